@@ -1,0 +1,19 @@
+# kdt_add_test(NAME SOURCES a.cpp b.cpp LIBS kdtui ... [GUI] [LABEL data] [TIMEOUT 120])
+# One QtTest executable registered with ctest. Every test runs on the offscreen platform, with a
+# private runtime folder and per-user settings of its own, so no test touches the user's settings.
+function(kdt_add_test NAME)
+  cmake_parse_arguments(T "GUI" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  if(NOT T_LABEL)
+    set(T_LABEL unit)
+  endif()
+  add_executable(${NAME} ${T_SOURCES})
+  target_link_libraries(${NAME} PRIVATE kdttestsupport Qt6::Test ${T_LIBS})
+  add_test(NAME ${NAME} COMMAND ${NAME})
+  set_tests_properties(${NAME} PROPERTIES
+    LABELS "${T_LABEL}"
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KDT_TOOLS_DIR=${CMAKE_BINARY_DIR}/bin")
+endfunction()

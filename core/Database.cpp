@@ -1,0 +1,296 @@
+#include "core/Database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+#include <atomic>
+
+namespace kdt {
+
+namespace {
+Database* g_current = nullptr;
+std::atomic<int> g_connectionCounter{0};
+
+QString errorText(const QSqlError& error) {
+    QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+}
+} // namespace
+
+bool DatabaseTarget::parse(const QString& setting, DatabaseTarget* target, QString* error) {
+    const QString text = setting.trimmed();
+    if (text.isEmpty()) {
+        *error = QStringLiteral("No database is set.");
+        return false;
+    }
+    if (!text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+        target->engine = Engine::SQLite;
+        target->path = text;
+        return true;
+    }
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
+        *error = QStringLiteral("The database address \"%1\" is not of the form "
+                                "postgresql://user@host:port/dbname.")
+                     .arg(text);
+        return false;
+    }
+    if (!url.password().isEmpty()) {
+        *error = QStringLiteral("The database address must not hold a password; put it in "
+                                "~/.pgpass or PGPASSWORD.");
+        return false;
+    }
+    target->engine = Engine::PostgreSQL;
+    target->user = url.userName();
+    target->host = url.host();
+    target->port = url.port(5432);
+    target->databaseName = url.path().mid(1);
+    return true;
+}
+
+QString DatabaseTarget::describe() const {
+    if (engine == Engine::SQLite)
+        return path;
+    return QStringLiteral("postgresql://%1%2%3:%4/%5")
+        .arg(user, user.isEmpty() ? QString() : QStringLiteral("@"), host)
+        .arg(port)
+        .arg(databaseName);
+}
+
+Database::~Database() { close(); }
+
+bool Database::openRaw(const DatabaseTarget& target, QString* error) {
+    close();
+    target_ = target;
+    connectionName_ = QStringLiteral("kdt-%1").arg(g_connectionCounter.fetch_add(1));
+    if (target.engine == Engine::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db.setDatabaseName(target.path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        if (!db.open()) {
+            *error = errorText(db.lastError());
+            close();
+            return false;
+        }
+        QSqlQuery pragma(db);
+        pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+        db.setHostName(target.host);
+        db.setPort(target.port);
+        db.setUserName(target.user);
+        db.setDatabaseName(target.databaseName);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!db.open()) {
+            *error = errorText(db.lastError());
+            close();
+            return false;
+        }
+        QSqlQuery setup(db);
+        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    }
+    return true;
+}
+
+bool Database::open(const QString& setting, QString* error) {
+    DatabaseTarget target;
+    if (!DatabaseTarget::parse(setting, &target, error))
+        return false;
+    if (target.engine == Engine::SQLite) {
+        const QFileInfo info(target.path);
+        if (!info.exists()) {
+            *error = QStringLiteral("The file does not exist.");
+            return false;
+        }
+        if (!info.isFile() || !info.isReadable()) {
+            *error = QStringLiteral("The file cannot be read.");
+            return false;
+        }
+    }
+    if (!openRaw(target, error))
+        return false;
+    if (schemaVersion() <= 0) {
+        *error = QStringLiteral("This is not a database of the registration desk "
+                                "(an old or foreign file).");
+        close();
+        return false;
+    }
+    return true;
+}
+
+void Database::close() {
+    if (connectionName_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    connectionName_.clear();
+    transactionDepth_ = 0;
+    rollbackOnly_ = false;
+}
+
+bool Database::isOpen() const {
+    return !connectionName_.isEmpty() && QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+QSqlDatabase Database::connection() const { return QSqlDatabase::database(connectionName_, false); }
+
+int Database::schemaVersion() const {
+    QSqlQuery query(connection());
+    // A file that is not SQLite at all fails here too ("file is not a database").
+    if (!query.exec(QStringLiteral("SELECT Version, Product FROM SchemaInfo WHERE IDSchema = 1")))
+        return -1;
+    if (!query.next() || query.value(1).toString() != QLatin1String("KDT"))
+        return -1;
+    return query.value(0).toInt();
+}
+
+QSqlQuery Database::prepare(const QString& sql) const {
+    QSqlQuery query(connection());
+    if (!query.prepare(sql))
+        throw DbError(errorText(query.lastError()));
+    return query;
+}
+
+void Database::exec(QSqlQuery& query) const {
+    if (!query.exec())
+        throw DbError(errorText(query.lastError()));
+}
+
+QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
+    if (values.isEmpty()) {
+        // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
+        QSqlQuery query(connection());
+        if (!query.exec(sql))
+            throw DbError(errorText(query.lastError()));
+        return query;
+    }
+    QSqlQuery query = prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    exec(query);
+    return query;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& values) const {
+    QSqlQuery query = run(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QVariant Database::dateValue(const QDate& date) const {
+    if (!date.isValid())
+        return QVariant(QMetaType::fromType<QDate>());
+    if (target_.engine == Engine::SQLite)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return date;
+}
+
+QVariant Database::dateTimeValue(const QDateTime& dateTime) const {
+    if (!dateTime.isValid())
+        return QVariant(QMetaType::fromType<QDateTime>());
+    if (target_.engine == Engine::SQLite)
+        return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dateTime;
+}
+
+QDate Database::toDate(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    if (value.metaType() == QMetaType::fromType<QDate>())
+        return value.toDate();
+    if (value.metaType() == QMetaType::fromType<QDateTime>())
+        return value.toDateTime().date();
+    const QString text = value.toString().trimmed();
+    QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    return date;
+}
+
+QDateTime Database::toDateTime(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    if (value.metaType() == QMetaType::fromType<QDateTime>())
+        return value.toDateTime();
+    if (value.metaType() == QMetaType::fromType<QDate>())
+        return value.toDate().startOfDay();
+    QString text = value.toString().trimmed();
+    text.replace(QLatin1Char('T'), QLatin1Char(' '));
+    QDateTime dateTime = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dateTime.isValid())
+        dateTime = QDateTime::fromString(text.left(16), QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!dateTime.isValid()) {
+        const QDate date = toDate(value);
+        if (date.isValid())
+            dateTime = date.startOfDay();
+    }
+    return dateTime;
+}
+
+Database& Database::current() {
+    Q_ASSERT(g_current);
+    return *g_current;
+}
+
+void Database::setCurrent(Database* database) { g_current = database; }
+
+void Database::beginTransaction() {
+    if (transactionDepth_++ > 0)
+        return;
+    rollbackOnly_ = false;
+    QSqlQuery query(connection());
+    const QString begin = target_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                                          : QStringLiteral("BEGIN");
+    if (!query.exec(begin)) {
+        transactionDepth_ = 0;
+        throw DbError(errorText(query.lastError()));
+    }
+}
+
+void Database::commitTransaction() {
+    if (transactionDepth_ <= 0)
+        return;
+    if (--transactionDepth_ > 0)
+        return;
+    if (rollbackOnly_) {
+        QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+        rollbackOnly_ = false;
+        throw DbError(QStringLiteral("The change was undone because a part of it failed."));
+    }
+    QSqlQuery query(connection());
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const QString message = errorText(query.lastError());
+        QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+        throw DbError(message);
+    }
+}
+
+void Database::rollbackTransaction() {
+    if (transactionDepth_ <= 0)
+        return;
+    if (--transactionDepth_ > 0) {
+        rollbackOnly_ = true;
+        return;
+    }
+    rollbackOnly_ = false;
+    QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+}
+
+Transaction::Transaction(Database& database) : database_(database) { database_.beginTransaction(); }
+
+Transaction::~Transaction() {
+    if (!done_)
+        database_.rollbackTransaction();
+}
+
+void Transaction::commit() {
+    done_ = true;
+    database_.commitTransaction();
+}
+
+} // namespace kdt

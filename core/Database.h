@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+
+namespace kdt {
+
+enum class Engine { SQLite, PostgreSQL };
+
+// A failed statement: carries the engine's own message, which the screens show to the user.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// What the "Database" setting names: a file path (SQLite) or
+// postgresql://user@host:port/dbname (PostgreSQL; the password comes from libpq's ~/.pgpass or
+// PGPASSWORD, never from the setting).
+struct DatabaseTarget {
+    Engine engine = Engine::SQLite;
+    QString path;
+    QString user;
+    QString host;
+    int port = 5432;
+    QString databaseName;
+
+    static bool parse(const QString& setting, DatabaseTarget* target, QString* error);
+    QString describe() const;
+};
+
+// The program's database handle. Opened once; every store receives it by reference.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the database the setting names and checks that it is one of ours.
+    bool open(const QString& setting, QString* error);
+    // Opens without checking the contents (used by the tool that creates a database).
+    bool openRaw(const DatabaseTarget& target, QString* error);
+    void close();
+    bool isOpen() const;
+
+    Engine engine() const { return target_.engine; }
+    const DatabaseTarget& target() const { return target_; }
+    QSqlDatabase connection() const;
+    int schemaVersion() const;
+
+    // Prepared statements with bound values only; a failure throws DbError.
+    QSqlQuery prepare(const QString& sql) const;
+    void exec(QSqlQuery& query) const;
+    QSqlQuery run(const QString& sql, const QVariantList& values = {}) const;
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+
+    // Values written to and read from date and date-time columns, the same on both engines.
+    QVariant dateValue(const QDate& date) const;
+    QVariant dateTimeValue(const QDateTime& dateTime) const;
+    static QDate toDate(const QVariant& value);
+    static QDateTime toDateTime(const QVariant& value);
+
+    // The program's own handle, set by start-up.
+    static Database& current();
+    static void setCurrent(Database* database);
+
+private:
+    friend class Transaction;
+    void beginTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+
+    QString connectionName_;
+    DatabaseTarget target_;
+    int transactionDepth_ = 0;
+    bool rollbackOnly_ = false;
+};
+
+// All or nothing: the rows written while a Transaction lives are kept only when commit() is
+// called; leaving the scope otherwise (an exception, an early return) rolls them back. Nested
+// guards join the outer one. On SQLite the write lock is taken at the start, so reading the
+// highest record number and inserting the next one cannot interleave with another workstation.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& database_;
+    bool done_ = false;
+};
+
+} // namespace kdt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ConfigFile.h"
+
+#include <QChar>
+#include <QString>
+#include <QVariant>
+
+// The program-wide values and slots shared by the screens of one program. One instance each per
+// program; start-up fills the values, screens and dialogs hand each other results through the
+// slots.
+namespace kdt {
+
+// Left, top, height and width of the usable screen area, in twips.
+struct ScreenRect {
+    float left = 0;
+    float top = 0;
+    float height = 0;
+    float width = 0;
+};
+
+inline QChar DecimalSeparator = QLatin1Char('.');
+inline qint32 LanguageSetting = 0;
+inline qint16 LanguageOffset = 0;
+inline QString DatabasePath;
+inline ConfigRecord ProgramConfig;
+inline QString DocumentPrinter;
+inline ScreenRect ScreenArea;
+
+// How a screen hands values into a dialog and a dialog hands its outcome back.
+struct ScreenExchangeSlots {
+    qint16 DialogResult = 0; // 0 chosen, confirmed or saved; -1 cancelled
+    QVariant PassValue1;
+    QVariant PassValue2;
+    QVariant PassValue3;
+    qint16 CopyCount = 0;
+    qint32 HousingMode = 0;
+    QString StatusText;
+};
+inline ScreenExchangeSlots ScreenExchange;
+
+// 0 while the client screen shows clients, 1 while it shows contacts.
+inline qint32 ActiveDatabase = 0;
+
+// The client chosen or handed between screens.
+struct ClientSlot {
+    qint32 id = 0;
+    QString naam;
+    QString voornaam;
+    // Address texts used by the band-entry program.
+    QString adres;
+    QString postcode;
+    QString gemeente;
+    QString land;
+};
+inline ClientSlot CurrentClient;
+
+} // namespace kdt

@@ -1,0 +1,84 @@
+#include "core/RecordIdentity.h"
+
+#include <QStringList>
+
+namespace kdt {
+
+namespace {
+struct NumberedInfo {
+    const char* table;
+    const char* id;
+    const char* maxStatement;
+};
+
+const NumberedInfo& info(Numbered table) {
+    static const NumberedInfo infos[] = {
+        {"Duiven", "IDDuif", "SELECT MAX(IDDuif) as Laatste FROM Duiven"},
+        {"Inschrijving", "IDInschrijving", "SELECT MAX(IDinschrijving) as Laatste from Inschrijving"},
+        {"Eigenaar", "IDEigenaar", "SELECT MAX(IDeigenaar) as Laatste from Eigenaar"},
+        {"Hok", "IDHok", "SELECT Max(IDHok) as Laatste from Hok"},
+        {"RekeningCourant", "IDrekening", "SELECT MAX(IDrekening) as Laatste from RekeningCourant "},
+        {"InternetMessage", "IDmessage", "SELECT Max(IDmessage) as laatste from InternetMessage"},
+        {"Klanten", "IDklant", "SELECT MAX(IDKlant) AS Laatste FROM Klanten"},
+    };
+    return infos[static_cast<int>(table)];
+}
+
+bool isPlainName(const QString& name) {
+    for (const QChar c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))
+            return false;
+    return !name.isEmpty();
+}
+
+void lockForNumbering(Database& database, Numbered table) {
+    // SQLite took its write lock with BEGIN IMMEDIATE; PostgreSQL locks the one table, so readers
+    // go on while a second writer waits for the number.
+    if (database.engine() == Engine::PostgreSQL)
+        database.run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
+                         .arg(QLatin1String(info(table).table)));
+}
+} // namespace
+
+QString tableName(Numbered table) { return QLatin1String(info(table).table); }
+QString idField(Numbered table) { return QLatin1String(info(table).id); }
+
+qint32 NextId(Database& database, Numbered table) {
+    const QVariant highest = database.scalar(QLatin1String(info(table).maxStatement));
+    return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fields) {
+    QStringList names{idField(table)};
+    QStringList marks{QStringLiteral("?")};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!isPlainName(it.key()))
+            throw DbError(QStringLiteral("Invalid field name %1").arg(it.key()));
+        names << it.key();
+        marks << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tableName(table), names.join(QLatin1String(", ")),
+                                 marks.join(QLatin1String(", ")));
+    Transaction transaction(database);
+    lockForNumbering(database, table);
+    const qint32 id = NextId(database, table);
+    QVariantList values{id};
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        values << it.value();
+    database.run(sql, values);
+    transaction.commit();
+    return id;
+}
+
+void LogChange(Database& database, qint32 idRecord, const QString& tableName, bool transmitted,
+               bool acknowledged, const QString& action) {
+    insertNumbered(database, Numbered::InternetMessage,
+                   {{QStringLiteral("IDrecord"), idRecord},
+                    {QStringLiteral("TabelNaam"), tableName},
+                    {QStringLiteral("TX"), transmitted},
+                    {QStringLiteral("Ack"), acknowledged},
+                    {QStringLiteral("Actie"), action}});
+}
+
+} // namespace kdt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QVariantMap>
+
+namespace kdt {
+
+// The tables whose rows the programs number themselves: highest number plus one.
+enum class Numbered { Duiven, Inschrijving, Eigenaar, Hok, RekeningCourant, InternetMessage, Klanten };
+
+QString tableName(Numbered table);
+QString idField(Numbered table);
+
+// The next record number of the table: the highest plus one, 1 for an empty table. Call it only
+// inside a Transaction that holds the table's write lock (insertNumbered does both).
+qint32 NextId(Database& database, Numbered table);
+
+// Numbers and inserts one row as one atomic step, so two workstations adding at the same moment
+// never get the same number. Joins the caller's Transaction when one is open. `fields` holds the
+// other columns by name (names come from the program, never from typed text). Returns the number.
+qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fields);
+
+// One InternetMessage row for an added ("A"), changed ("U") or deleted ("D") client or pigeon.
+void LogChange(Database& database, qint32 idRecord, const QString& tableName, bool transmitted,
+               bool acknowledged, const QString& action);
+
+} // namespace kdt

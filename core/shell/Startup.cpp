@@ -1,0 +1,73 @@
+#include "core/shell/Startup.h"
+
+#include "core/ConfigFile.h"
+#include "core/Database.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "core/shell/mdiBack.h"
+#include "ui/ShowMessage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+namespace kdt {
+
+namespace {
+Database& programDatabase() {
+    static Database database;
+    return database;
+}
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+} // namespace
+
+QChar systemDecimalSeparator() {
+    const QString zero = QLocale().toString(0.0, 'f', 1);
+    return zero.size() > 1 ? zero.at(1) : QLatin1Char('.');
+}
+
+std::unique_ptr<mdiBack> startSubscriptions(QString* failure) {
+    DecimalSeparator = systemDecimalSeparator();
+    LanguageSetting = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"),
+                                      QStringLiteral("0"))
+                          .trimmed()
+                          .toInt();
+    DatabasePath = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"),
+                                   QDir(programFolder()).filePath(QStringLiteral("KDT.MDB")));
+
+    const QString root = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), programFolder());
+    QString error;
+    if (!readConfigFile(root, &ProgramConfig, &error)) {
+        *failure = QStringLiteral("The configuration file %1 cannot be read.\r%2")
+                       .arg(QDir::toNativeSeparators(QDir(root).filePath(QLatin1String(kConfigFileName))), error);
+        return nullptr;
+    }
+    DocumentPrinter = Settings::value(QStringLiteral("Printers"), QStringLiteral("Document"),
+                                      QStringLiteral("(No Printer)"));
+
+    Database& database = programDatabase();
+    if (!database.open(DatabasePath, &error)) {
+        *failure = QStringLiteral("The database %1 cannot be opened.\r%2").arg(DatabasePath, error);
+        return nullptr;
+    }
+    Database::setCurrent(&database);
+    LanguageOffset = 0;
+
+    auto window = std::make_unique<mdiBack>();
+    window->showOnWorkArea();
+    window->showMenu();
+    return window;
+}
+
+int runSubscriptions(QApplication& app) {
+    QString failure;
+    std::unique_ptr<mdiBack> window = startSubscriptions(&failure);
+    if (!window) {
+        ShowMessage(failure, MsgCritical, QStringLiteral("KDT Subscriptions"));
+        return 1;
+    }
+    return app.exec();
+}
+
+} // namespace kdt

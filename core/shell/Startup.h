@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QApplication;
+
+namespace kdt {
+
+class mdiBack;
+
+// The start-up routine of Subscriptions: decimal separator, settings, configuration file,
+// document printer, database, then the main window with the menu. On failure returns null and
+// sets `failure` to a message that names the file and the cause.
+std::unique_ptr<mdiBack> startSubscriptions(QString* failure);
+
+// Runs the program: start-up, then the event loop. Returns the exit code.
+int runSubscriptions(QApplication& app);
+
+// The character the system's number format puts before decimals ('.' or ',').
+QChar systemDecimalSeparator();
+
+} // namespace kdt

@@ -1,0 +1,8 @@
+#include "core/shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    return kdt::runSubscriptions(app);
+}

@@ -1,0 +1,197 @@
+// kdt-db: creates the delivered database (empty, with demo data, or with benchmark data) and
+// writes the configuration file KDT.CNF.
+#include "core/ConfigFile.h"
+#include "core/Database.h"
+#include "core/Schema.h"
+#include "tools/kdt-db/DemoData.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTextStream>
+
+using namespace kdt;
+
+namespace {
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+const char* kUsage = R"(Usage: kdt-db COMMAND [options]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  config FOLDER        writes KDT.CNF into FOLDER
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist and be empty; the password comes from ~/.pgpass or PGPASSWORD).
+Run "kdt-db COMMAND --help" for the options of a command.
+)";
+
+// Opens the target for a new database; refuses one that exists already (a file, or a
+// PostgreSQL database that holds tables) or that cannot be reached.
+bool openNewTarget(const QString& text, Database& database) {
+    DatabaseTarget target;
+    QString error;
+    if (!DatabaseTarget::parse(text, &target, &error)) {
+        err() << "kdt-db: " << error << "\n";
+        return false;
+    }
+    if (target.engine == Engine::SQLite) {
+        if (QFileInfo::exists(target.path)) {
+            err() << "kdt-db: " << target.path << " exists already; nothing was changed.\n";
+            return false;
+        }
+        if (!QFileInfo(QFileInfo(target.path).absolutePath()).isDir()) {
+            err() << "kdt-db: the folder of " << target.path << " does not exist; nothing was changed.\n";
+            return false;
+        }
+    }
+    if (!database.openRaw(target, &error)) {
+        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+        return false;
+    }
+    if (target.engine == Engine::PostgreSQL) {
+        const QVariant tables = database.scalar(QStringLiteral(
+            "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"));
+        if (tables.toInt() > 0) {
+            err() << "kdt-db: " << target.describe()
+                  << (database.schemaVersion() > 0 ? " holds a registration desk database already"
+                                                   : " is not empty and not one of ours")
+                  << "; nothing was changed.\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void removeFailedFile(const QString& text, Database& database) {
+    DatabaseTarget target;
+    QString error;
+    database.close();
+    if (DatabaseTarget::parse(text, &target, &error) && target.engine == Engine::SQLite)
+        QFile::remove(target.path);
+}
+
+int createCommand(const QString& command, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command == QLatin1String("create")
+                                         ? "Creates the delivered empty database at TARGET."
+                                     : command == QLatin1String("demo")
+                                         ? "Creates the delivered database at TARGET with demo data."
+                                         : "Creates the delivered database at TARGET with large benchmark data.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    BenchSizes sizes;
+    const QList<std::pair<QString, int*>> sizeOptions{{"clients", &sizes.clients},
+                                                      {"pigeons", &sizes.pigeons},
+                                                      {"subscriptions", &sizes.subscriptions},
+                                                      {"entries", &sizes.entries},
+                                                      {"results", &sizes.results}};
+    if (command == QLatin1String("bench"))
+        for (const auto& [name, value] : sizeOptions)
+            parser.addOption({name, QStringLiteral("number of %1 (default %2)").arg(name).arg(*value), "N"});
+    parser.process(QStringList{"kdt-db " + command} + arguments);
+    if (parser.positionalArguments().size() != 1) {
+        err() << "kdt-db " << command << ": give one TARGET (see --help).\n";
+        return 2;
+    }
+    for (const auto& [name, value] : sizeOptions) {
+        if (command != QLatin1String("bench") || !parser.isSet(name))
+            continue;
+        bool ok = false;
+        *value = parser.value(name).toInt(&ok);
+        if (!ok || *value < 0) {
+            err() << "kdt-db bench: --" << name << " takes a whole number.\n";
+            return 2;
+        }
+    }
+    const QString text = parser.positionalArguments().first();
+    Database database;
+    if (!openNewTarget(text, database))
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        installSchema(database);
+        if (command == QLatin1String("demo"))
+            fillDemoData(database);
+        else if (command == QLatin1String("bench"))
+            fillBenchData(database, sizes);
+    } catch (const DbError& e) {
+        err() << "kdt-db: " << e.message() << "\n";
+        removeFailedFile(text, database);
+        return 1;
+    }
+    out() << "Created " << database.target().describe() << " in " << timer.elapsed() / 1000.0 << " s.\n";
+    return 0;
+}
+
+int configCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Writes KDT.CNF into FOLDER (an existing file is replaced).");
+    parser.addHelpOption();
+    parser.addPositionalArgument("FOLDER", "the folder the \"Root\" setting names");
+    parser.addOption({"price", "price of one entry including VAT", "P", "0"});
+    parser.addOption({"vat-id", "IDBtw of the VAT rate proposed for a subscription (0: none)", "N", "0"});
+    const QStringList textOptions{"name", "address", "zip", "city", "country", "phone", "fax", "email", "vat-number"};
+    for (const QString& option : textOptions)
+        parser.addOption({option, "the centre's " + option, "TEXT"});
+    parser.process(QStringList{"kdt-db config"} + arguments);
+    if (parser.positionalArguments().size() != 1) {
+        err() << "kdt-db config: give one FOLDER (see --help).\n";
+        return 2;
+    }
+    ConfigRecord record;
+    bool priceOk = false;
+    bool vatOk = false;
+    record.DefaultPrice = parser.value("price").replace(',', '.').toFloat(&priceOk);
+    record.DefaultVatId = parser.value("vat-id").toInt(&vatOk);
+    if (!priceOk || !vatOk) {
+        err() << "kdt-db config: --price takes a number and --vat-id a whole number.\n";
+        return 2;
+    }
+    for (int i = 0; i < textOptions.size(); ++i)
+        record.texts[i] = parser.value(textOptions[i]);
+    const QString folder = parser.positionalArguments().first();
+    if (!QFileInfo(folder).isDir()) {
+        err() << "kdt-db config: the folder " << folder << " does not exist.\n";
+        return 1;
+    }
+    QString error;
+    if (!writeConfigFile(folder, record, &error)) {
+        err() << "kdt-db config: " << error << "\n";
+        return 1;
+    }
+    out() << "Wrote " << folder << "/KDT.CNF.\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
+        out() << kUsage;
+        return arguments.isEmpty() ? 2 : 0;
+    }
+    const QString command = arguments.takeFirst();
+    if (command == QLatin1String("create") || command == QLatin1String("demo") || command == QLatin1String("bench"))
+        return createCommand(command, arguments);
+    if (command == QLatin1String("config"))
+        return configCommand(arguments);
+    err() << "kdt-db: unknown command \"" << command << "\".\n" << kUsage;
+    return 2;
+}
