@@ -19,7 +19,6 @@ Database& programDatabase() {
     return database;
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
 } // namespace
 
 QChar systemDecimalSeparator() {
@@ -27,16 +26,17 @@ QChar systemDecimalSeparator() {
     return zero.size() > 1 ? zero.at(1) : QLatin1Char('.');
 }
 
-std::unique_ptr<mdiBack> startSubscriptions(QString* failure) {
+std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& folder) {
+    const QString programFolder = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
     DecimalSeparator = systemDecimalSeparator();
     LanguageSetting = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"),
                                       QStringLiteral("0"))
                           .trimmed()
                           .toInt();
     DatabasePath = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"),
-                                   QDir(programFolder()).filePath(QStringLiteral("KDT.MDB")));
+                                   QDir(programFolder).filePath(QStringLiteral("KDT.MDB")));
 
-    const QString root = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), programFolder());
+    const QString root = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), programFolder);
     QString error;
     if (!readConfigFile(root, &ProgramConfig, &error)) {
         *failure = QStringLiteral("The configuration file %1 cannot be read.\r%2")

@@ -12,7 +12,9 @@ class mdiBack;
 // The start-up routine of Subscriptions: decimal separator, settings, configuration file,
 // document printer, database, then the main window with the menu. On failure returns null and
 // sets `failure` to a message that names the file and the cause.
-std::unique_ptr<mdiBack> startSubscriptions(QString* failure);
+// `programFolder` stands in for the program's own folder (the default "Root" and the default
+// database); empty means the folder of the executable.
+std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& programFolder = QString());
 
 // Runs the program: start-up, then the event loop. Returns the exit code.
 int runSubscriptions(QApplication& app);

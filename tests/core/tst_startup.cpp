@@ -1,0 +1,164 @@
+#include "core/ConfigFile.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "core/shell/Startup.h"
+#include "core/shell/mdiBack.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ShowMessage.h"
+
+#include <QFile>
+#include <QLocale>
+
+using namespace kdt;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void init() {
+        test::clearSettings();
+        MessageSeam::reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void withoutSettingsOpensTheProgramFolder() {
+        QTemporaryDir folder;
+        {
+            test::TempDatabase seed(QStringLiteral("sqlite"));
+            KDT_VERIFY_DB(seed);
+            seed.db().close();
+            QVERIFY(QFile::copy(seed.setting(), folder.filePath("KDT.MDB")));
+        }
+        QString failure;
+        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, folder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
+        QCOMPARE(DatabasePath, folder.filePath("KDT.MDB"));
+        QVERIFY(QFile::exists(folder.filePath("KDT.CNF")));
+        QCOMPARE(QFileInfo(folder.filePath("KDT.CNF")).size(), 0);
+        QCOMPARE(ProgramConfig.DefaultPrice, 0.0f);
+        QCOMPARE(ProgramConfig.DefaultVatId, 0);
+        QCOMPARE(DocumentPrinter, QStringLiteral("(No Printer)"));
+        QCOMPARE(LanguageSetting, 0);
+        QVERIFY(ScreenArea.width > 0 && ScreenArea.height > 0);
+        QCOMPARE(Database::current().scalar("SELECT COUNT(*) FROM Geslacht").toInt(), 3);
+    }
+
+    void settingsNameDatabaseRootAndPrinter_data() { test::addEngineRows(); }
+    void settingsNameDatabaseRootAndPrinter() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        QTemporaryDir root;
+        ConfigRecord record;
+        record.DefaultPrice = 27.5f;
+        record.DefaultVatId = 3;
+        QString error;
+        QVERIFY(writeConfigFile(root.path(), record, &error));
+        Settings::setValue("Database", "Database", temp.setting());
+        Settings::setValue("Systeem", "Root", root.path());
+        Settings::setValue("Systeem", "Taal", "1");
+        Settings::setValue("Printers", "Document", "Bonprinter");
+        QString failure;
+        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, QStringLiteral("/nonexistent"));
+        QVERIFY2(window, qPrintable(failure));
+        QCOMPARE(ProgramConfig.DefaultPrice, 27.5f);
+        QCOMPARE(ProgramConfig.DefaultVatId, 3);
+        QCOMPARE(DocumentPrinter, QStringLiteral("Bonprinter"));
+        QCOMPARE(LanguageSetting, 1);
+        QCOMPARE(LanguageOffset, qint16(0));
+    }
+
+    void decimalSeparatorFollowsTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::newRow("decimal comma") << QLocale(QLocale::Dutch, QLocale::Belgium) << QChar(',');
+        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar('.');
+    }
+    void decimalSeparatorFollowsTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QChar, separator);
+        QLocale::setDefault(locale);
+        QTemporaryDir folder;
+        QString failure;
+        startSubscriptions(&failure, folder.path()); // goes on to fail on the missing database
+        QCOMPARE(DecimalSeparator, separator);
+    }
+
+    // Each failure names the file and the cause.
+    void failuresEndStartupWithAMessage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing database") << "missing" << "KDT.MDB" << "does not exist";
+        QTest::newRow("missing root") << "root" << "no-such-root" << "does not exist";
+        QTest::newRow("foreign file") << "foreign" << "KDT.MDB" << "not a database of the registration desk";
+        QTest::newRow("empty sqlite file") << "otherdb" << "KDT.MDB" << "not a database of the registration desk";
+        QTest::newRow("postgres address with password") << "password" << "secret-free" << "password";
+    }
+    void failuresEndStartupWithAMessage() {
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        const QString database = folder.filePath("KDT.MDB");
+        if (kind == "root") {
+            Settings::setValue("Systeem", "Root", folder.filePath("no-such-root"));
+        } else if (kind == "foreign") {
+            QByteArray bytes(4096, '\0');
+            bytes.replace(0, 20, QByteArray("\x00\x01\x00\x00Some Old DB Format", 20));
+            writeFile(database, bytes);
+        } else if (kind == "otherdb") {
+            Database other;
+            DatabaseTarget target;
+            target.path = database;
+            QString error;
+            QVERIFY(other.openRaw(target, &error));
+            other.run("CREATE TABLE Something (x INTEGER)");
+        } else if (kind == "password") {
+            Settings::setValue("Database", "Database", "postgresql://kdt:secret-free@127.0.0.1:1/kdt");
+        }
+        QString failure;
+        QVERIFY(!startSubscriptions(&failure, folder.path()));
+        QVERIFY2(failure.contains(named), qPrintable(failure));
+        QVERIFY2(failure.contains(cause), qPrintable(failure));
+    }
+
+    void runShowsTheFailureAndReturnsNonZero() {
+        QTemporaryDir folder;
+        Settings::setValue("Database", "Database", folder.filePath("missing.mdb"));
+        MessageSeam::queueAnswers({MsgOk});
+        QCOMPARE(runSubscriptions(*qApp), 1);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("KDT Subscriptions"));
+        QVERIFY(MessageSeam::asked()[0].message.contains("missing.mdb"));
+    }
+
+    void configRecordReadsZerosBeyondAShortFile() {
+        ConfigRecord record;
+        record.texts[0] = "KDT One Loft Race";
+        record.texts[8] = "BE0123456789";
+        record.DefaultPrice = 25.75f;
+        record.DefaultVatId = 2;
+        const QByteArray bytes = record.toBytes();
+        QCOMPARE(bytes.size(), ConfigRecord::kSize);
+        const ConfigRecord whole = ConfigRecord::fromBytes(bytes);
+        QCOMPARE(whole.texts[0], QStringLiteral("KDT One Loft Race"));
+        QCOMPARE(whole.texts[8], QStringLiteral("BE0123456789"));
+        QCOMPARE(whole.DefaultPrice, 25.75f);
+        QCOMPARE(whole.DefaultVatId, 2);
+        const ConfigRecord shortRecord = ConfigRecord::fromBytes(bytes.left(ConfigRecord::kPriceOffset + 4));
+        QCOMPARE(shortRecord.DefaultPrice, 25.75f);
+        QCOMPARE(shortRecord.DefaultVatId, 0);
+    }
+};
+
+KDT_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
