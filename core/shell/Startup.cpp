@@ -14,9 +14,19 @@
 namespace kdt {
 
 namespace {
+// The program's handle lives until the application object goes; it is closed then, while the
+// engine's drivers are still loaded.
 Database& programDatabase() {
-    static Database database;
-    return database;
+    static Database* database = nullptr;
+    if (!database) {
+        database = new Database;
+        qAddPostRoutine([] {
+            Database::setCurrent(nullptr);
+            delete database;
+            database = nullptr;
+        });
+    }
+    return *database;
 }
 
 } // namespace
