@@ -1,0 +1,163 @@
+#include "core/ConfigFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QProcess>
+
+using namespace kdt;
+
+// The database tool, run as staff run it.
+class TestKdtDb : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int exitCode;
+        QString output;
+    };
+    static Run kdtDb(const QStringList& arguments) {
+        QProcess process;
+        process.start(qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) + "/kdt-db", arguments);
+        process.waitForFinished(300000);
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError())};
+    }
+
+    // A fresh, empty database on the engine to hand to the tool: a path or an empty PostgreSQL db.
+    static QString emptyTarget(const QString& engine, QTemporaryDir& folder, std::unique_ptr<test::TempDatabase>& holder) {
+        if (engine == "sqlite")
+            return folder.filePath("new.mdb");
+        holder = std::make_unique<test::TempDatabase>(engine);
+        holder->db().run("DROP TABLE InternetMessage");
+        for (const char* table : {"WedstrijdDetail", "Wedstrijd", "Losplaats", "LosplaatsCodering", "RekeningCourant",
+                                  "BTW", "BoekingCodes", "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status",
+                                  "Geslacht", "Kleur", "Klanten", "Vertegenwoordiger", "SchemaInfo"})
+            holder->db().run(QStringLiteral("DROP TABLE %1").arg(table));
+        return holder->setting();
+    }
+
+private slots:
+    void demoFillsEveryScreen_data() { test::addEngineRows(); }
+    void demoFillsEveryScreen() {
+        QFETCH(QString, engine);
+        QTemporaryDir folder;
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString target = emptyTarget(engine, folder, holder);
+        const Run run = kdtDb({"demo", target});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        Database db;
+        QString error;
+        QVERIFY2(db.open(target, &error), qPrintable(error));
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0 AND klantnummer IS NOT NULL").toInt() >= 10);
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 1 AND klantnummer IS NULL").toInt() >= 3);
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM Hok").toInt() >= 2);
+        // Every subscription is booked by its own C001 entry.
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Inschrijving i INNER JOIN RekeningCourant r "
+                           "ON r.Info = i.IDInschrijving AND r.Code = 'C001' AND r.IDklant = i.IDklant").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM Inschrijving").toInt());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Duiven WHERE ELCode = ''").toInt(), 0);
+        QCOMPARE(db.scalar("SELECT COUNT(DISTINCT ELCode) FROM Duiven").toInt(), db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(), db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
+        QCOMPARE(db.scalar("SELECT COUNT(DISTINCT l.Codering) FROM WedstrijdDetail d "
+                           "INNER JOIN Wedstrijd w ON w.IDWedstrijd = d.IDWedstrijd "
+                           "INNER JOIN Losplaats l ON l.IDLosplaats = w.IDLocation").toInt(), 4);
+    }
+
+    void benchMakesTheAskedSizes_data() { test::addEngineRows(); }
+    void benchMakesTheAskedSizes() {
+        QFETCH(QString, engine);
+        QTemporaryDir folder;
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString target = emptyTarget(engine, folder, holder);
+        const Run run = kdtDb({"bench", target, "--clients", "50", "--pigeons", "300", "--subscriptions", "70",
+                               "--entries", "1200", "--results", "900"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        Database db;
+        QString error;
+        QVERIFY2(db.open(target, &error), qPrintable(error));
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Klanten").toInt(), 50);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Duiven").toInt(), 300);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(), 300);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Inschrijving").toInt(), 70);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant").toInt(), 1200);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = 1").toInt(), 1000 + 200 / 50);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM WedstrijdDetail").toInt(), 900);
+        QCOMPARE(db.scalar("SELECT COUNT(DISTINCT klantnummer) FROM Klanten").toInt(), 45);
+        QCOMPARE(db.scalar("SELECT klantnummer FROM Klanten WHERE IDklant = 7").toString().mid(2), QStringLiteral("000007"));
+    }
+
+    void refusesTargetsItMustNotTouch_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("existing file") << "file" << "exists already";
+        QTest::newRow("missing folder") << "folder" << "does not exist";
+        QTest::newRow("unreachable server") << "unreachable" << "cannot reach";
+        QTest::newRow("password in the address") << "password" << "password";
+        if (test::engines().contains("postgresql")) {
+            QTest::newRow("our database already") << "ours" << "holds a registration desk database already";
+            QTest::newRow("a foreign database") << "foreign" << "not one of ours";
+        }
+    }
+    void refusesTargetsItMustNotTouch() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        std::unique_ptr<test::TempDatabase> holder;
+        QString target;
+        QByteArray before;
+        if (kind == "file") {
+            target = folder.filePath("old.mdb");
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            before = "some precious bytes";
+            file.write(before);
+        } else if (kind == "folder") {
+            target = folder.filePath("no/such/folder.mdb");
+        } else if (kind == "unreachable") {
+            target = "postgresql://postgres@127.0.0.1:1/kdt";
+        } else if (kind == "password") {
+            target = "postgresql://postgres:pw@127.0.0.1:1/kdt";
+        } else {
+            holder = std::make_unique<test::TempDatabase>("postgresql");
+            KDT_VERIFY_DB(*holder);
+            if (kind == "foreign") {
+                target = emptyTarget("postgresql", folder, holder);
+                holder->db().run("CREATE TABLE Foreign1 (x INTEGER)");
+            } else {
+                target = holder->setting();
+            }
+        }
+        const Run run = kdtDb({"create", target});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(message), qPrintable(run.output));
+        if (kind == "file") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
+        if (kind == "ours")
+            QCOMPARE(holder->db().scalar("SELECT COUNT(*) FROM Klanten").toInt(), 0);
+    }
+
+    void configWritesTheRecordTheProgramReads() {
+        QTemporaryDir folder;
+        const Run run = kdtDb({"config", folder.path(), "--price", "27,5", "--vat-id", "3", "--name", "KDT Loft"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        ConfigRecord record;
+        QString error;
+        QVERIFY(readConfigFile(folder.path(), &record, &error));
+        QCOMPARE(record.DefaultPrice, 27.5f);
+        QCOMPARE(record.DefaultVatId, 3);
+        QCOMPARE(record.texts[0], QStringLiteral("KDT Loft"));
+        QCOMPARE(kdtDb({"config", folder.filePath("missing")}).exitCode, 1);
+        QCOMPARE(kdtDb({"config", folder.path(), "--price", "abc"}).exitCode, 2);
+    }
+
+    void everyCommandHasHelp() {
+        for (const char* command : {"create", "demo", "bench", "config"}) {
+            const Run run = kdtDb({command, "--help"});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.output.contains("Usage"), qPrintable(run.output));
+        }
+    }
+};
+
+KDT_TEST_MAIN(TestKdtDb)
+#include "tst_kdtdb.moc"
