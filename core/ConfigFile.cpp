@@ -27,7 +27,8 @@ ConfigRecord ConfigRecord::fromBytes(const QByteArray& bytes) {
 QByteArray ConfigRecord::toBytes() const {
     QByteArray raw(kSize, '\0');
     for (int i = 0; i < kTextFields; ++i) {
-        const QByteArray text = texts.value(i).toLatin1().left(kTextWidth).leftJustified(kTextWidth, ' ');
+        const QByteArray text =
+            texts.value(i).toLatin1().left(kTextWidth).leftJustified(kTextWidth, ' ');
         std::memcpy(raw.data() + i * kTextWidth, text.constData(), kTextWidth);
     }
     quint32 priceBits = 0;
@@ -39,12 +40,14 @@ QByteArray ConfigRecord::toBytes() const {
 
 bool readConfigFile(const QString& folder, ConfigRecord* record, QString* error) {
     if (!QDir(folder).exists()) {
-        *error = QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+        *error =
+            QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     QFile file(QDir(folder).filePath(QLatin1String(kConfigFileName)));
     if (!file.open(QIODevice::ReadWrite)) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()),
+                                              file.errorString());
         return false;
     }
     *record = ConfigRecord::fromBytes(file.read(ConfigRecord::kSize));
@@ -55,7 +58,8 @@ bool writeConfigFile(const QString& folder, const ConfigRecord& record, QString*
     QFile file(QDir(folder).filePath(QLatin1String(kConfigFileName)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(record.toBytes()) != ConfigRecord::kSize) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()),
+                                              file.errorString());
         return false;
     }
     return true;

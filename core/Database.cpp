@@ -59,7 +59,9 @@ QString DatabaseTarget::describe() const {
         .arg(databaseName);
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 bool Database::openRaw(const DatabaseTarget& target, QString* error) {
     close();
@@ -138,7 +140,9 @@ bool Database::isOpen() const {
     return !connectionName_.isEmpty() && QSqlDatabase::database(connectionName_, false).isOpen();
 }
 
-QSqlDatabase Database::connection() const { return QSqlDatabase::database(connectionName_, false); }
+QSqlDatabase Database::connection() const {
+    return QSqlDatabase::database(connectionName_, false);
+}
 
 int Database::schemaVersion() const {
     QSqlQuery query(connection());
@@ -221,7 +225,8 @@ QDateTime Database::toDateTime(const QVariant& value) {
         return value.toDate().startOfDay();
     QString text = value.toString().trimmed();
     text.replace(QLatin1Char('T'), QLatin1Char(' '));
-    QDateTime dateTime = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime dateTime =
+        QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dateTime.isValid())
         dateTime = QDateTime::fromString(text.left(16), QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!dateTime.isValid()) {
@@ -237,7 +242,9 @@ Database& Database::current() {
     return *g_current;
 }
 
-void Database::setCurrent(Database* database) { g_current = database; }
+void Database::setCurrent(Database* database) {
+    g_current = database;
+}
 
 void Database::beginTransaction() {
     if (transactionDepth_++ > 0)
@@ -245,7 +252,7 @@ void Database::beginTransaction() {
     rollbackOnly_ = false;
     QSqlQuery query(connection());
     const QString begin = target_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
-                                                          : QStringLiteral("BEGIN");
+                                                           : QStringLiteral("BEGIN");
     if (!query.exec(begin)) {
         transactionDepth_ = 0;
         throw DbError(errorText(query.lastError()));
@@ -281,7 +288,9 @@ void Database::rollbackTransaction() {
     QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
 }
 
-Transaction::Transaction(Database& database) : database_(database) { database_.beginTransaction(); }
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.beginTransaction();
+}
 
 Transaction::~Transaction() {
     if (!done_)

@@ -14,10 +14,12 @@ struct NumberedInfo {
 const NumberedInfo& info(Numbered table) {
     static const NumberedInfo infos[] = {
         {"Duiven", "IDDuif", "SELECT MAX(IDDuif) as Laatste FROM Duiven"},
-        {"Inschrijving", "IDInschrijving", "SELECT MAX(IDinschrijving) as Laatste from Inschrijving"},
+        {"Inschrijving", "IDInschrijving",
+         "SELECT MAX(IDinschrijving) as Laatste from Inschrijving"},
         {"Eigenaar", "IDEigenaar", "SELECT MAX(IDeigenaar) as Laatste from Eigenaar"},
         {"Hok", "IDHok", "SELECT Max(IDHok) as Laatste from Hok"},
-        {"RekeningCourant", "IDrekening", "SELECT MAX(IDrekening) as Laatste from RekeningCourant "},
+        {"RekeningCourant", "IDrekening",
+         "SELECT MAX(IDrekening) as Laatste from RekeningCourant "},
         {"InternetMessage", "IDmessage", "SELECT Max(IDmessage) as laatste from InternetMessage"},
         {"Klanten", "IDklant", "SELECT MAX(IDKlant) AS Laatste FROM Klanten"},
     };
@@ -40,8 +42,12 @@ void lockForNumbering(Database& database, Numbered table) {
 }
 } // namespace
 
-QString tableName(Numbered table) { return QLatin1String(info(table).table); }
-QString idField(Numbered table) { return QLatin1String(info(table).id); }
+QString tableName(Numbered table) {
+    return QLatin1String(info(table).table);
+}
+QString idField(Numbered table) {
+    return QLatin1String(info(table).id);
+}
 
 qint32 NextId(Database& database, Numbered table) {
     const QVariant highest = database.scalar(QLatin1String(info(table).maxStatement));

@@ -7,7 +7,15 @@
 namespace kdt {
 
 // The tables whose rows the programs number themselves: highest number plus one.
-enum class Numbered { Duiven, Inschrijving, Eigenaar, Hok, RekeningCourant, InternetMessage, Klanten };
+enum class Numbered {
+    Duiven,
+    Inschrijving,
+    Eigenaar,
+    Hok,
+    RekeningCourant,
+    InternetMessage,
+    Klanten
+};
 
 QString tableName(Numbered table);
 QString idField(Numbered table);

@@ -9,7 +9,9 @@ QSettings store() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KDT"),
                      QStringLiteral("KDT"));
 }
-QString fullKey(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
+QString fullKey(const QString& section, const QString& key) {
+    return section + QLatin1Char('/') + key;
+}
 } // namespace
 
 QString value(const QString& section, const QString& key, const QString& defaultValue) {
@@ -26,6 +28,8 @@ void setValue(const QString& section, const QString& key, const QString& value) 
     settings.sync();
 }
 
-QString filePath() { return store().fileName(); }
+QString filePath() {
+    return store().fileName();
+}
 
 } // namespace kdt::Settings

@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
             kdt::Transaction transaction(db);
             const qint32 id = kdt::insertNumbered(
                 db, kdt::Numbered::Klanten,
-                {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("W%1-%2").arg(args[3]).arg(i)}});
+                {{QStringLiteral("Kontakt"), 0},
+                 {QStringLiteral("Naam"), QStringLiteral("W%1-%2").arg(args[3]).arg(i)}});
             kdt::LogChange(db, id, QStringLiteral("KLANTEN"), false, false, QStringLiteral("A"));
             transaction.commit();
             kdt::insertNumbered(db, kdt::Numbered::Hok, {{QStringLiteral("HokNummer"), args[3]}});

@@ -30,8 +30,12 @@ private slots:
         const int total = workers * rowsEach;
         Database& db = temp.db();
         for (const QString table : {"Klanten", "InternetMessage", "Hok"}) {
-            const QString id = table == "Klanten" ? "IDklant" : table == "Hok" ? "IDHok" : "IDmessage";
-            QSqlQuery counts = db.run(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2").arg(id, table));
+            const QString id = table == "Klanten" ? "IDklant"
+                               : table == "Hok"   ? "IDHok"
+                                                  : "IDmessage";
+            QSqlQuery counts = db.run(
+                QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2")
+                    .arg(id, table));
             QVERIFY(counts.next());
             QCOMPARE(counts.value(0).toInt(), total);
             QCOMPARE(counts.value(1).toInt(), total);
@@ -39,7 +43,10 @@ private slots:
             QCOMPARE(counts.value(3).toInt(), total);
         }
         // Every change message points at the client it was written for.
-        QCOMPARE(db.scalar("SELECT COUNT(*) FROM InternetMessage m INNER JOIN Klanten k ON k.IDklant = m.IDrecord").toInt(), total);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM InternetMessage m INNER JOIN Klanten k ON "
+                           "k.IDklant = m.IDrecord")
+                     .toInt(),
+                 total);
     }
 };
 

@@ -33,10 +33,10 @@ private slots:
         LogChange(db, 17, QStringLiteral("KLANTEN"), false, false, QStringLiteral("A"));
         LogChange(db, 17, QStringLiteral("KLANTEN"), false, false, QStringLiteral("U"));
         LogChange(db, 4, QStringLiteral("DUIVEN"), false, false, QStringLiteral("D"));
-        QSqlQuery rows = db.run(QStringLiteral(
-            "SELECT IDmessage, IDrecord, TabelNaam, TX, Ack, Actie FROM InternetMessage ORDER BY IDmessage"));
-        const QList<QStringList> expected{{"1", "17", "KLANTEN", "A"}, {"2", "17", "KLANTEN", "U"},
-                                          {"3", "4", "DUIVEN", "D"}};
+        QSqlQuery rows = db.run(QStringLiteral("SELECT IDmessage, IDrecord, TabelNaam, TX, Ack, "
+                                               "Actie FROM InternetMessage ORDER BY IDmessage"));
+        const QList<QStringList> expected{
+            {"1", "17", "KLANTEN", "A"}, {"2", "17", "KLANTEN", "U"}, {"3", "4", "DUIVEN", "D"}};
         for (const QStringList& row : expected) {
             QVERIFY(rows.next());
             QCOMPARE(rows.value(0).toString(), row[0]);
@@ -67,9 +67,11 @@ private slots:
         test::TempDatabase temp(engine);
         KDT_VERIFY_DB(temp);
         Database& db = temp.db();
-        db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (1, 0, 'PEETERS')"));
+        db.run(QStringLiteral(
+            "INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (1, 0, 'PEETERS')"));
         db.run(dependent);
-        QVERIFY_THROWS_EXCEPTION(DbError, db.run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = ?"), {1}));
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, db.run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = ?"), {1}));
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt(), 1);
     }
 
@@ -79,12 +81,16 @@ private slots:
         test::TempDatabase temp(engine);
         KDT_VERIFY_DB(temp);
         Database& db = temp.db();
-        db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (1, 0, 'PEETERS')"));
+        db.run(QStringLiteral(
+            "INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (1, 0, 'PEETERS')"));
         db.run(QStringLiteral("INSERT INTO Hok (IDHok, HokNummer) VALUES (1, 'H1')"));
         db.run(QStringLiteral("INSERT INTO Duiven (IDDuif, IDEigenaar, IDHok) VALUES (1, 1, 1)"));
-        db.run(QStringLiteral("INSERT INTO Eigenaar (IDEigenaar, IDDuif, IDklant) VALUES (1, 1, 1)"));
-        QVERIFY_THROWS_EXCEPTION(DbError, db.run(QStringLiteral("DELETE FROM Hok WHERE IDHok = 1")));
-        QVERIFY_THROWS_EXCEPTION(DbError, db.run(QStringLiteral("DELETE FROM Duiven WHERE IDDuif = 1")));
+        db.run(
+            QStringLiteral("INSERT INTO Eigenaar (IDEigenaar, IDDuif, IDklant) VALUES (1, 1, 1)"));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 db.run(QStringLiteral("DELETE FROM Hok WHERE IDHok = 1")));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 db.run(QStringLiteral("DELETE FROM Duiven WHERE IDDuif = 1")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven")).toInt(), 1);
     }
 
@@ -98,16 +104,20 @@ private slots:
         const QDateTime bought(QDate(2026, 12, 16), QTime(14, 5, 9));
         const float advance = 20.5f;
         const float price = 0.1f; // not exact in binary: must come back as the same single
-        db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, GeboorteDatum, Reclamebord, Stuurkaart) "
+        db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, GeboorteDatum, "
+                              "Reclamebord, Stuurkaart) "
                               "VALUES (1, 0, 'X', ?, ?, ?)"),
                {db.dateValue(birth), true, false});
-        db.run(QStringLiteral("INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Prijs) VALUES (1, 1, ?, ?)"),
+        db.run(QStringLiteral("INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Prijs) "
+                              "VALUES (1, 1, ?, ?)"),
                {db.dateTimeValue(bought), price});
-        db.run(QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Credit) VALUES (1, 1, ?, ?)"),
+        db.run(QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Credit) "
+                              "VALUES (1, 1, ?, ?)"),
                {db.dateValue(bought.date()), advance});
-        QSqlQuery client = db.run(QStringLiteral("SELECT GeboorteDatum, Reclamebord, Stuurkaart FROM Klanten "
-                                                 "WHERE Reclamebord = ? AND GeboorteDatum < ?"),
-                                  {true, db.dateValue(QDate(1970, 1, 1))});
+        QSqlQuery client =
+            db.run(QStringLiteral("SELECT GeboorteDatum, Reclamebord, Stuurkaart FROM Klanten "
+                                  "WHERE Reclamebord = ? AND GeboorteDatum < ?"),
+                   {true, db.dateValue(QDate(1970, 1, 1))});
         QVERIFY(client.next());
         QCOMPARE(Database::toDate(client.value(0)), birth);
         QCOMPARE(client.value(1).toBool(), true);
@@ -116,8 +126,9 @@ private slots:
         QVERIFY(subscription.next());
         QCOMPARE(Database::toDateTime(subscription.value(0)), bought);
         QCOMPARE(subscription.value(1).toFloat(), price);
-        QSqlQuery entry = db.run(QStringLiteral("SELECT Datum, Credit FROM RekeningCourant WHERE Datum >= ?"),
-                                 {db.dateValue(bought.date())});
+        QSqlQuery entry =
+            db.run(QStringLiteral("SELECT Datum, Credit FROM RekeningCourant WHERE Datum >= ?"),
+                   {db.dateValue(bought.date())});
         QVERIFY(entry.next());
         QCOMPARE(Database::toDate(entry.value(0)), bought.date());
         QCOMPARE(entry.value(1).toFloat(), advance);
@@ -143,7 +154,8 @@ private slots:
             insertNumbered(db, Numbered::Hok, {{QStringLiteral("HokNummer"), QStringLiteral("B")}});
             transaction.commit();
         }
-        QCOMPARE(db.scalar(QStringLiteral("SELECT HokNummer FROM Hok")).toString(), QStringLiteral("B"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT HokNummer FROM Hok")).toString(),
+                 QStringLiteral("B"));
     }
 };
 

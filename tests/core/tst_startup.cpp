@@ -39,7 +39,8 @@ private slots:
         std::unique_ptr<mdiBack> window = startSubscriptions(&failure, folder.path());
         QVERIFY2(window, qPrintable(failure));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
         QCOMPARE(DatabasePath, folder.filePath("KDT.MDB"));
         QVERIFY(QFile::exists(folder.filePath("KDT.CNF")));
         QCOMPARE(QFileInfo(folder.filePath("KDT.CNF")).size(), 0);
@@ -67,7 +68,8 @@ private slots:
         Settings::setValue("Systeem", "Taal", "1");
         Settings::setValue("Printers", "Document", "Bonprinter");
         QString failure;
-        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, QStringLiteral("/nonexistent"));
+        std::unique_ptr<mdiBack> window =
+            startSubscriptions(&failure, QStringLiteral("/nonexistent"));
         QVERIFY2(window, qPrintable(failure));
         QCOMPARE(ProgramConfig.DefaultPrice, 27.5f);
         QCOMPARE(ProgramConfig.DefaultVatId, 3);
@@ -80,7 +82,8 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QChar>("separator");
         QTest::newRow("decimal comma") << QLocale(QLocale::Dutch, QLocale::Belgium) << QChar(',');
-        QTest::newRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << QChar('.');
+        QTest::newRow("decimal point")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QChar('.');
     }
     void decimalSeparatorFollowsTheLocale() {
         QFETCH(QLocale, locale);
@@ -97,11 +100,21 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("missing database") << "missing" << "KDT.MDB" << "does not exist";
-        QTest::newRow("missing root") << "root" << "no-such-root" << "does not exist";
-        QTest::newRow("foreign file") << "foreign" << "KDT.MDB" << "not a database of the registration desk";
-        QTest::newRow("empty sqlite file") << "otherdb" << "KDT.MDB" << "not a database of the registration desk";
-        QTest::newRow("postgres address with password") << "password" << "secret-free" << "password";
+        QTest::newRow("missing database") << "missing"
+                                          << "KDT.MDB"
+                                          << "does not exist";
+        QTest::newRow("missing root") << "root"
+                                      << "no-such-root"
+                                      << "does not exist";
+        QTest::newRow("foreign file") << "foreign"
+                                      << "KDT.MDB"
+                                      << "not a database of the registration desk";
+        QTest::newRow("empty sqlite file") << "otherdb"
+                                           << "KDT.MDB"
+                                           << "not a database of the registration desk";
+        QTest::newRow("postgres address with password") << "password"
+                                                        << "secret-free"
+                                                        << "password";
     }
     void failuresEndStartupWithAMessage() {
         QFETCH(QString, kind);
@@ -123,7 +136,8 @@ private slots:
             QVERIFY(other.openRaw(target, &error));
             other.run("CREATE TABLE Something (x INTEGER)");
         } else if (kind == "password") {
-            Settings::setValue("Database", "Database", "postgresql://kdt:secret-free@127.0.0.1:1/kdt");
+            Settings::setValue("Database", "Database",
+                               "postgresql://kdt:secret-free@127.0.0.1:1/kdt");
         }
         QString failure;
         QVERIFY(!startSubscriptions(&failure, folder.path()));
@@ -154,7 +168,8 @@ private slots:
         QCOMPARE(whole.texts[8], QStringLiteral("BE0123456789"));
         QCOMPARE(whole.DefaultPrice, 25.75f);
         QCOMPARE(whole.DefaultVatId, 2);
-        const ConfigRecord shortRecord = ConfigRecord::fromBytes(bytes.left(ConfigRecord::kPriceOffset + 4));
+        const ConfigRecord shortRecord =
+            ConfigRecord::fromBytes(bytes.left(ConfigRecord::kPriceOffset + 4));
         QCOMPARE(shortRecord.DefaultPrice, 25.75f);
         QCOMPARE(shortRecord.DefaultVatId, 0);
     }

@@ -29,11 +29,15 @@ void prepareEnvironment() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder());
 }
 
-QString settingsFolder() { return sandbox().filePath(QStringLiteral("settings")); }
+QString settingsFolder() {
+    return sandbox().filePath(QStringLiteral("settings"));
+}
 
 void clearSettings() {
     QDir(settingsFolder()).removeRecursively();
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KDT"), QStringLiteral("KDT")).clear();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KDT"),
+              QStringLiteral("KDT"))
+        .clear();
 }
 
 QStringList engines() {
@@ -81,10 +85,13 @@ bool TempDatabase::createPostgres() {
     DatabaseTarget target;
     if (!DatabaseTarget::parse(admin, &target, &error_) || !server.openRaw(target, &error_))
         return false;
-    pgName_ = QStringLiteral("kdt_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_databaseCounter.fetch_add(1));
+    pgName_ = QStringLiteral("kdt_test_%1_%2")
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(g_databaseCounter.fetch_add(1));
     try {
         server.run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(pgName_));
-        server.run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
+        server.run(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgName_));
     } catch (const DbError& e) {
         error_ = e.message();
         return false;
@@ -101,7 +108,8 @@ TempDatabase::~TempDatabase() {
     Database server;
     DatabaseTarget target;
     QString error;
-    if (DatabaseTarget::parse(qEnvironmentVariable("KDT_TEST_PG"), &target, &error) && server.openRaw(target, &error)) {
+    if (DatabaseTarget::parse(qEnvironmentVariable("KDT_TEST_PG"), &target, &error) &&
+        server.openRaw(target, &error)) {
         try {
             server.run(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgName_));
         } catch (const DbError&) {

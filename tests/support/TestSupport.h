@@ -54,7 +54,8 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000);
 } // namespace kdt::test
 
 // Fails the test with the engine's message when the database could not be made.
-#define KDT_VERIFY_DB(tempDatabase) QVERIFY2((tempDatabase).ok(), qPrintable((tempDatabase).error()))
+#define KDT_VERIFY_DB(tempDatabase)                                                                \
+    QVERIFY2((tempDatabase).ok(), qPrintable((tempDatabase).error()))
 
 #define KDT_TEST_MAIN(TestObject)                                                                  \
     int main(int argc, char* argv[]) {                                                             \

@@ -15,20 +15,26 @@ class TestKdtDb : public QObject {
     };
     static Run kdtDb(const QStringList& arguments) {
         QProcess process;
-        process.start(qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) + "/kdt-db", arguments);
+        process.start(
+            qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) +
+                "/kdt-db",
+            arguments);
         process.waitForFinished(300000);
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError())};
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                           process.readAllStandardError())};
     }
 
     // A fresh, empty database on the engine to hand to the tool: a path or an empty PostgreSQL db.
-    static QString emptyTarget(const QString& engine, QTemporaryDir& folder, std::unique_ptr<test::TempDatabase>& holder) {
+    static QString emptyTarget(const QString& engine, QTemporaryDir& folder,
+                               std::unique_ptr<test::TempDatabase>& holder) {
         if (engine == "sqlite")
             return folder.filePath("new.mdb");
         holder = std::make_unique<test::TempDatabase>(engine);
         holder->db().run("DROP TABLE InternetMessage");
-        for (const char* table : {"WedstrijdDetail", "Wedstrijd", "Losplaats", "LosplaatsCodering", "RekeningCourant",
-                                  "BTW", "BoekingCodes", "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status",
-                                  "Geslacht", "Kleur", "Klanten", "Vertegenwoordiger", "SchemaInfo"})
+        for (const char* table :
+             {"WedstrijdDetail", "Wedstrijd", "Losplaats", "LosplaatsCodering", "RekeningCourant",
+              "BTW", "BoekingCodes", "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status",
+              "Geslacht", "Kleur", "Klanten", "Vertegenwoordiger", "SchemaInfo"})
             holder->db().run(QStringLiteral("DROP TABLE %1").arg(table));
         return holder->setting();
     }
@@ -45,19 +51,28 @@ private slots:
         Database db;
         QString error;
         QVERIFY2(db.open(target, &error), qPrintable(error));
-        QVERIFY(db.scalar("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0 AND klantnummer IS NOT NULL").toInt() >= 10);
-        QVERIFY(db.scalar("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 1 AND klantnummer IS NULL").toInt() >= 3);
+        QVERIFY(
+            db.scalar("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0 AND klantnummer IS NOT NULL")
+                .toInt() >= 10);
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 1 AND klantnummer IS NULL")
+                    .toInt() >= 3);
         QVERIFY(db.scalar("SELECT COUNT(*) FROM Hok").toInt() >= 2);
         // Every subscription is booked by its own C001 entry.
-        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Inschrijving i INNER JOIN RekeningCourant r "
-                           "ON r.Info = i.IDInschrijving AND r.Code = 'C001' AND r.IDklant = i.IDklant").toInt(),
-                 db.scalar("SELECT COUNT(*) FROM Inschrijving").toInt());
+        QCOMPARE(
+            db.scalar("SELECT COUNT(*) FROM Inschrijving i INNER JOIN RekeningCourant r "
+                      "ON r.Info = i.IDInschrijving AND r.Code = 'C001' AND r.IDklant = i.IDklant")
+                .toInt(),
+            db.scalar("SELECT COUNT(*) FROM Inschrijving").toInt());
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Duiven WHERE ELCode = ''").toInt(), 0);
-        QCOMPARE(db.scalar("SELECT COUNT(DISTINCT ELCode) FROM Duiven").toInt(), db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
-        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(), db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
+        QCOMPARE(db.scalar("SELECT COUNT(DISTINCT ELCode) FROM Duiven").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(),
+                 db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
         QCOMPARE(db.scalar("SELECT COUNT(DISTINCT l.Codering) FROM WedstrijdDetail d "
                            "INNER JOIN Wedstrijd w ON w.IDWedstrijd = d.IDWedstrijd "
-                           "INNER JOIN Losplaats l ON l.IDLosplaats = w.IDLocation").toInt(), 4);
+                           "INNER JOIN Losplaats l ON l.IDLosplaats = w.IDLocation")
+                     .toInt(),
+                 4);
     }
 
     void benchMakesTheAskedSizes_data() { test::addEngineRows(); }
@@ -66,8 +81,8 @@ private slots:
         QTemporaryDir folder;
         std::unique_ptr<test::TempDatabase> holder;
         const QString target = emptyTarget(engine, folder, holder);
-        const Run run = kdtDb({"bench", target, "--clients", "50", "--pigeons", "300", "--subscriptions", "70",
-                               "--entries", "1200", "--results", "900"});
+        const Run run = kdtDb({"bench", target, "--clients", "50", "--pigeons", "300",
+                               "--subscriptions", "70", "--entries", "1200", "--results", "900"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         Database db;
         QString error;
@@ -77,22 +92,30 @@ private slots:
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(), 300);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Inschrijving").toInt(), 70);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant").toInt(), 1200);
-        QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = 1").toInt(), 1000 + 200 / 50);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = 1").toInt(),
+                 1000 + 200 / 50);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM WedstrijdDetail").toInt(), 900);
         QCOMPARE(db.scalar("SELECT COUNT(DISTINCT klantnummer) FROM Klanten").toInt(), 45);
-        QCOMPARE(db.scalar("SELECT klantnummer FROM Klanten WHERE IDklant = 7").toString().mid(2), QStringLiteral("000007"));
+        QCOMPARE(db.scalar("SELECT klantnummer FROM Klanten WHERE IDklant = 7").toString().mid(2),
+                 QStringLiteral("000007"));
     }
 
     void refusesTargetsItMustNotTouch_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("existing file") << "file" << "exists already";
-        QTest::newRow("missing folder") << "folder" << "does not exist";
-        QTest::newRow("unreachable server") << "unreachable" << "cannot reach";
-        QTest::newRow("password in the address") << "password" << "password";
+        QTest::newRow("existing file") << "file"
+                                       << "exists already";
+        QTest::newRow("missing folder") << "folder"
+                                        << "does not exist";
+        QTest::newRow("unreachable server") << "unreachable"
+                                            << "cannot reach";
+        QTest::newRow("password in the address") << "password"
+                                                 << "password";
         if (test::engines().contains("postgresql")) {
-            QTest::newRow("our database already") << "ours" << "holds a registration desk database already";
-            QTest::newRow("a foreign database") << "foreign" << "not one of ours";
+            QTest::newRow("our database already") << "ours"
+                                                  << "holds a registration desk database already";
+            QTest::newRow("a foreign database") << "foreign"
+                                                << "not one of ours";
         }
     }
     void refusesTargetsItMustNotTouch() {
@@ -138,7 +161,8 @@ private slots:
 
     void configWritesTheRecordTheProgramReads() {
         QTemporaryDir folder;
-        const Run run = kdtDb({"config", folder.path(), "--price", "27,5", "--vat-id", "3", "--name", "KDT Loft"});
+        const Run run = kdtDb(
+            {"config", folder.path(), "--price", "27,5", "--vat-id", "3", "--name", "KDT Loft"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         ConfigRecord record;
         QString error;

@@ -54,7 +54,8 @@ bool openNewTarget(const QString& text, Database& database) {
             return false;
         }
         if (!QFileInfo(QFileInfo(target.path).absolutePath()).isDir()) {
-            err() << "kdt-db: the folder of " << target.path << " does not exist; nothing was changed.\n";
+            err() << "kdt-db: the folder of " << target.path
+                  << " does not exist; nothing was changed.\n";
             return false;
         }
     }
@@ -86,11 +87,11 @@ void removeFailedFile(const QString& text, Database& database) {
 
 int createCommand(const QString& command, const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(command == QLatin1String("create")
-                                         ? "Creates the delivered empty database at TARGET."
-                                     : command == QLatin1String("demo")
-                                         ? "Creates the delivered database at TARGET with demo data."
-                                         : "Creates the delivered database at TARGET with large benchmark data.");
+    parser.setApplicationDescription(
+        command == QLatin1String("create") ? "Creates the delivered empty database at TARGET."
+        : command == QLatin1String("demo")
+            ? "Creates the delivered database at TARGET with demo data."
+            : "Creates the delivered database at TARGET with large benchmark data.");
     parser.addHelpOption();
     parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
     BenchSizes sizes;
@@ -101,7 +102,8 @@ int createCommand(const QString& command, const QStringList& arguments) {
                                                       {"results", &sizes.results}};
     if (command == QLatin1String("bench"))
         for (const auto& [name, value] : sizeOptions)
-            parser.addOption({name, QStringLiteral("number of %1 (default %2)").arg(name).arg(*value), "N"});
+            parser.addOption(
+                {name, QStringLiteral("number of %1 (default %2)").arg(name).arg(*value), "N"});
     parser.process(QStringList{"kdt-db " + command} + arguments);
     if (parser.positionalArguments().size() != 1) {
         err() << "kdt-db " << command << ": give one TARGET (see --help).\n";
@@ -134,7 +136,8 @@ int createCommand(const QString& command, const QStringList& arguments) {
         removeFailedFile(text, database);
         return 1;
     }
-    out() << "Created " << database.target().describe() << " in " << timer.elapsed() / 1000.0 << " s.\n";
+    out() << "Created " << database.target().describe() << " in " << timer.elapsed() / 1000.0
+          << " s.\n";
     return 0;
 }
 
@@ -144,8 +147,10 @@ int configCommand(const QStringList& arguments) {
     parser.addHelpOption();
     parser.addPositionalArgument("FOLDER", "the folder the \"Root\" setting names");
     parser.addOption({"price", "price of one entry including VAT", "P", "0"});
-    parser.addOption({"vat-id", "IDBtw of the VAT rate proposed for a subscription (0: none)", "N", "0"});
-    const QStringList textOptions{"name", "address", "zip", "city", "country", "phone", "fax", "email", "vat-number"};
+    parser.addOption(
+        {"vat-id", "IDBtw of the VAT rate proposed for a subscription (0: none)", "N", "0"});
+    const QStringList textOptions{"name",  "address", "zip",   "city",      "country",
+                                  "phone", "fax",     "email", "vat-number"};
     for (const QString& option : textOptions)
         parser.addOption({option, "the centre's " + option, "TEXT"});
     parser.process(QStringList{"kdt-db config"} + arguments);
@@ -183,12 +188,14 @@ int configCommand(const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
-    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
+    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
+        arguments.first() == QLatin1String("-h")) {
         out() << kUsage;
         return arguments.isEmpty() ? 2 : 0;
     }
     const QString command = arguments.takeFirst();
-    if (command == QLatin1String("create") || command == QLatin1String("demo") || command == QLatin1String("bench"))
+    if (command == QLatin1String("create") || command == QLatin1String("demo") ||
+        command == QLatin1String("bench"))
         return createCommand(command, arguments);
     if (command == QLatin1String("config"))
         return configCommand(arguments);
