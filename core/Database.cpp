@@ -67,33 +67,32 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
     close();
     target_ = target;
     connectionName_ = QStringLiteral("kdt-%1").arg(g_connectionCounter.fetch_add(1));
-    if (target.engine == Engine::SQLite) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-        db.setDatabaseName(target.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
-        if (!db.open()) {
-            *error = errorText(db.lastError());
-            close();
-            return false;
+    const bool opened = [&] {
+        const bool sqlite = target.engine == Engine::SQLite;
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), connectionName_);
+        if (sqlite) {
+            db.setDatabaseName(target.path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
+        } else {
+            db.setHostName(target.host);
+            db.setPort(target.port);
+            db.setUserName(target.user);
+            db.setDatabaseName(target.databaseName);
+            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         }
-        QSqlQuery pragma(db);
-        pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    } else {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
-        db.setHostName(target.host);
-        db.setPort(target.port);
-        db.setUserName(target.user);
-        db.setDatabaseName(target.databaseName);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         if (!db.open()) {
             *error = errorText(db.lastError());
-            close();
             return false;
         }
         QSqlQuery setup(db);
-        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
-    }
-    return true;
+        setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
+                          : QStringLiteral("SET client_min_messages TO WARNING"));
+        return true;
+    }();
+    if (!opened)
+        close();
+    return opened;
 }
 
 bool Database::open(const QString& setting, QString* error) {
