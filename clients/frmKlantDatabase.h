@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class frmKlantDatabase;
+}
 
 namespace kdt {
 
@@ -13,6 +18,7 @@ class frmKlantDatabase : public QDialog {
     Q_OBJECT
 public:
     explicit frmKlantDatabase(QWidget* parent = nullptr);
+    ~frmKlantDatabase() override;
 
     QLabel* lblTitel = nullptr;
     QPushButton* cmdClients = nullptr;
@@ -25,6 +31,8 @@ protected:
 
 private:
     void choose(int database);
+
+    std::unique_ptr<Ui::frmKlantDatabase> ui_;
 };
 
 } // namespace kdt

@@ -3,6 +3,7 @@
 #include "clients/CardNumber.h"
 #include "clients/ClientModels.h"
 #include "clients/frmKlantDatabase.h"
+#include "clients/ui_frmKlanten.h"
 #include "core/ProgramState.h"
 #include "ui/ClientChooser.h"
 #include "ui/FieldRules.h"
@@ -12,9 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +20,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace kdt {
 
@@ -87,7 +84,7 @@ void frmKlanten::setCurrentPigeonsOpener(std::function<void(QWidget*)> opener) {
 }
 
 frmKlanten::frmKlanten(Database& database, QWidget* parent)
-    : QWidget(parent), db_(database), store_(database) {
+    : QWidget(parent), db_(database), store_(database), ui_(std::make_unique<Ui::frmKlanten>()) {
     setObjectName(QStringLiteral("frmKlanten"));
     setFocusPolicy(Qt::ClickFocus);
     buildScreen();
@@ -107,257 +104,65 @@ frmKlanten::~frmKlanten() { qApp->removeEventFilter(this); }
 // ---- layout ---------------------------------------------------------------------------------
 
 void frmKlanten::buildScreen() {
-    lblTitel = new QLabel(QStringLiteral(" CLIENT INFORMATION"), this);
-    lblTitel->setObjectName(QStringLiteral("lblTitel"));
-    lblTitel->setProperty("tag", QStringLiteral("/TL0116 /FT "));
-    QFont titleFont = lblTitel->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    lblTitel->setFont(titleFont);
-
-    panFields = new QWidget(this);
-    panFields->setObjectName(QStringLiteral("panFields"));
-    auto* fields = new QGridLayout(panFields);
-    fields->addWidget(buildGeneral(), 0, 0, 1, 2);
-    fields->addWidget(buildTelephone(), 1, 0);
-    fields->addWidget(buildFinance(), 1, 1);
-    fields->addWidget(buildMiscellaneous(), 2, 0);
-    fields->addWidget(buildRemarks(), 2, 1);
-    fields->setRowStretch(3, 1);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(lblTitel);
-    top->addStretch(1);
-    top->addWidget(buildNavigator());
-
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(top, 0, 0, 1, 2);
-    layout->addWidget(panFields, 1, 0);
-    layout->addWidget(buildButtons(), 1, 1, Qt::AlignTop);
-    layout->setColumnStretch(0, 1);
-}
-
-QWidget* frmKlanten::addField(int index, const QString& label, int maxLength, const QString& tag,
-                              int captionNumber, QWidget* parent, bool multiLine) {
-    QWidget* box = nullptr;
-    if (multiLine) {
-        auto* edit = new QPlainTextEdit(parent);
-        edit->setTabChangesFocus(true);
-        if (maxLength > 0)
-            connect(edit, &QPlainTextEdit::textChanged, edit, [edit, maxLength] {
-                const QString text = edit->toPlainText();
-                if (text.size() > maxLength)
-                    edit->setPlainText(text.left(maxLength));
-            });
-        box = edit;
-    } else {
-        auto* edit = new QLineEdit(parent);
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        box = edit;
+    ui_->setupUi(this);
+    for (int i = 0; i < 21; ++i) {
+        txtKlant[i] = findChild<QWidget*>(QStringLiteral("txtKlant_%1").arg(i));
+        txtKlant[i]->installEventFilter(this);
     }
-    box->setObjectName(QStringLiteral("txtKlant_%1").arg(index));
-    if (!tag.isEmpty())
-        box->setProperty("tag", tag);
-    box->installEventFilter(this);
-    txtKlant[index] = box;
-    if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, parent);
-        caption->setObjectName(QStringLiteral("lblKlant_%1").arg(index));
-        if (captionNumber >= 0)
-            caption->setProperty("tag", QStringLiteral("/TL%1 /FT ").arg(captionNumber, 4, 10, QLatin1Char('0')));
-        caption->setBuddy(box);
-        if (auto* form = qobject_cast<QFormLayout*>(parent->layout()))
-            form->addRow(caption, box);
-    } else if (parent->layout()) {
-        parent->layout()->addWidget(box);
-    }
-    return box;
-}
+    chkklant[0] = ui_->chkklant_0;
+    chkklant[1] = ui_->chkklant_1;
+    TxtReferentie = ui_->TxtReferentie;
+    txtNummer = ui_->txtNummer;
+    lstVT = ui_->lstVT;
+    lblTitel = ui_->lblTitel;
+    panFields = ui_->panFields;
+    panViewMode = ui_->panViewMode;
+    panEditMode = ui_->panEditMode;
+    dbKlanten = ui_->dbKlanten;
 
-static QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int captionNumber) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setProperty("tag", QStringLiteral("/TL%1 /FT ").arg(captionNumber, 4, 10, QLatin1Char('0')));
-    return box;
-}
+    // In view mode the field panel is disabled but the record must stay readable.
+    QPalette readable = panFields->palette();
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    panFields->setPalette(readable);
 
-QGroupBox* frmKlanten::buildGeneral() {
-    QGroupBox* box = frame(panFields, "fraGeneral", QStringLiteral(" General "), 117);
-    auto* grid = new QGridLayout(box);
-    auto* left = new QWidget(box);
-    auto* right = new QWidget(box);
-    auto* leftForm = new QFormLayout(left);
-    auto* rightForm = new QFormLayout(right);
-    leftForm->setContentsMargins(0, 0, 0, 0);
-    rightForm->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(left, 0, 0);
-    grid->addWidget(right, 0, 1);
+    // The bank address has several lines and a limit of its own.
+    auto* bankAddress = ui_->txtKlant_13;
+    connect(bankAddress, &QPlainTextEdit::textChanged, bankAddress, [bankAddress] {
+        constexpr int kBankAddressLength = 255;
+        const QString text = bankAddress->toPlainText();
+        if (text.size() > kBankAddressLength)
+            bankAddress->setPlainText(text.left(kBankAddressLength));
+    });
 
-    addField(0, QStringLiteral(" First Name "), 50, QString(), 118, left);
-    addField(1, QStringLiteral(" Last Name "), 60, QStringLiteral("/> "), 121, left);
-    addField(2, QStringLiteral(" Adress "), 255, QString(), 122, left);
-    addField(3, QStringLiteral(" ZIP Code "), 20, QStringLiteral("/> "), 123, left);
-    addField(4, QStringLiteral(" City "), 50, QString(), 127, left);
-    addField(5, QStringLiteral(" Province/State "), 50, QString(), 124, left);
-    addField(6, QStringLiteral(" Country "), 50, QString(), 125, left);
-    addField(7, QStringLiteral(" EMail Adress "), 255, QStringLiteral("/EMAIL "), 126, left);
-    static_cast<QLineEdit*>(txtKlant[3])->setAlignment(Qt::AlignCenter);
-
-    auto display = [right, rightForm](const char* name, const QString& label, int caption) {
-        auto* field = new QLineEdit(right);
-        field->setObjectName(QLatin1String(name));
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
-        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont font = field->font();
-        font.setBold(true);
-        field->setFont(font);
-        QPalette palette = field->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::Text, Qt::blue);
-        field->setPalette(palette);
-        auto* text = new QLabel(label, right);
-        text->setProperty("tag", QStringLiteral("/TL%1 /FT ").arg(caption, 4, 10, QLatin1Char('0')));
-        rightForm->addRow(text, field);
-        return field;
-    };
-    TxtReferentie = display("TxtReferentie", QStringLiteral(" Ref # "), 119);
-    txtNummer = display("txtNummer", QStringLiteral(" Client Number "), 120);
-    return box;
-}
-
-QGroupBox* frmKlanten::buildTelephone() {
-    QGroupBox* box = frame(panFields, "fraTelephone", QStringLiteral(" Telephone "), 128);
-    new QFormLayout(box);
-    addField(8, QStringLiteral(" Home "), 30, QStringLiteral("/TEL "), 129, box);
-    addField(9, QStringLiteral(" Work "), 30, QStringLiteral("/TEL "), 130, box);
-    addField(10, QStringLiteral(" Fax "), 30, QStringLiteral("/TEL "), 131, box);
-    addField(11, QStringLiteral(" GSM "), 30, QStringLiteral("/TEL "), 132, box);
-    return box;
-}
-
-QGroupBox* frmKlanten::buildFinance() {
-    QGroupBox* box = frame(panFields, "fraFinance", QStringLiteral(" Finance "), 133);
-    new QFormLayout(box);
-    addField(12, QStringLiteral(" Bank "), 50, QString(), 134, box);
-    addField(13, QStringLiteral("Adress "), 255, QString(), 135, box, true);
-    addField(14, QStringLiteral(" Account "), 30, QStringLiteral("/REK "), 136, box);
-    addField(kCardNumber, QStringLiteral(" Credit Card "), 19, QStringLiteral("/KK "), 137, box);
-    txtKlant[13]->setMaximumHeight(60);
-    return box;
-}
-
-QGroupBox* frmKlanten::buildMiscellaneous() {
-    QGroupBox* box = frame(panFields, "fraMiscellanious", QStringLiteral(" Miscellanious "), 140);
-    auto* form = new QFormLayout(box);
-    addField(kLanguage, QStringLiteral(" Language "), 3, QStringLiteral("/> "), 142, box);
-    addField(20, QStringLiteral(" P-Card "), 10, QStringLiteral("/> /NS "), 143, box);
-    addField(kBirthDate, QStringLiteral(" DOB "), 10, QStringLiteral("/D "), 144, box);
-    addField(kSubscriptionDate, QStringLiteral("  Subscription Date "), 10, QStringLiteral("/D "), 145, box);
-    for (int index : {kLanguage, kBirthDate, kSubscriptionDate})
-        static_cast<QLineEdit*>(txtKlant[index])->setAlignment(Qt::AlignCenter);
-
-    const QString captions[2] = {QStringLiteral("Advertisement Board"), QStringLiteral("Send Card ")};
-    for (int i = 0; i < 2; ++i) {
-        chkklant[i] = new QCheckBox(captions[i], box);
-        chkklant[i]->setObjectName(QStringLiteral("chkklant_%1").arg(i));
-        chkklant[i]->setProperty("tag", QStringLiteral("/TL%1 /FT ").arg(146 + i, 4, 10, QLatin1Char('0')));
-        form->addRow(chkklant[i]);
-    }
     representatives_ = new RepresentativeModel(this);
-    lstVT = new QComboBox(box);
-    lstVT->setObjectName(QStringLiteral("lstVT"));
     lstVT->setModel(representatives_);
     lstVT->setModelColumn(RepresentativeModel::Naam);
-    auto* caption = new QLabel(QStringLiteral(" Contact "), box);
-    caption->setProperty("tag", QStringLiteral("/TL0141 /FT "));
-    form->addRow(caption, lstVT);
-    return box;
-}
 
-QGroupBox* frmKlanten::buildRemarks() {
-    QGroupBox* box = frame(panFields, "fraRemarks", QStringLiteral(" Remarks "), 139);
-    new QVBoxLayout(box);
-    addField(17, QString(), 0, QString(), -1, box, true);
-    return box;
-}
+    connect(ui_->cmdFirst, &QToolButton::clicked, this, [this] { moveTo(0); });
+    connect(ui_->cmdPrevious, &QToolButton::clicked, this, [this] { moveTo(row_ - 1); });
+    connect(ui_->cmdNext, &QToolButton::clicked, this, [this] { moveTo(row_ + 1); });
+    connect(ui_->cmdLast, &QToolButton::clicked, this, [this] { moveTo(int(ids_.size()) - 1); });
 
-QWidget* frmKlanten::buildNavigator() {
-    dbKlanten = new QWidget(this);
-    dbKlanten->setObjectName(QStringLiteral("dbKlanten"));
-    auto* row = new QHBoxLayout(dbKlanten);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto tool = [this, row](const char* name, const QString& text, std::function<int()> target) {
-        auto* button = new QToolButton(dbKlanten);
-        button->setObjectName(QLatin1String(name));
-        button->setText(text);
-        button->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, target] { moveTo(target()); });
-    };
-    tool("cmdFirst", QStringLiteral("|<"), [] { return 0; });
-    tool("cmdPrevious", QStringLiteral("<"), [this] { return row_ - 1; });
-    auto* caption = new QLabel(QStringLiteral("Klanten"), dbKlanten);
-    caption->setObjectName(QStringLiteral("lblNavigator"));
-    caption->setMinimumWidth(120);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setFrameShape(QFrame::Panel);
-    caption->setFrameShadow(QFrame::Sunken);
-    row->addWidget(caption);
-    tool("cmdNext", QStringLiteral(">"), [this] { return row_ + 1; });
-    tool("cmdLast", QStringLiteral(">|"), [this] { return int(ids_.size()) - 1; });
-    return dbKlanten;
-}
+    const std::pair<Qt::Key, QPushButton*> keys[] = {
+        {Qt::Key_F2, ui_->cmdNew},        {Qt::Key_F3, ui_->cmdEdit},
+        {Qt::Key_F4, ui_->cmdDelete},     {Qt::Key_F7, ui_->cmdSearch},
+        {Qt::Key_F8, ui_->cmdPigeons},    {Qt::Key_F9, ui_->cmdTransfer},
+        {Qt::Key_F11, ui_->cmdDatabase},  {Qt::Key_F12, ui_->cmdClose},
+        {Qt::Key_F10, ui_->cmdUpdate},    {Qt::Key_Escape, ui_->cmdCancel}};
+    for (const auto& pair : keys)
+        keyButtons_.append(pair);
 
-QPushButton* frmKlanten::addButton(QWidget* panel, const char* name, const QString& caption,
-                                   const QString& tag, Qt::Key key) {
-    auto* button = new QPushButton(caption, panel);
-    button->setObjectName(QLatin1String(name));
-    if (!tag.isEmpty())
-        button->setProperty("tag", tag);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(170, 36);
-    panel->layout()->addWidget(button);
-    keyButtons_.append({key, button});
-    return button;
-}
-
-QWidget* frmKlanten::buildButtons() {
-    auto* buttons = new QWidget(this);
-    auto* stack = new QVBoxLayout(buttons);
-    stack->setContentsMargins(0, 0, 0, 0);
-    panViewMode = new QWidget(buttons);
-    panViewMode->setObjectName(QStringLiteral("panViewMode"));
-    new QVBoxLayout(panViewMode);
-    panEditMode = new QWidget(buttons);
-    panEditMode->setObjectName(QStringLiteral("panEditMode"));
-    new QVBoxLayout(panEditMode);
-    stack->addWidget(panViewMode);
-    stack->addWidget(panEditMode);
-
-    cmdNew = addButton(panViewMode, "cmdNew", QStringLiteral("New [F2]"), QStringLiteral("/TL0148 /FT "), Qt::Key_F2);
-    cmdEdit = addButton(panViewMode, "cmdEdit", QStringLiteral("Edit [F3]"), QStringLiteral("/TL0149 /FT "), Qt::Key_F3);
-    cmdDelete = addButton(panViewMode, "cmdDelete", QStringLiteral("Delete [F4]"), QStringLiteral("/TL0150 /FT "), Qt::Key_F4);
-    cmdSearch = addButton(panViewMode, "cmdSearch", QStringLiteral("Search [F7]"), QStringLiteral("/TL0151 /FT "), Qt::Key_F7);
-    cmdPigeons = addButton(panViewMode, "cmdPigeons", QStringLiteral("Current Pigeons [F8]"), QStringLiteral("/TL0152 /FT "), Qt::Key_F8);
-    cmdTransfer = addButton(panViewMode, "cmdTransfer", QStringLiteral("Transfer [F9]"), QStringLiteral("/TL0153 /FT "), Qt::Key_F9);
-    cmdDatabase = addButton(panViewMode, "cmdDatabase", QStringLiteral("Database [F11]"), QStringLiteral("/TL0154 /FT "), Qt::Key_F11);
-    cmdClose = addButton(panViewMode, "cmdClose", QStringLiteral("Close [F12]"), QStringLiteral("/TL0155 /FT "), Qt::Key_F12);
-    cmdUpdate = addButton(panEditMode, "cmdUpdate", QStringLiteral("Update [F10]"), QString(), Qt::Key_F10);
-    cmdCancel = addButton(panEditMode, "cmdCancel", QStringLiteral("Cancel [ESC]"), QString(), Qt::Key_Escape);
-
-    connect(cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmKlanten::deleteRecord);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmKlanten::searchRecord);
-    connect(cmdPigeons, &QPushButton::clicked, this, &frmKlanten::currentPigeons);
-    connect(cmdTransfer, &QPushButton::clicked, this, &frmKlanten::transferClient);
-    connect(cmdDatabase, &QPushButton::clicked, this, &frmKlanten::chooseDatabase);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmKlanten::updateRecord);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmKlanten::cancelEdit);
-    return buttons;
+    connect(ui_->cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
+    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
+    connect(ui_->cmdDelete, &QPushButton::clicked, this, &frmKlanten::deleteRecord);
+    connect(ui_->cmdSearch, &QPushButton::clicked, this, &frmKlanten::searchRecord);
+    connect(ui_->cmdPigeons, &QPushButton::clicked, this, &frmKlanten::currentPigeons);
+    connect(ui_->cmdTransfer, &QPushButton::clicked, this, &frmKlanten::transferClient);
+    connect(ui_->cmdDatabase, &QPushButton::clicked, this, &frmKlanten::chooseDatabase);
+    connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->cmdUpdate, &QPushButton::clicked, this, &frmKlanten::updateRecord);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmKlanten::cancelEdit);
 }
 
 // ---- fields ---------------------------------------------------------------------------------
@@ -481,9 +286,9 @@ void frmKlanten::SetViewMode() {
 
 void frmKlanten::refreshEnabling() {
     const bool any = !ids_.isEmpty();
-    cmdEdit->setEnabled(any);
-    cmdDelete->setEnabled(any);
-    cmdTransfer->setEnabled(any && ActiveDatabase == 1);
+    ui_->cmdEdit->setEnabled(any);
+    ui_->cmdDelete->setEnabled(any);
+    ui_->cmdTransfer->setEnabled(any && ActiveDatabase == 1);
     const QString title = ActiveDatabase == 1 ? QStringLiteral("CONTACT INFORMATION")
                                               : QStringLiteral("CLIENT INFORMATION");
     lblTitel->setText(title);

@@ -5,15 +5,18 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
+
+namespace Ui {
+class frmKlanten;
+}
 
 namespace kdt {
 
@@ -53,17 +56,6 @@ protected:
 
 private:
     void buildScreen();
-    QGroupBox* buildGeneral();
-    QGroupBox* buildTelephone();
-    QGroupBox* buildFinance();
-    QGroupBox* buildMiscellaneous();
-    QGroupBox* buildRemarks();
-    QWidget* buildNavigator();
-    QWidget* buildButtons();
-    QWidget* addField(int index, const QString& label, int maxLength, const QString& tag,
-                      int captionNumber, QWidget* parent, bool multiLine = false);
-    QPushButton* addButton(QWidget* panel, const char* name, const QString& caption,
-                           const QString& tag, Qt::Key key);
 
     bool handleKey(QWidget* receiver, QKeyEvent* event);
     void handleFocus(QWidget* box, bool gained);
@@ -99,21 +91,12 @@ private:
     bool editing_ = false;
     bool isNew_ = false;
 
+    std::unique_ptr<Ui::frmKlanten> ui_;
     QWidget* panFields = nullptr;
     QWidget* panViewMode = nullptr;
     QWidget* panEditMode = nullptr;
     QWidget* dbKlanten = nullptr;
     QList<std::pair<Qt::Key, QPushButton*>> keyButtons_;
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdPigeons = nullptr;
-    QPushButton* cmdTransfer = nullptr;
-    QPushButton* cmdDatabase = nullptr;
-    QPushButton* cmdClose = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdCancel = nullptr;
 };
 
 } // namespace kdt

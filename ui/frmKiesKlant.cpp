@@ -1,17 +1,16 @@
 #include "ui/frmKiesKlant.h"
 
+#include "ui/ui_frmKiesKlant.h"
+
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
 #include "ui/TextResources.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace kdt {
 
@@ -45,57 +44,21 @@ int ClientChoiceModel::firstRowAtOrAfter(const QString& text) const {
 
 // ---- dialog ---------------------------------------------------------------------------------
 
-frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmKiesKlant"));
-    setModal(true);
+frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmKiesKlant>()) {
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral(" CHOOSE CLIENT "));
-
-    lblTitel = new QLabel(QStringLiteral(" CHOOSE CLIENT "), this);
-    lblTitel->setObjectName(QStringLiteral("lblTitel"));
-    lblTitel->setProperty("tag", QStringLiteral("/TL0111 /FT "));
-    QFont bold = lblTitel->font();
-    bold.setBold(true);
-    lblTitel->setFont(bold);
+    setFixedSize(size());
+    lblTitel = ui_->lblTitel;
+    grdKlanten = ui_->grdKlanten;
+    lblHint = ui_->lblHint;
+    lblFilter = ui_->lblFilter;
+    cmdCancel = ui_->cmdCancel;
+    cmdSelect = ui_->cmdSelect;
 
     model_ = new ClientChoiceModel(database, this);
-    grdKlanten = new QTableView(this);
-    grdKlanten->setObjectName(QStringLiteral("grdKlanten"));
-    grdKlanten->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdKlanten->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdKlanten->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdKlanten->verticalHeader()->hide();
-    grdKlanten->horizontalHeader()->setStretchLastSection(true);
     grdKlanten->setModel(model_);
     grdKlanten->installEventFilter(this);
-
-    lblHint = new QLabel(QStringLiteral(" Typ part of the name of the client to find ..."), this);
-    lblHint->setObjectName(QStringLiteral("lblHint"));
-    lblHint->setProperty("tag", QStringLiteral("/TL0112 /FT "));
-    lblFilter = new QLabel(this);
-    lblFilter->setObjectName(QStringLiteral("lblFilter"));
-    lblFilter->setFont(bold);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel [ESC]"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdSelect = new QPushButton(QStringLiteral("Select [F10]"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    for (QPushButton* button : {cmdCancel, cmdSelect}) {
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-        button->setMinimumHeight(32);
-    }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdSelect);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitel);
-    layout->addWidget(grdKlanten, 1);
-    layout->addWidget(lblHint);
-    layout->addWidget(lblFilter);
-    layout->addLayout(buttons);
-    setFixedSize(520, 520);
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmKiesKlant::reject);
     connect(cmdSelect, &QPushButton::clicked, this, &frmKiesKlant::select);
@@ -109,6 +72,8 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent) : QDialog(parent
     cmdSelect->setEnabled(model_->rowCount() > 0);
     grdKlanten->setFocus();
 }
+
+frmKiesKlant::~frmKiesKlant() = default;
 
 int frmKiesKlant::currentRow() const {
     const QModelIndex current = grdKlanten->currentIndex();

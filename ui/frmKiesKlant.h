@@ -4,10 +4,15 @@
 
 #include <QDialog>
 #include <QSqlQueryModel>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QTableView;
+
+namespace Ui {
+class frmKiesKlant;
+}
 
 namespace kdt {
 
@@ -37,6 +42,7 @@ class frmKiesKlant : public QDialog {
     Q_OBJECT
 public:
     explicit frmKiesKlant(Database& database = Database::current(), QWidget* parent = nullptr);
+    ~frmKiesKlant() override;
 
     static constexpr int kFilterLength = 10;
 
@@ -61,6 +67,7 @@ private:
     void goToRow(int row);
     void select();
 
+    std::unique_ptr<Ui::frmKiesKlant> ui_;
     ClientChoiceModel* model_ = nullptr;
     QString filter_;
 };
