@@ -41,8 +41,9 @@ void report(const char* what, double ours, const char* referenceName, double ref
 }
 
 QString randomName(QRandomGenerator& random, int syllables) {
-    static const QStringList parts{"MA", "RE", "DU", "PON", "VAN", "DER", "BER", "GHE", "LI", "NS",
-                                   "KO", "ST", "ER", "AA", "TS", "WIL", "LEM", "JAN", "SEN", "MO"};
+    static const QStringList parts{"MA",  "RE",  "DU",  "PON", "VAN", "DER", "BER",
+                                   "GHE", "LI",  "NS",  "KO",  "ST",  "ER",  "AA",
+                                   "TS",  "WIL", "LEM", "JAN", "SEN", "MO"};
     QString name;
     for (int i = 0; i < syllables; ++i)
         name += parts.at(random.bounded(int(parts.size())));
@@ -61,9 +62,11 @@ void generateClients(Database& db) {
         const QString voornaam = randomName(random, 2).toLower();
         insert.addBindValue(id);
         insert.addBindValue(contact ? 1 : 0);
-        insert.addBindValue(contact ? QVariant(QMetaType::fromType<QString>())
-                                    : QVariant(QStringLiteral("%1%2").arg(naam.left(1), voornaam.left(1).toUpper()) +
-                                               QString::number(id).rightJustified(6, QLatin1Char('0'))));
+        insert.addBindValue(
+            contact
+                ? QVariant(QMetaType::fromType<QString>())
+                : QVariant(QStringLiteral("%1%2").arg(naam.left(1), voornaam.left(1).toUpper()) +
+                           QString::number(id).rightJustified(6, QLatin1Char('0'))));
         insert.addBindValue(naam);
         insert.addBindValue(voornaam);
         insert.addBindValue(QStringLiteral("Kerkstraat %1").arg(id));
@@ -157,7 +160,8 @@ void benchNextNumber(Database& db) {
     const int first = db.scalar(QStringLiteral("SELECT MAX(IDklant) FROM Klanten")).toInt() + 1;
     for (int n = 1; n <= kTakenNumbers; ++n) {
         insert.addBindValue(first + n);
-        insert.addBindValue(QStringLiteral("QZ") + QString::number(n).rightJustified(6, QLatin1Char('0')));
+        insert.addBindValue(QStringLiteral("QZ") +
+                            QString::number(n).rightJustified(6, QLatin1Char('0')));
         db.exec(insert);
     }
     ClientStore store(db);
@@ -173,8 +177,11 @@ void benchNextNumber(Database& db) {
     timer.start();
     QString counted;
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("QZ") + QString::number(n).rightJustified(6, QLatin1Char('0'));
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE klantnummer = ?"), {candidate}).toInt() == 0) {
+        const QString candidate =
+            QStringLiteral("QZ") + QString::number(n).rightJustified(6, QLatin1Char('0'));
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE klantnummer = ?"),
+                      {candidate})
+                .toInt() == 0) {
             counted = candidate;
             break;
         }
@@ -182,7 +189,8 @@ void benchNextNumber(Database& db) {
     const double reference = timer.nsecsElapsed() / 1e6;
     if (counted != number)
         std::printf("MISMATCH: %s against %s\n", qPrintable(number), qPrintable(counted));
-    report("next client number, 10,000 taken", median(ours), "counting up, 1 query each", reference);
+    report("next client number, 10,000 taken", median(ours), "counting up, 1 query each",
+           reference);
     std::printf("  both give %s\n", qPrintable(number));
 }
 } // namespace
@@ -192,7 +200,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const QString setting = argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("bench.kdt"));
+    const QString setting =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("bench.kdt"));
     Database db;
     try {
         if (!openDatabase(setting, db))

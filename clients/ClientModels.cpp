@@ -22,6 +22,8 @@ int RepresentativeModel::rowOf(qint32 idvt) const {
     return -1;
 }
 
-qint32 RepresentativeModel::idAt(int row) const { return data(index(row, IDVT)).toInt(); }
+qint32 RepresentativeModel::idAt(int row) const {
+    return data(index(row, IDVT)).toInt();
+}
 
 } // namespace kdt

@@ -84,9 +84,9 @@ void updateRow(Database& db, qint32 id, const QVariantMap& fields) {
         values << it.value();
     }
     values << id;
-    QSqlQuery query =
-        db.run(QStringLiteral("UPDATE Klanten SET %1 WHERE IDklant = ?").arg(assignments.join(", ")),
-               values);
+    QSqlQuery query = db.run(
+        QStringLiteral("UPDATE Klanten SET %1 WHERE IDklant = ?").arg(assignments.join(", ")),
+        values);
     if (query.numRowsAffected() == 0)
         throw DbError(QStringLiteral("The client was removed at another workstation."));
 }
@@ -200,10 +200,11 @@ QString ClientStore::transferToClients(qint32 id) {
 QString ClientStore::nextClientNumber(const QString& prefix) const {
     // One range scan over the index on klantnummer fetches every number under the prefix; the
     // lowest free one is then found here instead of asking the database once per candidate.
-    QSqlQuery query = forwardQuery(db_,
-                                   QStringLiteral("SELECT klantnummer FROM Klanten "
-                                                  "WHERE klantnummer >= ? AND klantnummer <= ?"),
-                                   {prefix + QStringLiteral("0"), prefix + QStringLiteral("99999999")});
+    QSqlQuery query =
+        forwardQuery(db_,
+                     QStringLiteral("SELECT klantnummer FROM Klanten "
+                                    "WHERE klantnummer >= ? AND klantnummer <= ?"),
+                     {prefix + QStringLiteral("0"), prefix + QStringLiteral("99999999")});
     QSet<qint64> taken;
     while (query.next()) {
         const qint64 n = sequenceNumber(query.value(0).toString(), prefix);

@@ -32,7 +32,8 @@ frmKlantDatabase::frmKlantDatabase(QWidget* parent)
 frmKlantDatabase::~frmKlantDatabase() = default;
 
 void frmKlantDatabase::keyPressEvent(QKeyEvent* event) {
-    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const bool plain =
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (plain && event->key() == Qt::Key_F1)
         cmdClients->click();
     else if (plain && event->key() == Qt::Key_F2)

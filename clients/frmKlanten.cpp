@@ -45,7 +45,8 @@ bool parseTypedDate(const QString& text, QDate* date) {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return true;
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,4})$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,4})$"));
     const QRegularExpressionMatch match = pattern.match(typed);
     if (!match.hasMatch())
         return false;
@@ -99,7 +100,9 @@ frmKlanten::frmKlanten(Database& database, QWidget* parent)
     refreshEnabling();
 }
 
-frmKlanten::~frmKlanten() { qApp->removeEventFilter(this); }
+frmKlanten::~frmKlanten() {
+    qApp->removeEventFilter(this);
+}
 
 // ---- layout ---------------------------------------------------------------------------------
 
@@ -145,11 +148,11 @@ void frmKlanten::buildScreen() {
     connect(ui_->cmdLast, &QToolButton::clicked, this, [this] { moveTo(int(ids_.size()) - 1); });
 
     const std::pair<Qt::Key, QPushButton*> keys[] = {
-        {Qt::Key_F2, ui_->cmdNew},        {Qt::Key_F3, ui_->cmdEdit},
-        {Qt::Key_F4, ui_->cmdDelete},     {Qt::Key_F7, ui_->cmdSearch},
-        {Qt::Key_F8, ui_->cmdPigeons},    {Qt::Key_F9, ui_->cmdTransfer},
-        {Qt::Key_F11, ui_->cmdDatabase},  {Qt::Key_F12, ui_->cmdClose},
-        {Qt::Key_F10, ui_->cmdUpdate},    {Qt::Key_Escape, ui_->cmdCancel}};
+        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
+        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
+        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
+        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
+        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
     for (const auto& pair : keys)
         keyButtons_.append(pair);
 
@@ -187,12 +190,27 @@ qint32 frmKlanten::currentId() const {
 void frmKlanten::showRecord(const ClientRecord* r) {
     const ClientRecord empty;
     const ClientRecord& c = r ? *r : empty;
-    const QString texts[21] = {c.voornaam, c.naam, c.adres, c.postcode, c.gemeente, c.provincie,
-                               c.land, c.email, c.prive, c.telefoon, c.fax, c.gsm, c.bankNaam,
-                               c.bankAdres, c.bankrekening, dateText(c.geboorteDatum), c.taal,
+    const QString texts[21] = {c.voornaam,
+                               c.naam,
+                               c.adres,
+                               c.postcode,
+                               c.gemeente,
+                               c.provincie,
+                               c.land,
+                               c.email,
+                               c.prive,
+                               c.telefoon,
+                               c.fax,
+                               c.gsm,
+                               c.bankNaam,
+                               c.bankAdres,
+                               c.bankrekening,
+                               dateText(c.geboorteDatum),
+                               c.taal,
                                c.opmerking,
                                editing_ ? c.kredietKaart : MaskCardNumber(c.kredietKaart),
-                               dateText(c.intekening), c.betaalKaart};
+                               dateText(c.intekening),
+                               c.betaalKaart};
     for (int i = 0; i < 21; ++i)
         setFieldText(i, texts[i]);
     chkklant[0]->setChecked(c.reclamebord);
@@ -228,7 +246,8 @@ ClientRecord frmKlanten::recordFromScreen() const {
     r.betaalKaart = fieldText(20);
     r.reclamebord = chkklant[0]->isChecked();
     r.stuurkaart = chkklant[1]->isChecked();
-    r.tussenpersoon = lstVT->currentIndex() >= 0 ? representatives_->idAt(lstVT->currentIndex()) : 0;
+    r.tussenpersoon =
+        lstVT->currentIndex() >= 0 ? representatives_->idAt(lstVT->currentIndex()) : 0;
     return r;
 }
 
@@ -445,9 +464,11 @@ void frmKlanten::deleteRecord() {
             store_.remove(id);
             LoadClientList(ActiveDatabase, 0);
         } catch (const DbError&) {
-            warn(ResText(QStringLiteral("The selected client cannot be removed from the database !"), 2025) +
-                 QStringLiteral("\r\r") +
-                 ResText(QStringLiteral("There is still data connected to the client ..."), 2026));
+            warn(
+                ResText(QStringLiteral("The selected client cannot be removed from the database !"),
+                        2025) +
+                QStringLiteral("\r\r") +
+                ResText(QStringLiteral("There is still data connected to the client ..."), 2026));
         }
     }
     refreshEnabling();
@@ -473,8 +494,9 @@ void frmKlanten::transferClient() {
     if (id <= 0)
         return;
     if (store_.isOpenElsewhere(id)) {
-        warn(ResText(QStringLiteral("The client is being serviced at another workstation !"), 2029) +
-             QStringLiteral("\r\r") + ResText(QStringLiteral("Try again later ..."), 2030));
+        warn(
+            ResText(QStringLiteral("The client is being serviced at another workstation !"), 2029) +
+            QStringLiteral("\r\r") + ResText(QStringLiteral("Try again later ..."), 2030));
         return;
     }
     if (ShowMessage(ResText(QStringLiteral("Transfer contact to clients?"), 2043),

@@ -40,7 +40,8 @@ QStringList changeMessages(Database& db) {
     QSqlQuery q = db.run(QStringLiteral(
         "SELECT Actie, IDrecord, TabelNaam, TX, Ack FROM InternetMessage ORDER BY IDmessage"));
     while (q.next()) {
-        if (q.value(2).toString() != QLatin1String("KLANTEN") || q.value(3).toBool() || q.value(4).toBool())
+        if (q.value(2).toString() != QLatin1String("KLANTEN") || q.value(3).toBool() ||
+            q.value(4).toBool())
             messages << QStringLiteral("bad row");
         messages << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
     }
@@ -48,10 +49,13 @@ QStringList changeMessages(Database& db) {
 }
 
 QString column(Database& db, const QString& field, int id) {
-    return db.scalar(QStringLiteral("SELECT %1 FROM Klanten WHERE IDklant = ?").arg(field), {id}).toString();
+    return db.scalar(QStringLiteral("SELECT %1 FROM Klanten WHERE IDklant = ?").arg(field), {id})
+        .toString();
 }
 
-QColor baseColour(QWidget* box) { return box->palette().color(QPalette::Active, QPalette::Base); }
+QColor baseColour(QWidget* box) {
+    return box->palette().color(QPalette::Active, QPalette::Base);
+}
 } // namespace
 
 class TestClientScreen : public QObject {
@@ -181,11 +185,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         for (const QString& engine : test::engines()) {
             QTest::newRow(qPrintable(engine + " freed number reused"))
-                << engine << QStringList{"DA000001", "DA000003"} << "Anna" << "DUPONT" << "DA000002";
+                << engine << QStringList{"DA000001", "DA000003"} << "Anna"
+                << "DUPONT"
+                << "DA000002";
             QTest::newRow(qPrintable(engine + " empty first name"))
-                << engine << QStringList{"DA000001"} << "" << "DUPONT" << "DU000001";
+                << engine << QStringList{"DA000001"} << ""
+                << "DUPONT"
+                << "DU000001";
             QTest::newRow(qPrintable(engine + " one-letter last name"))
-                << engine << QStringList{} << "" << "D" << "D000001";
+                << engine << QStringList{} << ""
+                << "D"
+                << "D000001";
         }
     }
     void clientNumbers() {
@@ -225,8 +235,10 @@ private slots:
         MessageSeam::queueAnswers({MsgOk});
         key(Qt::Key_F9);
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message,
-                 QStringLiteral("The client is being serviced at another workstation !\r\rTry again later ..."));
+        QCOMPARE(
+            MessageSeam::asked()[0].message,
+            QStringLiteral(
+                "The client is being serviced at another workstation !\r\rTry again later ..."));
         QCOMPARE(MessageSeam::asked()[0].style, 48);
         QCOMPARE(MessageSeam::asked()[0].title, kTitle);
         QCOMPARE(column(db(), "Kontakt", 2), QStringLiteral("1"));
@@ -255,7 +267,8 @@ private slots:
         QVERIFY(!s().isEditing());
         QCOMPARE(s().txtNummer->text(), QString());
         QCOMPARE(column(db(), "Kontakt", 4), QStringLiteral("1"));
-        QVERIFY(db().scalar(QStringLiteral("SELECT klantnummer FROM Klanten WHERE IDklant = 4")).isNull());
+        QVERIFY(db().scalar(QStringLiteral("SELECT klantnummer FROM Klanten WHERE IDklant = 4"))
+                    .isNull());
 
         // The choice outlives the screen until the screen opens again.
         key(Qt::Key_F12);
@@ -312,11 +325,14 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         for (const QString& engine : test::engines()) {
-            auto row = [&engine](const char* name, const char* typed, const char* stored, const char* shown) {
-                QTest::newRow(qPrintable(engine + " " + name)) << engine << typed << stored << shown;
+            auto row = [&engine](const char* name, const char* typed, const char* stored,
+                                 const char* shown) {
+                QTest::newRow(qPrintable(engine + " " + name))
+                    << engine << typed << stored << shown;
             };
             row("16 digits", "4000123456789010", "4000-1234-5678-9010", "****-****-****-9010");
-            row("16 with dashes", "4000-1234-5678-9010", "4000-1234-5678-9010", "****-****-****-9010");
+            row("16 with dashes", "4000-1234-5678-9010", "4000-1234-5678-9010",
+                "****-****-****-9010");
             row("15 digits", "371234567890123", "3712-34567-890123", "****-*****-**0123");
             row("14 digits", "30123456789012", "30123456789012", "**********9012");
             row("17 digits", "40001234567890123", "40001234567890123", "*************0123");
@@ -352,7 +368,8 @@ private slots:
         key(Qt::Key_F10);
         QVERIFY(s().isEditing());
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message, QStringLiteral("The name of the client is mandatory !"));
+        QCOMPARE(MessageSeam::asked()[0].message,
+                 QStringLiteral("The name of the client is mandatory !"));
         QCOMPARE(MessageSeam::asked()[0].style, 48);
         QCOMPARE(MessageSeam::asked()[0].title, kTitle);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(1)));
@@ -363,14 +380,16 @@ private slots:
         MessageSeam::queueAnswers({MsgOk});
         key(Qt::Key_F10);
         QVERIFY(s().isEditing());
-        QCOMPARE(MessageSeam::asked()[0].message, QStringLiteral("Invalid date of birth entered !"));
+        QCOMPARE(MessageSeam::asked()[0].message,
+                 QStringLiteral("Invalid date of birth entered !"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(15)));
         QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt(), 0);
 
         type(15, QString());
         key(Qt::Key_F10);
         QVERIFY(!s().isEditing());
-        QVERIFY(db().scalar(QStringLiteral("SELECT GeboorteDatum FROM Klanten WHERE IDklant = 1")).isNull());
+        QVERIFY(db().scalar(QStringLiteral("SELECT GeboorteDatum FROM Klanten WHERE IDklant = 1"))
+                    .isNull());
 
         key(Qt::Key_F3);
         type(15, QStringLiteral("05/03/1961"));
@@ -398,7 +417,8 @@ private slots:
     void cancelReturnsToThePreviousRecord_data() { test::addEngineRows(); }
     void cancelReturnsToThePreviousRecord() {
         QFETCH(QString, engine);
-        QVERIFY(open(engine, {{1, 0, "CLAES", "C", "CC000001"}, {2, 0, "ADAMS", "A", "AA000001"},
+        QVERIFY(open(engine, {{1, 0, "CLAES", "C", "CC000001"},
+                              {2, 0, "ADAMS", "A", "AA000001"},
                               {3, 0, "BAKER", "B", "BB000001"}}));
         QCOMPARE(box(1)->text(), QStringLiteral("ADAMS"));
         key(Qt::Key_PageDown);
@@ -426,7 +446,8 @@ private slots:
     void deleteRefusedWhileDataIsConnected() {
         QFETCH(QString, engine);
         QVERIFY(open(engine, {{1, 0, "ADAMS", "A", "AA000001"}, {2, 0, "BAKER", "B", "BB000001"}}));
-        db().run(QStringLiteral("INSERT INTO Inschrijving (IDInschrijving, IDklant, Duiven) VALUES (1, 1, 5)"));
+        db().run(QStringLiteral(
+            "INSERT INTO Inschrijving (IDInschrijving, IDklant, Duiven) VALUES (1, 1, 5)"));
         MessageSeam::queueAnswers({MsgYes, MsgOk});
         key(Qt::Key_F4);
         QCOMPARE(MessageSeam::asked().size(), 2);
@@ -470,13 +491,16 @@ private slots:
         MessageSeam::queueAnswers({MsgYes});
         key(Qt::Key_F4);
         QCOMPARE(changeMessages(db()), (QStringList{"A:5", "U:5", "D:5"}));
-        QCOMPARE(db().scalar(QStringLiteral("SELECT MAX(IDmessage) FROM InternetMessage")).toInt(), 3);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT MAX(IDmessage) FROM InternetMessage")).toInt(),
+                 3);
     }
 
     void keysAndNavigation_data() { test::addEngineRows(); }
     void keysAndNavigation() {
         QFETCH(QString, engine);
-        QVERIFY(open(engine, {{1, 0, "ADAMS", "A", ""}, {2, 0, "BAKER", "B", ""}, {3, 0, "CLAES", "C", ""}}));
+        QVERIFY(
+            open(engine,
+                 {{1, 0, "ADAMS", "A", ""}, {2, 0, "BAKER", "B", ""}, {3, 0, "CLAES", "C", ""}}));
         key(Qt::Key_PageUp);
         QCOMPARE(box(1)->text(), QStringLiteral("ADAMS"));
         key(Qt::Key_PageDown);
@@ -496,7 +520,8 @@ private slots:
 
         // The pigeons list of the shown client.
         qint32 opened = 0;
-        frmKlanten::setCurrentPigeonsOpener([&opened](QWidget*) { opened = ScreenExchange.PassValue1.toInt(); });
+        frmKlanten::setCurrentPigeonsOpener(
+            [&opened](QWidget*) { opened = ScreenExchange.PassValue1.toInt(); });
         key(Qt::Key_F8);
         frmKlanten::setCurrentPigeonsOpener({});
         QCOMPARE(opened, 2);
@@ -524,7 +549,9 @@ private slots:
     void searchWithTheChooser_data() { test::addEngineRows(); }
     void searchWithTheChooser() {
         QFETCH(QString, engine);
-        QVERIFY(open(engine, {{1, 0, "ADAMS", "A", ""}, {2, 0, "BAKER", "B", ""}, {3, 0, "CLAES", "C", ""},
+        QVERIFY(open(engine, {{1, 0, "ADAMS", "A", ""},
+                              {2, 0, "BAKER", "B", ""},
+                              {3, 0, "CLAES", "C", ""},
                               {4, 1, "BAKKER", "Contact", ""}}));
         test::whenModal([](QWidget* chooser) {
             QTest::keyClicks(chooser->focusWidget(), QStringLiteral("cl"));
@@ -558,8 +585,12 @@ private slots:
         s().chkklant[1]->setChecked(true);
         key(Qt::Key_F10);
         QCOMPARE(column(db(), "Tussenpersoon", 2), QStringLiteral("2"));
-        QCOMPARE(db().scalar(QStringLiteral("SELECT Stuurkaart FROM Klanten WHERE IDklant = 2")).toBool(), true);
-        QCOMPARE(db().scalar(QStringLiteral("SELECT Reclamebord FROM Klanten WHERE IDklant = 2")).toBool(), false);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Stuurkaart FROM Klanten WHERE IDklant = 2"))
+                     .toBool(),
+                 true);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Reclamebord FROM Klanten WHERE IDklant = 2"))
+                     .toBool(),
+                 false);
         QCOMPARE(s().lstVT->currentText(), QStringLiteral("ALPHA"));
         QVERIFY(s().chkklant[1]->isChecked());
         key(Qt::Key_PageUp);

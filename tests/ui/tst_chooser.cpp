@@ -12,17 +12,20 @@ using namespace kdt;
 
 namespace {
 // Clients in the order the chooser lists them (case ignored), and one contact.
-const QStringList kNames{"A",      "ADAMS", "BAKER",  "D SMIT", "D%MAN",
-                         "D'HONDT", "DA SILVA", "DAVIS", "DUBOIS", "D_ERIK", "peters", "ZIMMER"};
+const QStringList kNames{"A",        "ADAMS", "BAKER",  "D SMIT", "D%MAN",  "D'HONDT",
+                         "DA SILVA", "DAVIS", "DUBOIS", "D_ERIK", "peters", "ZIMMER"};
 
 void fill(Database& db) {
     Transaction transaction(db);
     int id = 100;
     for (const QString& name : kNames)
-        db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (?, 0, ?, ?)"),
+        db.run(QStringLiteral(
+                   "INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (?, 0, ?, ?)"),
                {--id, name, QStringLiteral("First %1").arg(name)});
-    db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (500, 1, 'CONTACT')"));
-    db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (501, 0, 'DAVIS', NULL)"));
+    db.run(
+        QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (500, 1, 'CONTACT')"));
+    db.run(QStringLiteral(
+        "INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (501, 0, 'DAVIS', NULL)"));
     transaction.commit();
 }
 } // namespace
@@ -49,7 +52,8 @@ class TestChooser : public QObject {
     frmKiesKlant& c() { return *chooser_; }
     QString currentName() {
         const int row = c().currentRow();
-        return row < 0 ? QStringLiteral("<none>") : c().model()->data(c().model()->index(row, 0)).toString();
+        return row < 0 ? QStringLiteral("<none>")
+                       : c().model()->data(c().model()->index(row, 0)).toString();
     }
     void typeKeys(const QString& text) { QTest::keyClicks(c().grdKlanten, text); }
 
@@ -69,7 +73,8 @@ private slots:
         QFETCH(QString, engine);
         QVERIFY(open(engine));
         ClientChoiceModel* model = c().model();
-        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("First Name"));
         QVERIFY(c().grdKlanten->isColumnHidden(ClientChoiceModel::IDklant));
@@ -79,8 +84,10 @@ private slots:
         QStringList expected = kNames;
         expected.insert(expected.indexOf("DAVIS"), "DAVIS"); // no first name sorts first
         QCOMPARE(names, expected);
-        QCOMPARE(model->data(model->index(int(expected.indexOf("DAVIS")), ClientChoiceModel::Voornaam)).toString(),
-                 QString());
+        QCOMPARE(
+            model->data(model->index(int(expected.indexOf("DAVIS")), ClientChoiceModel::Voornaam))
+                .toString(),
+            QString());
         QCOMPARE(currentName(), QStringLiteral("A"));
         QCOMPARE(c().lblFilter->text(), QString());
         QVERIFY(c().cmdSelect->isEnabled());
@@ -98,8 +105,10 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("found");
         for (const QString& engine : test::engines()) {
-            auto row = [&engine](const char* name, const char* typed, const char* filter, const char* found) {
-                QTest::newRow(qPrintable(engine + " " + name)) << engine << typed << filter << found;
+            auto row = [&engine](const char* name, const char* typed, const char* filter,
+                                 const char* found) {
+                QTest::newRow(qPrintable(engine + " " + name))
+                    << engine << typed << filter << found;
             };
             row("a goes past a lone A", "a", "A", "ADAMS");
             row("the asterisk sorts after a space", "da", "DA", "DAVIS");
@@ -121,7 +130,8 @@ private slots:
         typeKeys(typed);
         QCOMPARE(c().lblFilter->text(), filter);
         QCOMPARE(currentName(), found);
-        QCOMPARE(temp_->db().scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt(), kNames.size() + 2);
+        QCOMPARE(temp_->db().scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt(),
+                 kNames.size() + 2);
     }
 
     void filterLengthAndRemoval_data() { test::addEngineRows(); }
