@@ -151,7 +151,7 @@ std::optional<ClientRecord> ClientStore::read(qint32 id) const {
 bool ClientStore::isOpenElsewhere(qint32 id) const {
     const QVariant open =
         db_.scalar(QStringLiteral("SELECT geOpend FROM Klanten WHERE IDklant = ?"), {id});
-    return !open.isValid() || open.toBool();
+    return open.toBool();
 }
 
 void ClientStore::save(ClientRecord& record, bool isNew) {

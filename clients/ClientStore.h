@@ -50,7 +50,7 @@ public:
     // The IDklant of every row of the database (Kontakt value), ordered by last name.
     QVector<qint32> clientIds(qint32 kontakt) const;
     std::optional<ClientRecord> read(qint32 id) const;
-    // Whether the row is being serviced at another workstation (true when the row is gone).
+    // Whether the row is being serviced at another workstation.
     bool isOpenElsewhere(qint32 id) const;
 
     // Writes the record with its "A" (new) or "U" change message in one transaction. A new row

@@ -495,6 +495,29 @@ private slots:
                  3);
     }
 
+    void failedSaveIsReportedAndKeepsTheEdit_data() { test::addEngineRows(); }
+    void failedSaveIsReportedAndKeepsTheEdit() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, {{1, 0, "ADAMS", "A", "AA000001"}}));
+        key(Qt::Key_F3);
+        type(2, QStringLiteral("Kerkstraat 1"));
+        db().run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = 1")); // another workstation
+        MessageSeam::queueAnswers({MsgOk});
+        key(Qt::Key_F10);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].message,
+                 QStringLiteral("The client was removed at another workstation."));
+        QCOMPARE(MessageSeam::asked()[0].style, 48);
+        QVERIFY(s().isEditing());
+        QCOMPARE(box(2)->text(), QStringLiteral("Kerkstraat 1"));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt(), 0);
+        QVERIFY(changeMessages(db()).isEmpty());
+        key(Qt::Key_Escape);
+        QVERIFY(!s().isEditing());
+        QCOMPARE(s().rowCount(), 0);
+        QVERIFY(!button("cmdEdit")->isEnabled());
+    }
+
     void keysAndNavigation_data() { test::addEngineRows(); }
     void keysAndNavigation() {
         QFETCH(QString, engine);
