@@ -1,13 +1,14 @@
 #include "ui/ClientChooser.h"
 
 #include "core/ProgramState.h"
+#include "ui/frmKiesKlant.h"
 
 namespace kdt {
 
-// Temporary until the chooser screen arrives: nothing chosen.
-int ChooseClient(QWidget*) {
-    ScreenExchange.DialogResult = -1;
-    return -1;
+int ChooseClient(QWidget* parent) {
+    frmKiesKlant chooser(Database::current(), parent);
+    chooser.exec();
+    return ScreenExchange.DialogResult;
 }
 
 } // namespace kdt

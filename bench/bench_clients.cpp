@@ -1,0 +1,220 @@
+// Benchmarks of the client records and the client chooser on a database with 20,000 clients:
+//   - a keystroke in the chooser against its search query run bare;
+//   - opening the client screen against its list query run bare;
+//   - the next client number with 10,000 numbers taken under its prefix, against counting up
+//     with one query per candidate.
+// Usage: bench_clients [DATABASE]
+//   DATABASE: a file path or postgresql://user@host:port/dbname of a registration desk database
+//   (for example made by "kdt-db bench"), or of an empty PostgreSQL database, which gets the
+//   tables. A database without clients gets 20,000 generated clients. Without DATABASE a
+//   temporary SQLite file is used.
+#include "clients/ClientStore.h"
+#include "clients/frmKlanten.h"
+#include "core/ProgramState.h"
+#include "core/Schema.h"
+#include "ui/frmKiesKlant.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+using namespace kdt;
+
+namespace {
+constexpr int kClients = 20000;
+constexpr int kTakenNumbers = 10000;
+
+double median(QVector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+void report(const char* what, double ours, const char* referenceName, double reference) {
+    std::printf("%-44s %10.3f ms   %-28s %10.3f ms   ratio %.2f\n", what, ours, referenceName,
+                reference, reference > 0 ? ours / reference : 0.0);
+}
+
+QString randomName(QRandomGenerator& random, int syllables) {
+    static const QStringList parts{"MA",  "RE",  "DU",  "PON", "VAN", "DER", "BER",
+                                   "GHE", "LI",  "NS",  "KO",  "ST",  "ER",  "AA",
+                                   "TS",  "WIL", "LEM", "JAN", "SEN", "MO"};
+    QString name;
+    for (int i = 0; i < syllables; ++i)
+        name += parts.at(random.bounded(int(parts.size())));
+    return name;
+}
+
+void generateClients(Database& db) {
+    QRandomGenerator random(4711);
+    Transaction transaction(db);
+    QSqlQuery insert = db.prepare(QStringLiteral(
+        "INSERT INTO Klanten (IDklant, Kontakt, klantnummer, Naam, Voornaam, Adres, Gemeente, "
+        "Tussenpersoon) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"));
+    for (int id = 1; id <= kClients; ++id) {
+        const bool contact = random.bounded(10) == 0;
+        const QString naam = randomName(random, 2 + random.bounded(2));
+        const QString voornaam = randomName(random, 2).toLower();
+        insert.addBindValue(id);
+        insert.addBindValue(contact ? 1 : 0);
+        insert.addBindValue(
+            contact
+                ? QVariant(QMetaType::fromType<QString>())
+                : QVariant(QStringLiteral("%1%2").arg(naam.left(1), voornaam.left(1).toUpper()) +
+                           QString::number(id).rightJustified(6, QLatin1Char('0'))));
+        insert.addBindValue(naam);
+        insert.addBindValue(voornaam);
+        insert.addBindValue(QStringLiteral("Kerkstraat %1").arg(id));
+        insert.addBindValue(QStringLiteral("Brugge"));
+        db.exec(insert);
+    }
+    transaction.commit();
+}
+
+bool openDatabase(const QString& setting, Database& db) {
+    DatabaseTarget target;
+    QString error;
+    if (!DatabaseTarget::parse(setting, &target, &error) || !db.openRaw(target, &error)) {
+        std::fprintf(stderr, "bench_clients: %s\n", qPrintable(error));
+        return false;
+    }
+    if (db.schemaVersion() <= 0)
+        installSchema(db);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt() == 0) {
+        std::printf("Generating %d clients ...\n", kClients);
+        generateClients(db);
+    }
+    return true;
+}
+
+void benchChooserKeystroke(Database& db) {
+    ActiveDatabase = 0;
+    frmKiesKlant chooser(db);
+    chooser.show();
+    QApplication::processEvents();
+    QRandomGenerator random(17);
+    QStringList filters;
+    QVector<double> screen;
+    for (int i = 0; i < 100; ++i) {
+        const QString word = randomName(random, 2).left(3);
+        for (int n = 1; n <= word.size(); ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1());
+            screen.append(timer.nsecsElapsed() / 1e6);
+            filters << word.left(n) + QLatin1Char('*');
+        }
+        for (int n = 0; n < word.size(); ++n)
+            QTest::keyClick(chooser.grdKlanten, Qt::Key_Backspace);
+    }
+    QVector<double> bare;
+    for (const QString& filter : filters) {
+        QElapsedTimer timer;
+        timer.start();
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? "
+                                 "AND UPPER(COALESCE(Naam, '')) < UPPER(?)"),
+                  {0, filter});
+        bare.append(timer.nsecsElapsed() / 1e6);
+    }
+    report("chooser keystroke (median)", median(screen), "search query bare", median(bare));
+}
+
+void benchScreenOpening(Database& db) {
+    QVector<double> screen;
+    QVector<double> bare;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            frmKlanten clients(db);
+            clients.show();
+            QApplication::processEvents();
+        }
+        screen.append(timer.nsecsElapsed() / 1e6);
+
+        timer.restart();
+        QSqlQuery list(db.connection());
+        list.setForwardOnly(true);
+        list.prepare(QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? "
+                                    "ORDER BY UPPER(COALESCE(Naam, '')), IDklant"));
+        list.addBindValue(0);
+        list.exec();
+        int rows = 0;
+        while (list.next())
+            ++rows;
+        bare.append(timer.nsecsElapsed() / 1e6);
+        Q_UNUSED(rows);
+    }
+    report("client screen opening (median)", median(screen), "list query bare", median(bare));
+}
+
+void benchNextNumber(Database& db) {
+    Transaction transaction(db); // the taken numbers are rolled back at the end
+    QSqlQuery insert = db.prepare(QStringLiteral(
+        "INSERT INTO Klanten (IDklant, Kontakt, klantnummer, Naam) VALUES (?, 0, ?, 'BENCH')"));
+    const int first = db.scalar(QStringLiteral("SELECT MAX(IDklant) FROM Klanten")).toInt() + 1;
+    for (int n = 1; n <= kTakenNumbers; ++n) {
+        insert.addBindValue(first + n);
+        insert.addBindValue(QStringLiteral("QZ") +
+                            QString::number(n).rightJustified(6, QLatin1Char('0')));
+        db.exec(insert);
+    }
+    ClientStore store(db);
+    QVector<double> ours;
+    QString number;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        number = store.nextClientNumber(QStringLiteral("QZ"));
+        ours.append(timer.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QString counted;
+    for (int n = 1;; ++n) {
+        const QString candidate =
+            QStringLiteral("QZ") + QString::number(n).rightJustified(6, QLatin1Char('0'));
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE klantnummer = ?"),
+                      {candidate})
+                .toInt() == 0) {
+            counted = candidate;
+            break;
+        }
+    }
+    const double reference = timer.nsecsElapsed() / 1e6;
+    if (counted != number)
+        std::printf("MISMATCH: %s against %s\n", qPrintable(number), qPrintable(counted));
+    report("next client number, 10,000 taken", median(ours), "counting up, 1 query each",
+           reference);
+    std::printf("  both give %s\n", qPrintable(number));
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    const QString setting =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("bench.kdt"));
+    Database db;
+    try {
+        if (!openDatabase(setting, db))
+            return 1;
+        Database::setCurrent(&db);
+        std::printf("Database %s: %d rows in Klanten\n", qPrintable(db.target().describe()),
+                    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt());
+        benchChooserKeystroke(db);
+        benchScreenOpening(db);
+        benchNextNumber(db);
+    } catch (const DbError& e) {
+        std::fprintf(stderr, "bench_clients: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,220 @@
+#include "clients/ClientStore.h"
+
+#include "clients/ClientNumber.h"
+#include "core/RecordIdentity.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QVariantMap>
+
+namespace kdt {
+
+namespace {
+const QString kTable = QStringLiteral("KLANTEN");
+
+// Empty texts are stored as Null, as the record screens have always left them.
+QVariant textValue(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+QSqlQuery forwardQuery(Database& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DbError(query.lastError().text());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    db.exec(query);
+    return query;
+}
+
+// The sequence number a stored client number carries under the prefix, or 0 when it is not
+// prefix + the number written with at least six digits.
+qint64 sequenceNumber(const QString& number, const QString& prefix) {
+    if (!number.startsWith(prefix))
+        return 0;
+    const QString digits = number.mid(prefix.size());
+    if (digits.size() < 6)
+        return 0;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    const qint64 n = digits.toLongLong();
+    if (n < 1 || QString::number(n).rightJustified(6, QLatin1Char('0')) != digits)
+        return 0;
+    return n;
+}
+
+QVariantMap boundFields(const Database& db, const ClientRecord& r) {
+    return {
+        {QStringLiteral("Kontakt"), r.kontakt},
+        {QStringLiteral("Naam"), textValue(r.naam)},
+        {QStringLiteral("Voornaam"), textValue(r.voornaam)},
+        {QStringLiteral("Adres"), textValue(r.adres)},
+        {QStringLiteral("Postcode"), textValue(r.postcode)},
+        {QStringLiteral("Gemeente"), textValue(r.gemeente)},
+        {QStringLiteral("Provincie"), textValue(r.provincie)},
+        {QStringLiteral("Land"), textValue(r.land)},
+        {QStringLiteral("Email"), textValue(r.email)},
+        {QStringLiteral("Prive"), textValue(r.prive)},
+        {QStringLiteral("Telefoon"), textValue(r.telefoon)},
+        {QStringLiteral("Fax"), textValue(r.fax)},
+        {QStringLiteral("GSM"), textValue(r.gsm)},
+        {QStringLiteral("Taal"), textValue(r.taal)},
+        {QStringLiteral("GeboorteDatum"), db.dateValue(r.geboorteDatum)},
+        {QStringLiteral("Intekening"), db.dateValue(r.intekening)},
+        {QStringLiteral("BetaalKaart"), textValue(r.betaalKaart)},
+        {QStringLiteral("KredietKaart"), textValue(r.kredietKaart)},
+        {QStringLiteral("Bankrekening"), textValue(r.bankrekening)},
+        {QStringLiteral("BankNaam"), textValue(r.bankNaam)},
+        {QStringLiteral("BankAdres"), textValue(r.bankAdres)},
+        {QStringLiteral("Opmerking"), textValue(r.opmerking)},
+        {QStringLiteral("Reclamebord"), r.reclamebord},
+        {QStringLiteral("Stuurkaart"), r.stuurkaart},
+        {QStringLiteral("Tussenpersoon"),
+         r.tussenpersoon > 0 ? QVariant(r.tussenpersoon) : QVariant(QMetaType::fromType<int>())},
+    };
+}
+
+void updateRow(Database& db, qint32 id, const QVariantMap& fields) {
+    QStringList assignments;
+    QVariantList values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        assignments << it.key() + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    values << id;
+    QSqlQuery query = db.run(
+        QStringLiteral("UPDATE Klanten SET %1 WHERE IDklant = ?").arg(assignments.join(", ")),
+        values);
+    if (query.numRowsAffected() == 0)
+        throw DbError(QStringLiteral("The client was removed at another workstation."));
+}
+} // namespace
+
+QVector<qint32> ClientStore::clientIds(qint32 kontakt) const {
+    QSqlQuery query = forwardQuery(db_,
+                                   QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? "
+                                                  "ORDER BY UPPER(COALESCE(Naam, '')), IDklant"),
+                                   {kontakt});
+    QVector<qint32> ids;
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    return ids;
+}
+
+std::optional<ClientRecord> ClientStore::read(qint32 id) const {
+    QSqlQuery q = forwardQuery(
+        db_,
+        QStringLiteral("SELECT IDklant, Kontakt, klantnummer, Naam, Voornaam, Adres, Postcode, "
+                       "Gemeente, Provincie, Land, Email, Prive, Telefoon, Fax, GSM, Taal, "
+                       "GeboorteDatum, Intekening, BetaalKaart, KredietKaart, Bankrekening, "
+                       "BankNaam, BankAdres, Opmerking, Reclamebord, Stuurkaart, Tussenpersoon, "
+                       "geOpend FROM Klanten WHERE IDklant = ?"),
+        {id});
+    if (!q.next())
+        return std::nullopt;
+    ClientRecord r;
+    int c = 0;
+    auto text = [&q, &c] { return q.value(c++).toString(); };
+    r.id = q.value(c++).toInt();
+    r.kontakt = q.value(c++).toInt();
+    r.klantnummer = text();
+    r.naam = text();
+    r.voornaam = text();
+    r.adres = text();
+    r.postcode = text();
+    r.gemeente = text();
+    r.provincie = text();
+    r.land = text();
+    r.email = text();
+    r.prive = text();
+    r.telefoon = text();
+    r.fax = text();
+    r.gsm = text();
+    r.taal = text();
+    r.geboorteDatum = Database::toDate(q.value(c++));
+    r.intekening = Database::toDate(q.value(c++));
+    r.betaalKaart = text();
+    r.kredietKaart = text();
+    r.bankrekening = text();
+    r.bankNaam = text();
+    r.bankAdres = text();
+    r.opmerking = text();
+    r.reclamebord = q.value(c++).toBool();
+    r.stuurkaart = q.value(c++).toBool();
+    r.tussenpersoon = q.value(c++).toInt();
+    r.geOpend = q.value(c++).toBool();
+    return r;
+}
+
+bool ClientStore::isOpenElsewhere(qint32 id) const {
+    const QVariant open =
+        db_.scalar(QStringLiteral("SELECT geOpend FROM Klanten WHERE IDklant = ?"), {id});
+    return open.toBool();
+}
+
+void ClientStore::save(ClientRecord& record, bool isNew) {
+    Transaction transaction(db_);
+    const QVariantMap fields = boundFields(db_, record);
+    if (isNew) {
+        record.id = insertNumbered(db_, Numbered::Klanten, fields);
+        record.klantnummer.clear();
+    } else {
+        updateRow(db_, record.id, fields);
+        record.klantnummer =
+            db_.scalar(QStringLiteral("SELECT klantnummer FROM Klanten WHERE IDklant = ?"),
+                       {record.id})
+                .toString();
+    }
+    if (record.kontakt == 0 && record.klantnummer.trimmed().isEmpty()) {
+        record.klantnummer = MakeClientNumber(*this, record.naam, record.voornaam);
+        db_.run(QStringLiteral("UPDATE Klanten SET klantnummer = ? WHERE IDklant = ?"),
+                {record.klantnummer, record.id});
+    }
+    LogChange(db_, record.id, kTable, false, false,
+              isNew ? QStringLiteral("A") : QStringLiteral("U"));
+    transaction.commit();
+}
+
+void ClientStore::remove(qint32 id) {
+    Transaction transaction(db_);
+    QSqlQuery query = db_.run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = ?"), {id});
+    if (query.numRowsAffected() > 0)
+        LogChange(db_, id, kTable, false, false, QStringLiteral("D"));
+    transaction.commit();
+}
+
+QString ClientStore::transferToClients(qint32 id) {
+    Transaction transaction(db_);
+    const std::optional<ClientRecord> contact = read(id);
+    if (!contact)
+        throw DbError(QStringLiteral("The contact was removed at another workstation."));
+    const QString number = MakeClientNumber(*this, contact->naam, contact->voornaam);
+    updateRow(db_, id, {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("klantnummer"), number}});
+    LogChange(db_, id, kTable, false, false, QStringLiteral("U"));
+    transaction.commit();
+    return number;
+}
+
+QString ClientStore::nextClientNumber(const QString& prefix) const {
+    // One range scan over the index on klantnummer fetches every number under the prefix; the
+    // lowest free one is then found here instead of asking the database once per candidate.
+    QSqlQuery query =
+        forwardQuery(db_,
+                     QStringLiteral("SELECT klantnummer FROM Klanten "
+                                    "WHERE klantnummer >= ? AND klantnummer <= ?"),
+                     {prefix + QStringLiteral("0"), prefix + QStringLiteral("99999999")});
+    QSet<qint64> taken;
+    while (query.next()) {
+        const qint64 n = sequenceNumber(query.value(0).toString(), prefix);
+        if (n > 0)
+            taken.insert(n);
+    }
+    qint64 n = 1;
+    while (taken.contains(n))
+        ++n;
+    return prefix + QString::number(n).rightJustified(6, QLatin1Char('0'));
+}
+
+} // namespace kdt

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace kdt {
+
+// One row of Klanten as the client screen shows and writes it.
+struct ClientRecord {
+    qint32 id = 0;
+    qint32 kontakt = 0; // 0 client, 1 contact
+    QString klantnummer;
+    QString naam;
+    QString voornaam;
+    QString adres;
+    QString postcode;
+    QString gemeente;
+    QString provincie;
+    QString land;
+    QString email;
+    QString prive;
+    QString telefoon;
+    QString fax;
+    QString gsm;
+    QString taal;
+    QDate geboorteDatum;
+    QDate intekening;
+    QString betaalKaart;
+    QString kredietKaart;
+    QString bankrekening;
+    QString bankNaam;
+    QString bankAdres;
+    QString opmerking;
+    bool reclamebord = false;
+    bool stuurkaart = false;
+    qint32 tussenpersoon = 0; // IDVT of the representative, 0 for none
+    bool geOpend = false;
+};
+
+// The SQL of the client records: the list of one database, reading and writing a row with its
+// change message, deleting, turning a contact into a client, and client numbers.
+class ClientStore {
+public:
+    explicit ClientStore(Database& database) : db_(database) {}
+
+    // The IDklant of every row of the database (Kontakt value), ordered by last name.
+    QVector<qint32> clientIds(qint32 kontakt) const;
+    std::optional<ClientRecord> read(qint32 id) const;
+    // Whether the row is being serviced at another workstation.
+    bool isOpenElsewhere(qint32 id) const;
+
+    // Writes the record with its "A" (new) or "U" change message in one transaction. A new row
+    // gets the next IDklant; a client (kontakt 0) without a number gets a new one. The record
+    // comes back with its id and number.
+    void save(ClientRecord& record, bool isNew);
+    // Deletes the row and writes its "D" change message; throws DbError when the database
+    // refuses (data still connected to the client), leaving everything as it was.
+    void remove(qint32 id);
+    // Turns the contact into a client with a fresh client number and writes its "U" change
+    // message. Returns the number.
+    QString transferToClients(qint32 id);
+
+    // The next free client number under the prefix: the lowest n from 1 up whose
+    // prefix + n (six digits) no row of Klanten holds, found with one query.
+    QString nextClientNumber(const QString& prefix) const;
+
+private:
+    Database& db_;
+};
+
+} // namespace kdt

@@ -1,0 +1,56 @@
+#include "clients/frmKlantDatabase.h"
+
+#include "clients/ui_frmKlantDatabase.h"
+
+#include "core/ProgramState.h"
+#include "ui/FieldRules.h"
+#include "ui/TextResources.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace kdt {
+
+frmKlantDatabase::frmKlantDatabase(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmKlantDatabase>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    lblTitel = ui_->lblTitel;
+    cmdClients = ui_->cmdClients;
+    cmdContacts = ui_->cmdContacts;
+    cmdCancel = ui_->cmdCancel;
+
+    connect(cmdClients, &QPushButton::clicked, this, [this] { choose(0); });
+    connect(cmdContacts, &QPushButton::clicked, this, [this] { choose(1); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmKlantDatabase::reject);
+
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    ScreenExchange.DialogResult = -1;
+}
+
+frmKlantDatabase::~frmKlantDatabase() = default;
+
+void frmKlantDatabase::keyPressEvent(QKeyEvent* event) {
+    const bool plain =
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (plain && event->key() == Qt::Key_F1)
+        cmdClients->click();
+    else if (plain && event->key() == Qt::Key_F2)
+        cmdContacts->click();
+    else
+        QDialog::keyPressEvent(event); // Esc rejects
+}
+
+void frmKlantDatabase::choose(int database) {
+    ScreenExchange.PassValue2 = database;
+    ScreenExchange.DialogResult = 0;
+    accept();
+}
+
+void frmKlantDatabase::reject() {
+    ScreenExchange.DialogResult = -1;
+    QDialog::reject();
+}
+
+} // namespace kdt

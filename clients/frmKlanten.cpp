@@ -1,0 +1,526 @@
+#include "clients/frmKlanten.h"
+
+#include "clients/CardNumber.h"
+#include "clients/ClientModels.h"
+#include "clients/frmKlantDatabase.h"
+#include "clients/ui_frmKlanten.h"
+#include "core/ProgramState.h"
+#include "ui/ClientChooser.h"
+#include "ui/FieldRules.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace kdt {
+
+namespace {
+const QString kTitle = QStringLiteral("KDT Subscriptions");
+const QColor kViewGrey(224, 224, 224);
+const QColor kEditWhite(255, 255, 255);
+const QColor kFocusYellow(255, 255, 192);
+constexpr int kLanguage = 16;
+constexpr int kCardNumber = 18;
+constexpr int kBirthDate = 15;
+constexpr int kSubscriptionDate = 19;
+
+std::function<void(QWidget*)>& currentPigeonsOpener() {
+    static std::function<void(QWidget*)> opener;
+    return opener;
+}
+
+// A typed date: day/month/year (also with "-", two-digit years 30-99 in the 1900s) or
+// year-month-day. Empty gives an invalid date and true; text that is no date gives false.
+bool parseTypedDate(const QString& text, QDate* date) {
+    *date = QDate();
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return true;
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,4})$"));
+    const QRegularExpressionMatch match = pattern.match(typed);
+    if (!match.hasMatch())
+        return false;
+    int day = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    int year = match.captured(3).toInt();
+    if (match.captured(1).size() == 4) {
+        std::swap(day, year);
+    } else if (match.captured(3).size() <= 2) {
+        year += year < 30 ? 2000 : 1900;
+    } else if (match.captured(3).size() == 3) {
+        return false;
+    }
+    *date = QDate(year, month, day);
+    return date->isValid();
+}
+
+QString dateText(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+void setBoxColour(QWidget* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
+bool plainKey(const QKeyEvent* event) {
+    return !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+} // namespace
+
+void frmKlanten::setCurrentPigeonsOpener(std::function<void(QWidget*)> opener) {
+    currentPigeonsOpener() = std::move(opener);
+}
+
+frmKlanten::frmKlanten(Database& database, QWidget* parent)
+    : QWidget(parent), db_(database), store_(database), ui_(std::make_unique<Ui::frmKlanten>()) {
+    setObjectName(QStringLiteral("frmKlanten"));
+    setFocusPolicy(Qt::ClickFocus);
+    buildScreen();
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    qApp->installEventFilter(this);
+
+    ActiveDatabase = 0;
+    representatives_->refresh(db_);
+    SetViewMode();
+    LoadClientList(ActiveDatabase, 0);
+    refreshEnabling();
+}
+
+frmKlanten::~frmKlanten() {
+    qApp->removeEventFilter(this);
+}
+
+// ---- layout ---------------------------------------------------------------------------------
+
+void frmKlanten::buildScreen() {
+    ui_->setupUi(this);
+    for (int i = 0; i < 21; ++i) {
+        txtKlant[i] = findChild<QWidget*>(QStringLiteral("txtKlant_%1").arg(i));
+        txtKlant[i]->installEventFilter(this);
+    }
+    chkklant[0] = ui_->chkklant_0;
+    chkklant[1] = ui_->chkklant_1;
+    TxtReferentie = ui_->TxtReferentie;
+    txtNummer = ui_->txtNummer;
+    lstVT = ui_->lstVT;
+    lblTitel = ui_->lblTitel;
+    panFields = ui_->panFields;
+    panViewMode = ui_->panViewMode;
+    panEditMode = ui_->panEditMode;
+    dbKlanten = ui_->dbKlanten;
+
+    // In view mode the field panel is disabled but the record must stay readable.
+    QPalette readable = panFields->palette();
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    panFields->setPalette(readable);
+
+    // The bank address has several lines and a limit of its own.
+    auto* bankAddress = ui_->txtKlant_13;
+    connect(bankAddress, &QPlainTextEdit::textChanged, bankAddress, [bankAddress] {
+        constexpr int kBankAddressLength = 255;
+        const QString text = bankAddress->toPlainText();
+        if (text.size() > kBankAddressLength)
+            bankAddress->setPlainText(text.left(kBankAddressLength));
+    });
+
+    representatives_ = new RepresentativeModel(this);
+    lstVT->setModel(representatives_);
+    lstVT->setModelColumn(RepresentativeModel::Naam);
+
+    connect(ui_->cmdFirst, &QToolButton::clicked, this, [this] { moveTo(0); });
+    connect(ui_->cmdPrevious, &QToolButton::clicked, this, [this] { moveTo(row_ - 1); });
+    connect(ui_->cmdNext, &QToolButton::clicked, this, [this] { moveTo(row_ + 1); });
+    connect(ui_->cmdLast, &QToolButton::clicked, this, [this] { moveTo(int(ids_.size()) - 1); });
+
+    const std::pair<Qt::Key, QPushButton*> keys[] = {
+        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
+        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
+        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
+        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
+        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
+    for (const auto& pair : keys)
+        keyButtons_.append(pair);
+
+    connect(ui_->cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
+    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
+    connect(ui_->cmdDelete, &QPushButton::clicked, this, &frmKlanten::deleteRecord);
+    connect(ui_->cmdSearch, &QPushButton::clicked, this, &frmKlanten::searchRecord);
+    connect(ui_->cmdPigeons, &QPushButton::clicked, this, &frmKlanten::currentPigeons);
+    connect(ui_->cmdTransfer, &QPushButton::clicked, this, &frmKlanten::transferClient);
+    connect(ui_->cmdDatabase, &QPushButton::clicked, this, &frmKlanten::chooseDatabase);
+    connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->cmdUpdate, &QPushButton::clicked, this, &frmKlanten::updateRecord);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmKlanten::cancelEdit);
+}
+
+// ---- fields ---------------------------------------------------------------------------------
+
+QString frmKlanten::fieldText(int index) const {
+    if (auto* line = qobject_cast<QLineEdit*>(txtKlant[index]))
+        return line->text();
+    return static_cast<QPlainTextEdit*>(txtKlant[index])->toPlainText();
+}
+
+void frmKlanten::setFieldText(int index, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(txtKlant[index]))
+        line->setText(text);
+    else
+        static_cast<QPlainTextEdit*>(txtKlant[index])->setPlainText(text);
+}
+
+qint32 frmKlanten::currentId() const {
+    return row_ >= 0 && row_ < ids_.size() ? ids_.at(row_) : 0;
+}
+
+void frmKlanten::showRecord(const ClientRecord* r) {
+    const ClientRecord empty;
+    const ClientRecord& c = r ? *r : empty;
+    const QString texts[21] = {c.voornaam,
+                               c.naam,
+                               c.adres,
+                               c.postcode,
+                               c.gemeente,
+                               c.provincie,
+                               c.land,
+                               c.email,
+                               c.prive,
+                               c.telefoon,
+                               c.fax,
+                               c.gsm,
+                               c.bankNaam,
+                               c.bankAdres,
+                               c.bankrekening,
+                               dateText(c.geboorteDatum),
+                               c.taal,
+                               c.opmerking,
+                               editing_ ? c.kredietKaart : MaskCardNumber(c.kredietKaart),
+                               dateText(c.intekening),
+                               c.betaalKaart};
+    for (int i = 0; i < 21; ++i)
+        setFieldText(i, texts[i]);
+    chkklant[0]->setChecked(c.reclamebord);
+    chkklant[1]->setChecked(c.stuurkaart);
+    TxtReferentie->setText(r ? QString::number(c.id) : QString());
+    txtNummer->setText(c.klantnummer);
+    lstVT->setCurrentIndex(r ? representatives_->rowOf(c.tussenpersoon) : -1);
+}
+
+ClientRecord frmKlanten::recordFromScreen() const {
+    ClientRecord r = (!isNew_ && current_) ? *current_ : ClientRecord();
+    r.kontakt = ActiveDatabase;
+    r.voornaam = fieldText(0);
+    r.naam = fieldText(1);
+    r.adres = fieldText(2);
+    r.postcode = fieldText(3);
+    r.gemeente = fieldText(4);
+    r.provincie = fieldText(5);
+    r.land = fieldText(6);
+    r.email = fieldText(7);
+    r.prive = fieldText(8);
+    r.telefoon = fieldText(9);
+    r.fax = fieldText(10);
+    r.gsm = fieldText(11);
+    r.bankNaam = fieldText(12);
+    r.bankAdres = fieldText(13);
+    r.bankrekening = fieldText(14);
+    parseTypedDate(fieldText(kBirthDate), &r.geboorteDatum);
+    r.taal = fieldText(kLanguage);
+    r.opmerking = fieldText(17);
+    r.kredietKaart = fieldText(kCardNumber);
+    parseTypedDate(fieldText(kSubscriptionDate), &r.intekening);
+    r.betaalKaart = fieldText(20);
+    r.reclamebord = chkklant[0]->isChecked();
+    r.stuurkaart = chkklant[1]->isChecked();
+    r.tussenpersoon =
+        lstVT->currentIndex() >= 0 ? representatives_->idAt(lstVT->currentIndex()) : 0;
+    return r;
+}
+
+// ---- list and record change -----------------------------------------------------------------
+
+void frmKlanten::LoadClientList(qint32 database, qint32 idKlant) {
+    ids_ = store_.clientIds(database);
+    int row = ids_.isEmpty() ? -1 : 0;
+    if (idKlant > 0 && ids_.contains(idKlant))
+        row = int(ids_.indexOf(idKlant));
+    row_ = row;
+    showCurrentRow();
+}
+
+void frmKlanten::moveTo(int row) {
+    if (editing_ || ids_.isEmpty())
+        return;
+    row_ = std::clamp(row, 0, int(ids_.size()) - 1);
+    showCurrentRow();
+}
+
+void frmKlanten::showCurrentRow() {
+    current_.reset();
+    if (row_ >= 0)
+        current_ = store_.read(ids_.at(row_));
+    showRecord(current_ ? &*current_ : nullptr);
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void frmKlanten::paintBoxes(bool editMode) {
+    for (int i = 0; i < 21; ++i)
+        if (!editMode)
+            setBoxColour(txtKlant[i], kViewGrey);
+        else if (i != kLanguage)
+            setBoxColour(txtKlant[i], txtKlant[i]->hasFocus() ? kFocusYellow : kEditWhite);
+}
+
+void frmKlanten::SetEditMode() {
+    panViewMode->hide();
+    panEditMode->show();
+    panFields->setEnabled(true);
+    dbKlanten->setEnabled(false);
+    paintBoxes(true);
+}
+
+void frmKlanten::SetViewMode() {
+    panFields->setEnabled(false);
+    panEditMode->hide();
+    panViewMode->show();
+    dbKlanten->setEnabled(true);
+    paintBoxes(false);
+    refreshEnabling();
+}
+
+void frmKlanten::refreshEnabling() {
+    const bool any = !ids_.isEmpty();
+    ui_->cmdEdit->setEnabled(any);
+    ui_->cmdDelete->setEnabled(any);
+    ui_->cmdTransfer->setEnabled(any && ActiveDatabase == 1);
+    const QString title = ActiveDatabase == 1 ? QStringLiteral("CONTACT INFORMATION")
+                                              : QStringLiteral("CLIENT INFORMATION");
+    lblTitel->setText(title);
+    setWindowTitle(title);
+}
+
+void frmKlanten::leaveFieldsWithoutFocus() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        setFocus();
+}
+
+int frmKlanten::warn(const QString& message) {
+    return ShowMessage(message, MsgExclamation, kTitle);
+}
+
+void frmKlanten::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshEnabling();
+}
+
+void frmKlanten::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshEnabling();
+}
+
+// ---- keys and focus -------------------------------------------------------------------------
+
+bool frmKlanten::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        for (QWidget* box : txtKlant)
+            if (watched == box)
+                handleFocus(box, type == QEvent::FocusIn);
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || (receiver != this && !isAncestorOf(receiver)))
+        return false;
+    return handleKey(receiver, static_cast<QKeyEvent*>(event));
+}
+
+void frmKlanten::handleFocus(QWidget* box, bool gained) {
+    if (editing_ && box != nullptr)
+        setBoxColour(box, gained ? kFocusYellow : kEditWhite);
+}
+
+// The screen's keys come before the focused control: a button's key acts on release while its
+// panel is shown and it is enabled; its press is swallowed so the control never sees it.
+bool frmKlanten::handleKey(QWidget*, QKeyEvent* event) {
+    if (!plainKey(event))
+        return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    const int key = event->key();
+    if (editing_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (press)
+            SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    }
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        if (editing_)
+            return false;
+        if (!press && !event->isAutoRepeat())
+            moveTo(row_ + (key == Qt::Key_PageUp ? -1 : 1));
+        return true;
+    }
+    for (const auto& [buttonKey, button] : keyButtons_) {
+        if (buttonKey != key || !button->isVisibleTo(this) || !button->isEnabled())
+            continue;
+        if (!press && !event->isAutoRepeat())
+            button->click();
+        return true;
+    }
+    return false;
+}
+
+// ---- actions --------------------------------------------------------------------------------
+
+void frmKlanten::newRecord() {
+    CurrentClient.id = currentId();
+    isNew_ = true;
+    editing_ = true;
+    SetEditMode();
+    const QString language = ClientRecord().taal;
+    showRecord(nullptr);
+    setFieldText(kLanguage, language);
+    lstVT->setCurrentIndex(representatives_->rowCount() > 0 ? 0 : -1);
+    txtKlant[0]->setFocus();
+}
+
+void frmKlanten::editRecord() {
+    if (!current_)
+        return;
+    CurrentClient.id = current_->id;
+    isNew_ = false;
+    editing_ = true;
+    SetEditMode();
+    setFieldText(kCardNumber, current_->kredietKaart);
+    txtKlant[0]->setFocus();
+}
+
+void frmKlanten::updateRecord() {
+    if (fieldText(1).trimmed().isEmpty()) {
+        warn(ResText(QStringLiteral("The name of the client is mandatory !"), 2027));
+        txtKlant[1]->setFocus();
+        return;
+    }
+    QDate date;
+    if (!parseTypedDate(fieldText(kBirthDate), &date)) {
+        warn(ResText(QStringLiteral("Invalid date of birth entered !"), 2028));
+        txtKlant[kBirthDate]->setFocus();
+        return;
+    }
+    if (!parseTypedDate(fieldText(kSubscriptionDate), &date)) {
+        warn(ResText(QStringLiteral("A valid date is required !"), 2020));
+        txtKlant[kSubscriptionDate]->setFocus();
+        return;
+    }
+    setFieldText(kCardNumber, RegroupCardNumber(fieldText(kCardNumber)));
+    ClientRecord record = recordFromScreen();
+    try {
+        store_.save(record, isNew_);
+    } catch (const DbError& e) {
+        warn(e.message()); // nothing was kept; the edit stays open
+        return;
+    }
+    editing_ = false;
+    isNew_ = false;
+    LoadClientList(ActiveDatabase, record.id);
+    SetViewMode();
+    leaveFieldsWithoutFocus();
+}
+
+void frmKlanten::cancelEdit() {
+    editing_ = false;
+    isNew_ = false;
+    LoadClientList(ActiveDatabase, CurrentClient.id);
+    SetViewMode();
+    leaveFieldsWithoutFocus();
+}
+
+void frmKlanten::deleteRecord() {
+    const qint32 id = currentId();
+    if (id <= 0)
+        return;
+    const int answer = ShowMessage(
+        ResText(QStringLiteral("Delete currently selected client from the database ?"), 2042),
+        MsgYesNo | MsgQuestion, kTitle);
+    if (answer == MsgYes) {
+        try {
+            store_.remove(id);
+            LoadClientList(ActiveDatabase, 0);
+        } catch (const DbError&) {
+            warn(
+                ResText(QStringLiteral("The selected client cannot be removed from the database !"),
+                        2025) +
+                QStringLiteral("\r\r") +
+                ResText(QStringLiteral("There is still data connected to the client ..."), 2026));
+        }
+    }
+    refreshEnabling();
+    leaveFieldsWithoutFocus();
+}
+
+void frmKlanten::searchRecord() {
+    if (ChooseClient(this) == -1 || ids_.isEmpty())
+        return;
+    moveTo(std::max<int>(0, int(ids_.indexOf(CurrentClient.id))));
+}
+
+void frmKlanten::currentPigeons() {
+    if (!current_)
+        return;
+    ScreenExchange.PassValue1 = current_->id;
+    if (currentPigeonsOpener())
+        currentPigeonsOpener()(this);
+}
+
+void frmKlanten::transferClient() {
+    const qint32 id = currentId();
+    if (id <= 0)
+        return;
+    if (store_.isOpenElsewhere(id)) {
+        warn(
+            ResText(QStringLiteral("The client is being serviced at another workstation !"), 2029) +
+            QStringLiteral("\r\r") + ResText(QStringLiteral("Try again later ..."), 2030));
+        return;
+    }
+    if (ShowMessage(ResText(QStringLiteral("Transfer contact to clients?"), 2043),
+                    MsgYesNo | MsgQuestion, kTitle) != MsgYes)
+        return;
+    try {
+        store_.transferToClients(id);
+    } catch (const DbError& e) {
+        warn(e.message());
+        return;
+    }
+    LoadClientList(ActiveDatabase, 0);
+    refreshEnabling();
+}
+
+void frmKlanten::chooseDatabase() {
+    frmKlantDatabase dialog(this);
+    dialog.exec();
+    if (ScreenExchange.DialogResult != -1) {
+        ActiveDatabase = ScreenExchange.PassValue2.toInt();
+        LoadClientList(ActiveDatabase, 0);
+    }
+    refreshEnabling();
+    leaveFieldsWithoutFocus();
+}
+
+} // namespace kdt

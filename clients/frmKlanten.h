@@ -1,0 +1,102 @@
+#pragma once
+
+#include "clients/ClientStore.h"
+#include "core/Database.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class frmKlanten;
+}
+
+namespace kdt {
+
+class RepresentativeModel;
+
+// The client screen: the clients or the contacts of Klanten, one record at a time, with view and
+// edit modes driven by function keys (taken on key release, before the focused control).
+// Open it from the menu with mdiBack::openScreen(new frmKlanten).
+class frmKlanten : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmKlanten(Database& database = Database::current(), QWidget* parent = nullptr);
+    ~frmKlanten() override;
+
+    // What "Current Pigeons [F8]" opens; the screen has put the client's IDklant in PassValue1.
+    // Until it is set the button does nothing.
+    static void setCurrentPigeonsOpener(std::function<void(QWidget* clientScreen)> opener);
+
+    // The bound text boxes: QLineEdit, but QPlainTextEdit for 13 (bank address) and 17 (remarks).
+    QWidget* txtKlant[21] = {};
+    QCheckBox* chkklant[2] = {};
+    QLineEdit* TxtReferentie = nullptr;
+    QLineEdit* txtNummer = nullptr;
+    QComboBox* lstVT = nullptr;
+    QLabel* lblTitel = nullptr;
+
+    QString fieldText(int index) const;
+    void setFieldText(int index, const QString& text);
+    bool isEditing() const { return editing_; }
+    qint32 currentId() const;
+    int rowCount() const { return int(ids_.size()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildScreen();
+
+    bool handleKey(QWidget* receiver, QKeyEvent* event);
+    void handleFocus(QWidget* box, bool gained);
+
+    void newRecord();
+    void editRecord();
+    void updateRecord();
+    void cancelEdit();
+    void deleteRecord();
+    void searchRecord();
+    void currentPigeons();
+    void transferClient();
+    void chooseDatabase();
+
+    void LoadClientList(qint32 database, qint32 idKlant);
+    void moveTo(int row);
+    void showCurrentRow();
+    void showRecord(const ClientRecord* record);
+    ClientRecord recordFromScreen() const;
+    void SetEditMode();
+    void SetViewMode();
+    void refreshEnabling();
+    void paintBoxes(bool editMode);
+    void leaveFieldsWithoutFocus();
+    int warn(const QString& message);
+
+    Database& db_;
+    ClientStore store_;
+    RepresentativeModel* representatives_ = nullptr;
+    QVector<qint32> ids_;
+    int row_ = -1;
+    std::optional<ClientRecord> current_;
+    bool editing_ = false;
+    bool isNew_ = false;
+
+    std::unique_ptr<Ui::frmKlanten> ui_;
+    QWidget* panFields = nullptr;
+    QWidget* panViewMode = nullptr;
+    QWidget* panEditMode = nullptr;
+    QWidget* dbKlanten = nullptr;
+    QList<std::pair<Qt::Key, QPushButton*>> keyButtons_;
+};
+
+} // namespace kdt

@@ -1,0 +1,190 @@
+#include "clients/CardNumber.h"
+#include "clients/ClientModels.h"
+#include "clients/ClientNumber.h"
+#include "clients/ClientStore.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QSqlQuery>
+
+using namespace kdt;
+
+namespace {
+// The number counting up from 1 with one lookup per candidate: the result the store must match.
+QString countedUpNumber(Database& db, const QString& prefix) {
+    for (int n = 1;; ++n) {
+        const QString candidate = prefix + QString::number(n).rightJustified(6, QLatin1Char('0'));
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE klantnummer = ?"),
+                      {candidate})
+                .toInt() == 0)
+            return candidate;
+    }
+}
+
+void addRows(Database& db, const QStringList& numbers, int kontakt = 0) {
+    Transaction transaction(db);
+    int id = db.scalar(QStringLiteral("SELECT COALESCE(MAX(IDklant), 0) FROM Klanten")).toInt();
+    QSqlQuery insert = db.prepare(QStringLiteral(
+        "INSERT INTO Klanten (IDklant, Kontakt, klantnummer, Naam) VALUES (?, ?, ?, ?)"));
+    for (const QString& number : numbers) {
+        insert.addBindValue(++id);
+        insert.addBindValue(kontakt);
+        insert.addBindValue(number.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                             : QVariant(number));
+        insert.addBindValue(QStringLiteral("N%1").arg(id));
+        db.exec(insert);
+    }
+    transaction.commit();
+}
+
+QStringList sequence(const QString& prefix, int from, int to, int skip = -1) {
+    QStringList numbers;
+    for (int n = from; n <= to; ++n)
+        if (n != skip)
+            numbers << prefix + QString::number(n).rightJustified(6, QLatin1Char('0'));
+    return numbers;
+}
+} // namespace
+
+class TestClientStore : public QObject {
+    Q_OBJECT
+private slots:
+    void nextNumberMatchesCountingUp_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QStringList>("clients");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("expected");
+        struct Case {
+            const char* name;
+            QStringList clients;
+            QStringList contacts;
+            QString prefix;
+            QString expected;
+        };
+        const QList<Case> cases{
+            {"empty table", {}, {}, "DA", "DA000001"},
+            {"1 and 3 taken", {"DA000001", "DA000003"}, {}, "DA", "DA000002"},
+            {"1 to 3 taken", {"DA000001", "DA000002", "DA000003"}, {}, "DA", "DA000004"},
+            {"a contact's number counts", {"DA000001"}, {"DA000002"}, "DA", "DA000003"},
+            {"other prefixes and empty numbers",
+             {"DB000001", "D000001", "DA", "", "DAA000001", "XDA000001"},
+             {},
+             "DA",
+             "DA000001"},
+            {"near misses do not take a number",
+             {"DA00001", "DA0000010", "DA00000A", "da000001", "DA000001 "},
+             {},
+             "DA",
+             "DA000001"},
+            {"one-letter prefix", {"D000001", "DA000001"}, {}, "D", "D000002"},
+            {"quote in the prefix", {"O´000001"}, {"O'000001"}, "O'", "O'000002"},
+            {"10000 taken, 5000 freed", sequence("DA", 1, 10000, 5000), {}, "DA", "DA005000"},
+            {"10000 taken", sequence("DA", 1, 10000), sequence("DB", 1, 50), "DA", "DA010001"},
+        };
+        for (const QString& engine : test::engines())
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(engine + " " + c.name))
+                    << engine << c.clients << c.contacts << c.prefix << c.expected;
+    }
+    void nextNumberMatchesCountingUp() {
+        QFETCH(QString, engine);
+        QFETCH(QStringList, clients);
+        QFETCH(QStringList, contacts);
+        QFETCH(QString, prefix);
+        QFETCH(QString, expected);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        addRows(temp.db(), clients, 0);
+        addRows(temp.db(), contacts, 1);
+        ClientStore store(temp.db());
+        QCOMPARE(store.nextClientNumber(prefix), expected);
+        QCOMPARE(store.nextClientNumber(prefix), countedUpNumber(temp.db(), prefix));
+    }
+
+    void prefixFromNames_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("both names") << "DUPONT"
+                                    << "anna"
+                                    << "DA";
+        QTest::newRow("blanks around") << "  dupont "
+                                       << "  anna"
+                                       << "DA";
+        QTest::newRow("empty first name") << "DUPONT"
+                                          << ""
+                                          << "DU";
+        QTest::newRow("blank first name") << "DUPONT"
+                                          << "   "
+                                          << "DU";
+        QTest::newRow("one-letter last name") << "D"
+                                              << ""
+                                              << "D";
+    }
+    void prefixFromNames() {
+        QFETCH(QString, last);
+        QFETCH(QString, first);
+        QFETCH(QString, prefix);
+        QCOMPARE(ClientNumberPrefix(last, first), prefix);
+    }
+
+    void cardNumbers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("16 digits") << "1234567890123456"
+                                   << "1234-5678-9012-3456"
+                                   << "****-****-****-3456";
+        QTest::newRow("16 with dashes") << "1234-5678-9012-3456"
+                                        << "1234-5678-9012-3456"
+                                        << "****-****-****-3456";
+        QTest::newRow("16 badly grouped") << "12-345678901234-56"
+                                          << "1234-5678-9012-3456"
+                                          << "****-****-****-3456";
+        QTest::newRow("15 digits") << "123456789012345"
+                                   << "1234-56789-012345"
+                                   << "****-*****-**2345";
+        QTest::newRow("14 digits") << "12345678901234"
+                                   << "12345678901234"
+                                   << "**********1234";
+        QTest::newRow("17 digits") << "1234-5678-9012-34567"
+                                   << "1234-5678-9012-34567"
+                                   << "****-****-****-*4567";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("three digits") << "123"
+                                      << "123"
+                                      << "123";
+    }
+    void cardNumbers() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, masked);
+        QCOMPARE(RegroupCardNumber(typed), stored);
+        QCOMPARE(MaskCardNumber(stored), masked);
+    }
+
+    void representativeModel_data() { test::addEngineRows(); }
+    void representativeModel() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        temp.db().run(QStringLiteral("INSERT INTO Vertegenwoordiger (IDVT, Naam) VALUES (?, ?)"),
+                      {7, QStringLiteral("ALPHA")});
+        RepresentativeModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.refresh(temp.db());
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(0, RepresentativeModel::Naam)).toString(),
+                 QStringLiteral("ALPHA"));
+        QCOMPARE(model.idAt(0), 7);
+        QCOMPARE(model.rowOf(1), 1);
+        QCOMPARE(model.rowOf(99), -1);
+    }
+};
+
+KDT_TEST_MAIN(TestClientStore)
+#include "tst_clientstore.moc"

@@ -1,0 +1,235 @@
+#include "core/ProgramState.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ClientChooser.h"
+#include "ui/frmKiesKlant.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace kdt;
+
+namespace {
+// Clients in the order the chooser lists them (case ignored), and one contact.
+const QStringList kNames{"A",        "ADAMS", "BAKER",  "D SMIT", "D%MAN",  "D'HONDT",
+                         "DA SILVA", "DAVIS", "DUBOIS", "D_ERIK", "peters", "ZIMMER"};
+
+void fill(Database& db) {
+    Transaction transaction(db);
+    int id = 100;
+    for (const QString& name : kNames)
+        db.run(QStringLiteral(
+                   "INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (?, 0, ?, ?)"),
+               {--id, name, QStringLiteral("First %1").arg(name)});
+    db.run(
+        QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (500, 1, 'CONTACT')"));
+    db.run(QStringLiteral(
+        "INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (501, 0, 'DAVIS', NULL)"));
+    transaction.commit();
+}
+} // namespace
+
+class TestChooser : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempDatabase> temp_;
+    std::unique_ptr<frmKiesKlant> chooser_;
+
+    bool open(const QString& engine, bool withRows = true) {
+        chooser_.reset();
+        temp_ = std::make_unique<test::TempDatabase>(engine);
+        if (!temp_->ok())
+            return false;
+        Database::setCurrent(&temp_->db());
+        if (withRows)
+            fill(temp_->db());
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        chooser_->show();
+        chooser_->activateWindow();
+        return QTest::qWaitForWindowActive(chooser_.get());
+    }
+    frmKiesKlant& c() { return *chooser_; }
+    QString currentName() {
+        const int row = c().currentRow();
+        return row < 0 ? QStringLiteral("<none>")
+                       : c().model()->data(c().model()->index(row, 0)).toString();
+    }
+    void typeKeys(const QString& text) { QTest::keyClicks(c().grdKlanten, text); }
+
+private slots:
+    void init() {
+        ActiveDatabase = 0;
+        CurrentClient = ClientSlot();
+        ScreenExchange = ScreenExchangeSlots();
+    }
+    void cleanup() {
+        chooser_.reset();
+        temp_.reset();
+    }
+
+    void listsTheActiveDatabaseInNameOrder_data() { test::addEngineRows(); }
+    void listsTheActiveDatabaseInNameOrder() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        ClientChoiceModel* model = c().model();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("First Name"));
+        QVERIFY(c().grdKlanten->isColumnHidden(ClientChoiceModel::IDklant));
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->data(model->index(row, ClientChoiceModel::Naam)).toString();
+        QStringList expected = kNames;
+        expected.insert(expected.indexOf("DAVIS"), "DAVIS"); // no first name sorts first
+        QCOMPARE(names, expected);
+        QCOMPARE(
+            model->data(model->index(int(expected.indexOf("DAVIS")), ClientChoiceModel::Voornaam))
+                .toString(),
+            QString());
+        QCOMPARE(currentName(), QStringLiteral("A"));
+        QCOMPARE(c().lblFilter->text(), QString());
+        QVERIFY(c().cmdSelect->isEnabled());
+        QCOMPARE(c().lblTitel->text(), QStringLiteral(" CHOOSE CLIENT "));
+
+        ActiveDatabase = 1;
+        model->refresh(ActiveDatabase);
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->idAt(0), 500);
+    }
+
+    void typingSearchesAtOrAfter_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("found");
+        for (const QString& engine : test::engines()) {
+            auto row = [&engine](const char* name, const char* typed, const char* filter,
+                                 const char* found) {
+                QTest::newRow(qPrintable(engine + " " + name))
+                    << engine << typed << filter << found;
+            };
+            row("a goes past a lone A", "a", "A", "ADAMS");
+            row("the asterisk sorts after a space", "da", "DA", "DAVIS");
+            row("case ignored", "pe", "PE", "peters");
+            row("space", "d ", "D ", "D SMIT");
+            row("apostrophe", "d'", "D'", "D'HONDT");
+            row("percent sign", "d%", "D%", "D%MAN");
+            row("underscore", "d_", "D_", "D_ERIK");
+            row("quote and semicolon", "d';--", "D';--", "D'HONDT");
+            row("nothing after it", "zz", "ZZ", "ZIMMER");
+        }
+    }
+    void typingSearchesAtOrAfter() {
+        QFETCH(QString, engine);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, found);
+        QVERIFY(open(engine));
+        typeKeys(typed);
+        QCOMPARE(c().lblFilter->text(), filter);
+        QCOMPARE(currentName(), found);
+        QCOMPARE(temp_->db().scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt(),
+                 kNames.size() + 2);
+    }
+
+    void filterLengthAndRemoval_data() { test::addEngineRows(); }
+    void filterLengthAndRemoval() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        typeKeys(QStringLiteral("bakerbaker"));
+        QCOMPARE(c().lblFilter->text(), QStringLiteral("BAKERBAKER"));
+        const QString before = currentName();
+        QCOMPARE(before, QStringLiteral("D SMIT"));
+        typeKeys(QStringLiteral("a"));
+        QCOMPARE(c().lblFilter->text(), QStringLiteral("BAKERBAKER"));
+        QCOMPARE(currentName(), before);
+
+        // "." removes like Backspace and searches again.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QTest::keyClick(c().grdKlanten, '.');
+        QTest::keyClick(c().grdKlanten, '.');
+        QCOMPARE(c().lblFilter->text(), QStringLiteral("BAK"));
+        QCOMPARE(currentName(), QStringLiteral("BAKER"));
+
+        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QCOMPARE(c().lblFilter->text(), QStringLiteral("B"));
+        QCOMPARE(currentName(), QStringLiteral("BAKER"));
+        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QCOMPARE(c().lblFilter->text(), QString());
+        QCOMPARE(currentName(), QStringLiteral("A"));
+        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace); // empty filter: nothing happens
+        QCOMPARE(currentName(), QStringLiteral("A"));
+
+        // Arrows still move in the grid.
+        QTest::keyClick(c().grdKlanten, Qt::Key_Down);
+        QCOMPARE(currentName(), QStringLiteral("ADAMS"));
+    }
+
+    void selectWithEnterOrF10_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("key");
+        for (const QString& engine : test::engines()) {
+            QTest::newRow(qPrintable(engine + " Enter")) << engine << int(Qt::Key_Return);
+            QTest::newRow(qPrintable(engine + " F10")) << engine << int(Qt::Key_F10);
+        }
+    }
+    void selectWithEnterOrF10() {
+        QFETCH(QString, engine);
+        QFETCH(int, key);
+        QVERIFY(open(engine));
+        typeKeys(QStringLiteral("dub"));
+        QTest::keyClick(c().grdKlanten, Qt::Key(key));
+        QVERIFY(!c().isVisible());
+        QCOMPARE(c().result(), int(QDialog::Accepted));
+        QCOMPARE(ScreenExchange.DialogResult, 0);
+        QCOMPARE(CurrentClient.naam, QStringLiteral("DUBOIS"));
+        QCOMPARE(CurrentClient.voornaam, QStringLiteral("First DUBOIS"));
+        QCOMPARE(CurrentClient.id, 100 - int(kNames.indexOf("DUBOIS")) - 1);
+    }
+
+    void emptyListCannotSelect_data() { test::addEngineRows(); }
+    void emptyListCannotSelect() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        CurrentClient.id = 42;
+        CurrentClient.naam = QStringLiteral("KEPT");
+        QVERIFY(!c().cmdSelect->isEnabled());
+        QTest::keyClick(c().grdKlanten, Qt::Key_Return);
+        QTest::keyClick(c().grdKlanten, Qt::Key_F10);
+        typeKeys(QStringLiteral("a"));
+        QVERIFY(c().isVisible());
+        QCOMPARE(c().lblFilter->text(), QStringLiteral("A"));
+        QTest::keyClick(c().grdKlanten, Qt::Key_Escape);
+        QVERIFY(!c().isVisible());
+        QCOMPARE(ScreenExchange.DialogResult, -1);
+        QCOMPARE(CurrentClient.id, 42);
+        QCOMPARE(CurrentClient.naam, QStringLiteral("KEPT"));
+    }
+
+    void chooseClientReturnsTheResult_data() { test::addEngineRows(); }
+    void chooseClientReturnsTheResult() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        chooser_.reset();
+        CurrentClient.id = 7;
+        test::whenModal([](QWidget* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("b"));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(ChooseClient(), -1);
+        QCOMPARE(CurrentClient.id, 7);
+        test::whenModal([](QWidget* dialog) {
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("b"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmdSelect"), Qt::LeftButton);
+        });
+        QCOMPARE(ChooseClient(), 0);
+        QCOMPARE(CurrentClient.naam, QStringLiteral("BAKER"));
+    }
+};
+
+KDT_TEST_MAIN(TestChooser)
+#include "tst_chooser.moc"

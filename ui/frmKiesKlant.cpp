@@ -1,0 +1,179 @@
+#include "ui/frmKiesKlant.h"
+
+#include "ui/ui_frmKiesKlant.h"
+
+#include "core/ProgramState.h"
+#include "ui/FieldRules.h"
+#include "ui/TextResources.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlError>
+#include <QTableView>
+
+namespace kdt {
+
+// ---- model ----------------------------------------------------------------------------------
+
+void ClientChoiceModel::refresh(qint32 kontakt) {
+    kontakt_ = kontakt;
+    QSqlQuery query = db_.prepare(QStringLiteral(
+        "SELECT Naam, Voornaam, IDklant FROM Klanten WHERE Kontakt = ? "
+        "ORDER BY UPPER(COALESCE(Naam, '')), UPPER(COALESCE(Voornaam, '')), IDklant"));
+    query.addBindValue(kontakt);
+    db_.exec(query);
+    setQuery(std::move(query));
+    while (canFetchMore())
+        fetchMore();
+    if (lastError().isValid())
+        throw DbError(lastError().text());
+    setHeaderData(Naam, Qt::Horizontal, QStringLiteral("Name"));
+    setHeaderData(Voornaam, Qt::Horizontal, QStringLiteral("First Name"));
+}
+
+int ClientChoiceModel::firstRowAtOrAfter(const QString& text) const {
+    // The rows are ordered by this same key, so the rows before the first qualifying one are
+    // exactly those whose key is smaller.
+    return db_
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? "
+                               "AND UPPER(COALESCE(Naam, '')) < UPPER(?)"),
+                {kontakt_, text})
+        .toInt();
+}
+
+// ---- dialog ---------------------------------------------------------------------------------
+
+frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmKiesKlant>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    lblTitel = ui_->lblTitel;
+    grdKlanten = ui_->grdKlanten;
+    lblHint = ui_->lblHint;
+    lblFilter = ui_->lblFilter;
+    cmdCancel = ui_->cmdCancel;
+    cmdSelect = ui_->cmdSelect;
+
+    model_ = new ClientChoiceModel(database, this);
+    grdKlanten->setModel(model_);
+    grdKlanten->installEventFilter(this);
+
+    connect(cmdCancel, &QPushButton::clicked, this, &frmKiesKlant::reject);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmKiesKlant::select);
+
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    ScreenExchange.DialogResult = -1;
+    model_->refresh(ActiveDatabase);
+    grdKlanten->hideColumn(ClientChoiceModel::IDklant);
+    goToRow(0);
+    cmdSelect->setEnabled(model_->rowCount() > 0);
+    grdKlanten->setFocus();
+}
+
+frmKiesKlant::~frmKiesKlant() = default;
+
+int frmKiesKlant::currentRow() const {
+    const QModelIndex current = grdKlanten->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void frmKiesKlant::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    cmdSelect->setEnabled(model_->rowCount() > 0);
+}
+
+bool frmKiesKlant::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grdKlanten &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return handleKey(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmKiesKlant::handleKey(QKeyEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool plain =
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const int key = event->key();
+    if (key == Qt::Key_F10) {
+        if (!press && plain && !event->isAutoRepeat() && cmdSelect->isEnabled())
+            select();
+        return plain;
+    }
+    if (!press)
+        return false;
+    if (key == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (cmdSelect->isEnabled())
+            select();
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        removeLastCharacter();
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+        return false; // arrows, Tab and other keys go on to the grid
+    const QChar typed = text.at(0).toUpper();
+    if (typed == QLatin1Char('.')) {
+        removeLastCharacter();
+    } else if (filter_.size() < kFilterLength) {
+        filter_ += typed;
+        lblFilter->setText(filter_);
+        search();
+    }
+    return true;
+}
+
+void frmKiesKlant::search() {
+    if (model_->rowCount() == 0)
+        return;
+    // The asterisk is an ordinary character here: "A*" sorts just before every name "A..." that
+    // goes on with a letter or a digit. The text is a bound value, never part of the statement.
+    const int row = model_->firstRowAtOrAfter(filter_ + QLatin1Char('*'));
+    goToRow(std::min(row, model_->rowCount() - 1)); // past the end: stay on the last name
+}
+
+void frmKiesKlant::removeLastCharacter() {
+    if (filter_.isEmpty())
+        return;
+    filter_.chop(1);
+    lblFilter->setText(filter_);
+    if (filter_.isEmpty())
+        goToRow(0);
+    else
+        search();
+}
+
+void frmKiesKlant::goToRow(int row) {
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const QModelIndex index = model_->index(row, ClientChoiceModel::Naam);
+    grdKlanten->setCurrentIndex(index);
+    grdKlanten->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void frmKiesKlant::select() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    CurrentClient.id = model_->idAt(row);
+    CurrentClient.naam = model_->data(model_->index(row, ClientChoiceModel::Naam)).toString();
+    CurrentClient.voornaam =
+        model_->data(model_->index(row, ClientChoiceModel::Voornaam)).toString();
+    ScreenExchange.DialogResult = 0;
+    accept();
+}
+
+void frmKiesKlant::reject() {
+    ScreenExchange.DialogResult = -1;
+    QDialog::reject();
+}
+
+} // namespace kdt
