@@ -1,6 +1,9 @@
 #include "ui/ShowMessage.h"
 
-#include <QMessageBox>
+#include "ui/FrmMsgBox.h"
+
+#include <QApplication>
+#include <QLabel>
 
 namespace kdt {
 
@@ -19,25 +22,21 @@ void reset() {
 }
 } // namespace MessageSeam
 
-// Temporary box until the program's own FrmMsgBox arrives.
 int ShowMessage(const QString& message, int style, const QString& title, QWidget* jump) {
-    Q_UNUSED(jump);
     g_asked.append({message, style, title});
     if (!g_answers.isEmpty())
         return g_answers.takeFirst();
-    QMessageBox box;
-    box.setText(message);
+
+    // Without a parent: the box centres itself on the screen and cannot be taken down with a
+    // screen that closes while it is open.
+    FrmMsgBox box;
+    box.label->setText(message);
+    box.Knop = style;
     box.setWindowTitle(title);
-    if (style & MsgYesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MsgYes : MsgNo;
-    }
-    if (style & MsgOkCancel) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        return box.exec() == QMessageBox::Ok ? MsgOk : MsgCancel;
-    }
+    box.Jump = jump;
+    QApplication::beep();
     box.exec();
-    return MsgOk;
+    return box.Pressed;
 }
 
 } // namespace kdt
