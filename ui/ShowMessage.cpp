@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QWindow>
 
 namespace kdt {
 
@@ -29,13 +31,22 @@ int ShowMessage(const QString& message, int style, const QString& title, QWidget
 
     // Without a parent: the box centres itself on the screen and cannot be taken down with a
     // screen that closes while it is open.
+    const QPointer<QWidget> before = QApplication::activeWindow();
     FrmMsgBox box;
+    if (before && before->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(before->windowHandle());
+    }
     box.label->setText(message);
     box.Knop = style;
     box.setWindowTitle(title);
     box.Jump = jump;
     QApplication::beep();
     box.exec();
+    // The keys go back to the window that had them, also where no window manager hands the
+    // activation back.
+    if (before && before->isVisible())
+        before->activateWindow();
     return box.Pressed;
 }
 

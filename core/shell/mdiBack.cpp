@@ -1,5 +1,6 @@
 #include "core/shell/mdiBack.h"
 
+#include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/shell/frmMenu.h"
 #include "ui/MessageIcons.h"
@@ -30,7 +31,20 @@ mdiBack::mdiBack(QWidget* parent) : QMainWindow(parent) {
     stack_->setStackingMode(QStackedLayout::StackAll);
     stack_->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(workspace_);
-    endAction_ = [] { QCoreApplication::exit(0); };
+    endAction_ = [this] {
+        programEnded_ = true;
+        QCoreApplication::exit(0);
+    };
+}
+
+mdiBack::~mdiBack() {
+    if (!programEnded_)
+        return;
+    // The program's database handle outlives this window as a static; it is closed here, while
+    // the engine's own registry still exists and after the screens that read it are gone.
+    const QList<QWidget*> screens = workspace_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(screens);
+    Database::current().close();
 }
 
 void mdiBack::showOnWorkArea() {

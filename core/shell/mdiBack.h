@@ -15,6 +15,7 @@ class mdiBack : public QMainWindow {
     Q_OBJECT
 public:
     explicit mdiBack(QWidget* parent = nullptr);
+    ~mdiBack() override;
 
     // Takes the screen's work area into ScreenArea (twips) and covers it.
     void showOnWorkArea();
@@ -43,6 +44,7 @@ private:
     QStackedLayout* stack_ = nullptr;
     frmMenu* menu_ = nullptr;
     bool ending_ = false;
+    bool programEnded_ = false;
     std::function<void()> endAction_;
 };
 
