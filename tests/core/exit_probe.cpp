@@ -1,7 +1,8 @@
-// kdt-exit-probe menu|close: opens the main window with its menu and one screen that would ask a
-// question of its own when closed, answers the exit question (F12 on the menu, or closing the
+// kdt-exit-probe menu|close: opens a database held in a static as the program holds its own, the
+// main window with its menu and one screen that would ask a question of its own when closed, answers the exit question (F12 on the menu, or closing the
 // main window) with Yes, and runs the event loop. Exit code 0: the program ended with exactly
 // one question of the expected title; 3: it did not end; 4/5: wrong questions.
+#include "core/Database.h"
 #include "core/shell/frmMenu.h"
 #include "core/shell/mdiBack.h"
 #include "ui/ShowMessage.h"
@@ -9,10 +10,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
+kdt::Database& programDatabase() {
+    static kdt::Database database;
+    return database;
+}
+
 class QuestioningScreen : public QWidget {
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -25,6 +32,15 @@ protected:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("menu");
+    QTemporaryDir folder;
+    kdt::DatabaseTarget target;
+    target.path = folder.filePath(QStringLiteral("KDT.MDB"));
+    QString error;
+    if (!programDatabase().openRaw(target, &error)) {
+        std::printf("database: %s\n", qPrintable(error));
+        return 6;
+    }
+    kdt::Database::setCurrent(&programDatabase());
     kdt::mdiBack window;
     window.showOnWorkArea();
     window.showMenu();
