@@ -16,7 +16,9 @@ namespace {
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kDigits = QStringLiteral("0123456789");
 
-bool has(const QString& rules, const char* marker) { return rules.contains(QLatin1String(marker)); }
+bool has(const QString& rules, const char* marker) {
+    return rules.contains(QLatin1String(marker));
+}
 
 // A character-set marker: its marker text, the characters it takes, and whether the character is
 // compared in upper case (it is left as typed either way).
@@ -55,7 +57,9 @@ bool setTakes(const CharacterSet& set, QChar c) {
     return set.taken.contains(set.compareUpper ? c.toUpper() : c);
 }
 
-bool decimalSetTakes(QChar c) { return characterSets().constLast().taken.contains(c); }
+bool decimalSetTakes(QChar c) {
+    return characterSets().constLast().taken.contains(c);
+}
 
 // True when the text already has n characters behind its first decimal separator for a present
 // "/DPn " marker.
@@ -165,7 +169,8 @@ private:
 
     static bool lostFocus(QLineEdit* box, const QString& rules, QFocusEvent* event) {
         // A menu popping up or another window taking over is not leaving the box.
-        if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        if (event->reason() == Qt::PopupFocusReason ||
+            event->reason() == Qt::ActiveWindowFocusReason)
             return false;
         const QString shown = ZeroIfEmpty(box->text(), rules);
         if (shown != box->text())

@@ -83,7 +83,8 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
     Lijn->setFrameShadow(QFrame::Sunken);
     place(Lijn, kRule);
 
-    auto button = [&](const char* name, const QString& caption, const Place& p, bool bold, int code) {
+    auto button = [&](const char* name, const QString& caption, const Place& p, bool bold,
+                      int code) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         QFont f = b->font();
@@ -173,7 +174,8 @@ void FrmMsgBox::fitText() {
 
     for (QLabel* picture : {imgInformation, imgCritical, imgExclamation, imgQuestion})
         picture->move(picture->x(), picture->y() + taller / 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{Lijn, cmdGaNaar, cmdOK, cmdJa, cmdNee, cmdAnnuleer})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Lijn, cmdGaNaar, cmdOK, cmdJa, cmdNee, cmdAnnuleer})
         w->move(w->x(), w->y() + taller);
     for (QPushButton* b : {cmdOK, cmdJa, cmdNee, cmdAnnuleer})
         b->move(b->x() + grow, b->y());

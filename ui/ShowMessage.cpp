@@ -15,9 +15,15 @@ QList<MessageSeam::Asked> g_asked;
 } // namespace
 
 namespace MessageSeam {
-void queueAnswers(const QList<int>& answers) { g_answers += answers; }
-QList<Asked> asked() { return g_asked; }
-int pendingAnswers() { return int(g_answers.size()); }
+void queueAnswers(const QList<int>& answers) {
+    g_answers += answers;
+}
+QList<Asked> asked() {
+    return g_asked;
+}
+int pendingAnswers() {
+    return int(g_answers.size());
+}
 void reset() {
     g_answers.clear();
     g_asked.clear();

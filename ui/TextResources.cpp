@@ -11,7 +11,9 @@
 #include <QWidget>
 
 // The table lives in a static library: its resource must be pulled in by name.
-static void loadTextResource() { Q_INIT_RESOURCE(texts); }
+static void loadTextResource() {
+    Q_INIT_RESOURCE(texts);
+}
 
 namespace kdt {
 
@@ -95,7 +97,8 @@ int CaptionTag(const QString& tag) {
     // The leading digits of the four characters after the marker.
     const QString four = tag.mid(at + 3, 4);
     qsizetype digits = 0;
-    while (digits < four.size() && four.at(digits) >= QLatin1Char('0') && four.at(digits) <= QLatin1Char('9'))
+    while (digits < four.size() && four.at(digits) >= QLatin1Char('0') &&
+           four.at(digits) <= QLatin1Char('9'))
         ++digits;
     return digits == 0 ? -1 : four.left(digits).toInt();
 }

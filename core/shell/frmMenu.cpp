@@ -58,7 +58,8 @@ QString frmMenu::operatingSystemText(const QString& productType, const QString& 
     // Every Windows this program runs on belongs to the NT family; its version as the system
     // reports it: major and minor number.
     const QStringList parts = kernelVersion.split(QLatin1Char('.'));
-    const QString version = parts.size() >= 2 ? parts[0] + QLatin1Char('.') + parts[1] : kernelVersion;
+    const QString version =
+        parts.size() >= 2 ? parts[0] + QLatin1Char('.') + parts[1] : kernelVersion;
     return QStringLiteral("Windows NT") + version;
 }
 

@@ -79,9 +79,8 @@ void mdiBack::openScreen(QWidget* screen) {
     screen->raise();
     screen->setFocus();
     // Queued: the screen is gone from the workspace by the time the focus moves on.
-    connect(screen, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, &mdiBack::focusTopScreen);
-    });
+    connect(screen, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &mdiBack::focusTopScreen); });
 }
 
 void mdiBack::focusTopScreen() {

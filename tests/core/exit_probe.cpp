@@ -1,7 +1,8 @@
 // kdt-exit-probe menu|close: opens a database held in a static as the program holds its own, the
-// main window with its menu and one screen that would ask a question of its own when closed, answers the exit question (F12 on the menu, or closing the
-// main window) with Yes, and runs the event loop. Exit code 0: the program ended with exactly
-// one question of the expected title; 3: it did not end; 4/5: wrong questions.
+// main window with its menu and one screen that would ask a question of its own when closed,
+// answers the exit question (F12 on the menu, or closing the main window) with Yes, and runs the
+// event loop. Exit code 0: the program ended with exactly one question of the expected title; 3: it
+// did not end; 4/5: wrong questions.
 #include "core/Database.h"
 #include "core/shell/frmMenu.h"
 #include "core/shell/mdiBack.h"
@@ -23,7 +24,8 @@ kdt::Database& programDatabase() {
 class QuestioningScreen : public QWidget {
 protected:
     void closeEvent(QCloseEvent* event) override {
-        kdt::ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"), 36);
+        kdt::ShowMessage(
+            QStringLiteral("Are you sure you want to cancel the current subscription ?"), 36);
         event->ignore();
     }
 };

@@ -21,7 +21,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override {
         ++closeAsked;
-        ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"), 36);
+        ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"),
+                    36);
         event->ignore();
     }
 };
@@ -114,12 +115,15 @@ private slots:
     void captionsAndInformation() {
         MainWindow main;
         frmMenu* menu = main.menu();
-        QCOMPARE(main.window.windowTitle(), QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
+        QCOMPARE(main.window.windowTitle(),
+                 QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
         QCOMPARE(menu->lblMenu[0]->text(), QStringLiteral("SUBSCRIPTIONS"));
         QCOMPARE(menu->lblMenu[1]->text(), QStringLiteral("4.0"));
         QCOMPARE(menu->lblMenu[2]->text(), QStringLiteral("Build : "));
-        QCOMPARE(menu->lblInfo[0]->text(), QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
-        QCOMPARE(menu->lblInfo[1]->text(), frmMenu::operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
+        QCOMPARE(menu->lblInfo[0]->text(),
+                 QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
+        QCOMPARE(menu->lblInfo[1]->text(),
+                 frmMenu::operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
         QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Clients / Contacts [F2]"));
         QCOMPARE(menu->cmdMenu[3]->text(), QStringLiteral("\u00A9 Dralen Configuration  [F11]"));
         QCOMPARE(menu->cmdExit->text(), QStringLiteral("Exit Program [F12]"));
@@ -131,7 +135,8 @@ private slots:
         LanguageSetting = 1;
         MainWindow main;
         QCOMPARE(main.menu()->cmdMenu[5]->text(), QStringLiteral("Clients / Contact [F2]"));
-        QCOMPARE(main.menu()->cmdMenu[3]->text(), QStringLiteral("\u00A9Dralen Configuration [F11]"));
+        QCOMPARE(main.menu()->cmdMenu[3]->text(),
+                 QStringLiteral("\u00A9Dralen Configuration [F11]"));
         QCOMPARE(main.menu()->lblMenu[2]->text(), QStringLiteral("Build :"));
         QCOMPARE(main.menu()->lblMenu[1]->text(), QStringLiteral("4.0")); // carries no marker
     }
@@ -140,9 +145,15 @@ private slots:
         QTest::addColumn<QString>("productType");
         QTest::addColumn<QString>("kernel");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("windows") << "windows" << "5.1.2600" << "Windows NT5.1";
-        QTest::newRow("windows 10") << "windows" << "10.0.19045" << "Windows NT10.0";
-        QTest::newRow("linux") << "debian" << "6.1.0" << "Unidentified";
+        QTest::newRow("windows") << "windows"
+                                 << "5.1.2600"
+                                 << "Windows NT5.1";
+        QTest::newRow("windows 10") << "windows"
+                                    << "10.0.19045"
+                                    << "Windows NT10.0";
+        QTest::newRow("linux") << "debian"
+                               << "6.1.0"
+                               << "Unidentified";
     }
     void operatingSystem() {
         QFETCH(QString, productType);
@@ -233,7 +244,8 @@ private slots:
         QTest::keyClick(screen, Qt::Key_F2); // the menu does not see the screen's keys
         QCOMPARE(chosen.size(), 0);
         screen->close();
-        QTRY_VERIFY(main.menu()->hasFocus() || main.menu()->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY(main.menu()->hasFocus() ||
+                    main.menu()->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         QCOMPARE(chosen.size(), 1);
     }
@@ -247,7 +259,8 @@ private slots:
         QFETCH(QString, mode);
         QProcess probe;
         probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kdt-exit-probe"), {mode});
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kdt-exit-probe"),
+                    {mode});
         QVERIFY2(probe.waitForFinished(60000), "the program did not end");
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QVERIFY2(probe.exitCode() == 0, probe.readAll().constData());

@@ -10,7 +10,9 @@ using namespace kdt;
 namespace {
 // Sets the decimal separator for one test and puts the previous one back.
 struct SeparatorScope {
-    explicit SeparatorScope(QChar separator) : saved(DecimalSeparator) { DecimalSeparator = separator; }
+    explicit SeparatorScope(QChar separator) : saved(DecimalSeparator) {
+        DecimalSeparator = separator;
+    }
     ~SeparatorScope() { DecimalSeparator = saved; }
     QChar saved;
 };
@@ -20,8 +22,8 @@ void addFilterRow(const char* name, const QString& tag, const QString& text, int
     QTest::newRow(name) << tag << text << selection << QString(typed) << QString(separator)
                         << (result.isNull() ? QString() : QString(result));
 }
-void taken(const char* name, const QString& tag, QChar typed, QChar result, const QString& text = {},
-           int selection = 0, QChar separator = QLatin1Char(',')) {
+void taken(const char* name, const QString& tag, QChar typed, QChar result,
+           const QString& text = {}, int selection = 0, QChar separator = QLatin1Char(',')) {
     addFilterRow(name, tag, text, selection, typed, separator, result);
 }
 void refused(const char* name, const QString& tag, QChar typed, const QString& text = {},
@@ -147,17 +149,50 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number empty") << "/N " << "" << "," << "0";
-        QTest::newRow("number blank") << "/N " << "   " << "," << "0";
-        QTest::newRow("number kept") << "/N " << "5" << "," << "5";
-        QTest::newRow("decimal empty") << "/S /DP2 " << "" << "," << "0";
-        QTest::newRow("decimal separator alone") << "/S " << "," << "," << "0";
-        QTest::newRow("decimal other separator alone") << "/S " << "." << "," << ".";
-        QTest::newRow("decimal point alone") << "/S " << "." << "." << "0";
-        QTest::newRow("decimal blank kept") << "/S " << " " << "," << " ";
-        QTest::newRow("decimal kept") << "/S " << "1,5" << "," << "1,5";
-        QTest::newRow("text box") << "/> " << "" << "," << "";
-        QTest::newRow("marker without space") << "/N" << "" << "," << "";
+        QTest::newRow("number empty") << "/N "
+                                      << ""
+                                      << ","
+                                      << "0";
+        QTest::newRow("number blank") << "/N "
+                                      << "   "
+                                      << ","
+                                      << "0";
+        QTest::newRow("number kept") << "/N "
+                                     << "5"
+                                     << ","
+                                     << "5";
+        QTest::newRow("decimal empty") << "/S /DP2 "
+                                       << ""
+                                       << ","
+                                       << "0";
+        QTest::newRow("decimal separator alone") << "/S "
+                                                 << ","
+                                                 << ","
+                                                 << "0";
+        QTest::newRow("decimal other separator alone") << "/S "
+                                                       << "."
+                                                       << ","
+                                                       << ".";
+        QTest::newRow("decimal point alone") << "/S "
+                                             << "."
+                                             << "."
+                                             << "0";
+        QTest::newRow("decimal blank kept") << "/S "
+                                            << " "
+                                            << ","
+                                            << " ";
+        QTest::newRow("decimal kept") << "/S "
+                                      << "1,5"
+                                      << ","
+                                      << "1,5";
+        QTest::newRow("text box") << "/> "
+                                  << ""
+                                  << ","
+                                  << "";
+        QTest::newRow("marker without space") << "/N"
+                                              << ""
+                                              << ","
+                                              << "";
     }
     void zeroIfEmpty() {
         QFETCH(QString, tag);
@@ -201,8 +236,10 @@ private slots:
     void textOrDefaultAndDigits() {
         QCOMPARE(TextOrDefault(QVariant()), QString());
         QCOMPARE(TextOrDefault(QVariant(), QStringLiteral("-")), QStringLiteral("-"));
-        QCOMPARE(TextOrDefault(QVariant(QStringLiteral("  ")), QStringLiteral("-")), QStringLiteral("-"));
-        QCOMPARE(TextOrDefault(QVariant(QStringLiteral(" a ")), QStringLiteral("-")), QStringLiteral(" a "));
+        QCOMPARE(TextOrDefault(QVariant(QStringLiteral("  ")), QStringLiteral("-")),
+                 QStringLiteral("-"));
+        QCOMPARE(TextOrDefault(QVariant(QStringLiteral(" a ")), QStringLiteral("-")),
+                 QStringLiteral(" a "));
         QCOMPARE(TextOrDefault(QVariant(12)), QStringLiteral("12"));
         QCOMPARE(DigitsOnly(QStringLiteral("BE 12-34/5x")), QStringLiteral("12345"));
         QCOMPARE(DigitsOnly(QString()), QString());

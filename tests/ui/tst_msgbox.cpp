@@ -24,7 +24,9 @@ QString wordWiderThan(const QFont& font, int pixels) {
         word += QLatin1Char('W');
     return word;
 }
-QStringList shownLines(const FrmMsgBox& box) { return box.label->text().split(QLatin1Char('\n')); }
+QStringList shownLines(const FrmMsgBox& box) {
+    return box.label->text().split(QLatin1Char('\n'));
+}
 } // namespace
 
 class TestMsgBox : public QObject {
@@ -56,18 +58,23 @@ private slots:
         QTest::newRow("48 keypad Enter") << 48 << 0 << int(Qt::Key_Enter) << none << 1;
         QTest::newRow("48 Escape") << 48 << 0 << int(Qt::Key_Escape) << none << 1;
         QTest::newRow("48 J") << 48 << 0 << int(Qt::Key_J) << none << 1;
-        QTest::newRow("48 N does nothing") << 48 << int(Qt::Key_N) << int(Qt::Key_Return) << none << 1;
+        QTest::newRow("48 N does nothing")
+            << 48 << int(Qt::Key_N) << int(Qt::Key_Return) << none << 1;
         QTest::newRow("36 J") << 36 << 0 << int(Qt::Key_J) << none << 6;
         QTest::newRow("36 shift J") << 36 << 0 << int(Qt::Key_J) << int(Qt::ShiftModifier) << 6;
         QTest::newRow("36 Escape") << 36 << 0 << int(Qt::Key_Escape) << none << 7;
         QTest::newRow("36 N") << 36 << 0 << int(Qt::Key_N) << none << 7;
-        QTest::newRow("36 Enter does nothing") << 36 << int(Qt::Key_Return) << int(Qt::Key_J) << none << 6;
-        QTest::newRow("36 Tab does nothing") << 36 << int(Qt::Key_Tab) << int(Qt::Key_N) << none << 7;
+        QTest::newRow("36 Enter does nothing")
+            << 36 << int(Qt::Key_Return) << int(Qt::Key_J) << none << 6;
+        QTest::newRow("36 Tab does nothing")
+            << 36 << int(Qt::Key_Tab) << int(Qt::Key_N) << none << 7;
         QTest::newRow("49 Enter") << 49 << 0 << int(Qt::Key_Return) << none << 1;
         QTest::newRow("49 Escape") << 49 << 0 << int(Qt::Key_Escape) << none << 2;
         QTest::newRow("49 J") << 49 << 0 << int(Qt::Key_J) << none << 1;
-        QTest::newRow("49 N does nothing") << 49 << int(Qt::Key_N) << int(Qt::Key_Escape) << none << 2;
-        QTest::newRow("49 Z without Zie does nothing") << 49 << int(Qt::Key_Z) << int(Qt::Key_Return) << none << 1;
+        QTest::newRow("49 N does nothing")
+            << 49 << int(Qt::Key_N) << int(Qt::Key_Escape) << none << 2;
+        QTest::newRow("49 Z without Zie does nothing")
+            << 49 << int(Qt::Key_Z) << int(Qt::Key_Return) << none << 1;
     }
     void keys() {
         QFETCH(int, style);
@@ -86,7 +93,8 @@ private slots:
             }
             QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         });
-        QCOMPARE(ShowMessage(QStringLiteral("Question or warning"), style, QStringLiteral("Title")), pressed);
+        QCOMPARE(ShowMessage(QStringLiteral("Question or warning"), style, QStringLiteral("Title")),
+                 pressed);
         QVERIFY(keysToCatcher);
         QVERIFY(stayedOpen);
         QCOMPARE(MessageSeam::asked().size(), 1);
@@ -189,7 +197,8 @@ private slots:
 
     void twoLinesStayTwoLines() {
         FrmMsgBox box;
-        box.label->setText(QStringLiteral("The client is being serviced at another workstation !\rTry again later ..."));
+        box.label->setText(QStringLiteral(
+            "The client is being serviced at another workstation !\rTry again later ..."));
         box.show();
         QCOMPARE(shownLines(box).size(), 2);
         // Every line fits the (possibly widened) label.
@@ -200,11 +209,13 @@ private slots:
 
     void longLineWidensTheBox() {
         FrmMsgBox box;
-        const QString message = QStringLiteral("There is a problem with the Dralen Configuration !");
+        const QString message =
+            QStringLiteral("There is a problem with the Dralen Configuration !");
         const double wide = textWidth(box.label->font(), message);
         const int labelWidth = twips(4215);
         const int cap = QGuiApplication::primaryScreen()->geometry().width() - twips(6000);
-        QVERIFY2(wide > labelWidth && wide < cap, "the message must lie between the label and the cap");
+        QVERIFY2(wide > labelWidth && wide < cap,
+                 "the message must lie between the label and the cap");
         box.label->setText(message);
         box.Knop = 48;
         box.show();
@@ -243,7 +254,8 @@ private slots:
         QCOMPARE(box.cmdJa->y(), twips(1320) + taller);
         QCOMPARE(box.Lijn->y(), twips(1080) + taller);
         QCOMPARE(box.imgQuestion->y(), twips(120) + taller / 2);
-        QVERIFY(box.label->height() >= int(lines.size() * QFontMetricsF(box.label->font()).lineSpacing()));
+        QVERIFY(box.label->height() >=
+                int(lines.size() * QFontMetricsF(box.label->font()).lineSpacing()));
         box.hide();
     }
 
@@ -252,8 +264,10 @@ private slots:
         font.setPointSizeF(11.25);
         const int width = 200;
         const QString word = wordWiderThan(font, width);
-        QCOMPARE(FrmMsgBox::fitLines(QStringLiteral("Short ") + word + QStringLiteral(" end"), font, width),
-                 (QStringList{QStringLiteral("Short "), word + QLatin1Char(' '), QStringLiteral("end ")}));
+        QCOMPARE(FrmMsgBox::fitLines(QStringLiteral("Short ") + word + QStringLiteral(" end"), font,
+                                     width),
+                 (QStringList{QStringLiteral("Short "), word + QLatin1Char(' '),
+                              QStringLiteral("end ")}));
         // As the first word of its line an empty line comes before it.
         QCOMPARE(FrmMsgBox::fitLines(word + QStringLiteral(" end"), font, width),
                  (QStringList{QString(), word + QLatin1Char(' '), QStringLiteral("end ")}));

@@ -52,21 +52,35 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("builtIn");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("off: message") << 0 << 2031 << "built-in" << "built-in";
-        QTest::newRow("off: caption") << 0 << 158 << "built-in" << "built-in";
-        QTest::newRow("on: first caption") << 1 << 0 << "x" << "Date";
-        QTest::newRow("on: caption kept with spaces") << 1 << 17 << "x" << " ADD ACCOUNT ENTRY";
-        QTest::newRow("on: last caption") << 1 << 188 << "x" << "Client Number";
-        QTest::newRow("on: menu caption") << 1 << 163 << "x" << "Clients / Contact [F2]";
-        QTest::newRow("on: first message") << 1 << 2000 << "x"
-                                           << "There is no longer a pigeon with this transponder in the database !";
-        QTest::newRow("on: exit message") << 1 << 2031 << "x" << "Exit Subscription Module ?";
-        QTest::newRow("on: last message") << 1 << 2043 << "x" << "Transfer contact to clients?";
-        QTest::newRow("on: absent 138") << 1 << 138 << "built-in" << "built-in";
-        QTest::newRow("on: absent 161") << 1 << 161 << "built-in" << "built-in";
-        QTest::newRow("on: beyond the table") << 1 << 5000 << "built-in" << "built-in";
-        QTest::newRow("on: negative") << 1 << -1000 << "built-in" << "built-in";
-        QTest::newRow("any other language value") << -3 << 2031 << "x" << "Exit Subscription Module ?";
+        QTest::newRow("off: message") << 0 << 2031 << "built-in"
+                                      << "built-in";
+        QTest::newRow("off: caption") << 0 << 158 << "built-in"
+                                      << "built-in";
+        QTest::newRow("on: first caption") << 1 << 0 << "x"
+                                           << "Date";
+        QTest::newRow("on: caption kept with spaces") << 1 << 17 << "x"
+                                                      << " ADD ACCOUNT ENTRY";
+        QTest::newRow("on: last caption") << 1 << 188 << "x"
+                                          << "Client Number";
+        QTest::newRow("on: menu caption") << 1 << 163 << "x"
+                                          << "Clients / Contact [F2]";
+        QTest::newRow("on: first message")
+            << 1 << 2000 << "x"
+            << "There is no longer a pigeon with this transponder in the database !";
+        QTest::newRow("on: exit message") << 1 << 2031 << "x"
+                                          << "Exit Subscription Module ?";
+        QTest::newRow("on: last message") << 1 << 2043 << "x"
+                                          << "Transfer contact to clients?";
+        QTest::newRow("on: absent 138") << 1 << 138 << "built-in"
+                                        << "built-in";
+        QTest::newRow("on: absent 161") << 1 << 161 << "built-in"
+                                        << "built-in";
+        QTest::newRow("on: beyond the table") << 1 << 5000 << "built-in"
+                                              << "built-in";
+        QTest::newRow("on: negative") << 1 << -1000 << "built-in"
+                                      << "built-in";
+        QTest::newRow("any other language value") << -3 << 2031 << "x"
+                                                  << "Exit Subscription Module ?";
     }
     void resText() {
         QFETCH(int, language);
