@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 using namespace kdt;
 
@@ -158,6 +159,29 @@ private slots:
             QTest::mouseClick(box->findChild<QPushButton*>(button), Qt::LeftButton);
         });
         QCOMPARE(ShowMessage(QStringLiteral("Click"), style), pressed);
+    }
+
+    void zieOpensTheJumpScreenAndLeavesTheBoxOpen() {
+        QDialog jump;
+        bool jumpOpened = false;
+        bool boxStillOpen = false;
+        bool zieShown = false;
+        test::whenModal([&](QWidget* box) {
+            zieShown = box->findChild<QPushButton*>(QStringLiteral("cmdGaNaar"))->isVisible();
+            test::whenModal([&, box](QWidget* opened) {
+                jumpOpened = opened == &jump;
+                QTest::keyClick(opened, Qt::Key_Escape);
+                QTimer::singleShot(0, box, [&, box] {
+                    boxStillOpen = box->isVisible();
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+                });
+            });
+            QTest::keyClick(box->focusWidget(), Qt::Key_Z);
+        });
+        QCOMPARE(ShowMessage(QStringLiteral("See the client"), 48, QString(), &jump), 1);
+        QVERIFY(zieShown);
+        QVERIFY(jumpOpened);
+        QVERIFY(boxStillOpen);
     }
 
     void boxIsCentredWithItsTitle() {
