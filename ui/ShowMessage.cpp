@@ -1,6 +1,11 @@
 #include "ui/ShowMessage.h"
 
-#include <QMessageBox>
+#include "ui/FrmMsgBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QWindow>
 
 namespace kdt {
 
@@ -10,34 +15,45 @@ QList<MessageSeam::Asked> g_asked;
 } // namespace
 
 namespace MessageSeam {
-void queueAnswers(const QList<int>& answers) { g_answers += answers; }
-QList<Asked> asked() { return g_asked; }
-int pendingAnswers() { return int(g_answers.size()); }
+void queueAnswers(const QList<int>& answers) {
+    g_answers += answers;
+}
+QList<Asked> asked() {
+    return g_asked;
+}
+int pendingAnswers() {
+    return int(g_answers.size());
+}
 void reset() {
     g_answers.clear();
     g_asked.clear();
 }
 } // namespace MessageSeam
 
-// Temporary box until the program's own FrmMsgBox arrives.
 int ShowMessage(const QString& message, int style, const QString& title, QWidget* jump) {
-    Q_UNUSED(jump);
     g_asked.append({message, style, title});
     if (!g_answers.isEmpty())
         return g_answers.takeFirst();
-    QMessageBox box;
-    box.setText(message);
+
+    // Without a parent: the box centres itself on the screen and cannot be taken down with a
+    // screen that closes while it is open.
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    FrmMsgBox box;
+    if (before && before->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(before->windowHandle());
+    }
+    box.label->setText(message);
+    box.Knop = style;
     box.setWindowTitle(title);
-    if (style & MsgYesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MsgYes : MsgNo;
-    }
-    if (style & MsgOkCancel) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        return box.exec() == QMessageBox::Ok ? MsgOk : MsgCancel;
-    }
+    box.Jump = jump;
+    QApplication::beep();
     box.exec();
-    return MsgOk;
+    // The keys go back to the window that had them, also where no window manager hands the
+    // activation back.
+    if (before && before->isVisible())
+        before->activateWindow();
+    return box.Pressed;
 }
 
 } // namespace kdt

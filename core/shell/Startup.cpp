@@ -13,7 +13,6 @@
 
 namespace kdt {
 
-namespace {
 // The program's handle lives until the application object goes; it is closed then, while the
 // engine's drivers are still loaded.
 Database& programDatabase() {
@@ -28,8 +27,6 @@ Database& programDatabase() {
     }
     return *database;
 }
-
-} // namespace
 
 QChar systemDecimalSeparator() {
     const QString zero = QLocale().toString(0.0, 'f', 1);
@@ -62,7 +59,8 @@ std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& fol
         return nullptr;
     }
     Database::setCurrent(&database);
-    LanguageOffset = 0;
+    // With a language switched on, the string table is reached as filed (entries 1000 higher).
+    LanguageOffset = LanguageSetting != 0 ? 1000 : 0;
 
     auto window = std::make_unique<mdiBack>();
     window->showOnWorkArea();

@@ -7,6 +7,7 @@ class QApplication;
 
 namespace kdt {
 
+class Database;
 class mdiBack;
 
 // The start-up routine of Subscriptions: decimal separator, settings, configuration file,
@@ -18,6 +19,9 @@ std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& pro
 
 // Runs the program: start-up, then the event loop. Returns the exit code.
 int runSubscriptions(QApplication& app);
+
+// The program's database handle: open from start-up until the application object goes.
+Database& programDatabase();
 
 // The character the system's number format puts before decimals ('.' or ',').
 QChar systemDecimalSeparator();

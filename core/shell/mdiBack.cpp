@@ -1,22 +1,47 @@
 #include "core/shell/mdiBack.h"
 
 #include "core/ProgramState.h"
+#include "core/shell/frmMenu.h"
+#include "ui/MessageIcons.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
 
 namespace kdt {
 
 mdiBack::mdiBack(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mdiBack"));
     setWindowTitle(QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
+    setWindowIcon(QIcon(programIconPixmap(64)));
     workspace_ = new QWidget(this);
     workspace_->setObjectName(QStringLiteral("workspace"));
     workspace_->setAutoFillBackground(true);
+    // The colour the window system gives a workspace that holds child windows.
     QPalette palette = workspace_->palette();
-    palette.setColor(QPalette::Window, QColor(171, 171, 171)); // application workspace grey
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Dark));
     workspace_->setPalette(palette);
+    stack_ = new QStackedLayout(workspace_);
+    stack_->setStackingMode(QStackedLayout::StackAll);
+    stack_->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(workspace_);
+    endAction_ = [this] {
+        programEnded_ = true;
+        QCoreApplication::exit(0);
+    };
+}
+
+mdiBack::~mdiBack() {
+    if (!programEnded_)
+        return;
+    // Screens are dropped at once, without their own questions.
+    const QList<QWidget*> screens = workspace_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(screens);
 }
 
 void mdiBack::showOnWorkArea() {
@@ -28,20 +53,75 @@ void mdiBack::showOnWorkArea() {
     ScreenArea.width = float(area.width() * twipsPerPixel);
     ScreenArea.height = float(area.height() * twipsPerPixel);
     setGeometry(area);
+    // The user neither moves nor resizes the main window.
+    setFixedSize(area.size());
     show();
 }
 
 void mdiBack::showMenu() {
-    // The menu screen is added with the shared screen services.
+    if (!menu_) {
+        menu_ = new frmMenu(this, workspace_);
+        menu_->setObjectName(QStringLiteral("frmMenu"));
+        stack_->insertWidget(0, menu_);
+    }
+    menu_->show();
+    focusTopScreen();
 }
 
 void mdiBack::openScreen(QWidget* screen) {
     screen->setParent(workspace_);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->setGeometry(workspace_->rect());
+    stack_->addWidget(screen);
     screen->show();
     screen->raise();
     screen->setFocus();
+    // Queued: the screen is gone from the workspace by the time the focus moves on.
+    connect(screen, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &mdiBack::focusTopScreen); });
+}
+
+void mdiBack::focusTopScreen() {
+    if (ending_)
+        return;
+    const QObjectList children = workspace_->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (widget && widget->isVisible()) {
+            widget->setFocus();
+            return;
+        }
+    }
+}
+
+void mdiBack::endProgram() {
+    if (ending_)
+        return;
+    ending_ = true;
+    // Dropped, not closed: a screen's own close question is not asked.
+    const QObjectList children = workspace_->children();
+    for (QObject* child : children) {
+        auto* screen = qobject_cast<QWidget*>(child);
+        if (screen && screen != menu_) {
+            screen->hide();
+            screen->deleteLater();
+        }
+    }
+    hide();
+    if (endAction_)
+        endAction_();
+}
+
+void mdiBack::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    // Any answer but Yes leaves the window and its screens as they were.
+    event->ignore();
+    const int answer = ShowMessage(ResText(QStringLiteral("Exit Subscription Module ?"), 2031),
+                                   MsgYesNo | MsgQuestion, QStringLiteral("KDT Subscriptions"));
+    if (answer == MsgYes)
+        endProgram();
 }
 
 } // namespace kdt

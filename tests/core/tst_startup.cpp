@@ -48,6 +48,7 @@ private slots:
         QCOMPARE(ProgramConfig.DefaultVatId, 0);
         QCOMPARE(DocumentPrinter, QStringLiteral("(No Printer)"));
         QCOMPARE(LanguageSetting, 0);
+        QCOMPARE(LanguageOffset, qint16(0));
         QVERIFY(ScreenArea.width > 0 && ScreenArea.height > 0);
         QCOMPARE(Database::current().scalar("SELECT COUNT(*) FROM Geslacht").toInt(), 3);
     }
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(ProgramConfig.DefaultVatId, 3);
         QCOMPARE(DocumentPrinter, QStringLiteral("Bonprinter"));
         QCOMPARE(LanguageSetting, 1);
-        QCOMPARE(LanguageOffset, qint16(0));
+        QCOMPARE(LanguageOffset, qint16(1000));
     }
 
     void decimalSeparatorFollowsTheLocale_data() {

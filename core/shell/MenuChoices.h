@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kdt {
+
+class mdiBack;
+
+// Opens the screen of a menu choice (0 to 5) in the main window: 5 clients, 0 subscriptions,
+// 1 the subscription list, 2 the client account (shown beside the menu), 3 the port settings
+// and 4 the transponder reuse (modal dialogs).
+void openMenuChoice(int index, mdiBack* window);
+
+} // namespace kdt

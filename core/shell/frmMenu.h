@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class frmMenu;
+}
+
+namespace kdt {
+
+class mdiBack;
+
+// The main menu: fills the main window's work area, opens the screens by button or function
+// key and ends the program.
+class frmMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMenu(mdiBack* window, QWidget* parent = nullptr);
+    ~frmMenu() override;
+
+    // Opens the screen of a menu choice (0 to 5).
+    void choose(int index);
+    // Asks whether to end the program and ends it on Yes.
+    void exitProgram();
+
+    // "Windows 95/98", "Windows NT" with the version, or "Unidentified", by platform.
+    static QString operatingSystemText(const QString& productType, const QString& kernelVersion);
+
+    std::array<QPushButton*, 6> cmdMenu{};
+    QPushButton* cmdExit = nullptr;
+    std::array<QLabel*, 4> lblMenu{};
+    std::array<QLabel*, 2> lblInfo{};
+
+signals:
+    // A choice was made, just before its screen opens.
+    void menuChosen(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    void load();
+    bool keyReleased(int key, Qt::KeyboardModifiers modifiers);
+
+    std::unique_ptr<Ui::frmMenu> ui_;
+    mdiBack* window_ = nullptr;
+};
+
+} // namespace kdt

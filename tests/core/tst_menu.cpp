@@ -1,0 +1,289 @@
+#include "core/ProgramState.h"
+#include "core/shell/frmMenu.h"
+#include "core/shell/mdiBack.h"
+#include "tests/support/TestSupport.h"
+#include "ui/ShowMessage.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace kdt;
+
+namespace {
+// A screen opened over the menu that would ask a question of its own when closed.
+class QuestioningScreen : public QWidget {
+public:
+    int closeAsked = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closeAsked;
+        ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"),
+                    36);
+        event->ignore();
+    }
+};
+
+struct MainWindow {
+    mdiBack window;
+    int ended = 0;
+    MainWindow() {
+        window.setEndAction([this] { ++ended; });
+        window.showOnWorkArea();
+        window.showMenu();
+    }
+    frmMenu* menu() { return window.menu(); }
+};
+} // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+    // The screens the menu opens read the program's database.
+    std::unique_ptr<test::TempDatabase> database_;
+
+private slots:
+    void initTestCase() {
+        database_ = std::make_unique<test::TempDatabase>(QStringLiteral("sqlite"));
+        KDT_VERIFY_DB(*database_);
+        Database::setCurrent(&database_->db());
+    }
+    void cleanupTestCase() {
+        Database::setCurrent(nullptr);
+        database_.reset();
+    }
+    void init() { MessageSeam::reset(); }
+    void cleanup() {
+        MessageSeam::reset();
+        LanguageSetting = 0;
+    }
+
+    void functionKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("choice"); // -1: nothing
+        QTest::addColumn<QString>("screen"); // the full-screen screen it opens over the menu
+        const int none = Qt::NoModifier;
+        QTest::newRow("F2 clients") << int(Qt::Key_F2) << none << 5 << "frmKlanten";
+        QTest::newRow("F3 subscriptions, button hidden") << int(Qt::Key_F3) << none << 0 << "";
+        QTest::newRow("F4 pigeon entry") << int(Qt::Key_F4) << none << 1 << "";
+        QTest::newRow("F8 account, button hidden") << int(Qt::Key_F8) << none << 2 << "";
+        QTest::newRow("F10 reuse, button hidden") << int(Qt::Key_F10) << none << 4 << "";
+        QTest::newRow("F11 port settings") << int(Qt::Key_F11) << none << 3 << "";
+        QTest::newRow("Shift+F2") << int(Qt::Key_F2) << int(Qt::ShiftModifier) << -1 << "";
+        QTest::newRow("Ctrl+F3") << int(Qt::Key_F3) << int(Qt::ControlModifier) << -1 << "";
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << -1 << "";
+        QTest::newRow("Shift+F11") << int(Qt::Key_F11) << int(Qt::ShiftModifier) << -1 << "";
+        QTest::newRow("F5 has no choice") << int(Qt::Key_F5) << none << -1 << "";
+        QTest::newRow("F1 has no choice") << int(Qt::Key_F1) << none << -1 << "";
+    }
+    void functionKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, choice);
+        QFETCH(QString, screen);
+        MainWindow main;
+        QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
+        QTest::keyPress(main.menu(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(chosen.size(), 0); // on release, not on press
+        QTest::keyRelease(main.menu(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(chosen.size(), choice < 0 ? 0 : 1);
+        if (choice >= 0)
+            QCOMPARE(chosen.at(0).at(0).toInt(), choice);
+        QVERIFY(MessageSeam::asked().isEmpty());
+        if (!screen.isEmpty()) {
+            QWidget* opened = main.window.workspace()->findChild<QWidget*>(screen);
+            QVERIFY2(opened && opened->isVisible(), qPrintable(screen));
+        }
+    }
+
+    void keysReachTheMenuBeforeItsButtons() {
+        MainWindow main;
+        QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
+        QPushButton* pigeonEntry = main.menu()->cmdMenu[1];
+        QTest::keyClick(pigeonEntry, Qt::Key_F2);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 5);
+        // A held-down key repeats its press and release: only a real release chooses.
+        QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_F4, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(pigeonEntry, &repeated);
+        QCOMPARE(chosen.size(), 1);
+    }
+
+    void buttonsShownHiddenAndClicked() {
+        MainWindow main;
+        frmMenu* menu = main.menu();
+        QVERIFY(menu->cmdMenu[5]->isVisible());
+        QVERIFY(menu->cmdMenu[1]->isVisible());
+        QVERIFY(menu->cmdMenu[3]->isVisible());
+        QVERIFY(menu->cmdExit->isVisible());
+        QVERIFY(!menu->cmdMenu[0]->isVisible());
+        QVERIFY(!menu->cmdMenu[2]->isVisible());
+        QVERIFY(!menu->cmdMenu[4]->isVisible());
+        QSignalSpy chosen(menu, &frmMenu::menuChosen);
+        QTest::mouseClick(menu->cmdMenu[5], Qt::LeftButton);
+        QTest::mouseClick(menu->cmdMenu[3], Qt::LeftButton);
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 5);
+        QCOMPARE(chosen.at(1).at(0).toInt(), 3);
+    }
+
+    void captionsAndInformation() {
+        MainWindow main;
+        frmMenu* menu = main.menu();
+        QCOMPARE(main.window.windowTitle(),
+                 QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
+        QCOMPARE(menu->lblMenu[0]->text(), QStringLiteral("SUBSCRIPTIONS"));
+        QCOMPARE(menu->lblMenu[1]->text(), QStringLiteral("4.0"));
+        QCOMPARE(menu->lblMenu[2]->text(), QStringLiteral("Build : "));
+        QCOMPARE(menu->lblInfo[0]->text(),
+                 QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
+        QCOMPARE(menu->lblInfo[1]->text(),
+                 frmMenu::operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
+        QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Clients / Contacts [F2]"));
+        QCOMPARE(menu->cmdMenu[3]->text(), QStringLiteral("\u00A9 Dralen Configuration  [F11]"));
+        QCOMPARE(menu->cmdExit->text(), QStringLiteral("Exit Program [F12]"));
+        // The menu covers the work area inside the window.
+        QCOMPARE(menu->geometry(), main.window.workspace()->rect());
+    }
+
+    void captionsFromTheTableWithLanguageOn() {
+        LanguageSetting = 1;
+        MainWindow main;
+        QCOMPARE(main.menu()->cmdMenu[5]->text(), QStringLiteral("Clients / Contact [F2]"));
+        QCOMPARE(main.menu()->cmdMenu[3]->text(),
+                 QStringLiteral("\u00A9Dralen Configuration [F11]"));
+        QCOMPARE(main.menu()->lblMenu[2]->text(), QStringLiteral("Build :"));
+        QCOMPARE(main.menu()->lblMenu[1]->text(), QStringLiteral("4.0")); // carries no marker
+    }
+
+    void operatingSystem_data() {
+        QTest::addColumn<QString>("productType");
+        QTest::addColumn<QString>("kernel");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("windows") << "windows"
+                                 << "5.1.2600"
+                                 << "Windows NT5.1";
+        QTest::newRow("windows 10") << "windows"
+                                    << "10.0.19045"
+                                    << "Windows NT10.0";
+        QTest::newRow("linux") << "debian"
+                               << "6.1.0"
+                               << "Unidentified";
+    }
+    void operatingSystem() {
+        QFETCH(QString, productType);
+        QFETCH(QString, kernel);
+        QFETCH(QString, shown);
+        QCOMPARE(frmMenu::operatingSystemText(productType, kernel), shown);
+    }
+
+    void exitQuestionNoChangesNothing() {
+        MainWindow main;
+        auto* screen = new QuestioningScreen;
+        main.window.openScreen(screen);
+        MessageSeam::queueAnswers({MsgNo});
+        QTest::keyClick(main.menu(), Qt::Key_F12);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, QStringLiteral("Exit Subscription Module ?"));
+        QCOMPARE(asked[0].style, 36);
+        QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));
+        QCOMPARE(main.ended, 0);
+        QVERIFY(main.window.isVisible());
+        QVERIFY(screen->isVisible());
+    }
+
+    void exitQuestionYesEndsWithoutFurtherQuestions() {
+        MainWindow main;
+        QPointer<QuestioningScreen> screen = new QuestioningScreen;
+        main.window.openScreen(screen);
+        MessageSeam::queueAnswers({MsgYes});
+        QTest::keyClick(main.menu(), Qt::Key_F12);
+        QCOMPARE(main.ended, 1);
+        QVERIFY(!main.window.isVisible());
+        QTRY_VERIFY(screen.isNull()); // dropped, without its own question
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        // The main window does not ask again when it closes now.
+        QVERIFY(main.window.close());
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(main.ended, 1);
+    }
+
+    void exitButtonAsksToo() {
+        MainWindow main;
+        MessageSeam::queueAnswers({MsgNo});
+        QTest::mouseClick(main.menu()->cmdExit, Qt::LeftButton);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Subscriptions"));
+        QCOMPARE(main.ended, 0);
+    }
+
+    void closingTheWindowNoLeavesEverything() {
+        MainWindow main;
+        auto* screen = new QuestioningScreen;
+        main.window.openScreen(screen);
+        MessageSeam::queueAnswers({MsgNo});
+        QVERIFY(!main.window.close());
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, QStringLiteral("Exit Subscription Module ?"));
+        QCOMPARE(asked[0].style, 36);
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        QVERIFY(main.window.isVisible());
+        QVERIFY(screen->isVisible());
+        QCOMPARE(screen->closeAsked, 0);
+        QCOMPARE(screen->geometry(), main.window.workspace()->rect());
+        QCOMPARE(main.ended, 0);
+    }
+
+    void closingTheWindowYesEnds() {
+        MainWindow main;
+        QPointer<QuestioningScreen> screen = new QuestioningScreen;
+        main.window.openScreen(screen);
+        MessageSeam::queueAnswers({MsgYes});
+        main.window.close();
+        QCOMPARE(main.ended, 1);
+        QTRY_VERIFY(screen.isNull());
+        QCOMPARE(MessageSeam::asked().size(), 1);
+    }
+
+    void menuReturnsWhenAScreenCloses() {
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        auto* screen = new QWidget;
+        screen->setFocusPolicy(Qt::StrongFocus);
+        main.window.openScreen(screen);
+        QTRY_VERIFY(screen->hasFocus());
+        QCOMPARE(screen->geometry(), main.window.workspace()->rect());
+        QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
+        QTest::keyClick(screen, Qt::Key_F2); // the menu does not see the screen's keys
+        QCOMPARE(chosen.size(), 0);
+        screen->close();
+        QTRY_VERIFY(main.menu()->hasFocus() ||
+                    main.menu()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QCOMPARE(chosen.size(), 1);
+    }
+
+    void yesEndsTheRunningProgram_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("menu F12") << "menu";
+        QTest::newRow("window closed") << "close";
+    }
+    void yesEndsTheRunningProgram() {
+        QFETCH(QString, mode);
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kdt-exit-probe"),
+                    {mode});
+        QVERIFY2(probe.waitForFinished(60000), "the program did not end");
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(probe.exitCode() == 0, probe.readAll().constData());
+    }
+};
+
+KDT_TEST_MAIN(TestMenu)
+#include "tst_menu.moc"
