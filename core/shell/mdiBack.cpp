@@ -71,6 +71,8 @@ void mdiBack::showMenu() {
 void mdiBack::openScreen(QWidget* screen) {
     screen->setParent(workspace_);
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen covers the menu and the screens beneath it.
+    screen->setAutoFillBackground(true);
     stack_->addWidget(screen);
     screen->show();
     screen->raise();
