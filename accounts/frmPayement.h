@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace kdt {
+
+// The amount of a payment: offered the open amount in PassValue1, hands the amount back in
+// PassValue2 with DialogResult 0; Escape gives DialogResult -1.
+class frmPayement : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPayement(QWidget* parent = nullptr);
+
+    QLineEdit* txtAmount = nullptr;
+
+public slots:
+    void reject() override;
+
+private:
+    bool keyPressed(int key);
+    void confirm();
+
+    float offered_ = 0;
+};
+
+} // namespace kdt
