@@ -3,19 +3,13 @@
 #include "accounts/SubscriptionStore.h"
 #include "ui/TextResources.h"
 
-#include <QSqlError>
 
 namespace kdt {
 
-ClientListModel::ClientListModel(QObject* parent) : QSqlQueryModel(parent) {}
+ClientListModel::ClientListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void ClientListModel::refresh(Database& database, qint32 kontakt) {
-    QSqlQuery query = database.prepare(SubscriptionStore::clientListStatement());
-    query.addBindValue(kontakt);
-    database.exec(query);
-    setQuery(std::move(query));
-    if (lastError().isValid())
-        throw DbError(lastError().text());
+    runQuery(database, SubscriptionStore::clientListStatement(), {kontakt});
     const QStringList captions{ResText(QStringLiteral("Name"), 185),
                                ResText(QStringLiteral("First Name"), 186),
                                ResText(QStringLiteral("Country"), 187),

@@ -2,12 +2,12 @@
 
 #include "core/Database.h"
 
-#include <QSqlQueryModel>
+#include "accounts/SqlGridModel.h"
 
 namespace kdt {
 
 // The clients (or contacts) the subscription screen offers, in grdKlant.
-class ClientListModel : public QSqlQueryModel {
+class ClientListModel : public SqlGridModel {
     Q_OBJECT
 public:
     enum Column { Naam, Voornaam, Land, KlantNummer, IDklant };

@@ -4,19 +4,13 @@
 #include "accounts/AmountText.h"
 #include "ui/TextResources.h"
 
-#include <QSqlError>
 
 namespace kdt {
 
-LedgerModel::LedgerModel(QObject* parent) : QSqlQueryModel(parent) {}
+LedgerModel::LedgerModel(QObject* parent) : SqlGridModel(parent) {}
 
 void LedgerModel::refresh(Database& database, qint32 clientId) {
-    QSqlQuery query = database.prepare(AccountStore::ledgerStatement());
-    query.addBindValue(clientId);
-    database.exec(query);
-    setQuery(std::move(query));
-    if (lastError().isValid())
-        throw DbError(lastError().text());
+    runQuery(database, AccountStore::ledgerStatement(), {clientId});
     const QStringList captions{ResText(QStringLiteral("Date"), 0), ResText(QStringLiteral("Code"), 1),
                                ResText(QStringLiteral("Description"), 2),
                                ResText(QStringLiteral("Debet"), 3), ResText(QStringLiteral("Credit"), 4)};

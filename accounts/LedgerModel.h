@@ -2,12 +2,12 @@
 
 #include "core/Database.h"
 
-#include <QSqlQueryModel>
+#include "accounts/SqlGridModel.h"
 
 namespace kdt {
 
 // The entries of one client's account, as grdAccount shows them.
-class LedgerModel : public QSqlQueryModel {
+class LedgerModel : public SqlGridModel {
     Q_OBJECT
 public:
     enum Column { Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt };
