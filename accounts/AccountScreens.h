@@ -6,6 +6,8 @@
 #include "accounts/frmSubscript.h"
 #include "core/shell/mdiBack.h"
 
+#include <QTableView>
+
 namespace kdt {
 
 // "Client Account [F8]": the ledger of CurrentClient.
