@@ -8,8 +8,9 @@ namespace kdt {
 
 QString AccountStore::ledgerStatement() {
     // The table's own order is the order of the record numbers.
-    return QStringLiteral("SELECT Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, "
-                          "Info, Verwerkt FROM RekeningCourant WHERE IDklant = ? ORDER BY IDrekening");
+    return QStringLiteral(
+        "SELECT Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, "
+        "Info, Verwerkt FROM RekeningCourant WHERE IDklant = ? ORDER BY IDrekening");
 }
 
 AccountTotals AccountStore::totals(qint32 clientId) const {
@@ -31,10 +32,11 @@ AccountTotals AccountStore::totals(qint32 clientId) const {
 }
 
 std::optional<AccountEntry> AccountStore::entry(qint32 id) const {
-    QSqlQuery query = db_.run(QStringLiteral("SELECT IDrekening, IDklant, Datum, Code, Omschrijving, "
-                                             "Debet, Credit, Info FROM RekeningCourant "
-                                             "WHERE IDrekening = ?"),
-                              {id});
+    QSqlQuery query =
+        db_.run(QStringLiteral("SELECT IDrekening, IDklant, Datum, Code, Omschrijving, "
+                               "Debet, Credit, Info FROM RekeningCourant "
+                               "WHERE IDrekening = ?"),
+                {id});
     if (!query.next())
         return std::nullopt;
     AccountEntry entry;
@@ -50,9 +52,9 @@ std::optional<AccountEntry> AccountStore::entry(qint32 id) const {
 }
 
 QList<BookingCode> AccountStore::bookingCodes() const {
-    QSqlQuery query = db_.run(QStringLiteral(
-        "SELECT Code, Code || ' ' || COALESCE(Kategorie, '') AS C FROM BoekingCodes "
-        "ORDER BY Kategorie, IDCode"));
+    QSqlQuery query = db_.run(
+        QStringLiteral("SELECT Code, Code || ' ' || COALESCE(Kategorie, '') AS C FROM BoekingCodes "
+                       "ORDER BY Kategorie, IDCode"));
     QList<BookingCode> codes;
     while (query.next())
         codes.append({query.value(0).toString(), query.value(1).toString()});
@@ -91,8 +93,8 @@ void AccountStore::addPayment(qint32 id, float amount) {
 void AccountStore::deleteEntry(qint32 id, bool alsoSubscription) {
     Transaction transaction(db_);
     if (alsoSubscription) {
-        const QVariant info =
-            db_.scalar(QStringLiteral("SELECT Info FROM RekeningCourant WHERE IDrekening = ?"), {id});
+        const QVariant info = db_.scalar(
+            QStringLiteral("SELECT Info FROM RekeningCourant WHERE IDrekening = ?"), {id});
         if (!info.isNull())
             db_.run(QStringLiteral("DELETE FROM Inschrijving WHERE IDInschrijving = ?"),
                     {info.toInt()});

@@ -22,7 +22,9 @@ QString singleText(float value) {
     return withSeparator(text);
 }
 
-QString twoDecimals(double value) { return withSeparator(QString::number(value, 'f', 2)); }
+QString twoDecimals(double value) {
+    return withSeparator(QString::number(value, 'f', 2));
+}
 
 QString groupedTwoDecimals(double value) {
     const double rounded = std::round(value * 100.0) / 100.0;
@@ -57,6 +59,8 @@ QDate dateFromText(const QString& text) {
     return {};
 }
 
-qint32 wholeNumber(double value) { return qint32(std::nearbyint(value)); }
+qint32 wholeNumber(double value) {
+    return qint32(std::nearbyint(value));
+}
 
 } // namespace kdt

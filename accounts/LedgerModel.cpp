@@ -4,16 +4,16 @@
 #include "accounts/AmountText.h"
 #include "ui/TextResources.h"
 
-
 namespace kdt {
 
 LedgerModel::LedgerModel(QObject* parent) : SqlGridModel(parent) {}
 
 void LedgerModel::refresh(Database& database, qint32 clientId) {
     runQuery(database, AccountStore::ledgerStatement(), {clientId});
-    const QStringList captions{ResText(QStringLiteral("Date"), 0), ResText(QStringLiteral("Code"), 1),
-                               ResText(QStringLiteral("Description"), 2),
-                               ResText(QStringLiteral("Debet"), 3), ResText(QStringLiteral("Credit"), 4)};
+    const QStringList captions{
+        ResText(QStringLiteral("Date"), 0), ResText(QStringLiteral("Code"), 1),
+        ResText(QStringLiteral("Description"), 2), ResText(QStringLiteral("Debet"), 3),
+        ResText(QStringLiteral("Credit"), 4)};
     for (int column = 0; column < captions.size(); ++column)
         setHeaderData(column, Qt::Horizontal, captions[column]);
 }

@@ -12,7 +12,9 @@ ScreenKeys::ScreenKeys(QWidget* screen, Handler onPress, Handler onRelease)
     qApp->installEventFilter(this);
 }
 
-ScreenKeys::~ScreenKeys() { qApp->removeEventFilter(this); }
+ScreenKeys::~ScreenKeys() {
+    qApp->removeEventFilter(this);
+}
 
 bool ScreenKeys::isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -61,9 +61,8 @@ frmAccount::frmAccount(Database& database, QWidget* parent)
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
-    new ScreenKeys(this, [this](QKeyEvent* event, QWidget* receiver) {
-        return keyPressed(event, receiver);
-    });
+    new ScreenKeys(
+        this, [this](QKeyEvent* event, QWidget* receiver) { return keyPressed(event, receiver); });
     rebuild();
     grdAccount->setFocus();
 }
@@ -71,8 +70,9 @@ frmAccount::frmAccount(Database& database, QWidget* parent)
 void frmAccount::buildControls() {
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* title = makeLabel(this, QStringLiteral("lblTitle"),
-                            QStringLiteral("CLIENT ACCOUNT INFORMATION"), QStringLiteral("/TL0005 /FT "));
+    auto* title =
+        makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("CLIENT ACCOUNT INFORMATION"),
+                  QStringLiteral("/TL0005 /FT "));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 4);
@@ -93,24 +93,28 @@ void frmAccount::buildControls() {
     auto* panel = new QGridLayout;
     const QColor red(192, 0, 0);
     const QColor blue(0, 0, 192);
-    panel->addWidget(makeLabel(this, QStringLiteral("lblDebetCaption"), QStringLiteral(" Total Debet :"),
-                               QStringLiteral("/TL0006 /FT ")), 0, 0);
+    panel->addWidget(makeLabel(this, QStringLiteral("lblDebetCaption"),
+                               QStringLiteral(" Total Debet :"), QStringLiteral("/TL0006 /FT ")),
+                     0, 0);
     lblTotalDebet = coloured(makeLabel(this, QStringLiteral("lblTotalDebet"), QString()), red);
-    panel->addWidget(makeLabel(this, QStringLiteral("lblCreditCaption"), QStringLiteral("Total Credit :"),
-                               QStringLiteral("/TL0007 /FT ")), 1, 0);
+    panel->addWidget(makeLabel(this, QStringLiteral("lblCreditCaption"),
+                               QStringLiteral("Total Credit :"), QStringLiteral("/TL0007 /FT ")),
+                     1, 0);
     lblTotalCredit = coloured(makeLabel(this, QStringLiteral("lblTotalCredit"), QString()), blue);
-    panel->addWidget(makeLabel(this, QStringLiteral("lblBalanceCaption"), QStringLiteral("Account Total :"),
-                               QStringLiteral("/TL0008 /FT ")), 2, 0);
+    panel->addWidget(makeLabel(this, QStringLiteral("lblBalanceCaption"),
+                               QStringLiteral("Account Total :"), QStringLiteral("/TL0008 /FT ")),
+                     2, 0);
     lblAccountTotal = coloured(makeLabel(this, QStringLiteral("lblAccountTotal"), QString()), blue);
     const QList<QLabel*> amounts{lblTotalDebet, lblTotalCredit, lblAccountTotal};
     for (int row = 0; row < amounts.size(); ++row) {
         amounts[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         panel->addWidget(amounts[row], row, 1);
-        panel->addWidget(makeLabel(this, QStringLiteral("lblEuro_%1").arg(row), QStringLiteral("€")),
-                         row, 2);
+        panel->addWidget(
+            makeLabel(this, QStringLiteral("lblEuro_%1").arg(row), QStringLiteral("€")), row, 2);
     }
-    panel->addWidget(makeLabel(this, QStringLiteral("lblClientCaption"), QStringLiteral(" Client :"),
-                               QStringLiteral("/TL0009 /FT ")), 0, 3);
+    panel->addWidget(makeLabel(this, QStringLiteral("lblClientCaption"),
+                               QStringLiteral(" Client :"), QStringLiteral("/TL0009 /FT ")),
+                     0, 3);
     lblNaam = coloured(makeLabel(this, QStringLiteral("lblNaam"), QString()), blue, true);
     lblVoornaam = coloured(makeLabel(this, QStringLiteral("lblVoornaam"), QString()), blue, true);
     panel->addWidget(lblNaam, 0, 4);
@@ -120,13 +124,20 @@ void frmAccount::buildControls() {
     layout->addLayout(left, 1);
 
     auto* buttons = new QVBoxLayout;
-    cmdNew = makeButton(this, QStringLiteral("cmdNew"), QStringLiteral("New [F2]"), QStringLiteral("/TL0010 /FT "));
-    cmdEdit = makeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit [F3]"), QStringLiteral("/TL0011 /FT "));
-    cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete [F4]"), QStringLiteral("/TL0012 /FT "));
-    cmdFilter = makeButton(this, QStringLiteral("cmdFilter"), QStringLiteral("Filter [F6]"), QStringLiteral("/TL0013 /FT "));
-    cmdPayment = makeButton(this, QStringLiteral("cmdPayment"), QStringLiteral("Payment [F7]"), QStringLiteral("/TL0014 /FT "));
-    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear Account [F8]"), QStringLiteral("/TL0015 /FT "));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close [F12]"), QStringLiteral("/TL0016 /FT "));
+    cmdNew = makeButton(this, QStringLiteral("cmdNew"), QStringLiteral("New [F2]"),
+                        QStringLiteral("/TL0010 /FT "));
+    cmdEdit = makeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit [F3]"),
+                         QStringLiteral("/TL0011 /FT "));
+    cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete [F4]"),
+                           QStringLiteral("/TL0012 /FT "));
+    cmdFilter = makeButton(this, QStringLiteral("cmdFilter"), QStringLiteral("Filter [F6]"),
+                           QStringLiteral("/TL0013 /FT "));
+    cmdPayment = makeButton(this, QStringLiteral("cmdPayment"), QStringLiteral("Payment [F7]"),
+                            QStringLiteral("/TL0014 /FT "));
+    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear Account [F8]"),
+                          QStringLiteral("/TL0015 /FT "));
+    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close [F12]"),
+                          QStringLiteral("/TL0016 /FT "));
     for (QPushButton* button : {cmdNew, cmdEdit, cmdDelete, cmdFilter, cmdPayment, cmdClear})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -235,7 +246,9 @@ void frmAccount::openEntryDialog(qint32 entryId) {
     afterAction();
 }
 
-void frmAccount::newEntry() { openEntryDialog(0); }
+void frmAccount::newEntry() {
+    openEntryDialog(0);
+}
 
 void frmAccount::editEntry() {
     const int row = currentRow();
@@ -258,8 +271,9 @@ void frmAccount::deleteEntry() {
     bool alsoSubscription = false;
     if (code == QLatin1String("C001"))
         alsoSubscription =
-            ShowMessage(ResText(QStringLiteral("Do you want also to delete the subscription ?"), 2038),
-                        MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
+            ShowMessage(
+                ResText(QStringLiteral("Do you want also to delete the subscription ?"), 2038),
+                MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
     try {
         store_.deleteEntry(id, alsoSubscription);
     } catch (const DbError& error) {
@@ -309,8 +323,10 @@ void frmAccount::addPayment() {
 
 void frmAccount::clearAccount() {
     const bool confirmed =
-        ShowMessage(ResText(QStringLiteral("Do you really want to clear all selected account data ?"), 2035),
-                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
+        ShowMessage(
+            ResText(QStringLiteral("Do you really want to clear all selected account data ?"),
+                    2035),
+            MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
         ShowMessage(ResText(QStringLiteral("Are you sure ?"), 2036), MsgYesNo | MsgQuestion,
                     kMessageTitle) == MsgYes;
     if (confirmed) {

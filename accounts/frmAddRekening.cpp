@@ -37,21 +37,31 @@ frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
 void frmAddRekening::buildControls() {
     setWindowTitle(QStringLiteral(" ADD ACCOUNT ENTRY"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral(" ADD ACCOUNT ENTRY"),
+    layout->addWidget(makeLabel(this, QStringLiteral("lblTitle"),
+                                QStringLiteral(" ADD ACCOUNT ENTRY"),
                                 QStringLiteral("/TL0017 /FT ")));
     auto* fields = new QGridLayout;
-    txtAccount[0] = makeInput(this, QStringLiteral("txtAccount_0"), QStringLiteral("/D "), 10, true);
+    txtAccount[0] =
+        makeInput(this, QStringLiteral("txtAccount_0"), QStringLiteral("/D "), 10, true);
     lstCode = new QComboBox(this);
     lstCode->setObjectName(QStringLiteral("lstCode"));
-    txtAccount[1] = makeInput(this, QStringLiteral("txtAccount_1"), QStringLiteral("/> "), 60, false);
-    txtAccount[3] = makeInput(this, QStringLiteral("txtAccount_3"), QStringLiteral("/S /DP2 "), 9, true);
-    txtAccount[2] = makeInput(this, QStringLiteral("txtAccount_2"), QStringLiteral("/S /DP2 "), 9, true);
+    txtAccount[1] =
+        makeInput(this, QStringLiteral("txtAccount_1"), QStringLiteral("/> "), 60, false);
+    txtAccount[3] =
+        makeInput(this, QStringLiteral("txtAccount_3"), QStringLiteral("/S /DP2 "), 9, true);
+    txtAccount[2] =
+        makeInput(this, QStringLiteral("txtAccount_2"), QStringLiteral("/S /DP2 "), 9, true);
     const QList<std::tuple<QString, QString, QString, QWidget*>> rows{
-        {QStringLiteral("lblDate"), QStringLiteral(" Date "), QStringLiteral("/TL0018 /FT "), txtAccount[0]},
-        {QStringLiteral("lblCode"), QStringLiteral(" Code "), QStringLiteral("/TL0019 /FT "), lstCode},
-        {QStringLiteral("lblDescription"), QStringLiteral("Description "), QStringLiteral("/TL0020 /FT "), txtAccount[1]},
-        {QStringLiteral("lblDebet"), QStringLiteral(" Debet "), QStringLiteral("/TL0021 /FT "), txtAccount[3]},
-        {QStringLiteral("lblCredit"), QStringLiteral(" Credit "), QStringLiteral("/TL0022 /FT "), txtAccount[2]},
+        {QStringLiteral("lblDate"), QStringLiteral(" Date "), QStringLiteral("/TL0018 /FT "),
+         txtAccount[0]},
+        {QStringLiteral("lblCode"), QStringLiteral(" Code "), QStringLiteral("/TL0019 /FT "),
+         lstCode},
+        {QStringLiteral("lblDescription"), QStringLiteral("Description "),
+         QStringLiteral("/TL0020 /FT "), txtAccount[1]},
+        {QStringLiteral("lblDebet"), QStringLiteral(" Debet "), QStringLiteral("/TL0021 /FT "),
+         txtAccount[3]},
+        {QStringLiteral("lblCredit"), QStringLiteral(" Credit "), QStringLiteral("/TL0022 /FT "),
+         txtAccount[2]},
     };
     int row = 0;
     for (const auto& [name, text, tag, input] : rows) {
@@ -80,8 +90,7 @@ void frmAddRekening::showEntry() {
     for (const BookingCode& code : store_.bookingCodes())
         lstCode->addItem(code.label, code.code);
     entryId_ = ScreenExchange.PassValue1.toInt();
-    const std::optional<AccountEntry> entry =
-        entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
+    const std::optional<AccountEntry> entry = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
     if (!entry) {
         entryId_ = 0;
         txtAccount[0]->clear();

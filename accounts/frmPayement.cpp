@@ -23,10 +23,11 @@ frmPayement::frmPayement(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral(" ADD PAYMENT"),
                                 QStringLiteral("/TL0170 /FT ")));
-    layout->addWidget(makeLabel(this, QStringLiteral("lblHint"),
-                                QStringLiteral("Enter the amount to add to the account. Press [ESC] "
-                                               "to cancel"),
-                                QStringLiteral("/TL0171 /FT ")));
+    layout->addWidget(
+        makeLabel(this, QStringLiteral("lblHint"),
+                  QStringLiteral("Enter the amount to add to the account. Press [ESC] "
+                                 "to cancel"),
+                  QStringLiteral("/TL0171 /FT ")));
     auto* row = new QHBoxLayout;
     row->addWidget(makeLabel(this, QStringLiteral("lblAmount"), QStringLiteral(" Amount "),
                              QStringLiteral("/TL0172 /FT ")));

@@ -57,8 +57,8 @@ frmSubscript::frmSubscript(Database& database, QWidget* parent)
 void frmSubscript::buildControls() {
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    auto* title = makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("PIGEON SUBSCRIPTIONS"),
-                            QStringLiteral("/TL0176 /FT "));
+    auto* title = makeLabel(this, QStringLiteral("lblTitle"),
+                            QStringLiteral("PIGEON SUBSCRIPTIONS"), QStringLiteral("/TL0176 /FT "));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 4);
@@ -79,18 +79,27 @@ void frmSubscript::buildControls() {
     panInput->setObjectName(QStringLiteral("panInput"));
     panInput->setFrameShape(QFrame::StyledPanel);
     auto* inputs = new QGridLayout(panInput);
-    txtDuif[kPigeons] = makeInput(panInput, QStringLiteral("txtDuif_0"), QStringLiteral("/N "), 3, true);
-    txtDuif[kReserve] = makeInput(panInput, QStringLiteral("txtDuif_1"), QStringLiteral("/N "), 3, true);
-    txtDuif[kPrice] = makeInput(panInput, QStringLiteral("txtDuif_2"), QStringLiteral("/N "), kPriceLength, true);
-    txtDuif[kAdvance] = makeInput(panInput, QStringLiteral("txtDuif_3"), QStringLiteral("/S /DP2 "), 7, true);
+    txtDuif[kPigeons] =
+        makeInput(panInput, QStringLiteral("txtDuif_0"), QStringLiteral("/N "), 3, true);
+    txtDuif[kReserve] =
+        makeInput(panInput, QStringLiteral("txtDuif_1"), QStringLiteral("/N "), 3, true);
+    txtDuif[kPrice] =
+        makeInput(panInput, QStringLiteral("txtDuif_2"), QStringLiteral("/N "), kPriceLength, true);
+    txtDuif[kAdvance] =
+        makeInput(panInput, QStringLiteral("txtDuif_3"), QStringLiteral("/S /DP2 "), 7, true);
     lstBtw = new QComboBox(panInput);
     lstBtw->setObjectName(QStringLiteral("lstBtw"));
     const QList<std::tuple<QString, QString, QString, QWidget*>> rows{
-        {QStringLiteral("lblPigeons"), QStringLiteral(" Pigeons "), QStringLiteral("/TL0177 /FT "), txtDuif[kPigeons]},
-        {QStringLiteral("lblReserve"), QStringLiteral(" Reserve Pigeons "), QStringLiteral("/TL0178 /FT "), txtDuif[kReserve]},
-        {QStringLiteral("lblPrice"), QStringLiteral("Price Incl.VAT "), QStringLiteral("/TL0179 /FT "), txtDuif[kPrice]},
-        {QStringLiteral("lblVat"), QStringLiteral(" %VAT "), QStringLiteral("/TL0180 /FT "), lstBtw},
-        {QStringLiteral("lblAdvance"), QStringLiteral("Advanced Payement"), QStringLiteral("/TL0181 /FT "), txtDuif[kAdvance]},
+        {QStringLiteral("lblPigeons"), QStringLiteral(" Pigeons "), QStringLiteral("/TL0177 /FT "),
+         txtDuif[kPigeons]},
+        {QStringLiteral("lblReserve"), QStringLiteral(" Reserve Pigeons "),
+         QStringLiteral("/TL0178 /FT "), txtDuif[kReserve]},
+        {QStringLiteral("lblPrice"), QStringLiteral("Price Incl.VAT "),
+         QStringLiteral("/TL0179 /FT "), txtDuif[kPrice]},
+        {QStringLiteral("lblVat"), QStringLiteral(" %VAT "), QStringLiteral("/TL0180 /FT "),
+         lstBtw},
+        {QStringLiteral("lblAdvance"), QStringLiteral("Advanced Payement"),
+         QStringLiteral("/TL0181 /FT "), txtDuif[kAdvance]},
     };
     int column = 0;
     for (const auto& [name, text, tag, input] : rows) {
@@ -102,8 +111,8 @@ void frmSubscript::buildControls() {
 
     auto* buttons = new QVBoxLayout;
     cmdAccount = makeButton(this, QStringLiteral("cmdAccount"), QStringLiteral("Account [F9]"));
-    cmdSubscribe = makeButton(this, QStringLiteral("cmdSubscribe"), QStringLiteral("Subscribe [F10]"),
-                              QStringLiteral("/TL0183 /FT "));
+    cmdSubscribe = makeButton(this, QStringLiteral("cmdSubscribe"),
+                              QStringLiteral("Subscribe [F10]"), QStringLiteral("/TL0183 /FT "));
     cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close [F12]"),
                           QStringLiteral("/TL0184 /FT "));
     buttons->addWidget(cmdAccount);
@@ -230,8 +239,9 @@ void frmSubscript::subscribe() {
         return;
     }
     if (wholeNumber(NumberFromText(txtDuif[kPrice]->text())) == 0) {
-        ShowMessage(ResText(QStringLiteral("The subscription amount has to be greater than 0 !"), 2004),
-                    MsgExclamation, kMessageTitle);
+        ShowMessage(
+            ResText(QStringLiteral("The subscription amount has to be greater than 0 !"), 2004),
+            MsgExclamation, kMessageTitle);
         txtDuif[kPrice]->setFocus();
         return;
     }

@@ -39,13 +39,15 @@ constexpr int kRuns = 7;
 
 void generate(Database& db) {
     Transaction transaction(db);
-    QSqlQuery client = db.prepare(QStringLiteral(
-        "INSERT INTO Klanten (IDklant, Kontakt, klantnummer, Naam, Voornaam, Land) VALUES (?, ?, ?, ?, ?, ?)"));
+    QSqlQuery client =
+        db.prepare(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, klantnummer, Naam, "
+                                  "Voornaam, Land) VALUES (?, ?, ?, ?, ?, ?)"));
     for (int id = 1; id <= kClients; ++id) {
         client.addBindValue(id);
         client.addBindValue(0);
         client.addBindValue(QString::number(100000 + id));
-        client.addBindValue(QStringLiteral("NAME%1").arg((id * 7919) % kClients, 5, 10, QLatin1Char('0')));
+        client.addBindValue(
+            QStringLiteral("NAME%1").arg((id * 7919) % kClients, 5, 10, QLatin1Char('0')));
         client.addBindValue(QStringLiteral("First %1").arg(id));
         client.addBindValue(QStringLiteral("BE"));
         db.exec(client);
@@ -53,9 +55,10 @@ void generate(Database& db) {
     QSqlQuery subscription = db.prepare(QStringLiteral(
         "INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Duiven, Reserve, Prijs, Btw) "
         "VALUES (?, ?, ?, ?, 0, 25, 21)"));
-    QSqlQuery entry = db.prepare(QStringLiteral(
-        "INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Code, Omschrijving, Debet, Credit, "
-        "Info, Verwerkt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery entry =
+        db.prepare(QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Code, "
+                                  "Omschrijving, Debet, Credit, "
+                                  "Info, Verwerkt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int entryId = 0;
     const QVariant today = db.dateValue(QDate::currentDate());
     auto addEntry = [&](int clientId, const QString& code, int pigeons, const QVariant& info) {
@@ -156,20 +159,23 @@ int main(int argc, char* argv[]) {
         timer.start();
         installSchema(db);
         generate(db);
-        out() << "Generated " << kClients << " clients, " << kSubscriptions << " subscriptions, a client with "
-              << kLedgerEntries << " entries into " << temp.path << " in " << timer.elapsed() << " ms\n";
+        out() << "Generated " << kClients << " clients, " << kSubscriptions
+              << " subscriptions, a client with " << kLedgerEntries << " entries into " << temp.path
+              << " in " << timer.elapsed() << " ms\n";
     }
     Database::setCurrent(&db);
 
-    const qint32 busy = db.scalar(QStringLiteral(
-        "SELECT IDklant FROM RekeningCourant GROUP BY IDklant ORDER BY COUNT(*) DESC, IDklant"))
+    const qint32 busy = db.scalar(QStringLiteral("SELECT IDklant FROM RekeningCourant GROUP BY "
+                                                 "IDklant ORDER BY COUNT(*) DESC, IDklant"))
                             .toInt();
-    const int entries = db.scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = ?"),
-                                  {busy})
-                            .toInt();
-    const int clients = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0")).toInt();
-    out() << "Engine: " << (db.engine() == Engine::SQLite ? "SQLite" : "PostgreSQL") << "; ledger of client "
-          << busy << " with " << entries << " entries; " << clients << " clients listed\n";
+    const int entries =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = ?"), {busy})
+            .toInt();
+    const int clients =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0")).toInt();
+    out() << "Engine: " << (db.engine() == Engine::SQLite ? "SQLite" : "PostgreSQL")
+          << "; ledger of client " << busy << " with " << entries << " entries; " << clients
+          << " clients listed\n";
 
     CurrentClient.id = busy;
     const double ledgerScreen = medianMs([&] {
@@ -209,7 +215,7 @@ int main(int argc, char* argv[]) {
         QSqlQuery list = db.run(SubscriptionStore::clientListStatement(), {0});
         readAll(list);
     });
-    report(QStringLiteral("Subscription screen opening (%1 clients)").arg(clients), subscriptionScreen,
-           subscriptionBare);
+    report(QStringLiteral("Subscription screen opening (%1 clients)").arg(clients),
+           subscriptionScreen, subscriptionBare);
     return 0;
 }

@@ -52,11 +52,12 @@ public:
     }
 
     qint32 addSubscription(qint32 client, int pigeons) {
-        return insertNumbered(db(), Numbered::Inschrijving,
-                              {{QStringLiteral("IDklant"), client},
-                               {QStringLiteral("Datum"), db().dateTimeValue(QDateTime::currentDateTime())},
-                               {QStringLiteral("Duiven"), pigeons},
-                               {QStringLiteral("Prijs"), 25.0}});
+        return insertNumbered(
+            db(), Numbered::Inschrijving,
+            {{QStringLiteral("IDklant"), client},
+             {QStringLiteral("Datum"), db().dateTimeValue(QDateTime::currentDateTime())},
+             {QStringLiteral("Duiven"), pigeons},
+             {QStringLiteral("Prijs"), 25.0}});
     }
 
     int count(const QString& sql, const QVariantList& values = {}) {
@@ -102,7 +103,9 @@ inline QWidget* keyTarget(QWidget* screen) {
     return focus ? focus : screen;
 }
 
-inline void press(QWidget* screen, Qt::Key key) { QTest::keyClick(keyTarget(screen), key); }
+inline void press(QWidget* screen, Qt::Key key) {
+    QTest::keyClick(keyTarget(screen), key);
+}
 
 // Focuses the box, selects its text (Ctrl+A) and types over it, as a user does.
 inline void typeInto(QLineEdit* box, const QString& text) {

@@ -56,7 +56,8 @@ void fillEntryDialog(DialogSeen* seen, const QString& date, const QString& descr
         seen->description = field(1)->text();
         seen->credit = field(2)->text();
         seen->debet = field(3)->text();
-        seen->code = modal->findChild<QComboBox*>(QStringLiteral("lstCode"))->currentData().toString();
+        seen->code =
+            modal->findChild<QComboBox*>(QStringLiteral("lstCode"))->currentData().toString();
         if (!date.isNull())
             typeInto(field(0), date);
         if (!description.isNull()) {
@@ -145,16 +146,24 @@ private slots:
                        << engine;
             };
             // The balance comes from the rounded totals: 20 - 76, not 20.25 - 75.50.
-            row("75.50 against 20.25") << QList<double>{75.50} << QList<double>{20.25} << false
-                                       << "76" << "20" << "-56.00";
-            row("several entries summed") << QList<double>{50.25, 25.25, 0} << QList<double>{0, 10, 10.25}
-                                          << false << "76" << "20" << "-56.00";
+            row("75.50 against 20.25")
+                << QList<double>{75.50} << QList<double>{20.25} << false << "76"
+                << "20"
+                << "-56.00";
+            row("several entries summed")
+                << QList<double>{50.25, 25.25, 0} << QList<double>{0, 10, 10.25} << false << "76"
+                << "20"
+                << "-56.00";
             row("credit above debit") << QList<double>{10} << QList<double>{12.4} << false << "10"
-                                      << "12" << "2.00";
-            row("grouped thousands") << QList<double>{1234.4} << QList<double>{0.0} << false
-                                     << "1234" << "0" << "-1,234.00";
+                                      << "12"
+                                      << "2.00";
+            row("grouped thousands")
+                << QList<double>{1234.4} << QList<double>{0.0} << false << "1234"
+                << "0"
+                << "-1,234.00";
             row("decimal comma") << QList<double>{1234.4} << QList<double>{0.0} << true << "1234"
-                                 << "0" << "-1.234,00";
+                                 << "0"
+                                 << "-1.234,00";
         }
     }
     void totalsAndBalance() {
@@ -182,9 +191,11 @@ private slots:
         QCOMPARE(screen.model()->rowCount(), debits.size());
         QCOMPARE(cell(screen, 0, LedgerModel::Datum), QStringLiteral("14/03/2026 "));
         QCOMPARE(screen.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date"));
-        QCOMPARE(screen.model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Credit"));
+        QCOMPARE(screen.model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Credit"));
         for (int column = 0; column < screen.model()->columnCount(); ++column)
-            QCOMPARE(screen.grdAccount->isColumnHidden(column), column >= LedgerModel::kShownColumns);
+            QCOMPARE(screen.grdAccount->isColumnHidden(column),
+                     column >= LedgerModel::kShownColumns);
     }
 
     void payment_data() {
@@ -195,10 +206,14 @@ private slots:
         QTest::addColumn<double>("credit");
         for (const QString& engine : engines()) {
             const QString e = engine + QLatin1Char(' ');
-            QTest::newRow(qPrintable(e + "overpaid, proceed")) << engine << "80" << QList<int>{MsgYes} << true << 80.0;
-            QTest::newRow(qPrintable(e + "overpaid, refused")) << engine << "80" << QList<int>{MsgNo} << true << 0.0;
-            QTest::newRow(qPrintable(e + "part paid")) << engine << "30.5" << QList<int>{} << false << 30.5;
-            QTest::newRow(qPrintable(e + "paid in full")) << engine << "75" << QList<int>{} << false << 75.0;
+            QTest::newRow(qPrintable(e + "overpaid, proceed"))
+                << engine << "80" << QList<int>{MsgYes} << true << 80.0;
+            QTest::newRow(qPrintable(e + "overpaid, refused"))
+                << engine << "80" << QList<int>{MsgNo} << true << 0.0;
+            QTest::newRow(qPrintable(e + "part paid"))
+                << engine << "30.5" << QList<int>{} << false << 30.5;
+            QTest::newRow(qPrintable(e + "paid in full"))
+                << engine << "75" << QList<int>{} << false << 75.0;
         }
     }
     void payment() {
@@ -210,8 +225,10 @@ private slots:
         AccountsFixture fixture(engine);
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("MAES"), QStringLiteral("An"));
-        const qint32 first = fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("A"), 10, 0);
-        const qint32 id = fixture.addEntry(CurrentClient.id, QStringLiteral("C001"), QStringLiteral("B"), 75, 0);
+        const qint32 first =
+            fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("A"), 10, 0);
+        const qint32 id =
+            fixture.addEntry(CurrentClient.id, QStringLiteral("C001"), QStringLiteral("B"), 75, 0);
         frmAccount screen;
         QVERIFY(showActive(&screen));
         press(&screen, Qt::Key_Down); // the second entry
@@ -234,9 +251,10 @@ private slots:
         QCOMPARE(MessageSeam::asked().size(), asked ? 1 : 0);
         if (asked) {
             const MessageSeam::Asked question = MessageSeam::asked().first();
-            QCOMPARE(question.message,
-                     QStringLiteral("The amount entered is will increase the credit amount over then "
-                                    "the debet amount !\r\rProceed with the amount ?"));
+            QCOMPARE(
+                question.message,
+                QStringLiteral("The amount entered is will increase the credit amount over then "
+                               "the debet amount !\r\rProceed with the amount ?"));
             QCOMPARE(question.style, 36);
             QCOMPARE(question.title, QStringLiteral("KDT Subscriptions"));
         }
@@ -258,11 +276,16 @@ private slots:
         QTest::addColumn<bool>("subscriptionKept");
         for (const QString& engine : engines()) {
             const QString e = engine + QLatin1Char(' ');
-            QTest::newRow(qPrintable(e + "C001 yes yes")) << engine << "C001" << QList<int>{MsgYes, MsgYes} << false << false;
-            QTest::newRow(qPrintable(e + "C001 yes no")) << engine << "C001" << QList<int>{MsgYes, MsgNo} << false << true;
-            QTest::newRow(qPrintable(e + "C001 no")) << engine << "C001" << QList<int>{MsgNo} << true << true;
-            QTest::newRow(qPrintable(e + "other yes")) << engine << "C002" << QList<int>{MsgYes} << false << true;
-            QTest::newRow(qPrintable(e + "other no")) << engine << "C002" << QList<int>{MsgNo} << true << true;
+            QTest::newRow(qPrintable(e + "C001 yes yes"))
+                << engine << "C001" << QList<int>{MsgYes, MsgYes} << false << false;
+            QTest::newRow(qPrintable(e + "C001 yes no"))
+                << engine << "C001" << QList<int>{MsgYes, MsgNo} << false << true;
+            QTest::newRow(qPrintable(e + "C001 no"))
+                << engine << "C001" << QList<int>{MsgNo} << true << true;
+            QTest::newRow(qPrintable(e + "other yes"))
+                << engine << "C002" << QList<int>{MsgYes} << false << true;
+            QTest::newRow(qPrintable(e + "other no"))
+                << engine << "C002" << QList<int>{MsgNo} << true << true;
         }
     }
     void deleteEntry() {
@@ -278,12 +301,14 @@ private slots:
         SubscriptionStore sales(fixture.db());
         const qint32 otherSubscription = fixture.addSubscription(CurrentClient.id, 7);
         const SubscriptionIds ids = sales.subscribe({CurrentClient.id, 4, 0, 25.0f, 0.0f, 21});
-        const qint32 keep = fixture.addEntry(CurrentClient.id, QStringLiteral("C004"), QStringLiteral("KEEP"), 1, 0);
+        const qint32 keep = fixture.addEntry(CurrentClient.id, QStringLiteral("C004"),
+                                             QStringLiteral("KEEP"), 1, 0);
         fixture.db().run(QStringLiteral("UPDATE RekeningCourant SET Code = ? WHERE IDrekening = ?"),
                          {code, ids.accountEntry});
         frmAccount screen;
         QVERIFY(showActive(&screen));
-        QCOMPARE(cell(screen, 0, LedgerModel::Omschrijving), QStringLiteral("PIGEON SUBSCRIPTION (4)"));
+        QCOMPARE(cell(screen, 0, LedgerModel::Omschrijving),
+                 QStringLiteral("PIGEON SUBSCRIPTION (4)"));
         MessageSeam::queueAnswers(answers);
         press(&screen, Qt::Key_F4);
         const QList<MessageSeam::Asked> asked = MessageSeam::asked();
@@ -291,17 +316,21 @@ private slots:
         QCOMPARE(asked[0].message, QStringLiteral("Delete currently selected account entry ?"));
         QCOMPARE(asked[0].style, 36);
         if (asked.size() > 1) {
-            QCOMPARE(asked[1].message, QStringLiteral("Do you want also to delete the subscription ?"));
+            QCOMPARE(asked[1].message,
+                     QStringLiteral("Do you want also to delete the subscription ?"));
             QCOMPARE(asked[1].title, QStringLiteral("KDT Subscritpions"));
         }
-        const QString entries = QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE IDrekening = ?");
-        const QString subscriptions = QStringLiteral("SELECT COUNT(*) FROM Inschrijving WHERE IDInschrijving = ?");
+        const QString entries =
+            QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE IDrekening = ?");
+        const QString subscriptions =
+            QStringLiteral("SELECT COUNT(*) FROM Inschrijving WHERE IDInschrijving = ?");
         QCOMPARE(fixture.count(entries, {ids.accountEntry}), entryKept ? 1 : 0);
         QCOMPARE(fixture.count(subscriptions, {ids.subscription}), subscriptionKept ? 1 : 0);
         QCOMPARE(fixture.count(entries, {keep}), 1);
         QCOMPARE(fixture.count(subscriptions, {otherSubscription}), 1);
         QCOMPARE(screen.model()->rowCount(), entryKept ? 2 : 1);
-        QCOMPARE(screen.lblTotalDebet->text(), entryKept ? QStringLiteral("101") : QStringLiteral("1"));
+        QCOMPARE(screen.lblTotalDebet->text(),
+                 entryKept ? QStringLiteral("101") : QStringLiteral("1"));
     }
 
     void editNewAndInvalidDate_data() { addEngineRows(); }
@@ -310,9 +339,11 @@ private slots:
         AccountsFixture fixture(engine);
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("CLAES"), QStringLiteral("Lien"));
-        const qint32 a = fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FIRST"), 10, 0);
-        const qint32 b = fixture.addEntry(CurrentClient.id, QStringLiteral("C004"), QStringLiteral("SECOND"), 20, 5,
-                                          QVariant(), QDate(2026, 1, 2));
+        const qint32 a = fixture.addEntry(CurrentClient.id, QStringLiteral("C005"),
+                                          QStringLiteral("FIRST"), 10, 0);
+        const qint32 b =
+            fixture.addEntry(CurrentClient.id, QStringLiteral("C004"), QStringLiteral("SECOND"), 20,
+                             5, QVariant(), QDate(2026, 1, 2));
         frmAccount screen;
         QVERIFY(showActive(&screen));
 
@@ -352,8 +383,9 @@ private slots:
         QCOMPARE(fresh.debet, QStringLiteral("0.00"));
         QVERIFY(!fresh.stillOpenAfterSave);
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")), 3);
-        QSqlQuery added = fixture.db().run(QStringLiteral(
-            "SELECT Omschrijving, Debet, Datum, IDklant, Verwerkt FROM RekeningCourant WHERE IDrekening = 3"));
+        QSqlQuery added =
+            fixture.db().run(QStringLiteral("SELECT Omschrijving, Debet, Datum, IDklant, Verwerkt "
+                                            "FROM RekeningCourant WHERE IDrekening = 3"));
         QVERIFY(added.next());
         // Typed in small letters; the "/> " rule of the box makes them capitals once it lands.
         QCOMPARE(added.value(0).toString().toUpper(), QStringLiteral("RENT DUE"));
@@ -366,11 +398,13 @@ private slots:
         // An invalid date is refused with its message; the dialog stays; nothing is saved.
         DialogSeen refused;
         MessageSeam::queueAnswers({MsgOk});
-        fillEntryDialog(&refused, QStringLiteral("31/02/2026"), QStringLiteral("X"), QStringLiteral("1"), QString());
+        fillEntryDialog(&refused, QStringLiteral("31/02/2026"), QStringLiteral("X"),
+                        QStringLiteral("1"), QString());
         press(&screen, Qt::Key_F2);
         QVERIFY(refused.stillOpenAfterSave);
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked().first().message, QStringLiteral("A valid date is required !"));
+        QCOMPARE(MessageSeam::asked().first().message,
+                 QStringLiteral("A valid date is required !"));
         QCOMPARE(MessageSeam::asked().first().style, 48);
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")), 3);
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
@@ -382,7 +416,8 @@ private slots:
         QTest::addColumn<bool>("cleared");
         for (const QString& engine : engines()) {
             const QString e = engine + QLatin1Char(' ');
-            QTest::newRow(qPrintable(e + "yes yes")) << engine << QList<int>{MsgYes, MsgYes} << true;
+            QTest::newRow(qPrintable(e + "yes yes"))
+                << engine << QList<int>{MsgYes, MsgYes} << true;
             QTest::newRow(qPrintable(e + "yes no")) << engine << QList<int>{MsgYes, MsgNo} << false;
             QTest::newRow(qPrintable(e + "no")) << engine << QList<int>{MsgNo} << false;
         }
@@ -408,11 +443,16 @@ private slots:
         if (answers.size() > 1)
             QCOMPARE(MessageSeam::asked()[1].message, QStringLiteral("Are you sure ?"));
         QCOMPARE(screen.model()->rowCount(), cleared ? 0 : 2);
-        QCOMPARE(screen.lblTotalDebet->text(), cleared ? QStringLiteral("0") : QStringLiteral("64"));
-        QCOMPARE(screen.lblTotalCredit->text(), cleared ? QStringLiteral("0") : QStringLiteral("10"));
+        QCOMPARE(screen.lblTotalDebet->text(),
+                 cleared ? QStringLiteral("0") : QStringLiteral("64"));
+        QCOMPARE(screen.lblTotalCredit->text(),
+                 cleared ? QStringLiteral("0") : QStringLiteral("10"));
         QCOMPARE(screen.lblNaam->text(), cleared ? QString() : QStringLiteral("DIELS"));
         QCOMPARE(screen.cmdEdit->isEnabled(), !cleared);
-        QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = ?"), {other}), 1);
+        QCOMPARE(
+            fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = ?"),
+                          {other}),
+            1);
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM Inschrijving")), 1);
     }
 
@@ -425,8 +465,8 @@ private slots:
         fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 4);
         frmAccount screen;
         QVERIFY(showActive(&screen));
-        for (const auto& [key, expected] : {std::pair{Qt::Key_F2, 1}, std::pair{Qt::Key_Escape, 1},
-                                            std::pair{Qt::Key_F1, 0}}) {
+        for (const auto& [key, expected] :
+             {std::pair{Qt::Key_F2, 1}, std::pair{Qt::Key_Escape, 1}, std::pair{Qt::Key_F1, 0}}) {
             whenModal([key = key](QWidget* modal) { QTest::keyClick(modal, key); });
             press(&screen, Qt::Key_F6);
             QCOMPARE(screen.filterChoice(), expected);
@@ -464,7 +504,8 @@ private slots:
         for (int i = 0; i < 300; ++i)
             fixture.addEntry(client, QStringLiteral("C005"), QStringLiteral("ROW %1").arg(i), i, 0);
         LedgerModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.refresh(fixture.db(), client);
         QCOMPARE(model.rowCount(), 300);
         QCOMPARE(model.value(299, LedgerModel::Omschrijving).toString(), QStringLiteral("ROW 299"));

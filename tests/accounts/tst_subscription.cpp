@@ -46,8 +46,13 @@ Sale lastSale(Database& db) {
         "SELECT IDInschrijving, IDklant, Duiven, Reserve, Prijs, Btw, Datum FROM Inschrijving "
         "ORDER BY IDInschrijving DESC"));
     if (query.next())
-        sale = {sale.count, query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-                query.value(3).toInt(), query.value(4).toDouble(), query.value(5).toDouble(),
+        sale = {sale.count,
+                query.value(0).toInt(),
+                query.value(1).toInt(),
+                query.value(2).toInt(),
+                query.value(3).toInt(),
+                query.value(4).toDouble(),
+                query.value(5).toDouble(),
                 Database::toDateTime(query.value(6))};
     return sale;
 }
@@ -55,17 +60,25 @@ Sale lastSale(Database& db) {
 Booking lastBooking(Database& db) {
     Booking booking;
     booking.count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")).toInt();
-    QSqlQuery query = db.run(QStringLiteral(
-        "SELECT IDklant, Code, Omschrijving, Debet, Credit, Info, Datum, Verwerkt "
-        "FROM RekeningCourant ORDER BY IDrekening DESC"));
+    QSqlQuery query = db.run(
+        QStringLiteral("SELECT IDklant, Code, Omschrijving, Debet, Credit, Info, Datum, Verwerkt "
+                       "FROM RekeningCourant ORDER BY IDrekening DESC"));
     if (query.next())
-        booking = {booking.count, query.value(0).toInt(), query.value(1).toString(),
-                   query.value(2).toString(), query.value(3).toDouble(), query.value(4).toDouble(),
-                   query.value(5).toInt(), query.value(6), query.value(7).toBool()};
+        booking = {booking.count,
+                   query.value(0).toInt(),
+                   query.value(1).toString(),
+                   query.value(2).toString(),
+                   query.value(3).toDouble(),
+                   query.value(4).toDouble(),
+                   query.value(5).toInt(),
+                   query.value(6),
+                   query.value(7).toBool()};
     return booking;
 }
 
-QColor baseColour(QWidget* box) { return box->palette().color(QPalette::Active, QPalette::Base); }
+QColor baseColour(QWidget* box) {
+    return box->palette().color(QPalette::Active, QPalette::Base);
+}
 
 } // namespace
 
@@ -131,7 +144,8 @@ private slots:
         if (booking.datum.metaType() != QMetaType::fromType<QDate>())
             QCOMPARE(booking.datum.toString().size(), 10);
         if (!numberConversionReadsComma())
-            QEXPECT_FAIL("", "the shared number conversion does not read a decimal comma yet", Continue);
+            QEXPECT_FAIL("", "the shared number conversion does not read a decimal comma yet",
+                         Continue);
         QCOMPARE(booking.credit, 20.5);
 
         // The inputs return to their defaults; the grid keeps its client and takes the focus.
@@ -153,19 +167,24 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("focus");
         const QString noPigeons = QStringLiteral("You need to subscribe at least 1 pigeon !");
-        const QString noAmount = QStringLiteral("The subscription amount has to be greater than 0 !");
+        const QString noAmount =
+            QStringLiteral("The subscription amount has to be greater than 0 !");
         for (const QString& engine : engines()) {
             auto row = [&engine](const char* name) -> QTestData& {
                 return QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
                        << engine;
             };
-            row("pigeons empty") << 25.0f << "" << QString() << noPigeons << "KDT Subscriptions !" << 0;
-            row("pigeons 0") << 25.0f << "0" << QString() << noPigeons << "KDT Subscriptions !" << 0;
-            row("price 0") << 25.0f << "2" << "0" << noAmount << "KDT Subscriptions" << 2;
-            row("price empty") << 25.0f << "2" << "" << noAmount << "KDT Subscriptions" << 2;
+            row("pigeons empty") << 25.0f << "" << QString() << noPigeons << "KDT Subscriptions !"
+                                 << 0;
+            row("pigeons 0") << 25.0f << "0" << QString() << noPigeons << "KDT Subscriptions !"
+                             << 0;
+            row("price 0") << 25.0f << "2"
+                           << "0" << noAmount << "KDT Subscriptions" << 2;
+            row("price empty") << 25.0f << "2"
+                               << "" << noAmount << "KDT Subscriptions" << 2;
             row("default 0.4") << 0.4f << "2" << QString() << noAmount << "KDT Subscriptions" << 2;
-            row("default 0.5 halves to even") << 0.5f << "2" << QString() << noAmount
-                                              << "KDT Subscriptions" << 2;
+            row("default 0.5 halves to even")
+                << 0.5f << "2" << QString() << noAmount << "KDT Subscriptions" << 2;
         }
     }
     void refusals() {
@@ -223,7 +242,8 @@ private slots:
             MessageSeam::queueAnswers({MsgOk}); // the price reads as 0 and is refused
         press(&screen, Qt::Key_F10);
         if (!converts)
-            QEXPECT_FAIL("", "the shared number conversion does not read a decimal comma yet", Abort);
+            QEXPECT_FAIL("", "the shared number conversion does not read a decimal comma yet",
+                         Abort);
         QCOMPARE(lastSale(fixture.db()).count, 1);
         QCOMPARE(lastSale(fixture.db()).prijs, 12.5);
         QCOMPARE(lastSale(fixture.db()).btw, 6.0);
@@ -265,7 +285,8 @@ private slots:
         frmSubscript contacts;
         QVERIFY(showActive(&contacts));
         QCOMPARE(contacts.model()->rowCount(), 1);
-        QCOMPARE(contacts.model()->value(0, ClientListModel::Naam).toString(), QStringLiteral("AARDVARK"));
+        QCOMPARE(contacts.model()->value(0, ClientListModel::Naam).toString(),
+                 QStringLiteral("AARDVARK"));
         QVERIFY(contacts.panInput->isEnabled());
         QVERIFY(contacts.cmdSubscribe->isEnabled());
         for (QLineEdit* box : contacts.txtDuif)
@@ -281,7 +302,8 @@ private slots:
         frmSubscript screen;
         QVERIFY(showActive(&screen));
         // The account entry cannot be written while its table is away.
-        fixture.db().run(QStringLiteral("ALTER TABLE RekeningCourant RENAME TO RekeningCourantAway"));
+        fixture.db().run(
+            QStringLiteral("ALTER TABLE RekeningCourant RENAME TO RekeningCourantAway"));
         typeInto(screen.txtDuif[0], QStringLiteral("3"));
         typeInto(screen.txtDuif[2], QStringLiteral("25"));
         MessageSeam::queueAnswers({MsgOk});
@@ -297,7 +319,8 @@ private slots:
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourantAway")), 0);
         // The inputs stay as typed, so the sale can be made again once the table is back.
         QCOMPARE(screen.txtDuif[0]->text(), QStringLiteral("3"));
-        fixture.db().run(QStringLiteral("ALTER TABLE RekeningCourantAway RENAME TO RekeningCourant"));
+        fixture.db().run(
+            QStringLiteral("ALTER TABLE RekeningCourantAway RENAME TO RekeningCourant"));
         press(&screen, Qt::Key_F10);
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(lastSale(fixture.db()).count, 1);
@@ -363,7 +386,8 @@ private slots:
                               QStringLiteral("F"), i % 2);
         transaction.commit();
         ClientListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.refresh(fixture.db(), 0);
         QCOMPARE(model.rowCount(), 150);
         QCOMPARE(model.value(0, ClientListModel::Naam).toString(), QStringLiteral("NAME 001"));
