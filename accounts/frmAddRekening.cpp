@@ -1,4 +1,5 @@
 #include "accounts/frmAddRekening.h"
+#include "ui_frmAddRekening.h"
 
 #include "accounts/AmountText.h"
 #include "accounts/ScreenKeys.h"
@@ -9,18 +10,14 @@
 #include "ui/TextResources.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kdt {
 
 frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
-    : QDialog(parent), store_(database) {
+    : QDialog(parent), ui_(std::make_unique<Ui::frmAddRekening>()), store_(database) {
     setObjectName(QStringLiteral("frmAddRekening"));
     setModal(true);
     buildControls();
@@ -34,54 +31,14 @@ frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
     showEntry();
 }
 
+frmAddRekening::~frmAddRekening() = default;
+
 void frmAddRekening::buildControls() {
-    setWindowTitle(QStringLiteral(" ADD ACCOUNT ENTRY"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("lblTitle"),
-                                QStringLiteral(" ADD ACCOUNT ENTRY"),
-                                QStringLiteral("/TL0017 /FT ")));
-    auto* fields = new QGridLayout;
-    txtAccount[0] =
-        makeInput(this, QStringLiteral("txtAccount_0"), QStringLiteral("/D "), 10, true);
-    lstCode = new QComboBox(this);
-    lstCode->setObjectName(QStringLiteral("lstCode"));
-    txtAccount[1] =
-        makeInput(this, QStringLiteral("txtAccount_1"), QStringLiteral("/> "), 60, false);
-    txtAccount[3] =
-        makeInput(this, QStringLiteral("txtAccount_3"), QStringLiteral("/S /DP2 "), 9, true);
-    txtAccount[2] =
-        makeInput(this, QStringLiteral("txtAccount_2"), QStringLiteral("/S /DP2 "), 9, true);
-    const QList<std::tuple<QString, QString, QString, QWidget*>> rows{
-        {QStringLiteral("lblDate"), QStringLiteral(" Date "), QStringLiteral("/TL0018 /FT "),
-         txtAccount[0]},
-        {QStringLiteral("lblCode"), QStringLiteral(" Code "), QStringLiteral("/TL0019 /FT "),
-         lstCode},
-        {QStringLiteral("lblDescription"), QStringLiteral("Description "),
-         QStringLiteral("/TL0020 /FT "), txtAccount[1]},
-        {QStringLiteral("lblDebet"), QStringLiteral(" Debet "), QStringLiteral("/TL0021 /FT "),
-         txtAccount[3]},
-        {QStringLiteral("lblCredit"), QStringLiteral(" Credit "), QStringLiteral("/TL0022 /FT "),
-         txtAccount[2]},
-    };
-    int row = 0;
-    for (const auto& [name, text, tag, input] : rows) {
-        fields->addWidget(makeLabel(this, name, text, tag), row, 0);
-        fields->addWidget(input, row++, 1);
-    }
-    layout->addLayout(fields);
-    auto* buttons = new QHBoxLayout;
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel [ESC]"),
-                           QStringLiteral("/TL0023 /FT "));
-    cmdAdd = makeButton(this, QStringLiteral("cmdAdd"), QStringLiteral("Add Account Entry [F10]"),
-                        QStringLiteral("/TL0024 /FT "));
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch();
-    buttons->addWidget(cmdAdd);
-    layout->addLayout(buttons);
-    setTabOrder(txtAccount[0], lstCode);
-    setTabOrder(lstCode, txtAccount[1]);
-    setTabOrder(txtAccount[1], txtAccount[3]);
-    setTabOrder(txtAccount[3], txtAccount[2]);
+    ui_->setupUi(this);
+    txtAccount = {ui_->txtAccount_0, ui_->txtAccount_1, ui_->txtAccount_2, ui_->txtAccount_3};
+    lstCode = ui_->lstCode;
+    cmdCancel = ui_->cmdCancel;
+    cmdAdd = ui_->cmdAdd;
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddRekening::reject);
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddRekening::save);
 }

@@ -4,10 +4,15 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class frmAddRekening;
+}
 
 namespace kdt {
 
@@ -17,6 +22,7 @@ class frmAddRekening : public QDialog {
     Q_OBJECT
 public:
     explicit frmAddRekening(Database& database, QWidget* parent = nullptr);
+    ~frmAddRekening() override;
 
     // Date, Description, Credit, Debet (by their documented indexes).
     std::array<QLineEdit*, 4> txtAccount{};
@@ -33,6 +39,7 @@ private:
     void save();
     bool keyPressed(int key);
 
+    std::unique_ptr<Ui::frmAddRekening> ui_;
     AccountStore store_;
     qint32 entryId_ = 0;
 };
