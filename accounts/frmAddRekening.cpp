@@ -18,7 +18,6 @@ namespace kdt {
 
 frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmAddRekening>()), store_(database) {
-    setObjectName(QStringLiteral("frmAddRekening"));
     setModal(true);
     buildControls();
     ApplyCaptions(this);

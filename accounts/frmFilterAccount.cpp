@@ -1,4 +1,5 @@
 #include "accounts/frmFilterAccount.h"
+#include "ui_frmFilterAccount.h"
 
 #include "accounts/ScreenKeys.h"
 #include "accounts/ScreenParts.h"
@@ -7,22 +8,16 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kdt {
 
-frmFilterAccount::frmFilterAccount(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmFilterAccount"));
+frmFilterAccount::frmFilterAccount(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmFilterAccount>()) {
     setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    cmdAll = makeButton(this, QStringLiteral("cmdAll"), QStringLiteral("All Accounts [F1]"),
-                        QStringLiteral("/TL0075 /FT "));
-    cmdOpen = makeButton(this, QStringLiteral("cmdOpen"), QStringLiteral("Open Account [F2]"),
-                         QStringLiteral("/TL0076 /FT "));
-    cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel [ESC]"));
-    layout->addWidget(cmdAll);
-    layout->addWidget(cmdOpen);
-    layout->addWidget(cmdCancel);
+    ui_->setupUi(this);
+    cmdAll = ui_->cmdAll;
+    cmdOpen = ui_->cmdOpen;
+    cmdCancel = ui_->cmdCancel;
     connect(cmdAll, &QPushButton::clicked, this, [this] { choose(0); });
     connect(cmdOpen, &QPushButton::clicked, this, [this] { choose(1); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmFilterAccount::reject);
@@ -41,6 +36,8 @@ frmFilterAccount::frmFilterAccount(QWidget* parent) : QDialog(parent) {
     });
     setFocus();
 }
+
+frmFilterAccount::~frmFilterAccount() = default;
 
 void frmFilterAccount::choose(int choice) {
     ScreenExchange.PassValue2 = choice;

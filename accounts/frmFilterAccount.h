@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QPushButton;
+
+namespace Ui {
+class frmFilterAccount;
+}
 
 namespace kdt {
 
@@ -12,6 +17,7 @@ class frmFilterAccount : public QDialog {
     Q_OBJECT
 public:
     explicit frmFilterAccount(QWidget* parent = nullptr);
+    ~frmFilterAccount() override;
 
     QPushButton* cmdAll = nullptr;
     QPushButton* cmdOpen = nullptr;
@@ -22,6 +28,8 @@ public slots:
 
 private:
     void choose(int choice);
+
+    std::unique_ptr<Ui::frmFilterAccount> ui_;
 };
 
 } // namespace kdt

@@ -1,4 +1,5 @@
 #include "accounts/frmPayement.h"
+#include "ui_frmPayement.h"
 
 #include "accounts/AmountText.h"
 #include "accounts/ScreenKeys.h"
@@ -8,32 +9,16 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace kdt {
 
-frmPayement::frmPayement(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPayement"));
+frmPayement::frmPayement(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmPayement>()) {
     setModal(true);
-    setWindowTitle(QStringLiteral(" ADD PAYMENT"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral(" ADD PAYMENT"),
-                                QStringLiteral("/TL0170 /FT ")));
-    layout->addWidget(
-        makeLabel(this, QStringLiteral("lblHint"),
-                  QStringLiteral("Enter the amount to add to the account. Press [ESC] "
-                                 "to cancel"),
-                  QStringLiteral("/TL0171 /FT ")));
-    auto* row = new QHBoxLayout;
-    row->addWidget(makeLabel(this, QStringLiteral("lblAmount"), QStringLiteral(" Amount "),
-                             QStringLiteral("/TL0172 /FT ")));
-    txtAmount = makeInput(this, QStringLiteral("txtAmount"), QStringLiteral("/S /DP2 "), 9, true);
-    row->addWidget(txtAmount);
-    layout->addLayout(row);
+    ui_->setupUi(this);
+    txtAmount = ui_->txtAmount;
     ApplyCaptions(this);
     InstallFieldRules(this);
     new ScreenKeys(this, [this](QKeyEvent* event, QWidget*) { return keyPressed(event->key()); });
@@ -41,6 +26,8 @@ frmPayement::frmPayement(QWidget* parent) : QDialog(parent) {
     txtAmount->setText(twoDecimals(offered_));
     txtAmount->setFocus();
 }
+
+frmPayement::~frmPayement() = default;
 
 bool frmPayement::keyPressed(int key) {
     if (key == Qt::Key_Escape) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
+
+namespace Ui {
+class frmPayement;
+}
 
 namespace kdt {
 
@@ -12,6 +17,7 @@ class frmPayement : public QDialog {
     Q_OBJECT
 public:
     explicit frmPayement(QWidget* parent = nullptr);
+    ~frmPayement() override;
 
     QLineEdit* txtAmount = nullptr;
 
@@ -22,6 +28,7 @@ private:
     bool keyPressed(int key);
     void confirm();
 
+    std::unique_ptr<Ui::frmPayement> ui_;
     float offered_ = 0;
 };
 
