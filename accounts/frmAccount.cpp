@@ -1,4 +1,5 @@
 #include "accounts/frmAccount.h"
+#include "ui_frmAccount.h"
 
 #include "accounts/AmountText.h"
 #include "accounts/ScreenKeys.h"
@@ -12,32 +13,16 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace kdt {
 
 namespace {
 const QString kSecondQuestionTitle = QStringLiteral("KDT Subscritpions");
-
-QLabel* coloured(QLabel* label, const QColor& colour, bool bold = false) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
 
 // A sum as the information panel shows it: rounded to a whole number, no decimals; the number
 // it stands for goes to `shown`.
@@ -54,9 +39,7 @@ QString totalText(const QVariant& sum, double* shown) {
 frmAccount::frmAccount(QWidget* parent) : frmAccount(Database::current(), parent) {}
 
 frmAccount::frmAccount(Database& database, QWidget* parent)
-    : QWidget(parent), db_(database), store_(database) {
-    setObjectName(QStringLiteral("frmAccount"));
-    setWindowTitle(QStringLiteral("CLIENT ACCOUNT INFORMATION"));
+    : QWidget(parent), ui_(std::make_unique<Ui::frmAccount>()), db_(database), store_(database) {
     model_ = new LedgerModel(this);
     buildControls();
     ApplyCaptions(this);
@@ -68,81 +51,21 @@ frmAccount::frmAccount(Database& database, QWidget* parent)
 }
 
 void frmAccount::buildControls() {
-    auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* title =
-        makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("CLIENT ACCOUNT INFORMATION"),
-                  QStringLiteral("/TL0005 /FT "));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 4);
-    title->setFont(titleFont);
-    left->addWidget(title);
-
-    grdAccount = new QTableView(this);
-    grdAccount->setObjectName(QStringLiteral("grdAccount"));
+    ui_->setupUi(this);
+    grdAccount = ui_->grdAccount;
     grdAccount->setModel(model_);
-    grdAccount->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdAccount->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdAccount->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdAccount->setTabKeyNavigation(false);
-    grdAccount->verticalHeader()->hide();
-    grdAccount->horizontalHeader()->setStretchLastSection(false);
-    left->addWidget(grdAccount, 1);
-
-    auto* panel = new QGridLayout;
-    const QColor red(192, 0, 0);
-    const QColor blue(0, 0, 192);
-    panel->addWidget(makeLabel(this, QStringLiteral("lblDebetCaption"),
-                               QStringLiteral(" Total Debet :"), QStringLiteral("/TL0006 /FT ")),
-                     0, 0);
-    lblTotalDebet = coloured(makeLabel(this, QStringLiteral("lblTotalDebet"), QString()), red);
-    panel->addWidget(makeLabel(this, QStringLiteral("lblCreditCaption"),
-                               QStringLiteral("Total Credit :"), QStringLiteral("/TL0007 /FT ")),
-                     1, 0);
-    lblTotalCredit = coloured(makeLabel(this, QStringLiteral("lblTotalCredit"), QString()), blue);
-    panel->addWidget(makeLabel(this, QStringLiteral("lblBalanceCaption"),
-                               QStringLiteral("Account Total :"), QStringLiteral("/TL0008 /FT ")),
-                     2, 0);
-    lblAccountTotal = coloured(makeLabel(this, QStringLiteral("lblAccountTotal"), QString()), blue);
-    const QList<QLabel*> amounts{lblTotalDebet, lblTotalCredit, lblAccountTotal};
-    for (int row = 0; row < amounts.size(); ++row) {
-        amounts[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        panel->addWidget(amounts[row], row, 1);
-        panel->addWidget(
-            makeLabel(this, QStringLiteral("lblEuro_%1").arg(row), QStringLiteral("€")), row, 2);
-    }
-    panel->addWidget(makeLabel(this, QStringLiteral("lblClientCaption"),
-                               QStringLiteral(" Client :"), QStringLiteral("/TL0009 /FT ")),
-                     0, 3);
-    lblNaam = coloured(makeLabel(this, QStringLiteral("lblNaam"), QString()), blue, true);
-    lblVoornaam = coloured(makeLabel(this, QStringLiteral("lblVoornaam"), QString()), blue, true);
-    panel->addWidget(lblNaam, 0, 4);
-    panel->addWidget(lblVoornaam, 1, 4);
-    panel->setColumnStretch(5, 1);
-    left->addLayout(panel);
-    layout->addLayout(left, 1);
-
-    auto* buttons = new QVBoxLayout;
-    cmdNew = makeButton(this, QStringLiteral("cmdNew"), QStringLiteral("New [F2]"),
-                        QStringLiteral("/TL0010 /FT "));
-    cmdEdit = makeButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit [F3]"),
-                         QStringLiteral("/TL0011 /FT "));
-    cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete [F4]"),
-                           QStringLiteral("/TL0012 /FT "));
-    cmdFilter = makeButton(this, QStringLiteral("cmdFilter"), QStringLiteral("Filter [F6]"),
-                           QStringLiteral("/TL0013 /FT "));
-    cmdPayment = makeButton(this, QStringLiteral("cmdPayment"), QStringLiteral("Payment [F7]"),
-                            QStringLiteral("/TL0014 /FT "));
-    cmdClear = makeButton(this, QStringLiteral("cmdClear"), QStringLiteral("Clear Account [F8]"),
-                          QStringLiteral("/TL0015 /FT "));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close [F12]"),
-                          QStringLiteral("/TL0016 /FT "));
-    for (QPushButton* button : {cmdNew, cmdEdit, cmdDelete, cmdFilter, cmdPayment, cmdClear})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    lblTotalDebet = ui_->lblTotalDebet;
+    lblTotalCredit = ui_->lblTotalCredit;
+    lblAccountTotal = ui_->lblAccountTotal;
+    lblNaam = ui_->lblNaam;
+    lblVoornaam = ui_->lblVoornaam;
+    cmdNew = ui_->cmdNew;
+    cmdEdit = ui_->cmdEdit;
+    cmdDelete = ui_->cmdDelete;
+    cmdFilter = ui_->cmdFilter;
+    cmdPayment = ui_->cmdPayment;
+    cmdClear = ui_->cmdClear;
+    cmdClose = ui_->cmdClose;
 
     connect(cmdNew, &QPushButton::clicked, this, &frmAccount::newEntry);
     connect(cmdEdit, &QPushButton::clicked, this, &frmAccount::editEntry);
@@ -152,6 +75,8 @@ void frmAccount::buildControls() {
     connect(cmdClear, &QPushButton::clicked, this, &frmAccount::clearAccount);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
+
+frmAccount::~frmAccount() = default;
 
 void frmAccount::rebuild() {
     try {

@@ -4,10 +4,15 @@
 #include "accounts/LedgerModel.h"
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QTableView;
+
+namespace Ui {
+class frmAccount;
+}
 
 namespace kdt {
 
@@ -18,6 +23,7 @@ class frmAccount : public QWidget {
 public:
     explicit frmAccount(Database& database, QWidget* parent = nullptr);
     explicit frmAccount(QWidget* parent = nullptr);
+    ~frmAccount() override;
 
     QTableView* grdAccount = nullptr;
     QLabel* lblTotalDebet = nullptr;
@@ -57,6 +63,7 @@ private:
     void chooseClient();
     void openEntryDialog(qint32 entryId);
 
+    std::unique_ptr<Ui::frmAccount> ui_;
     Database& db_;
     AccountStore store_;
     LedgerModel* model_ = nullptr;

@@ -1,4 +1,5 @@
 #include "accounts/frmSubscript.h"
+#include "ui_frmSubscript.h"
 
 #include "accounts/AmountText.h"
 #include "accounts/ScreenKeys.h"
@@ -11,15 +12,10 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace kdt {
 
@@ -40,9 +36,7 @@ QString percentageText(double percentage) {
 frmSubscript::frmSubscript(QWidget* parent) : frmSubscript(Database::current(), parent) {}
 
 frmSubscript::frmSubscript(Database& database, QWidget* parent)
-    : QWidget(parent), db_(database), store_(database) {
-    setObjectName(QStringLiteral("frmSubscript"));
-    setWindowTitle(QStringLiteral("PIGEON SUBSCRIPTIONS"));
+    : QWidget(parent), ui_(std::make_unique<Ui::frmSubscript>()), db_(database), store_(database) {
     model_ = new ClientListModel(this);
     buildControls();
     ApplyCaptions(this);
@@ -55,82 +49,21 @@ frmSubscript::frmSubscript(Database& database, QWidget* parent)
 }
 
 void frmSubscript::buildControls() {
-    auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* title = makeLabel(this, QStringLiteral("lblTitle"),
-                            QStringLiteral("PIGEON SUBSCRIPTIONS"), QStringLiteral("/TL0176 /FT "));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 4);
-    title->setFont(titleFont);
-    left->addWidget(title);
-
-    grdKlant = new QTableView(this);
-    grdKlant->setObjectName(QStringLiteral("grdKlant"));
+    ui_->setupUi(this);
+    grdKlant = ui_->grdKlant;
     grdKlant->setModel(model_);
-    grdKlant->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdKlant->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdKlant->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdKlant->setTabKeyNavigation(false);
-    grdKlant->verticalHeader()->hide();
-    left->addWidget(grdKlant, 1);
-
-    panInput = new QFrame(this);
-    panInput->setObjectName(QStringLiteral("panInput"));
-    panInput->setFrameShape(QFrame::StyledPanel);
-    auto* inputs = new QGridLayout(panInput);
-    txtDuif[kPigeons] =
-        makeInput(panInput, QStringLiteral("txtDuif_0"), QStringLiteral("/N "), 3, true);
-    txtDuif[kReserve] =
-        makeInput(panInput, QStringLiteral("txtDuif_1"), QStringLiteral("/N "), 3, true);
-    txtDuif[kPrice] =
-        makeInput(panInput, QStringLiteral("txtDuif_2"), QStringLiteral("/N "), kPriceLength, true);
-    txtDuif[kAdvance] =
-        makeInput(panInput, QStringLiteral("txtDuif_3"), QStringLiteral("/S /DP2 "), 7, true);
-    lstBtw = new QComboBox(panInput);
-    lstBtw->setObjectName(QStringLiteral("lstBtw"));
-    const QList<std::tuple<QString, QString, QString, QWidget*>> rows{
-        {QStringLiteral("lblPigeons"), QStringLiteral(" Pigeons "), QStringLiteral("/TL0177 /FT "),
-         txtDuif[kPigeons]},
-        {QStringLiteral("lblReserve"), QStringLiteral(" Reserve Pigeons "),
-         QStringLiteral("/TL0178 /FT "), txtDuif[kReserve]},
-        {QStringLiteral("lblPrice"), QStringLiteral("Price Incl.VAT "),
-         QStringLiteral("/TL0179 /FT "), txtDuif[kPrice]},
-        {QStringLiteral("lblVat"), QStringLiteral(" %VAT "), QStringLiteral("/TL0180 /FT "),
-         lstBtw},
-        {QStringLiteral("lblAdvance"), QStringLiteral("Advanced Payement"),
-         QStringLiteral("/TL0181 /FT "), txtDuif[kAdvance]},
-    };
-    int column = 0;
-    for (const auto& [name, text, tag, input] : rows) {
-        inputs->addWidget(makeLabel(panInput, name, text, tag), 0, column);
-        inputs->addWidget(input, 1, column++);
-    }
-    left->addWidget(panInput);
-    layout->addLayout(left, 1);
-
-    auto* buttons = new QVBoxLayout;
-    cmdAccount = makeButton(this, QStringLiteral("cmdAccount"), QStringLiteral("Account [F9]"));
-    cmdSubscribe = makeButton(this, QStringLiteral("cmdSubscribe"),
-                              QStringLiteral("Subscribe [F10]"), QStringLiteral("/TL0183 /FT "));
-    cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close [F12]"),
-                          QStringLiteral("/TL0184 /FT "));
-    buttons->addWidget(cmdAccount);
-    buttons->addWidget(cmdSubscribe);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
-
-    setTabOrder(grdKlant, txtDuif[kPigeons]);
-    setTabOrder(txtDuif[kPigeons], txtDuif[kReserve]);
-    setTabOrder(txtDuif[kReserve], txtDuif[kPrice]);
-    setTabOrder(txtDuif[kPrice], lstBtw);
-    setTabOrder(lstBtw, txtDuif[kAdvance]);
-
+    lstBtw = ui_->lstBtw;
+    panInput = ui_->panInput;
+    txtDuif = {ui_->txtDuif_0, ui_->txtDuif_1, ui_->txtDuif_2, ui_->txtDuif_3};
+    cmdAccount = ui_->cmdAccount;
+    cmdSubscribe = ui_->cmdSubscribe;
+    cmdClose = ui_->cmdClose;
     connect(cmdAccount, &QPushButton::clicked, this, &frmSubscript::openAccount);
     connect(cmdSubscribe, &QPushButton::clicked, this, &frmSubscript::subscribe);
     connect(cmdClose, &QPushButton::clicked, this, &frmSubscript::closeScreen);
 }
+
+frmSubscript::~frmSubscript() = default;
 
 void frmSubscript::loadLists() {
     for (const VatRate& rate : store_.vatRates())

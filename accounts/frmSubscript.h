@@ -6,12 +6,17 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace Ui {
+class frmSubscript;
+}
 
 namespace kdt {
 
@@ -22,6 +27,7 @@ class frmSubscript : public QWidget {
 public:
     explicit frmSubscript(Database& database, QWidget* parent = nullptr);
     explicit frmSubscript(QWidget* parent = nullptr);
+    ~frmSubscript() override;
 
     // How the screen opens another full-screen screen beside itself (the ledger). The menu hands
     // in the main window's placement; without one the screen is shown as a sibling.
@@ -58,6 +64,7 @@ private:
     void subscribe();
     void closeScreen();
 
+    std::unique_ptr<Ui::frmSubscript> ui_;
     Database& db_;
     SubscriptionStore store_;
     ClientListModel* model_ = nullptr;
