@@ -54,6 +54,7 @@ void frmAccount::buildControls() {
     ui_->setupUi(this);
     grdAccount = ui_->grdAccount;
     grdAccount->setModel(model_);
+    grdAccount->setWordWrap(false);
     lblTotalDebet = ui_->lblTotalDebet;
     lblTotalCredit = ui_->lblTotalCredit;
     lblAccountTotal = ui_->lblAccountTotal;
@@ -89,6 +90,9 @@ void frmAccount::rebuild() {
         grdAccount->setCurrentIndex(model_->index(0, LedgerModel::Datum));
     for (int column = LedgerModel::kShownColumns; column < model_->columnCount(); ++column)
         grdAccount->setColumnHidden(column, true);
+    const int widths[LedgerModel::kShownColumns] = {100, 70, 380, 100, 100};
+    for (int column = 0; column < LedgerModel::kShownColumns; ++column)
+        grdAccount->setColumnWidth(column, widths[column]);
     updateEnabling();
 }
 

@@ -52,6 +52,7 @@ void frmSubscript::buildControls() {
     ui_->setupUi(this);
     grdKlant = ui_->grdKlant;
     grdKlant->setModel(model_);
+    grdKlant->setWordWrap(false);
     lstBtw = ui_->lstBtw;
     panInput = ui_->panInput;
     txtDuif = {ui_->txtDuif_0, ui_->txtDuif_1, ui_->txtDuif_2, ui_->txtDuif_3};
@@ -71,6 +72,9 @@ void frmSubscript::loadLists() {
     model_->refresh(db_, ActiveDatabase);
     for (int column = ClientListModel::kShownColumns; column < model_->columnCount(); ++column)
         grdKlant->setColumnHidden(column, true);
+    const int widths[ClientListModel::kShownColumns] = {220, 180, 120, 120};
+    for (int column = 0; column < ClientListModel::kShownColumns; ++column)
+        grdKlant->setColumnWidth(column, widths[column]);
     if (model_->rowCount() > 0)
         grdKlant->setCurrentIndex(model_->index(0, ClientListModel::Naam));
 }
