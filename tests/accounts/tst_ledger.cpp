@@ -483,12 +483,17 @@ private slots:
         CurrentClient.id = fixture.addClient(QStringLiteral("SMETS"), QStringLiteral("Bo"));
         frmAccount screen;
         QVERIFY(showActive(&screen));
-        whenModal([](QWidget* modal) {
+        QString focusAfterEnter;
+        whenModal([&focusAfterEnter](QWidget* modal) {
             auto* date = modal->findChild<QLineEdit*>(QStringLiteral("txtAccount_0"));
             typeInto(date, QStringLiteral("01/01/2026"));
-            QTest::keyClick(date, Qt::Key_Escape);
+            // Enter moves on to the code list as Tab does.
+            QTest::keyClick(date, Qt::Key_Return);
+            focusAfterEnter = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
         });
         press(&screen, Qt::Key_F2);
+        QCOMPARE(focusAfterEnter, QStringLiteral("lstCode"));
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")), 0);
         press(&screen, Qt::Key_F12);
