@@ -1,0 +1,110 @@
+#include "accounts/AccountStore.h"
+
+#include "core/RecordIdentity.h"
+
+#include <QSqlQuery>
+
+namespace kdt {
+
+QString AccountStore::ledgerStatement() {
+    // The table's own order is the order of the record numbers.
+    return QStringLiteral(
+        "SELECT Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, "
+        "Info, Verwerkt FROM RekeningCourant WHERE IDklant = ? ORDER BY IDrekening");
+}
+
+AccountTotals AccountStore::totals(qint32 clientId) const {
+    QSqlQuery query = db_.run(
+        QStringLiteral("SELECT SUM(RekeningCourant.Credit), SUM(RekeningCourant.Debet), "
+                       "Klanten.Naam, Klanten.Voornaam FROM RekeningCourant INNER JOIN Klanten "
+                       "ON RekeningCourant.IDklant = Klanten.IDklant "
+                       "WHERE RekeningCourant.IDklant = ? GROUP BY Klanten.Naam, Klanten.Voornaam"),
+        {clientId});
+    AccountTotals totals;
+    if (!query.next())
+        return totals;
+    totals.hasEntries = true;
+    totals.credit = query.value(0);
+    totals.debet = query.value(1);
+    totals.naam = query.value(2).toString();
+    totals.voornaam = query.value(3).toString();
+    return totals;
+}
+
+std::optional<AccountEntry> AccountStore::entry(qint32 id) const {
+    QSqlQuery query =
+        db_.run(QStringLiteral("SELECT IDrekening, IDklant, Datum, Code, Omschrijving, "
+                               "Debet, Credit, Info FROM RekeningCourant "
+                               "WHERE IDrekening = ?"),
+                {id});
+    if (!query.next())
+        return std::nullopt;
+    AccountEntry entry;
+    entry.id = query.value(0).toInt();
+    entry.clientId = query.value(1).toInt();
+    entry.datum = Database::toDate(query.value(2));
+    entry.code = query.value(3).toString();
+    entry.omschrijving = query.value(4).toString();
+    entry.debet = query.value(5).toFloat();
+    entry.credit = query.value(6).toFloat();
+    entry.info = query.value(7);
+    return entry;
+}
+
+QList<BookingCode> AccountStore::bookingCodes() const {
+    QSqlQuery query = db_.run(
+        QStringLiteral("SELECT Code, Code || ' ' || COALESCE(Kategorie, '') AS C FROM BoekingCodes "
+                       "ORDER BY Kategorie, IDCode"));
+    QList<BookingCode> codes;
+    while (query.next())
+        codes.append({query.value(0).toString(), query.value(1).toString()});
+    return codes;
+}
+
+qint32 AccountStore::save(const AccountEntry& entry) {
+    if (entry.id == 0) {
+        return insertNumbered(db_, Numbered::RekeningCourant,
+                              {{QStringLiteral("IDklant"), entry.clientId},
+                               {QStringLiteral("Datum"), db_.dateValue(entry.datum)},
+                               {QStringLiteral("Code"), entry.code},
+                               {QStringLiteral("Omschrijving"), entry.omschrijving},
+                               {QStringLiteral("Debet"), double(entry.debet)},
+                               {QStringLiteral("Credit"), double(entry.credit)},
+                               {QStringLiteral("Verwerkt"), false}});
+    }
+    db_.run(QStringLiteral("UPDATE RekeningCourant SET IDklant = ?, Datum = ?, Code = ?, "
+                           "Omschrijving = ?, Debet = ?, Credit = ? WHERE IDrekening = ?"),
+            {entry.clientId, db_.dateValue(entry.datum), entry.code, entry.omschrijving,
+             double(entry.debet), double(entry.credit), entry.id});
+    return entry.id;
+}
+
+void AccountStore::addPayment(qint32 id, float amount) {
+    Transaction transaction(db_);
+    const QVariant credit =
+        db_.scalar(QStringLiteral("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?"), {id});
+    // The sum is made in single precision, as the amounts are kept.
+    const float sum = credit.toFloat() + amount;
+    db_.run(QStringLiteral("UPDATE RekeningCourant SET Credit = ? WHERE IDrekening = ?"),
+            {double(sum), id});
+    transaction.commit();
+}
+
+void AccountStore::deleteEntry(qint32 id, bool alsoSubscription) {
+    Transaction transaction(db_);
+    if (alsoSubscription) {
+        const QVariant info = db_.scalar(
+            QStringLiteral("SELECT Info FROM RekeningCourant WHERE IDrekening = ?"), {id});
+        if (!info.isNull())
+            db_.run(QStringLiteral("DELETE FROM Inschrijving WHERE IDInschrijving = ?"),
+                    {info.toInt()});
+    }
+    db_.run(QStringLiteral("DELETE FROM RekeningCourant WHERE IDrekening = ?"), {id});
+    transaction.commit();
+}
+
+void AccountStore::clearAccount(qint32 clientId) {
+    db_.run(QStringLiteral("DELETE FROM RekeningCourant WHERE IDklant = ?"), {clientId});
+}
+
+} // namespace kdt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace kdt {
+
+// One row of RekeningCourant as the ledger and its entry dialog use it.
+struct AccountEntry {
+    qint32 id = 0; // IDrekening; 0 for an entry not yet stored
+    qint32 clientId = 0;
+    QDate datum;
+    QString code;
+    QString omschrijving;
+    float debet = 0;
+    float credit = 0;
+    QVariant info; // the IDInschrijving a "C001" entry books
+};
+
+// The sums of a client's account and the client's name, as the ledger's information panel
+// shows them. A client without entries has no sums and no name.
+struct AccountTotals {
+    bool hasEntries = false;
+    QVariant debet;  // Null when the sum is over empty amounts
+    QVariant credit; // idem
+    QString naam;
+    QString voornaam;
+};
+
+struct BookingCode {
+    QString code;
+    QString label; // Code and Kategorie joined by a blank
+};
+
+// The SQL of the client account ledger (RekeningCourant).
+class AccountStore {
+public:
+    explicit AccountStore(Database& database) : db_(database) {}
+
+    // The ledger grid's statement: one bound value, the client's IDklant.
+    static QString ledgerStatement();
+
+    AccountTotals totals(qint32 clientId) const;
+    std::optional<AccountEntry> entry(qint32 id) const;
+    QList<BookingCode> bookingCodes() const;
+
+    // Stores a new entry (id 0: numbered, Verwerkt false) or changes an existing one in place,
+    // leaving its Info and Verwerkt as they are. Returns the entry's IDrekening.
+    qint32 save(const AccountEntry& entry);
+    // Adds the amount to the entry's Credit.
+    void addPayment(qint32 id, float amount);
+    // Deletes the entry, and with alsoSubscription the subscription its Info names, together.
+    void deleteEntry(qint32 id, bool alsoSubscription);
+    // Deletes every entry of the client; subscriptions stay.
+    void clearAccount(qint32 clientId);
+
+private:
+    Database& db_;
+};
+
+} // namespace kdt

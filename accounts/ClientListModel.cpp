@@ -1,0 +1,23 @@
+#include "accounts/ClientListModel.h"
+
+#include "accounts/SubscriptionStore.h"
+#include "ui/TextResources.h"
+
+namespace kdt {
+
+ClientListModel::ClientListModel(QObject* parent) : SqlGridModel(parent) {}
+
+void ClientListModel::refresh(Database& database, qint32 kontakt) {
+    runQuery(database, SubscriptionStore::clientListStatement(), {kontakt});
+    const QStringList captions{
+        ResText(QStringLiteral("Name"), 185), ResText(QStringLiteral("First Name"), 186),
+        ResText(QStringLiteral("Country"), 187), ResText(QStringLiteral("Client Number"), 188)};
+    for (int column = 0; column < captions.size(); ++column)
+        setHeaderData(column, Qt::Horizontal, captions[column]);
+}
+
+QVariant ClientListModel::value(int row, Column column) const {
+    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+}
+
+} // namespace kdt

@@ -1,0 +1,45 @@
+#include "accounts/LedgerModel.h"
+
+#include "accounts/AccountStore.h"
+#include "accounts/AmountText.h"
+#include "ui/TextResources.h"
+
+namespace kdt {
+
+LedgerModel::LedgerModel(QObject* parent) : SqlGridModel(parent) {}
+
+void LedgerModel::refresh(Database& database, qint32 clientId) {
+    runQuery(database, AccountStore::ledgerStatement(), {clientId});
+    const QStringList captions{
+        ResText(QStringLiteral("Date"), 0), ResText(QStringLiteral("Code"), 1),
+        ResText(QStringLiteral("Description"), 2), ResText(QStringLiteral("Debet"), 3),
+        ResText(QStringLiteral("Credit"), 4)};
+    for (int column = 0; column < captions.size(); ++column)
+        setHeaderData(column, Qt::Horizontal, captions[column]);
+}
+
+QVariant LedgerModel::value(int row, Column column) const {
+    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+}
+
+QVariant LedgerModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole && (column == Debet || column == Credit))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return QSqlQueryModel::data(index, role);
+    const QVariant raw = QSqlQueryModel::data(index, role);
+    switch (column) {
+    case Datum:
+        return raw.isNull() ? QString() : shortDate(Database::toDate(raw)) + QLatin1Char(' ');
+    case Debet:
+    case Credit:
+        return raw.isNull() ? QString() : singleText(raw.toFloat());
+    default:
+        return raw;
+    }
+}
+
+} // namespace kdt

@@ -1,0 +1,14 @@
+#include "accounts/ScreenParts.h"
+
+#include <QPushButton>
+
+namespace kdt {
+
+bool pressIfEnabled(QPushButton* button) {
+    if (!button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace kdt

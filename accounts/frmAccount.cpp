@@ -1,0 +1,278 @@
+#include "accounts/frmAccount.h"
+#include "ui_frmAccount.h"
+
+#include "accounts/AmountText.h"
+#include "accounts/ScreenKeys.h"
+#include "accounts/ScreenParts.h"
+#include "accounts/frmAddRekening.h"
+#include "accounts/frmFilterAccount.h"
+#include "accounts/frmPayement.h"
+#include "core/ProgramState.h"
+#include "ui/ClientChooser.h"
+#include "ui/FieldRules.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <cmath>
+
+namespace kdt {
+
+namespace {
+const QString kSecondQuestionTitle = QStringLiteral("KDT Subscritpions");
+
+// A sum as the information panel shows it: rounded to a whole number, no decimals; the number
+// it stands for goes to `shown`.
+QString totalText(const QVariant& sum, double* shown) {
+    if (sum.isNull()) {
+        *shown = 0;
+        return QStringLiteral(" ") + twoDecimals(0);
+    }
+    *shown = std::round(sum.toDouble());
+    return QString::number(*shown, 'f', 0);
+}
+} // namespace
+
+frmAccount::frmAccount(QWidget* parent) : frmAccount(Database::current(), parent) {}
+
+frmAccount::frmAccount(Database& database, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::frmAccount>()), db_(database), store_(database) {
+    model_ = new LedgerModel(this);
+    buildControls();
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    new ScreenKeys(
+        this, [this](QKeyEvent* event, QWidget* receiver) { return keyPressed(event, receiver); });
+    rebuild();
+    grdAccount->setFocus();
+}
+
+void frmAccount::buildControls() {
+    ui_->setupUi(this);
+    grdAccount = ui_->grdAccount;
+    grdAccount->setModel(model_);
+    grdAccount->setWordWrap(false);
+    lblTotalDebet = ui_->lblTotalDebet;
+    lblTotalCredit = ui_->lblTotalCredit;
+    lblAccountTotal = ui_->lblAccountTotal;
+    lblNaam = ui_->lblNaam;
+    lblVoornaam = ui_->lblVoornaam;
+    cmdNew = ui_->cmdNew;
+    cmdEdit = ui_->cmdEdit;
+    cmdDelete = ui_->cmdDelete;
+    cmdFilter = ui_->cmdFilter;
+    cmdPayment = ui_->cmdPayment;
+    cmdClear = ui_->cmdClear;
+    cmdClose = ui_->cmdClose;
+
+    connect(cmdNew, &QPushButton::clicked, this, &frmAccount::newEntry);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmAccount::editEntry);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmAccount::deleteEntry);
+    connect(cmdFilter, &QPushButton::clicked, this, &frmAccount::filterAccounts);
+    connect(cmdPayment, &QPushButton::clicked, this, &frmAccount::addPayment);
+    connect(cmdClear, &QPushButton::clicked, this, &frmAccount::clearAccount);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmAccount::~frmAccount() = default;
+
+void frmAccount::rebuild() {
+    try {
+        model_->refresh(db_, CurrentClient.id);
+        showTotals();
+    } catch (const DbError& error) {
+        reportFailure(error);
+    }
+    if (model_->rowCount() > 0)
+        grdAccount->setCurrentIndex(model_->index(0, LedgerModel::Datum));
+    for (int column = LedgerModel::kShownColumns; column < model_->columnCount(); ++column)
+        grdAccount->setColumnHidden(column, true);
+    const int widths[LedgerModel::kShownColumns] = {100, 70, 380, 100, 100};
+    for (int column = 0; column < LedgerModel::kShownColumns; ++column)
+        grdAccount->setColumnWidth(column, widths[column]);
+    updateEnabling();
+}
+
+void frmAccount::showTotals() {
+    const AccountTotals totals = store_.totals(CurrentClient.id);
+    double debet = 0;
+    double credit = 0;
+    if (totals.hasEntries) {
+        lblTotalDebet->setText(totalText(totals.debet, &debet));
+        lblTotalCredit->setText(totalText(totals.credit, &credit));
+    } else {
+        lblTotalDebet->setText(QStringLiteral("0"));
+        lblTotalCredit->setText(QStringLiteral("0"));
+    }
+    lblNaam->setText(totals.naam);
+    lblVoornaam->setText(totals.voornaam);
+    // The balance is taken from the totals as shown, so it always agrees with them.
+    lblAccountTotal->setText(groupedTwoDecimals(credit - debet));
+}
+
+void frmAccount::updateEnabling() {
+    const bool hasEntries = model_->rowCount() > 0;
+    cmdEdit->setEnabled(hasEntries);
+    cmdDelete->setEnabled(hasEntries);
+    cmdPayment->setEnabled(hasEntries);
+}
+
+bool frmAccount::keyPressed(QKeyEvent* event, QWidget* receiver) {
+    switch (event->key()) {
+    case Qt::Key_F2:
+        return pressIfEnabled(cmdNew);
+    case Qt::Key_F3:
+        return pressIfEnabled(cmdEdit);
+    case Qt::Key_F4:
+        return pressIfEnabled(cmdDelete);
+    case Qt::Key_F6:
+        return pressIfEnabled(cmdFilter);
+    case Qt::Key_F7:
+        return pressIfEnabled(cmdPayment);
+    case Qt::Key_F8:
+        return pressIfEnabled(cmdClear);
+    case Qt::Key_F12:
+        return pressIfEnabled(cmdClose);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (receiver != grdAccount && !grdAccount->isAncestorOf(receiver))
+            return false;
+        chooseClient();
+        return true;
+    default:
+        return false;
+    }
+}
+
+int frmAccount::currentRow() const {
+    const QModelIndex index = grdAccount->currentIndex();
+    if (index.isValid())
+        return index.row();
+    return model_->rowCount() > 0 ? 0 : -1;
+}
+
+void frmAccount::afterAction() {
+    updateEnabling();
+    grdAccount->setFocus();
+}
+
+void frmAccount::reportFailure(const DbError& error) {
+    ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+}
+
+void frmAccount::openEntryDialog(qint32 entryId) {
+    ScreenExchange.PassValue1 = entryId;
+    ScreenExchange.DialogResult = -1;
+    {
+        frmAddRekening dialog(db_, this);
+        dialog.exec();
+    }
+    if (ScreenExchange.DialogResult == 0)
+        rebuild();
+    afterAction();
+}
+
+void frmAccount::newEntry() {
+    openEntryDialog(0);
+}
+
+void frmAccount::editEntry() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    openEntryDialog(model_->value(row, LedgerModel::IDrekening).toInt());
+}
+
+void frmAccount::deleteEntry() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const qint32 id = model_->value(row, LedgerModel::IDrekening).toInt();
+    const QString code = model_->value(row, LedgerModel::Code).toString();
+    if (ShowMessage(ResText(QStringLiteral("Delete currently selected account entry ?"), 2037),
+                    MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes) {
+        afterAction();
+        return;
+    }
+    bool alsoSubscription = false;
+    if (code == QLatin1String("C001"))
+        alsoSubscription =
+            ShowMessage(
+                ResText(QStringLiteral("Do you want also to delete the subscription ?"), 2038),
+                MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
+    try {
+        store_.deleteEntry(id, alsoSubscription);
+    } catch (const DbError& error) {
+        reportFailure(error);
+    }
+    rebuild();
+    afterAction();
+}
+
+void frmAccount::filterAccounts() {
+    ScreenExchange.DialogResult = -1;
+    {
+        frmFilterAccount dialog(this);
+        dialog.exec();
+    }
+    if (ScreenExchange.DialogResult == 0) {
+        // The choice is kept; both choices list the same entries.
+        filter_ = ScreenExchange.PassValue2.toInt();
+        rebuild();
+    }
+    afterAction();
+}
+
+void frmAccount::addPayment() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const qint32 id = model_->value(row, LedgerModel::IDrekening).toInt();
+    const float open = model_->value(row, LedgerModel::Debet).toFloat() -
+                       model_->value(row, LedgerModel::Credit).toFloat();
+    ScreenExchange.PassValue1 = open;
+    ScreenExchange.DialogResult = -1;
+    {
+        frmPayement dialog(this);
+        dialog.exec();
+    }
+    if (ScreenExchange.DialogResult == 0) {
+        try {
+            store_.addPayment(id, ScreenExchange.PassValue2.toFloat());
+        } catch (const DbError& error) {
+            reportFailure(error);
+        }
+        rebuild();
+    }
+    afterAction();
+}
+
+void frmAccount::clearAccount() {
+    const bool confirmed =
+        ShowMessage(
+            ResText(QStringLiteral("Do you really want to clear all selected account data ?"),
+                    2035),
+            MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
+        ShowMessage(ResText(QStringLiteral("Are you sure ?"), 2036), MsgYesNo | MsgQuestion,
+                    kMessageTitle) == MsgYes;
+    if (confirmed) {
+        try {
+            store_.clearAccount(CurrentClient.id);
+        } catch (const DbError& error) {
+            reportFailure(error);
+        }
+        rebuild();
+    }
+    afterAction();
+}
+
+void frmAccount::chooseClient() {
+    if (ChooseClient(this) == 0)
+        rebuild();
+    afterAction();
+}
+
+} // namespace kdt

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "accounts/AccountStore.h"
+#include "accounts/LedgerModel.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace Ui {
+class frmAccount;
+}
+
+namespace kdt {
+
+// The client account ledger of the client in CurrentClient: the entries, their totals and the
+// balance, with New, Edit, Delete, Filter, Payment and Clear Account.
+class frmAccount : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAccount(Database& database, QWidget* parent = nullptr);
+    explicit frmAccount(QWidget* parent = nullptr);
+    ~frmAccount() override;
+
+    QTableView* grdAccount = nullptr;
+    QLabel* lblTotalDebet = nullptr;
+    QLabel* lblTotalCredit = nullptr;
+    QLabel* lblAccountTotal = nullptr;
+    QLabel* lblNaam = nullptr;
+    QLabel* lblVoornaam = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdFilter = nullptr;
+    QPushButton* cmdPayment = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    LedgerModel* model() const { return model_; }
+    // 0 all accounts, 1 open accounts.
+    int filterChoice() const { return filter_; }
+    // Reads the ledger, the totals and the enabling again for CurrentClient.
+    void rebuild();
+
+private:
+    void buildControls();
+    void showTotals();
+    void updateEnabling();
+    bool keyPressed(QKeyEvent* event, QWidget* receiver);
+    int currentRow() const;
+    void afterAction();
+    void reportFailure(const DbError& error);
+
+    void newEntry();
+    void editEntry();
+    void deleteEntry();
+    void filterAccounts();
+    void addPayment();
+    void clearAccount();
+    void chooseClient();
+    void openEntryDialog(qint32 entryId);
+
+    std::unique_ptr<Ui::frmAccount> ui_;
+    Database& db_;
+    AccountStore store_;
+    LedgerModel* model_ = nullptr;
+    int filter_ = 0;
+};
+
+} // namespace kdt

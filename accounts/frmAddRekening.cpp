@@ -1,0 +1,112 @@
+#include "accounts/frmAddRekening.h"
+#include "ui_frmAddRekening.h"
+
+#include "accounts/AmountText.h"
+#include "accounts/ScreenKeys.h"
+#include "accounts/ScreenParts.h"
+#include "core/ProgramState.h"
+#include "ui/FieldRules.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kdt {
+
+frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmAddRekening>()), store_(database) {
+    setModal(true);
+    buildControls();
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    new ScreenKeys(
+        this, [this](QKeyEvent* event, QWidget*) { return keyPressed(event->key()); },
+        [this](QKeyEvent* event, QWidget*) {
+            return event->key() == Qt::Key_F10 && pressIfEnabled(cmdAdd);
+        });
+    showEntry();
+}
+
+frmAddRekening::~frmAddRekening() = default;
+
+void frmAddRekening::buildControls() {
+    ui_->setupUi(this);
+    txtAccount = {ui_->txtAccount_0, ui_->txtAccount_1, ui_->txtAccount_2, ui_->txtAccount_3};
+    lstCode = ui_->lstCode;
+    cmdCancel = ui_->cmdCancel;
+    cmdAdd = ui_->cmdAdd;
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAddRekening::reject);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmAddRekening::save);
+}
+
+void frmAddRekening::showEntry() {
+    for (const BookingCode& code : store_.bookingCodes())
+        lstCode->addItem(code.label, code.code);
+    entryId_ = ScreenExchange.PassValue1.toInt();
+    const std::optional<AccountEntry> entry = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
+    if (!entry) {
+        entryId_ = 0;
+        txtAccount[0]->clear();
+        txtAccount[1]->setText(QStringLiteral(" "));
+        txtAccount[2]->setText(twoDecimals(0));
+        txtAccount[3]->setText(twoDecimals(0));
+        lstCode->setCurrentIndex(lstCode->count() > 0 ? 0 : -1);
+    } else {
+        txtAccount[0]->setText(shortDate(entry->datum));
+        txtAccount[1]->setText(entry->omschrijving);
+        txtAccount[2]->setText(twoDecimals(entry->credit));
+        txtAccount[3]->setText(twoDecimals(entry->debet));
+        lstCode->setCurrentIndex(lstCode->findData(entry->code));
+    }
+    txtAccount[0]->setFocus();
+}
+
+bool frmAddRekening::keyPressed(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    case Qt::Key_Escape:
+        // "Cancel [ESC]" is shown, so Escape cancels as everywhere else.
+        return pressIfEnabled(cmdCancel);
+    default:
+        return false;
+    }
+}
+
+void frmAddRekening::save() {
+    const QDate date = dateFromText(txtAccount[0]->text());
+    if (!date.isValid()) {
+        ShowMessage(ResText(QStringLiteral("A valid date is required !"), 2020), MsgExclamation,
+                    kMessageTitle);
+        txtAccount[0]->setFocus();
+        return;
+    }
+    AccountEntry entry;
+    entry.id = entryId_;
+    entry.clientId = CurrentClient.id;
+    entry.datum = date;
+    entry.omschrijving = txtAccount[1]->text().trimmed();
+    entry.credit = NumberFromText(txtAccount[2]->text());
+    entry.debet = NumberFromText(txtAccount[3]->text());
+    entry.code = lstCode->currentData().toString();
+    try {
+        store_.save(entry);
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+        return;
+    }
+    ScreenExchange.DialogResult = 0;
+    accept();
+}
+
+void frmAddRekening::reject() {
+    ScreenExchange.DialogResult = -1;
+    QDialog::reject();
+}
+
+} // namespace kdt

@@ -1,0 +1,219 @@
+#include "accounts/frmSubscript.h"
+#include "ui_frmSubscript.h"
+
+#include "accounts/AmountText.h"
+#include "accounts/ScreenKeys.h"
+#include "accounts/ScreenParts.h"
+#include "accounts/frmAccount.h"
+#include "core/ProgramState.h"
+#include "ui/FieldRules.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace kdt {
+
+namespace {
+constexpr int kPigeons = 0;
+constexpr int kReserve = 1;
+constexpr int kPrice = 2;
+constexpr int kAdvance = 3;
+constexpr int kPriceLength = 4;
+
+QString percentageText(double percentage) {
+    QString text = QString::number(percentage, 'g', 7);
+    text.replace(QLatin1Char('.'), DecimalSeparator);
+    return text;
+}
+} // namespace
+
+frmSubscript::frmSubscript(QWidget* parent) : frmSubscript(Database::current(), parent) {}
+
+frmSubscript::frmSubscript(Database& database, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::frmSubscript>()), db_(database), store_(database) {
+    model_ = new ClientListModel(this);
+    buildControls();
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    new ScreenKeys(this, [this](QKeyEvent* event, QWidget*) { return keyPressed(event->key()); });
+    loadLists();
+    resetInputs();
+    updateEnabling();
+    grdKlant->setFocus();
+}
+
+void frmSubscript::buildControls() {
+    ui_->setupUi(this);
+    grdKlant = ui_->grdKlant;
+    grdKlant->setModel(model_);
+    grdKlant->setWordWrap(false);
+    lstBtw = ui_->lstBtw;
+    panInput = ui_->panInput;
+    txtDuif = {ui_->txtDuif_0, ui_->txtDuif_1, ui_->txtDuif_2, ui_->txtDuif_3};
+    cmdAccount = ui_->cmdAccount;
+    cmdSubscribe = ui_->cmdSubscribe;
+    cmdClose = ui_->cmdClose;
+    connect(cmdAccount, &QPushButton::clicked, this, &frmSubscript::openAccount);
+    connect(cmdSubscribe, &QPushButton::clicked, this, &frmSubscript::subscribe);
+    connect(cmdClose, &QPushButton::clicked, this, &frmSubscript::closeScreen);
+}
+
+frmSubscript::~frmSubscript() = default;
+
+void frmSubscript::loadLists() {
+    for (const VatRate& rate : store_.vatRates())
+        lstBtw->addItem(percentageText(rate.percentage), QVariantList{rate.id, rate.percentage});
+    model_->refresh(db_, ActiveDatabase);
+    for (int column = ClientListModel::kShownColumns; column < model_->columnCount(); ++column)
+        grdKlant->setColumnHidden(column, true);
+    const int widths[ClientListModel::kShownColumns] = {220, 180, 120, 120};
+    for (int column = 0; column < ClientListModel::kShownColumns; ++column)
+        grdKlant->setColumnWidth(column, widths[column]);
+    if (model_->rowCount() > 0)
+        grdKlant->setCurrentIndex(model_->index(0, ClientListModel::Naam));
+}
+
+void frmSubscript::resetInputs() {
+    const QString price = singleText(ProgramConfig.DefaultPrice);
+    // The box takes 4 typed characters; a default price with more decimals is still shown whole.
+    txtDuif[kPrice]->setMaxLength(qMax(kPriceLength, int(price.size())));
+    txtDuif[kPigeons]->setText(QStringLiteral("0"));
+    txtDuif[kReserve]->setText(QStringLiteral("0"));
+    txtDuif[kPrice]->setText(price);
+    txtDuif[kAdvance]->setText(QStringLiteral("0"));
+    int vatIndex = 0;
+    for (int i = 0; i < lstBtw->count(); ++i)
+        if (ProgramConfig.DefaultVatId != 0 &&
+            lstBtw->itemData(i).toList().value(0).toInt() == ProgramConfig.DefaultVatId)
+            vatIndex = i;
+    lstBtw->setCurrentIndex(lstBtw->count() > 0 ? vatIndex : -1);
+}
+
+void frmSubscript::updateEnabling() {
+    const bool hasClients = model_->rowCount() > 0;
+    cmdAccount->setEnabled(hasClients);
+    cmdSubscribe->setEnabled(hasClients);
+    panInput->setEnabled(hasClients);
+    const QColor background = hasClients ? QColor(Qt::white) : QColor(192, 192, 192);
+    for (QLineEdit* input : txtDuif) {
+        QPalette palette = input->palette();
+        palette.setColor(QPalette::Active, QPalette::Base, background);
+        palette.setColor(QPalette::Inactive, QPalette::Base, background);
+        palette.setColor(QPalette::Disabled, QPalette::Base, background);
+        input->setPalette(palette);
+    }
+}
+
+void frmSubscript::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    updateEnabling();
+}
+
+bool frmSubscript::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        updateEnabling();
+    return QWidget::event(event);
+}
+
+bool frmSubscript::keyPressed(int key) {
+    switch (key) {
+    case Qt::Key_F9:
+        return pressIfEnabled(cmdAccount);
+    case Qt::Key_F10:
+        return pressIfEnabled(cmdSubscribe);
+    case Qt::Key_F12:
+        return pressIfEnabled(cmdClose);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    default:
+        return false;
+    }
+}
+
+int frmSubscript::currentRow() const {
+    const QModelIndex index = grdKlant->currentIndex();
+    if (index.isValid())
+        return index.row();
+    return model_->rowCount() > 0 ? 0 : -1;
+}
+
+void frmSubscript::openAccount() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    CurrentClient.id = model_->value(row, ClientListModel::IDklant).toInt();
+    CurrentClient.naam = TextOrDefault(model_->value(row, ClientListModel::Naam));
+    CurrentClient.voornaam = TextOrDefault(model_->value(row, ClientListModel::Voornaam));
+    auto* ledger = new frmAccount(db_);
+    if (opener_) {
+        opener_(ledger);
+        return;
+    }
+    ledger->setAttribute(Qt::WA_DeleteOnClose);
+    if (parentWidget()) {
+        ledger->setParent(parentWidget());
+        ledger->setGeometry(geometry());
+    }
+    ledger->show();
+    ledger->raise();
+    ledger->grdAccount->setFocus();
+}
+
+void frmSubscript::subscribe() {
+    const qint32 pigeons = wholeNumber(NumberFromText(txtDuif[kPigeons]->text()));
+    if (pigeons == 0) {
+        ShowMessage(ResText(QStringLiteral("You need to subscribe at least 1 pigeon !"), 2003),
+                    MsgExclamation, QStringLiteral("KDT Subscriptions !"));
+        txtDuif[kPigeons]->setFocus();
+        return;
+    }
+    if (wholeNumber(NumberFromText(txtDuif[kPrice]->text())) == 0) {
+        ShowMessage(
+            ResText(QStringLiteral("The subscription amount has to be greater than 0 !"), 2004),
+            MsgExclamation, kMessageTitle);
+        txtDuif[kPrice]->setFocus();
+        return;
+    }
+    // After a failure the inputs stay as typed, so the sale can be tried again.
+    if (!SubscribePigeon())
+        return;
+    resetInputs();
+    grdKlant->setFocus();
+}
+
+bool frmSubscript::SubscribePigeon() {
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    SubscriptionOrder order;
+    order.clientId = model_->value(row, ClientListModel::IDklant).toInt();
+    order.pigeons = wholeNumber(NumberFromText(txtDuif[kPigeons]->text()));
+    order.reserve = wholeNumber(NumberFromText(txtDuif[kReserve]->text()));
+    order.price = NumberFromText(txtDuif[kPrice]->text());
+    order.advance = NumberFromText(txtDuif[kAdvance]->text());
+    order.vatPercentage = lstBtw->currentData().toList().value(1).toDouble();
+    try {
+        store_.subscribe(order);
+    } catch (const DbError& error) {
+        ShowMessage(QStringLiteral("The subscription was not saved; nothing of it was kept.\r") +
+                        error.message(),
+                    MsgExclamation, kMessageTitle);
+        return false;
+    }
+    return true;
+}
+
+void frmSubscript::closeScreen() {
+    ScreenExchange.DialogResult = 0;
+    close();
+}
+
+} // namespace kdt

@@ -1,0 +1,120 @@
+#pragma once
+
+// Shared fixture of the account and subscription screen tests: a fresh database on one engine
+// made the program's database, a few rows, and the keys a user presses.
+
+#include "core/Database.h"
+#include "core/ProgramState.h"
+#include "core/RecordIdentity.h"
+#include "tests/support/TestSupport.h"
+#include "ui/FieldRules.h"
+#include "ui/ShowMessage.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QTest>
+#include <cmath>
+
+namespace kdt::test {
+
+class AccountsFixture {
+public:
+    explicit AccountsFixture(const QString& engine) : temp_(engine) {
+        if (temp_.ok())
+            Database::setCurrent(&temp_.db());
+    }
+    TempDatabase& temp() { return temp_; }
+    Database& db() { return temp_.db(); }
+
+    qint32 addClient(const QString& naam, const QString& voornaam, int kontakt = 0) {
+        return insertNumbered(db(), Numbered::Klanten,
+                              {{QStringLiteral("Kontakt"), kontakt},
+                               {QStringLiteral("Naam"), naam},
+                               {QStringLiteral("Voornaam"), voornaam},
+                               {QStringLiteral("Land"), QStringLiteral("BE")},
+                               {QStringLiteral("klantnummer"), naam.left(3)}});
+    }
+
+    qint32 addEntry(qint32 client, const QString& code, const QString& description, double debet,
+                    double credit, const QVariant& info = QVariant(),
+                    const QDate& date = QDate(2026, 3, 14)) {
+        return insertNumbered(db(), Numbered::RekeningCourant,
+                              {{QStringLiteral("IDklant"), client},
+                               {QStringLiteral("Datum"), db().dateValue(date)},
+                               {QStringLiteral("Code"), code},
+                               {QStringLiteral("Omschrijving"), description},
+                               {QStringLiteral("Debet"), debet},
+                               {QStringLiteral("Credit"), credit},
+                               {QStringLiteral("Info"), info},
+                               {QStringLiteral("Verwerkt"), false}});
+    }
+
+    qint32 addSubscription(qint32 client, int pigeons) {
+        return insertNumbered(
+            db(), Numbered::Inschrijving,
+            {{QStringLiteral("IDklant"), client},
+             {QStringLiteral("Datum"), db().dateTimeValue(QDateTime::currentDateTime())},
+             {QStringLiteral("Duiven"), pigeons},
+             {QStringLiteral("Prijs"), 25.0}});
+    }
+
+    int count(const QString& sql, const QVariantList& values = {}) {
+        return db().scalar(sql, values).toInt();
+    }
+
+private:
+    TempDatabase temp_;
+};
+
+// Program-wide values as a fresh program with a decimal point has them.
+inline void resetProgramState() {
+    DecimalSeparator = QLatin1Char('.');
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ProgramConfig = ConfigRecord();
+    ActiveDatabase = 0;
+    CurrentClient = ClientSlot();
+    ScreenExchange = ScreenExchangeSlots();
+    MessageSeam::reset();
+}
+
+inline void useDecimalComma() {
+    DecimalSeparator = QLatin1Char(',');
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
+}
+
+// True when typed amounts with a decimal comma are read as documented (20,50 is 20.5).
+inline bool numberConversionReadsComma() {
+    return std::fabs(NumberFromText(QStringLiteral("20,50")) - 20.5f) < 1e-6f;
+}
+
+// Shows a screen as the active window, so that focus and key strokes behave as for a user.
+inline bool showActive(QWidget* screen) {
+    screen->resize(1000, 700);
+    screen->show();
+    QApplication::setActiveWindow(screen->window());
+    return QTest::qWaitForWindowActive(screen->window());
+}
+
+// The control a key typed now reaches.
+inline QWidget* keyTarget(QWidget* screen) {
+    QWidget* focus = screen->focusWidget();
+    return focus ? focus : screen;
+}
+
+inline void press(QWidget* screen, Qt::Key key) {
+    QTest::keyClick(keyTarget(screen), key);
+}
+
+// Focuses the box, selects its text (Ctrl+A) and types over it, as a user does.
+inline void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+} // namespace kdt::test
