@@ -1,5 +1,6 @@
 #include "core/shell/MenuChoices.h"
 
+#include "accounts/AccountScreens.h"
 #include "clients/frmKlanten.h"
 #include "core/shell/mdiBack.h"
 
@@ -8,13 +9,13 @@ namespace kdt {
 void openMenuChoice(int index, mdiBack* window) {
     switch (index) {
     case 0:
-        // The subscription screen frmSubscript opens here.
+        openSubscriptionScreen(window);
         break;
     case 1:
         // The subscription list frmInschrijving opens here.
         break;
     case 2:
-        // The client account screen frmAccount opens here.
+        openAccountScreen(window);
         break;
     case 3:
         // The port settings dialog frmDralen opens here, modally.

@@ -84,11 +84,6 @@ inline void useDecimalComma() {
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
 }
 
-// True when typed amounts with a decimal comma are read as documented (20,50 is 20.5).
-inline bool numberConversionReadsComma() {
-    return std::fabs(NumberFromText(QStringLiteral("20,50")) - 20.5f) < 1e-6f;
-}
-
 // Shows a screen as the active window, so that focus and key strokes behave as for a user.
 inline bool showActive(QWidget* screen) {
     screen->resize(1000, 700);

@@ -132,6 +132,49 @@ private slots:
         QCOMPARE(screen.focusWidget(), screen.grdAccount);
     }
 
+    // Enter on the grid opens the client chooser; a chosen client's ledger replaces the shown one,
+    // a cancelled choice leaves it.
+    void enterOnTheGridChoosesAClient_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("choose");
+        for (const QString& engine : engines()) {
+            QTest::newRow(qPrintable(engine + " chosen")) << engine << true;
+            QTest::newRow(qPrintable(engine + " cancelled")) << engine << false;
+        }
+    }
+    void enterOnTheGridChoosesAClient() {
+        QFETCH(QString, engine);
+        QFETCH(bool, choose);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 peeters = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
+        const qint32 wouters = fixture.addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        fixture.addEntry(peeters, QStringLiteral("C005"), QStringLiteral("FEE"), 10, 0);
+        fixture.addEntry(wouters, QStringLiteral("C005"), QStringLiteral("FEE"), 30, 0);
+        CurrentClient.id = peeters;
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        QCOMPARE(screen.lblNaam->text(), QStringLiteral("PEETERS"));
+        QString chooserName;
+        whenModal([&](QWidget* chooser) {
+            chooserName = chooser->objectName();
+            QWidget* grid = chooser->findChild<QWidget*>(QStringLiteral("grdKlanten"));
+            if (choose) {
+                QTest::keyClicks(grid, QStringLiteral("W"));
+                QTest::keyClick(grid, Qt::Key_Return);
+            } else {
+                QTest::keyClick(grid, Qt::Key_Escape);
+            }
+        });
+        screen.grdAccount->setFocus();
+        QTest::keyClick(screen.grdAccount, Qt::Key_Return);
+        QCOMPARE(chooserName, QStringLiteral("frmKiesKlant"));
+        QCOMPARE(CurrentClient.id, choose ? wouters : peeters);
+        QCOMPARE(screen.lblNaam->text(), choose ? QStringLiteral("WOUTERS") : QStringLiteral("PEETERS"));
+        QCOMPARE(screen.lblTotalDebet->text(), choose ? QStringLiteral("30") : QStringLiteral("10"));
+        QCOMPARE(screen.model()->rowCount(), 1);
+    }
+
     void totalsAndBalance_data() {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QList<double>>("debits");

@@ -143,9 +143,6 @@ private slots:
         QCOMPARE(Database::toDateTime(booking.datum).time(), QTime(0, 0));
         if (booking.datum.metaType() != QMetaType::fromType<QDate>())
             QCOMPARE(booking.datum.toString().size(), 10);
-        if (!numberConversionReadsComma())
-            QEXPECT_FAIL("", "the shared number conversion does not read a decimal comma yet",
-                         Continue);
         QCOMPARE(booking.credit, 20.5);
 
         // The inputs return to their defaults; the grid keeps its client and takes the focus.
@@ -237,13 +234,8 @@ private slots:
         QTEST(screen.txtDuif[2]->text(), "shown");
         QCOMPARE(screen.lstBtw->currentText(), QStringLiteral("6"));
         typeInto(screen.txtDuif[0], QStringLiteral("2"));
-        const bool converts = !comma || numberConversionReadsComma();
-        if (!converts)
-            MessageSeam::queueAnswers({MsgOk}); // the price reads as 0 and is refused
         press(&screen, Qt::Key_F10);
-        if (!converts)
-            QEXPECT_FAIL("", "the shared number conversion does not read a decimal comma yet",
-                         Abort);
+        QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(lastSale(fixture.db()).count, 1);
         QCOMPARE(lastSale(fixture.db()).prijs, 12.5);
         QCOMPARE(lastSale(fixture.db()).btw, 6.0);
