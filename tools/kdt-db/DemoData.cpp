@@ -90,6 +90,24 @@ void addRaceSites(Database& db) {
     }
 }
 
+int addSubscription(Database& db, int id, int clientId, const QDateTime& when, int bought,
+                    int entered, float price) {
+    db.run(QStringLiteral(
+               "INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Duiven, "
+               "Reserve, Prijs, Btw, DuivenIn, ReserveIn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {id, clientId, db.dateTimeValue(when), bought, entered == 0 ? 0 : 1, price, 21.0f,
+            entered, 0});
+    return id;
+}
+
+void addEntry(Database& db, int id, int clientId, const QDate& day, const QString& description,
+              float debet, float credit, const QString& code, int info) {
+    db.run(
+        QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Omschrijving, "
+                       "Debet, Credit, Code, Info, Verwerkt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {id, clientId, db.dateValue(day), description, debet, credit, code, info, false});
+}
+
 } // namespace
 
 void fillDemoData(Database& db) {
@@ -133,44 +151,24 @@ void fillDemoData(Database& db) {
         const int entered = bought - clientId % 3;
         const float price = 25.0f;
         const float advance = clientId % 4 == 0 ? 0.0f : 50.0f;
-        ++subscriptionId;
-        db.run(
-            QStringLiteral(
-                "INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Duiven, Reserve, Prijs, "
-                "Btw, DuivenIn, ReserveIn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {subscriptionId, clientId,
-             db.dateTimeValue(QDateTime(today.addDays(-60 + clientId), QTime(10, clientId))),
-             bought, 1, price, 21.0f, entered, 0});
-        db.run(QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, "
-                              "Omschrijving, Debet, Credit, "
-                              "Code, Info, Verwerkt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {++entryId, clientId, db.dateValue(today.addDays(-60 + clientId)),
-                QStringLiteral("PIGEON SUBSCRIPTION (%1)").arg(bought), bought * price, advance,
-                QStringLiteral("C001"), subscriptionId, false});
+        const int sold = addSubscription(
+            db, ++subscriptionId, clientId,
+            QDateTime(today.addDays(-60 + clientId), QTime(10, clientId)), bought, entered, price);
+        addEntry(db, ++entryId, clientId, today.addDays(-60 + clientId),
+                 QStringLiteral("PIGEON SUBSCRIPTION (%1)").arg(bought), bought * price, advance,
+                 QStringLiteral("C001"), sold);
         if (clientId % 2 == 1)
-            db.run(
-                QStringLiteral(
-                    "INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Omschrijving, Debet, "
-                    "Credit, Code, Info, Verwerkt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {++entryId, clientId, db.dateValue(today.addDays(-20 + clientId)),
-                 QStringLiteral("PAYMENT"), 0.0f, bought * price - advance, QStringLiteral("C002"),
-                 0, false});
+            addEntry(db, ++entryId, clientId, today.addDays(-20 + clientId),
+                     QStringLiteral("PAYMENT"), 0.0f, bought * price - advance,
+                     QStringLiteral("C002"), 0);
         // A second, still open subscription for every third client: room for new pigeons.
         if (clientId % 3 == 0) {
-            ++subscriptionId;
-            db.run(QStringLiteral("INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, "
-                                  "Duiven, Reserve, Prijs, "
-                                  "Btw, DuivenIn, ReserveIn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {subscriptionId, clientId,
-                    db.dateTimeValue(QDateTime(today.addDays(-5), QTime(9, 30))), 3, 0, price,
-                    21.0f, 0, 0});
-            db.run(
-                QStringLiteral(
-                    "INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Omschrijving, Debet, "
-                    "Credit, Code, Info, Verwerkt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {++entryId, clientId, db.dateValue(today.addDays(-5)),
-                 QStringLiteral("PIGEON SUBSCRIPTION (3)"), 3 * price, 0.0f, QStringLiteral("C001"),
-                 subscriptionId, false});
+            const int open =
+                addSubscription(db, ++subscriptionId, clientId,
+                                QDateTime(today.addDays(-5), QTime(9, 30)), 3, 0, price);
+            addEntry(db, ++entryId, clientId, today.addDays(-5),
+                     QStringLiteral("PIGEON SUBSCRIPTION (3)"), 3 * price, 0.0f,
+                     QStringLiteral("C001"), open);
         }
 
         const QString country = QString::fromLatin1(kCountryCodes[(clientId - 1) % 12]);
