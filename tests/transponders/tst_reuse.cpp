@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "tests/support/PtyDevice.h"
+#include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
 #include "transponders/ReuseTransponder.h"
 #include "transponders/frmReuse.h"
@@ -230,6 +231,20 @@ private slots:
         runTransponderReuse(nullptr);
         QCOMPARE(elCode(2), QString());
         QCOMPARE(status(2), 1); // ACTIVE has id 1
+        QCOMPARE(elCode(1), Code);
+    }
+
+    void withSimulator() {
+        useDatabase(QStringLiteral("sqlite"));
+        test::Simulator antenna;
+        QString error;
+        QVERIFY2(antenna.start({"antenna", "--code", "FFFF0000", "--lead", "FF001B", "--extra", "3"}, &error),
+                 qPrintable(error));
+        setComDevice(1, antenna.path());
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(elCode(2), QString());
         QCOMPARE(elCode(1), Code);
     }
 
