@@ -87,13 +87,17 @@ QString PtyDevice::lineSettings() const {
 
 void PtyDevice::readAvailable() {
     char buffer[4096];
+    QByteArray chunk;
     for (;;) {
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n <= 0)
             break;
-        received_.append(buffer, n);
-        pending_.append(buffer, n);
+        chunk.append(buffer, n);
     }
+    received_ += chunk;
+    pending_ += chunk;
+    if (onBytes_ && !chunk.isEmpty())
+        onBytes_(chunk);
     if (request_.isEmpty())
         return;
     qsizetype at;

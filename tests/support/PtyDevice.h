@@ -32,6 +32,8 @@ public:
     // Whenever the bytes received since the last request end a `request`, `reply(n)` is called
     // with the request's number (1 for the first) and what it returns is sent back.
     void answer(const QByteArray& request, std::function<QByteArray(int)> reply);
+    // Every chunk of bytes the program sends, as it arrives.
+    void onBytes(std::function<void(const QByteArray&)> handler) { onBytes_ = std::move(handler); }
     void send(const QByteArray& bytes);
     // The device goes away: the program sees its line lost.
     void vanish();
@@ -52,6 +54,7 @@ private:
     QByteArray pending_;
     QByteArray request_;
     std::function<QByteArray(int)> reply_;
+    std::function<void(const QByteArray&)> onBytes_;
     int requests_ = 0;
 };
 
