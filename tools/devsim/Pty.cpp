@@ -101,10 +101,17 @@ int64_t nowNs() {
 }
 
 void sleepUntilNs(int64_t when) {
+    // A loaded machine wakes a sleeper a few hundred microseconds late; a line paced to the
+    // microsecond sleeps until shortly before the time and spins the rest.
+    const int64_t spin = 400000;
+    const int64_t early = when - spin;
     timespec t{};
-    t.tv_sec = time_t(when / 1000000000);
-    t.tv_nsec = long(when % 1000000000);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR && !stopRequested()) {
+    t.tv_sec = time_t(early / 1000000000);
+    t.tv_nsec = long(early % 1000000000);
+    if (early > nowNs())
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR && !stopRequested()) {
+        }
+    while (nowNs() < when && !stopRequested()) {
     }
 }
 
