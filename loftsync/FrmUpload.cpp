@@ -5,6 +5,7 @@
 #include "loftsync/SystemMessage.h"
 #include "ui/PortSettings.h"
 #include "ui/SerialPort.h"
+#include "ui_FrmUpload.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,27 +17,17 @@ namespace kdt {
 
 namespace {
 const QString Title = QStringLiteral("Dralen");
-// Positions are given in twips; the window works in pixels at 15 twips a pixel.
-QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 } // namespace
 
-FrmUpload::FrmUpload(QWidget* parent) : QWidget(parent), MSComm1(new SerialPort(this)) {
-    setObjectName(QStringLiteral("FrmUpload"));
-    setWindowTitle(QStringLiteral("Upload pigeons One-Loft"));
+FrmUpload::FrmUpload(QWidget* parent)
+    : QWidget(parent), MSComm1(new SerialPort(this)), ui_(std::make_unique<Ui::FrmUpload>()) {
+    ui_->setupUi(this);
+    setFixedSize(size());
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
-    setFixedSize(4680 / 15, 1440 / 15);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips(240, 120, 4215, 285));
-    Command1 = new QPushButton(QStringLiteral("Upload"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips(120, 480, 2100, 400));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(2400, 480, 2100, 400));
-    Command3 = new QPushButton(QStringLiteral("Exit"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(twips(120, 960, 4380, 400));
+    Label1 = ui_->Label1;
+    Command1 = ui_->Command1;
+    Command2 = ui_->Command2;
+    Command3 = ui_->Command3;
 
     connect(Command1, &QPushButton::clicked, this, [this] {
         Command3->setEnabled(false);

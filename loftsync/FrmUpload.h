@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QApplication;
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class FrmUpload;
+}
 
 namespace kdt {
 
@@ -44,6 +49,7 @@ private:
     void stopWithMessage(const QString& text);
     void closePort();
 
+    std::unique_ptr<Ui::FrmUpload> ui_;
     bool uploading_ = false;
     bool waiting_ = false;
 };

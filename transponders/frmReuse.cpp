@@ -8,6 +8,7 @@
 #include "ui/SerialPort.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui_frmReuse.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,25 +16,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace kdt {
 
 namespace {
 const QString Title = QStringLiteral("KDT Subscriptions");
 const QString NoChange = QStringLiteral("NO CHANGE OF THE STATUS");
-
-QLabel* whiteText(const QString& text, const QString& tag, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setProperty("tag", tag);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white;"));
-    return label;
-}
 } // namespace
 
-frmReuse::frmReuse(QWidget* parent) : QDialog(parent), CommAntenna(new SerialPort(this)) {
+frmReuse::frmReuse(QWidget* parent)
+    : QDialog(parent), CommAntenna(new SerialPort(this)), ui_(std::make_unique<Ui::frmReuse>()) {
     build();
     InstallFieldRules(this);
     ApplyCaptions(this);
@@ -43,51 +35,16 @@ frmReuse::frmReuse(QWidget* parent) : QDialog(parent), CommAntenna(new SerialPor
 frmReuse::~frmReuse() { CommAntenna->setPortOpen(false); }
 
 void frmReuse::build() {
-    setObjectName(QStringLiteral("frmReuse"));
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette dark = palette();
-    dark.setColor(QPalette::Window, QColor(64, 64, 64));
-    setPalette(dark);
-
-    lblReuse[0] = whiteText(QStringLiteral("Select the new status for the pigeon and place the transponder in the "
-                                           "registration antenna"),
-                            QStringLiteral("/TL0173 /FT "), this);
-    lstStatus = new QComboBox(this);
-    lstStatus->setObjectName(QStringLiteral("lstStatus"));
-    QFont bold(QStringLiteral("Tahoma"), 12);
-    bold.setBold(true);
-    lstStatus->setFont(bold);
-    lblReuse[1] = whiteText(QStringLiteral("The transponder will be cleared from the pigeon and the status will "
-                                           "eventually be changed.  You will not be able to enter the pigeon into a "
-                                           "race until a transponder is allocated to the pigeon again..."),
-                            QStringLiteral("/TL0174 /FT "), this);
-    txtBadge = new QLineEdit(this);
-    txtBadge->setObjectName(QStringLiteral("txtBadge"));
-    txtBadge->setMaxLength(8);
-    txtBadge->setProperty("tag", QStringLiteral("/> /HEX "));
-    txtBadge->setAlignment(Qt::AlignCenter);
-    txtBadge->setFont(QFont(QStringLiteral("Tahoma"), 18));
-    txtBadge->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
-    panScan = new QLabel(this);
-    panScan->setObjectName(QStringLiteral("panScan"));
-    panScan->setAlignment(Qt::AlignCenter);
-    panScan->setFrameShape(QFrame::Panel);
-    panScan->setFrameShadow(QFrame::Sunken);
-    panScan->setStyleSheet(QStringLiteral("color: yellow;"));
-    lblReuse[2] = whiteText(QStringLiteral("Press [ESC] to reset or cancel"), QStringLiteral("/TL0175 /FT "), this);
-    for (int i = 0; i < 3; ++i)
-        lblReuse[i]->setObjectName(QStringLiteral("lblReuse_%1").arg(i));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblReuse[0]);
-    layout->addWidget(lstStatus);
-    layout->addWidget(lblReuse[1]);
-    layout->addWidget(txtBadge);
-    layout->addWidget(panScan);
-    layout->addWidget(lblReuse[2]);
-    setFixedSize(460, 330);
+    setFixedSize(size());
+    lblReuse[0] = ui_->lblReuse_0;
+    lblReuse[1] = ui_->lblReuse_1;
+    lblReuse[2] = ui_->lblReuse_2;
+    lstStatus = ui_->lstStatus;
+    txtBadge = ui_->txtBadge;
+    panScan = ui_->panScan;
 
     connect(txtBadge, &QLineEdit::textChanged, CommAntenna, &SerialPort::wake);
     lstStatus->installEventFilter(this);

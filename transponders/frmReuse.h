@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+
+namespace Ui {
+class frmReuse;
+}
 
 namespace kdt {
 
@@ -49,6 +54,7 @@ private:
     void ScanTransponder();
     void take(const QString& code);
 
+    std::unique_ptr<Ui::frmReuse> ui_;
     bool scanning_ = false;
     bool scanScheduled_ = false;
     bool closing_ = false;

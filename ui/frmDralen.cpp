@@ -5,11 +5,10 @@
 #include "ui/PortSettings.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui_frmDralen.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,7 @@
 
 namespace kdt {
 
-frmDralen::frmDralen(QWidget* parent) : QDialog(parent) {
+frmDralen::frmDralen(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmDralen>()) {
     build();
     InstallFieldRules(this);
     ApplyCaptions(this);
@@ -26,60 +25,22 @@ frmDralen::frmDralen(QWidget* parent) : QDialog(parent) {
 }
 
 void frmDralen::build() {
-    setObjectName(QStringLiteral("frmDralen"));
-    setWindowTitle(QStringLiteral(" DRALEN SETTINGS"));
-    setProperty("tag", QStringLiteral("/TL0025 /FT "));
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-
-    auto* grid = new QGridLayout;
-    const char* captions[] = {"Port Number ", "Settings ", "Timeout ", " Retry ", "Device "};
-    for (int i = 0; i < 5; ++i) {
-        lblDralen[i] = new QLabel(QString::fromLatin1(captions[i]), this);
-        lblDralen[i]->setObjectName(QStringLiteral("lblDralen_%1").arg(i));
-        if (i < 4)
-            lblDralen[i]->setProperty("tag", QStringLiteral("/TL%1 /FT ").arg(26 + i, 4, 10, QLatin1Char('0')));
-        grid->addWidget(lblDralen[i], i, 0);
-    }
-    lstPoort = new QComboBox(this);
-    lstPoort->setObjectName(QStringLiteral("lstPoort"));
-    for (int i = 1; i <= ComPortCount; ++i)
-        lstPoort->addItem(QStringLiteral("COM%1:").arg(i));
-    grid->addWidget(lstPoort, 0, 1);
-
-    const char* tags[] = {nullptr, "/N ", "/N "};
-    const int lengths[] = {20, 4, 1};
-    for (int i = 0; i < 3; ++i) {
-        txtDralen[i] = new QLineEdit(this);
-        txtDralen[i]->setObjectName(QStringLiteral("txtDralen_%1").arg(i));
-        txtDralen[i]->setMaxLength(lengths[i]);
-        if (tags[i])
-            txtDralen[i]->setProperty("tag", QString::fromLatin1(tags[i]));
-        grid->addWidget(txtDralen[i], i + 1, 1);
-    }
-    cboDevice = new QComboBox(this);
-    cboDevice->setObjectName(QStringLiteral("cboDevice"));
-    cboDevice->setEditable(true);
-    cboDevice->setInsertPolicy(QComboBox::NoInsert);
+    lstPoort = ui_->lstPoort;
+    txtDralen[0] = ui_->txtDralen_0;
+    txtDralen[1] = ui_->txtDralen_1;
+    txtDralen[2] = ui_->txtDralen_2;
+    lblDralen[0] = ui_->lblDralen_0;
+    lblDralen[1] = ui_->lblDralen_1;
+    lblDralen[2] = ui_->lblDralen_2;
+    lblDralen[3] = ui_->lblDralen_3;
+    lblDralen[4] = ui_->lblDralen_4;
+    cboDevice = ui_->cboDevice;
+    cmdCancel = ui_->cmdCancel;
+    cmdUpdate = ui_->cmdUpdate;
     cboDevice->addItems(systemSerialDevices());
-    cboDevice->setToolTip(QStringLiteral("The serial device the chosen COM entry stands for"));
-    grid->addWidget(cboDevice, 4, 1);
-
-    cmdCancel = new QPushButton(QStringLiteral("Cancel [ESC]"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdUpdate = new QPushButton(QStringLiteral("Update [F10]"), this);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    cmdUpdate->setProperty("tag", QStringLiteral("/TL0030 /FT "));
-    for (QPushButton* button : {cmdCancel, cmdUpdate})
-        button->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCancel);
-    buttons->addStretch();
-    buttons->addWidget(cmdUpdate);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmDralen::reject);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmDralen::Update);
@@ -92,6 +53,8 @@ void frmDralen::build() {
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }
+
+frmDralen::~frmDralen() = default;
 
 void frmDralen::load() {
     for (int i = 0; i < ComPortCount; ++i)

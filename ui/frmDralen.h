@@ -2,11 +2,16 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class frmDralen;
+}
 
 namespace kdt {
 
@@ -17,6 +22,7 @@ class frmDralen : public QDialog {
     Q_OBJECT
 public:
     explicit frmDralen(QWidget* parent = nullptr);
+    ~frmDralen() override;
 
     void reject() override;
 
@@ -41,6 +47,7 @@ private:
     void showDevice(int index);
     bool handleKey(QObject* watched, QKeyEvent* key);
 
+    std::unique_ptr<Ui::frmDralen> ui_;
     QString devices_[8];
 };
 

@@ -7,6 +7,7 @@
 #include "ui/SerialPort.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui_frmELBadge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,54 +15,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace kdt {
 
 namespace {
 const QString CR = QStringLiteral("\r");
-
-QLabel* whiteText(const QString& text, const QString& tag, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setProperty("tag", tag);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: white;"));
-    return label;
-}
 } // namespace
 
-frmELBadge::frmELBadge(QWidget* parent) : QDialog(parent), CommAntenna(new SerialPort(this)) {
-    setObjectName(QStringLiteral("frmELBadge"));
+frmELBadge::frmELBadge(QWidget* parent)
+    : QDialog(parent), CommAntenna(new SerialPort(this)), ui_(std::make_unique<Ui::frmELBadge>()) {
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette dark = palette();
-    dark.setColor(QPalette::Window, QColor(64, 64, 64));
-    setPalette(dark);
-
-    lblELBadge[0] = whiteText(QStringLiteral("Place the pigeon or transponder in the registration antenna"),
-                              QStringLiteral("/TL0073 /FT "), this);
-    lblELBadge[0]->setObjectName(QStringLiteral("lblELBadge_0"));
-    txtBadge = new QLineEdit(this);
-    txtBadge->setObjectName(QStringLiteral("txtBadge"));
-    txtBadge->setMaxLength(8);
-    txtBadge->setProperty("tag", QStringLiteral("/> /HEX "));
-    txtBadge->setAlignment(Qt::AlignCenter);
-    txtBadge->setFont(QFont(QStringLiteral("Tahoma"), 18));
-    txtBadge->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
-    lblELBadge[1] = whiteText(QStringLiteral("Press [ESC] to reset or cancel"), QStringLiteral("/TL0074 /FT "), this);
-    lblELBadge[1]->setObjectName(QStringLiteral("lblELBadge_1"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblELBadge[0]);
-    layout->addWidget(txtBadge);
-    layout->addWidget(lblELBadge[1]);
-    layout->addWidget(cmdCancel);
-    setFixedSize(360, 200);
+    setFixedSize(size());
+    lblELBadge[0] = ui_->lblELBadge_0;
+    lblELBadge[1] = ui_->lblELBadge_1;
+    txtBadge = ui_->txtBadge;
+    cmdCancel = ui_->cmdCancel;
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmELBadge::reject);
     // A typed code ends a wait as a reply does.

@@ -2,10 +2,15 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class frmELBadge;
+}
 
 namespace kdt {
 
@@ -58,6 +63,7 @@ private:
     bool takeCode(const QString& code);
     void refuse(const QString& message);
 
+    std::unique_ptr<Ui::frmELBadge> ui_;
     ListLookup inList_;
     bool reading_ = false;
     bool readScheduled_ = false;
