@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_RUNTIME_DIR", sandbox.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, sandbox.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       sandbox.filePath(QStringLiteral("settings")));
     QApplication app(argc, argv);
 
     Database db;
@@ -143,7 +144,8 @@ int main(int argc, char* argv[]) {
         frmELBadge dialog;
         QElapsedTimer sent;
         double latency = -1;
-        QObject::connect(&dialog, &QDialog::finished, [&] { latency = double(sent.nsecsElapsed()) / 1e6; });
+        QObject::connect(&dialog, &QDialog::finished,
+                         [&] { latency = double(sent.nsecsElapsed()) / 1e6; });
         const QByteArray answer = reply(QByteArray::number(10000000 + i));
         antenna.onRequest = [&] {
             // After the dialog's fixed 0.1 s pause, so that only the wait for the reply counts.
@@ -162,13 +164,15 @@ int main(int argc, char* argv[]) {
     const double lineTime = 13 * 10.0 / 9600.0 * 1000.0; // the reply itself at 9600 8N1
 
     std::printf("Antenna dialog waiting %d s for a silent antenna\n", waitMs / 1000);
-    std::printf("  CPU used: %.3f s = %.2f %% of one core (goal: at most 1 %%; ratio to goal %.2f)\n", idleCpu,
-                idleShare, idleShare / 1.0);
-    std::printf("  reference, busy polling loop: %.1f %% of one core (ratio ours/busy %.4f)\n", busyShare,
-                busyShare > 0 ? idleShare / busyShare : 0.0);
+    std::printf(
+        "  CPU used: %.3f s = %.2f %% of one core (goal: at most 1 %%; ratio to goal %.2f)\n",
+        idleCpu, idleShare, idleShare / 1.0);
+    std::printf("  reference, busy polling loop: %.1f %% of one core (ratio ours/busy %.4f)\n",
+                busyShare, busyShare > 0 ? idleShare / busyShare : 0.0);
     std::printf("Last reply byte to dialog closed, %zu readings\n", latencies.size());
     std::printf("  median %.3f ms, 95th percentile %.3f ms\n", median, p95);
-    std::printf("  reference, the 13-byte reply on a 9600 baud line: %.2f ms (ratio median/line %.3f)\n", lineTime,
-                median / lineTime);
+    std::printf(
+        "  reference, the 13-byte reply on a 9600 baud line: %.2f ms (ratio median/line %.3f)\n",
+        lineTime, median / lineTime);
     return latencies.size() == size_t(rounds) ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 // bench_loftsync: an upload of 4800 records to the clock simulator, unpaced (the program's own
 // time per record) and paced as a 9600 baud line (against the line time the bytes need), and the
 // CPU used while the upload waits on a silent clock.
+#include "core/Settings.h"
 #include "loftsync/FrmUpload.h"
 #include "loftsync/SystemMessage.h"
 #include "ui/PortSettings.h"
-#include "core/Settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +29,9 @@ double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-QString tool() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kdt-devsim")); }
+QString tool() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kdt-devsim"));
+}
 
 // Starts the clock simulator and points COM1 at it.
 bool startClock(QProcess& process, const QStringList& options) {
@@ -84,12 +86,14 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_RUNTIME_DIR", sandbox.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, sandbox.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       sandbox.filePath(QStringLiteral("settings")));
     QApplication app(argc, argv);
     SystemMessageSeam::intercept(true);
 
     const QString basket = sandbox.filePath(QStringLiteral("basket.bin"));
-    if (QProcess::execute(tool(), {QStringLiteral("basket"), basket, QStringLiteral("--count"), QStringLiteral("4800")}) != 0)
+    if (QProcess::execute(tool(), {QStringLiteral("basket"), basket, QStringLiteral("--count"),
+                                   QStringLiteral("4800")}) != 0)
         return 1;
     Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Basket"), basket);
     const int records = 4800;
@@ -117,25 +121,31 @@ int main(int argc, char* argv[]) {
         stopClock(clock);
     }
 
-    // What crosses a 9600 8N1 line: the call, the count, 11 bytes a record, a 2-byte answer to each.
+    // What crosses a 9600 8N1 line: the call, the count, 11 bytes a record, a 2-byte answer to
+    // each.
     const double byteTime = 10.0 / 9600.0;
     const int bytes = 2 + 5 + 11 * records + 2 * (records + 2);
     const double lineTime = bytes * byteTime;
     const double recordLine = 13 * byteTime * 1000.0;
 
-    std::printf("Upload of %d records, unpaced pseudo-terminal (ended at %s, %d messages)\n", records,
-                qPrintable(unpaced.label), unpaced.messages);
-    std::printf("  total %.3f s, %.4f ms per record, program CPU %.4f ms per record\n", unpaced.seconds,
-                unpaced.seconds * 1000.0 / records, unpaced.cpu * 1000.0 / records);
-    std::printf("  reference, one record and its answer on a 9600 baud line: %.2f ms (ratio %.4f)\n", recordLine,
-                unpaced.seconds * 1000.0 / records / recordLine);
-    std::printf("Upload of %d records, line paced at 9600 baud (ended at %s, %d messages)\n", records,
-                qPrintable(paced.label), paced.messages);
-    std::printf("  total %.3f s against the line time of %d bytes at 9600 8N1: %.3f s (ratio %.4f, %.2f %% above; "
+    std::printf("Upload of %d records, unpaced pseudo-terminal (ended at %s, %d messages)\n",
+                records, qPrintable(unpaced.label), unpaced.messages);
+    std::printf("  total %.3f s, %.4f ms per record, program CPU %.4f ms per record\n",
+                unpaced.seconds, unpaced.seconds * 1000.0 / records,
+                unpaced.cpu * 1000.0 / records);
+    std::printf(
+        "  reference, one record and its answer on a 9600 baud line: %.2f ms (ratio %.4f)\n",
+        recordLine, unpaced.seconds * 1000.0 / records / recordLine);
+    std::printf("Upload of %d records, line paced at 9600 baud (ended at %s, %d messages)\n",
+                records, qPrintable(paced.label), paced.messages);
+    std::printf("  total %.3f s against the line time of %d bytes at 9600 8N1: %.3f s (ratio %.4f, "
+                "%.2f %% above; "
                 "goal at most 1 %%)\n",
-                paced.seconds, bytes, lineTime, paced.seconds / lineTime, (paced.seconds / lineTime - 1.0) * 100.0);
+                paced.seconds, bytes, lineTime, paced.seconds / lineTime,
+                (paced.seconds / lineTime - 1.0) * 100.0);
     std::printf("Waiting %d s on a silent clock\n", waitMs / 1000);
-    std::printf("  CPU used: %.3f s = %.2f %% of one core (goal: at most 1 %%; ratio to goal %.2f)\n", silentCpu,
-                silentCpu / (waitMs / 1000.0) * 100.0, silentCpu / (waitMs / 1000.0) * 100.0);
+    std::printf(
+        "  CPU used: %.3f s = %.2f %% of one core (goal: at most 1 %%; ratio to goal %.2f)\n",
+        silentCpu, silentCpu / (waitMs / 1000.0) * 100.0, silentCpu / (waitMs / 1000.0) * 100.0);
     return 0;
 }

@@ -20,14 +20,17 @@ BasketFile::Status BasketFile::open(const QString& path) {
     }
     file_.setFileName(path);
     if (!file_.open(QIODevice::ReadOnly)) {
-        errorText_ = QStringLiteral("The basket file %1 cannot be read: %2").arg(path, file_.errorString());
+        errorText_ =
+            QStringLiteral("The basket file %1 cannot be read: %2").arg(path, file_.errorString());
         return Unreadable;
     }
     if (file_.size() == 0)
         return Ok;
     const QByteArray head = file_.read(4);
     if (head.size() < 4) {
-        errorText_ = QStringLiteral("The basket file %1 is damaged: it is too short to hold its count.").arg(path);
+        errorText_ =
+            QStringLiteral("The basket file %1 is damaged: it is too short to hold its count.")
+                .arg(path);
         file_.close();
         return NoCount;
     }
@@ -35,7 +38,9 @@ BasketFile::Status BasketFile::open(const QString& path) {
     return Ok;
 }
 
-int BasketFile::sendCount() const { return count_ < 0 ? 0 : qMin<qint32>(count_, MaxRecords); }
+int BasketFile::sendCount() const {
+    return count_ < 0 ? 0 : qMin<qint32>(count_, MaxRecords);
+}
 
 QByteArray BasketFile::nextCode() {
     const QByteArray record = file_.read(RecordSize);

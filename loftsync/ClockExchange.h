@@ -15,6 +15,8 @@ QByteArray countMessage(int count);
 QByteArray recordMessage(const QByteArray& code);
 QByteArray checkBytes(const QByteArray& codeAndCr);
 // An answer is accepted when its first byte is "J".
-inline bool accepted(const QByteArray& answer) { return !answer.isEmpty() && answer.at(0) == 'J'; }
+inline bool accepted(const QByteArray& answer) {
+    return !answer.isEmpty() && answer.at(0) == 'J';
+}
 
 } // namespace kdt::Clock

@@ -41,7 +41,9 @@ FrmUpload::FrmUpload(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
-FrmUpload::~FrmUpload() { closePort(); }
+FrmUpload::~FrmUpload() {
+    closePort();
+}
 
 void FrmUpload::closeEvent(QCloseEvent* e) {
     // The upload runs inside this window's events: the window stays until it has ended.
@@ -144,11 +146,13 @@ void FrmUpload::UploadBasket() {
         for (int i = 1; i <= count; ++i) {
             const QByteArray code = basket.nextCode();
             if (code.isEmpty()) {
-                stopWithMessage(QStringLiteral("The basket file holds %1 pigeons, not %2: the upload stopped before "
-                                               "pigeon %3.")
-                                    .arg(basket.recordsHeld())
-                                    .arg(count)
-                                    .arg(i));
+                stopWithMessage(
+                    QStringLiteral(
+                        "The basket file holds %1 pigeons, not %2: the upload stopped before "
+                        "pigeon %3.")
+                        .arg(basket.recordsHeld())
+                        .arg(count)
+                        .arg(i));
                 return;
             }
             Label1->setText(QStringLiteral("%1/%2").arg(i).arg(count));

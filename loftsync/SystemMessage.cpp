@@ -18,9 +18,15 @@ void SystemWarning(QWidget* parent, const QString& text, const QString& title) {
 }
 
 namespace SystemMessageSeam {
-void intercept(bool on) { g_intercept = on; }
-QList<Shown> shown() { return g_shown; }
-void reset() { g_shown.clear(); }
+void intercept(bool on) {
+    g_intercept = on;
+}
+QList<Shown> shown() {
+    return g_shown;
+}
+void reset() {
+    g_shown.clear();
+}
 } // namespace SystemMessageSeam
 
 } // namespace kdt

@@ -16,8 +16,11 @@ void ReuseTransponder(const QString& code, int statusValue, const QString& statu
     try {
         const auto pigeon = store.carrierOf(code);
         if (!pigeon) {
-            ShowMessage(ResText(QStringLiteral("There is no longer a pigeon with this transponder in the database !"), 2000),
-                        MsgExclamation, title);
+            ShowMessage(
+                ResText(QStringLiteral(
+                            "There is no longer a pigeon with this transponder in the database !"),
+                        2000),
+                MsgExclamation, title);
             return;
         }
         const QString question = cr + pigeon->landcode + QLatin1Char(' ') + pigeon->ringcode + cr +

@@ -32,7 +32,9 @@ frmReuse::frmReuse(QWidget* parent)
     fillStatusList();
 }
 
-frmReuse::~frmReuse() { CommAntenna->setPortOpen(false); }
+frmReuse::~frmReuse() {
+    CommAntenna->setPortOpen(false);
+}
 
 void frmReuse::build() {
     ui_->setupUi(this);
@@ -59,9 +61,11 @@ void frmReuse::fillStatusList() {
 }
 
 void frmReuse::showConfigurationError() {
-    ShowMessage(ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) +
-                    QStringLiteral("\r\r") + ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
-                MsgExclamation, Title);
+    ShowMessage(
+        ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) +
+            QStringLiteral("\r\r") +
+            ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
+        MsgExclamation, Title);
     panScan->setText(ResText(QStringLiteral("Configuration Error ..."), 2023));
 }
 
@@ -139,8 +143,8 @@ void frmReuse::ScanTransponder() {
     Antenna::discardInput(port);
     port.output(Antenna::scanRequest());
     port.waitUntil([this, &port] {
-        return closing_ || port.inBufferCount() >= Antenna::ScanReplyLength || txtBadge->text().size() >= 8 ||
-               port.lineLost();
+        return closing_ || port.inBufferCount() >= Antenna::ScanReplyLength ||
+               txtBadge->text().size() >= 8 || port.lineLost();
     });
     scanning_ = false;
     if (closing_)
@@ -165,7 +169,8 @@ void frmReuse::ScanTransponder() {
         take(Antenna::codeText(reply.mid(3, 8)));
         return;
     }
-    ShowMessage(ResText(QStringLiteral("Invalid transponder or no transponder found !"), 2024), MsgExclamation, Title);
+    ShowMessage(ResText(QStringLiteral("Invalid transponder or no transponder found !"), 2024),
+                MsgExclamation, Title);
     scheduleScan(); // the dialog is active again once the message has gone
 }
 

@@ -26,7 +26,9 @@ bool checkByteMatches(const QByteArray& reply) {
     return checkSum(reply.left(reply.size() - 1)) == quint8(reply.back());
 }
 
-QString codeText(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QString codeText(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
 
 bool isTypedCode(const QString& text) {
     if (text.size() != 8)
@@ -58,7 +60,8 @@ QByteArray takeInput(SerialPort& port) {
 }
 
 bool codeStored(Database& db, const QString& code) {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ?"), {code}).toInt() > 0;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ?"), {code})
+               .toInt() > 0;
 }
 
 } // namespace kdt::Antenna

@@ -54,9 +54,13 @@ SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort
     connect(port_, &QSerialPort::errorOccurred, this, &SerialPort::onError);
 }
 
-SerialPort::~SerialPort() { setPortOpen(false); }
+SerialPort::~SerialPort() {
+    setPortOpen(false);
+}
 
-QString SerialPort::devicePath(int port) { return comDevice(port); }
+QString SerialPort::devicePath(int port) {
+    return comDevice(port);
+}
 
 void SerialPort::fail(int error, const QString& text) {
     if (error_ == NoError) {
@@ -73,7 +77,8 @@ void SerialPort::clearError() {
 void SerialPort::setCommPort(int port) {
     commPort_ = port;
     if (port < 1 || port > ComPortCount)
-        fail(BadPortNumber, QStringLiteral("port number %1 is not 1 to %2").arg(port).arg(ComPortCount));
+        fail(BadPortNumber,
+             QStringLiteral("port number %1 is not 1 to %2").arg(port).arg(ComPortCount));
 }
 
 void SerialPort::setSettings(const QString& settings) {
@@ -83,7 +88,9 @@ void SerialPort::setSettings(const QString& settings) {
         fail(BadSettings, QStringLiteral("the line settings \"%1\" cannot be used").arg(settings));
 }
 
-bool SerialPort::portOpen() const { return port_->isOpen(); }
+bool SerialPort::portOpen() const {
+    return port_->isOpen();
+}
 
 void SerialPort::setPortOpen(bool open) {
     if (!open) {
@@ -96,7 +103,8 @@ void SerialPort::setPortOpen(bool open) {
     LineSettings line;
     const QString path = devicePath(commPort_);
     if (path.isEmpty()) {
-        fail(BadPortNumber, QStringLiteral("port number %1 is not 1 to %2").arg(commPort_).arg(ComPortCount));
+        fail(BadPortNumber,
+             QStringLiteral("port number %1 is not 1 to %2").arg(commPort_).arg(ComPortCount));
         return;
     }
     if (!LineSettings::parse(settings_, &line)) {
@@ -184,7 +192,9 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
     emit woken();
 }
 
-void SerialPort::wake() { emit woken(); }
+void SerialPort::wake() {
+    emit woken();
+}
 
 bool SerialPort::waitUntil(const std::function<bool()>& done, int maxMs) {
     QElapsedTimer clock;

@@ -84,13 +84,15 @@ void frmDralen::reject() {
 void frmDralen::Update() {
     const QString title = QStringLiteral("KDT Subscriptions");
     if (txtDralen[0]->text().trimmed().isEmpty()) {
-        ShowMessage(ResText(QStringLiteral("The settings must be entered !"), 2021), MsgExclamation, title);
+        ShowMessage(ResText(QStringLiteral("The settings must be entered !"), 2021), MsgExclamation,
+                    title);
         txtDralen[0]->setFocus();
         return;
     }
     const float timeOut = NumberFromText(txtDralen[1]->text());
     if (timeOut == 0.0f) {
-        ShowMessage(ResText(QStringLiteral("The timeout must be greater than zero !"), 2022), MsgExclamation, title);
+        ShowMessage(ResText(QStringLiteral("The timeout must be greater than zero !"), 2022),
+                    MsgExclamation, title);
         txtDralen[1]->setFocus();
         return;
     }
@@ -120,7 +122,8 @@ void frmDralen::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmDralen::handleKey(QObject* watched, QKeyEvent* key) {
-    const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const bool plain =
+        !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

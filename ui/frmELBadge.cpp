@@ -43,15 +43,18 @@ frmELBadge::frmELBadge(QWidget* parent)
     ApplyCaptions(this);
 }
 
-frmELBadge::~frmELBadge() { CommAntenna->setPortOpen(false); }
+frmELBadge::~frmELBadge() {
+    CommAntenna->setPortOpen(false);
+}
 
 bool frmELBadge::openPort() {
     cancelled_ = false;
     if (Antenna::openFromSettings(*CommAntenna) == SerialPort::NoError)
         return true;
-    ShowMessage(ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) + CR + CR +
-                    ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
-                MsgExclamation, QStringLiteral("Subscriptions"));
+    ShowMessage(
+        ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) + CR +
+            CR + ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
+        MsgExclamation, QStringLiteral("Subscriptions"));
     ScreenExchange.DialogResult = -1;
     return false;
 }
@@ -133,8 +136,8 @@ void frmELBadge::ReadTransponder() {
     port.output(QByteArray(1, '\x03'));
     port.waitUntil([this] { return cancelled_; }, 100);
     port.waitUntil([this, &port] {
-        return cancelled_ || port.inBufferCount() >= Antenna::ReadReplyLength || txtBadge->text().size() >= 8 ||
-               port.lineLost();
+        return cancelled_ || port.inBufferCount() >= Antenna::ReadReplyLength ||
+               txtBadge->text().size() >= 8 || port.lineLost();
     });
     if (cancelled_) {
         reading_ = false;
@@ -143,9 +146,11 @@ void frmELBadge::ReadTransponder() {
     if (port.lineLost() && port.inBufferCount() < Antenna::ReadReplyLength) {
         // The antenna went away during the wait: no reading can come any more.
         reading_ = false;
-        ShowMessage(ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) + CR + CR +
-                        ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
-                    MsgExclamation, QStringLiteral("Subscriptions"));
+        ShowMessage(
+            ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) +
+                CR + CR +
+                ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
+            MsgExclamation, QStringLiteral("Subscriptions"));
         reject();
         return;
     }
@@ -169,13 +174,21 @@ void frmELBadge::ReadTransponder() {
 
 bool frmELBadge::takeCode(const QString& code) {
     if (DubbelELCode(code)) {
-        refuse(ResText(QStringLiteral("There is already a pigeon with this transponder code in the database !"), 2015) +
-               CR + CR + ResText(QStringLiteral("Use the 'reactivate transponder' to resuse the transponder ..."), 2016));
+        refuse(
+            ResText(QStringLiteral(
+                        "There is already a pigeon with this transponder code in the database !"),
+                    2015) +
+            CR + CR +
+            ResText(
+                QStringLiteral("Use the 'reactivate transponder' to resuse the transponder ..."),
+                2016));
         return false;
     }
     if (TransponderInList(code)) {
-        refuse(ResText(QStringLiteral("The transponder is already in use by another pigeon !"), 2013) + CR + CR +
-               ResText(QStringLiteral("Use 'Reuse Transponder' to free the transponder ..."), 2014));
+        refuse(
+            ResText(QStringLiteral("The transponder is already in use by another pigeon !"), 2013) +
+            CR + CR +
+            ResText(QStringLiteral("Use 'Reuse Transponder' to free the transponder ..."), 2014));
         return false;
     }
     ScreenExchange.PassValue2 = code;
@@ -196,6 +209,8 @@ bool frmELBadge::DubbelELCode(const QString& code) const {
     return Antenna::codeStored(Database::current(), code);
 }
 
-bool frmELBadge::TransponderInList(const QString& code) const { return inList_ && inList_(code); }
+bool frmELBadge::TransponderInList(const QString& code) const {
+    return inList_ && inList_(code);
+}
 
 } // namespace kdt

@@ -22,14 +22,17 @@ using namespace kdt;
 
 namespace {
 
-QByteArray code(int i) { return QByteArray::number(i, 16).toUpper().rightJustified(8, '0'); }
+QByteArray code(int i) {
+    return QByteArray::number(i, 16).toUpper().rightJustified(8, '0');
+}
 
 // A basket file whose count is `count`, holding `records` records (codes 00000001, ...).
 void writeBasket(const QString& path, qint32 count, int records) {
     QByteArray data(4, '\0');
     qToLittleEndian(count, data.data());
     for (int i = 1; i <= records; ++i) {
-        QByteArray record(BasketFile::RecordSize, '\x7f'); // the fields around the code are passed over
+        QByteArray record(BasketFile::RecordSize,
+                          '\x7f'); // the fields around the code are passed over
         record.replace(BasketFile::CodeOffset, 8, code(i));
         data += record;
     }
@@ -42,7 +45,9 @@ void writeBasket(const QString& path, qint32 count, int records) {
 // is recorded and answered with what `answerFor` returns (nothing: the clock stays silent).
 struct TestClock {
     test::PtyDevice device;
-    std::function<QByteArray(const QString& step)> answerFor = [](const QString&) { return QByteArray("J\r"); };
+    std::function<QByteArray(const QString& step)> answerFor = [](const QString&) {
+        return QByteArray("J\r");
+    };
     QList<QByteArray> messages;
     QStringList steps;
 
@@ -103,7 +108,8 @@ QByteArray expectedRecord(const QByteArray& code) {
 
 // Acts once the window waits for the clock's answer to `step` (the upload blocks the test's
 // stack, so the test acts from the event loop).
-void whenWaiting(FrmUpload& window, TestClock& clock, const QString& step, std::function<void()> action) {
+void whenWaiting(FrmUpload& window, TestClock& clock, const QString& step,
+                 std::function<void()> action) {
     auto* timer = new QTimer(&window);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [=, &window, &clock] {
@@ -187,8 +193,11 @@ private slots:
         upload(window);
         QVERIFY(exitDisabledWhileUploading);
         QVERIFY(window.Command3->isEnabled());
-        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05" "0003\r") + expectedRecord("00000001") +
-                                                expectedRecord("00000002") + expectedRecord("00000003"));
+        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
+                                                       "0003\r") +
+                                                expectedRecord("00000001") +
+                                                expectedRecord("00000002") +
+                                                expectedRecord("00000003"));
         QCOMPARE(clock_->messages[2], QByteArray("00000001\r\x01\x0e"));
         QCOMPARE(window.Label1->text(), QStringLiteral("3/3"));
         QVERIFY(SystemMessageSeam::shown().isEmpty());
@@ -213,13 +222,16 @@ private slots:
         FrmUpload window;
         window.show();
         upload(window);
-        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05" "0000\r"));
+        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
+                                                       "0000\r"));
         QVERIFY(SystemMessageSeam::shown().isEmpty());
         QVERIFY(window.MSComm1->portOpen());
         // An empty file amounts to a count of 0.
         QFile::resize(basket_, 0);
         upload(window);
-        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05" "0000\r\x1b\x05" "0000\r"));
+        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
+                                                       "0000\r\x1b\x05"
+                                                       "0000\r"));
         QVERIFY(SystemMessageSeam::shown().isEmpty());
     }
 
@@ -243,11 +255,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("messagesSent");
         QTest::addColumn<QString>("label");
-        QTest::newRow("call") << "call" << "No communication #1" << 1 << "";
-        QTest::newRow("count") << "count" << "No communication #2" << 2 << "";
-        QTest::newRow("record 1") << "1" << "No communication #3" << 3 << "1/3";
-        QTest::newRow("record 2") << "2" << "No communication #3" << 4 << "2/3";
-        QTest::newRow("last record, unreported") << "3" << "" << 5 << "3/3";
+        QTest::newRow("call") << "call"
+                              << "No communication #1" << 1 << "";
+        QTest::newRow("count") << "count"
+                               << "No communication #2" << 2 << "";
+        QTest::newRow("record 1") << "1"
+                                  << "No communication #3" << 3 << "1/3";
+        QTest::newRow("record 2") << "2"
+                                  << "No communication #3" << 4 << "2/3";
+        QTest::newRow("last record, unreported") << "3"
+                                                 << "" << 5 << "3/3";
     }
     void refusal() {
         QFETCH(QString, step);
@@ -282,7 +299,9 @@ private slots:
         QFETCH(QString, step);
         QFETCH(int, recordsSent);
         writeBasket(basket_, 3, 3);
-        clock_->answerFor = [&](const QString& s) { return s == step ? QByteArray() : QByteArray("J\r"); };
+        clock_->answerFor = [&](const QString& s) {
+            return s == step ? QByteArray() : QByteArray("J\r");
+        };
         FrmUpload window;
         window.show();
         bool exitEnabledDuringWait = true;
@@ -305,16 +324,21 @@ private slots:
     void basketFaults_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("folder missing") << "folder" << "The basket folder %1/nowhere does not exist.";
-        QTest::newRow("file missing") << "file" << "The basket file %1/lossing/basket.bin does not exist.";
-        QTest::newRow("count cut short") << "count" << "The basket file %1/lossing/basket.bin is damaged: it is too "
-                                                       "short to hold its count.";
+        QTest::newRow("folder missing") << "folder"
+                                        << "The basket folder %1/nowhere does not exist.";
+        QTest::newRow("file missing") << "file"
+                                      << "The basket file %1/lossing/basket.bin does not exist.";
+        QTest::newRow("count cut short")
+            << "count"
+            << "The basket file %1/lossing/basket.bin is damaged: it is too "
+               "short to hold its count.";
     }
     void basketFaults() {
         QFETCH(QString, fault);
         QFETCH(QString, message);
         if (fault == QLatin1String("folder"))
-            Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Basket"), dir_.filePath(QStringLiteral("nowhere/basket.bin")));
+            Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Basket"),
+                               dir_.filePath(QStringLiteral("nowhere/basket.bin")));
         if (fault == QLatin1String("count")) {
             QFile file(basket_);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -340,15 +364,20 @@ private slots:
         QCOMPARE(clock_->messages[1], QByteArray("0005\r"));
         QCOMPARE(clock_->messages[3], expectedRecord("00000002"));
         QCOMPARE(window.Label1->text(), QStringLiteral("2/5"));
-        QCOMPARE(shownTexts(), QStringList{"The basket file holds 2 pigeons, not 5: the upload stopped before pigeon 3."});
+        QCOMPARE(
+            shownTexts(),
+            QStringList{
+                "The basket file holds 2 pigeons, not 5: the upload stopped before pigeon 3."});
         QVERIFY(!window.MSComm1->portOpen());
     }
 
     void unusableSettings_data() {
         QTest::addColumn<QString>("poort");
         QTest::addColumn<QString>("settings");
-        QTest::newRow("settings") << "0" << "9600-N-8-1";
-        QTest::newRow("port") << "12" << "9600,N,8,1";
+        QTest::newRow("settings") << "0"
+                                  << "9600-N-8-1";
+        QTest::newRow("port") << "12"
+                              << "9600,N,8,1";
     }
     void unusableSettings() {
         QFETCH(QString, poort);
@@ -402,14 +431,17 @@ private slots:
         QFile::remove(recorded);
         test::Simulator simulator;
         QString error;
-        QVERIFY2(simulator.start(QStringList{"clock", "--record", recorded} + options, &error), qPrintable(error));
+        QVERIFY2(simulator.start(QStringList{"clock", "--record", recorded} + options, &error),
+                 qPrintable(error));
         setComDevice(1, simulator.path());
         FrmUpload window;
         window.show();
         upload(window);
         QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-        const QByteArray all = QByteArray("\x1b\x05" "0003\r") + expectedRecord("00000001") +
-                               expectedRecord("00000002") + expectedRecord("00000003");
+        const QByteArray all = QByteArray("\x1b\x05"
+                                          "0003\r") +
+                               expectedRecord("00000001") + expectedRecord("00000002") +
+                               expectedRecord("00000003");
         QFile file(recorded);
         QTRY_VERIFY(file.exists());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -27,9 +27,13 @@ PtyDevice::PtyDevice() {
     connect(notifier_, &QSocketNotifier::activated, this, &PtyDevice::readAvailable);
 }
 
-PtyDevice::~PtyDevice() { vanish(); }
+PtyDevice::~PtyDevice() {
+    vanish();
+}
 
-void PtyDevice::mapAsComPort(int port) const { setComDevice(port, path_); }
+void PtyDevice::mapAsComPort(int port) const {
+    setComDevice(port, path_);
+}
 
 void PtyDevice::answer(const QByteArray& request, std::function<QByteArray(int)> reply) {
     request_ = request;
@@ -68,8 +72,9 @@ QString PtyDevice::lineSettings() const {
         speed_t code;
         int baud;
     };
-    static const Speed speeds[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},   {B9600, 9600},
-                                   {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    static const Speed speeds[] = {{B1200, 1200},   {B2400, 2400},    {B4800, 4800},
+                                   {B9600, 9600},   {B19200, 19200},  {B38400, 38400},
+                                   {B57600, 57600}, {B115200, 115200}};
     int baud = 0;
     for (const Speed& s : speeds)
         if (cfgetospeed(&line) == s.code)
@@ -77,12 +82,23 @@ QString PtyDevice::lineSettings() const {
     const char parity = !(line.c_cflag & PARENB) ? 'N' : (line.c_cflag & PARODD) ? 'O' : 'E';
     int bits = 8;
     switch (line.c_cflag & CSIZE) {
-    case CS5: bits = 5; break;
-    case CS6: bits = 6; break;
-    case CS7: bits = 7; break;
-    default: bits = 8;
+    case CS5:
+        bits = 5;
+        break;
+    case CS6:
+        bits = 6;
+        break;
+    case CS7:
+        bits = 7;
+        break;
+    default:
+        bits = 8;
     }
-    return QStringLiteral("%1,%2,%3,%4").arg(baud).arg(QLatin1Char(parity)).arg(bits).arg(line.c_cflag & CSTOPB ? 2 : 1);
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(baud)
+        .arg(QLatin1Char(parity))
+        .arg(bits)
+        .arg(line.c_cflag & CSTOPB ? 2 : 1);
 }
 
 void PtyDevice::readAvailable() {

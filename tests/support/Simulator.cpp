@@ -5,7 +5,9 @@
 
 namespace kdt::test {
 
-Simulator::~Simulator() { stop(); }
+Simulator::~Simulator() {
+    stop();
+}
 
 QString Simulator::program() {
     QString dir = qEnvironmentVariable("KDT_TOOLS_DIR");

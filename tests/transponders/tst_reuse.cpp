@@ -24,7 +24,8 @@ namespace {
 
 const QByteArray ScanRequest("\x1b\x41\x45\xa1", 4);
 
-QByteArray scanReply(const QByteArray& code, const QByteArray& lead = QByteArray("\x10\x20\x30", 3)) {
+QByteArray scanReply(const QByteArray& code,
+                     const QByteArray& lead = QByteArray("\x10\x20\x30", 3)) {
     QByteArray reply = lead + code;
     reply.append(char(Antenna::checkSum(reply)));
     return reply;
@@ -64,16 +65,22 @@ class TestReuse : public QObject {
         Database::setCurrent(&temp_->db());
         if (!temp_->ok())
             return;
-        temp_->db().run(QStringLiteral("INSERT INTO Status (IDStatus, Status, StatusKort) VALUES (6, 'Breeding loft', 'B')"));
-        temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode, IDstatus) "
-                                       "VALUES (1, 'B', '1234567', ?, 2), (2, 'NL', '7654321', 'FFFF0000', 1)"),
-                        {Code});
+        temp_->db().run(QStringLiteral(
+            "INSERT INTO Status (IDStatus, Status, StatusKort) VALUES (6, 'Breeding loft', 'B')"));
+        temp_->db().run(
+            QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode, IDstatus) "
+                           "VALUES (1, 'B', '1234567', ?, 2), (2, 'NL', '7654321', 'FFFF0000', 1)"),
+            {Code});
     }
     QString elCode(int id) {
-        return temp_->db().scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {id}).toString();
+        return temp_->db()
+            .scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {id})
+            .toString();
     }
     int status(int id) {
-        return temp_->db().scalar(QStringLiteral("SELECT IDstatus FROM Duiven WHERE IDDuif = ?"), {id}).toInt();
+        return temp_->db()
+            .scalar(QStringLiteral("SELECT IDstatus FROM Duiven WHERE IDDuif = ?"), {id})
+            .toInt();
     }
 
 private slots:
@@ -99,7 +106,8 @@ private slots:
             shown << dialog.lstStatus->itemText(i);
             values << dialog.lstStatus->itemData(i).toInt();
         }
-        QCOMPARE(shown, (QStringList{"NO CHANGE OF THE STATUS", "ACTIVE", "BREEDING LOFT", "DEAD", "LOST", "SOLD", "WITHDRAWN"}));
+        QCOMPARE(shown, (QStringList{"NO CHANGE OF THE STATUS", "ACTIVE", "BREEDING LOFT", "DEAD",
+                                     "LOST", "SOLD", "WITHDRAWN"}));
         QCOMPARE(values, (QList<int>{-1, 1, 6, 3, 2, 4, 5}));
         QCOMPARE(dialog.lstStatus->currentIndex(), 0);
     }
@@ -112,8 +120,10 @@ private slots:
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<int>("expectedStatus");
         for (const QString& engine : test::engines()) {
-            QTest::newRow(qPrintable(engine + " no change")) << engine << 0 << "NO CHANGE OF THE STATUS" << 2;
-            QTest::newRow(qPrintable(engine + " breeding loft")) << engine << 2 << "BREEDING LOFT" << 6;
+            QTest::newRow(qPrintable(engine + " no change"))
+                << engine << 0 << "NO CHANGE OF THE STATUS" << 2;
+            QTest::newRow(qPrintable(engine + " breeding loft"))
+                << engine << 2 << "BREEDING LOFT" << 6;
             QTest::newRow(qPrintable(engine + " sold")) << engine << 5 << "SOLD" << 4;
         }
     }
@@ -137,7 +147,8 @@ private slots:
         QCOMPARE(ScreenExchange.StatusText, statusText);
         const auto asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].message, QStringLiteral("\rB 1234567\rStatus : ") + statusText + "\r\rReuse the transponder ?");
+        QCOMPARE(asked[0].message, QStringLiteral("\rB 1234567\rStatus : ") + statusText +
+                                       "\r\rReuse the transponder ?");
         QCOMPARE(asked[0].style, int(MsgOkCancel | MsgExclamation));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
         QCOMPARE(elCode(1), QString());
@@ -182,7 +193,9 @@ private slots:
         runTransponderReuse(nullptr);
         const auto asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].message, QStringLiteral("There is no longer a pigeon with this transponder in the database !"));
+        QCOMPARE(
+            asked[0].message,
+            QStringLiteral("There is no longer a pigeon with this transponder in the database !"));
         QCOMPARE(asked[0].style, int(MsgExclamation));
         QCOMPARE(elCode(1), Code);
     }
@@ -238,7 +251,8 @@ private slots:
         useDatabase(QStringLiteral("sqlite"));
         test::Simulator antenna;
         QString error;
-        QVERIFY2(antenna.start({"antenna", "--code", "FFFF0000", "--lead", "FF001B", "--extra", "3"}, &error),
+        QVERIFY2(antenna.start(
+                     {"antenna", "--code", "FFFF0000", "--lead", "FF001B", "--extra", "3"}, &error),
                  qPrintable(error));
         setComDevice(1, antenna.path());
         MessageSeam::queueAnswers({MsgOk});
@@ -252,7 +266,8 @@ private slots:
     // Escape ends the dialog.
     void configurationErrorWaitsForEscape() {
         useDatabase(QStringLiteral("sqlite"));
-        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"), QStringLiteral("fast"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"),
+                           QStringLiteral("fast"));
         MessageSeam::queueAnswers({MsgOk});
         QString statusLine;
         bool stillOpen = false;
@@ -270,8 +285,9 @@ private slots:
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         const auto asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].message, QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
-                                                  "Please check the settings from the main menu ..."));
+        QCOMPARE(asked[0].message,
+                 QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
+                                "Please check the settings from the main menu ..."));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
         QVERIFY(device_->received().isEmpty());
         QCOMPARE(elCode(1), Code);

@@ -22,15 +22,17 @@ namespace {
 
 const QByteArray ReadRequest("\x1b\x03", 2);
 
-QByteArray antennaReply(const QByteArray& code, const QByteArray& tail = QByteArray("\x01\x02\x03\x04", 4)) {
+QByteArray antennaReply(const QByteArray& code,
+                        const QByteArray& tail = QByteArray("\x01\x02\x03\x04", 4)) {
     QByteArray reply = code + tail;
     reply.append(char(Antenna::checkSum(reply)));
     return reply;
 }
 
 const QString Untouched = QStringLiteral("untouched");
-const QString ConfigMessage = QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
-                                             "Please check the settings from the main menu ...");
+const QString ConfigMessage =
+    QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
+                   "Please check the settings from the main menu ...");
 
 // Runs `action` once `condition` holds, from a short repeating timer (the dialog's waits keep the
 // test's own stack blocked, so the test acts from the event loop).
@@ -48,7 +50,9 @@ void whenTrue(QObject* context, std::function<bool()> condition, std::function<v
 }
 
 // Closes a dialog that a failing test would otherwise leave waiting.
-void guard(QDialog& dialog) { QTimer::singleShot(60000, &dialog, &QDialog::reject); }
+void guard(QDialog& dialog) {
+    QTimer::singleShot(60000, &dialog, &QDialog::reject);
+}
 
 } // namespace
 
@@ -85,8 +89,13 @@ private slots:
         QTest::newRow("bytes 9-12 checked, not in the code")
             << antennaReply("0A1B2C3D", QByteArray("\xff\xfe\x00\x80", 4)) << "0A1B2C3D";
         QTest::newRow("a 14th byte is harmless") << antennaReply("12345678") + '\x55' << "12345678";
-        QTest::newRow("control and high bytes pass") << antennaReply(QByteArray("\x03\x00\xff\x1b" "AB\x11\x13", 8))
-                                                     << QString::fromLatin1(QByteArray("\x03\x00\xff\x1b" "AB\x11\x13", 8));
+        QTest::newRow("control and high bytes pass")
+            << antennaReply(QByteArray("\x03\x00\xff\x1b"
+                                       "AB\x11\x13",
+                                       8))
+            << QString::fromLatin1(QByteArray("\x03\x00\xff\x1b"
+                                              "AB\x11\x13",
+                                              8));
     }
     void goodReplyAccepted() {
         QFETCH(QByteArray, reply);
@@ -142,12 +151,14 @@ private slots:
             if (n == 1) {
                 reply[byte - 1] = char(quint8(reply[byte - 1]) ^ 0x04);
                 // Once the bad reply has been handled the dialog is idle; activate it again.
-                whenTrue(&dialog, [&] { return !dialog.isReading(); }, [&] {
-                    QVERIFY(dialog.isVisible());
-                    QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
-                    QEvent activate(QEvent::WindowActivate);
-                    QApplication::sendEvent(&dialog, &activate);
-                });
+                whenTrue(
+                    &dialog, [&] { return !dialog.isReading(); },
+                    [&] {
+                        QVERIFY(dialog.isVisible());
+                        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+                        QEvent activate(QEvent::WindowActivate);
+                        QApplication::sendEvent(&dialog, &activate);
+                    });
             }
             return reply;
         });
@@ -171,11 +182,13 @@ private slots:
         useDatabase(engine);
         KDT_VERIFY_DB(*temp_);
         if (stored)
-            temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode) VALUES (1, 'B', '1234567', ?)"),
+            temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, "
+                                           "ELCode) VALUES (1, 'B', '1234567', ?)"),
                             {QStringLiteral("0A1B2C3D")});
         test::PtyDevice device;
         device.mapAsComPort(1);
-        device.answer(ReadRequest, [&](int n) { return antennaReply(n == 1 ? "0A1B2C3D" : "0A1B2C3E"); });
+        device.answer(ReadRequest,
+                      [&](int n) { return antennaReply(n == 1 ? "0A1B2C3D" : "0A1B2C3E"); });
         frmELBadge dialog;
         guard(dialog);
         QStringList looked;
@@ -192,14 +205,18 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].style, int(MsgExclamation));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
-        QCOMPARE(asked[0].message,
-                 stored ? QStringLiteral("There is already a pigeon with this transponder code in the database !\r\r"
-                                         "Use the 'reactivate transponder' to resuse the transponder ...")
-                        : QStringLiteral("The transponder is already in use by another pigeon !\r\r"
-                                         "Use 'Reuse Transponder' to free the transponder ..."));
+        QCOMPARE(
+            asked[0].message,
+            stored
+                ? QStringLiteral(
+                      "There is already a pigeon with this transponder code in the database !\r\r"
+                      "Use the 'reactivate transponder' to resuse the transponder ...")
+                : QStringLiteral("The transponder is already in use by another pigeon !\r\r"
+                                 "Use 'Reuse Transponder' to free the transponder ..."));
         // A stored code is refused before the opener's list is asked.
-        const QStringList expectedLooks = stored ? QStringList{QStringLiteral("0A1B2C3E")}
-                                                 : QStringList{QStringLiteral("0A1B2C3D"), QStringLiteral("0A1B2C3E")};
+        const QStringList expectedLooks =
+            stored ? QStringList{QStringLiteral("0A1B2C3E")}
+                   : QStringList{QStringLiteral("0A1B2C3D"), QStringLiteral("0A1B2C3E")};
         QCOMPARE(looked, expectedLooks);
     }
 
@@ -237,7 +254,8 @@ private slots:
         test::PtyDevice device;
         device.mapAsComPort(3);
         Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Poort"), QStringLiteral("2"));
-        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"), QStringLiteral("19200,N,8,2"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"),
+                           QStringLiteral("19200,N,8,2"));
         QString lineSeen;
         device.answer(ReadRequest, [&](int) {
             lineSeen = device.lineSettings();
@@ -253,11 +271,16 @@ private slots:
         QTest::addColumn<QString>("poort");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<bool>("mapDevice");
-        QTest::newRow("settings text") << "0" << "9600;N;8;1" << true;
-        QTest::newRow("empty settings") << "0" << "" << true;
-        QTest::newRow("port 9") << "8" << "9600,N,8,1" << true;
-        QTest::newRow("port not a number") << "x" << "9600,N,8,1" << true;
-        QTest::newRow("device missing") << "0" << "9600,N,8,1" << false;
+        QTest::newRow("settings text") << "0"
+                                       << "9600;N;8;1" << true;
+        QTest::newRow("empty settings") << "0"
+                                        << "" << true;
+        QTest::newRow("port 9") << "8"
+                                << "9600,N,8,1" << true;
+        QTest::newRow("port not a number") << "x"
+                                           << "9600,N,8,1" << true;
+        QTest::newRow("device missing") << "0"
+                                        << "9600,N,8,1" << false;
     }
     void unusableSettingsCancel() {
         QFETCH(QString, poort);
@@ -299,19 +322,22 @@ private slots:
 
     // A code typed into the code box is taken as if read, with the same checks.
     void typedCode() {
-        temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode) VALUES (1, 'B', '1', 'AAAA0000')"));
+        temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode) "
+                                       "VALUES (1, 'B', '1', 'AAAA0000')"));
         test::PtyDevice device;
         device.mapAsComPort(1);
         frmELBadge dialog;
         guard(dialog);
-        dialog.setTransponderInList([](const QString& code) { return code == QLatin1String("BBBB0000"); });
+        dialog.setTransponderInList(
+            [](const QString& code) { return code == QLatin1String("BBBB0000"); });
         device.answer(ReadRequest, [&](int n) {
             const char* typed[] = {"AAAA0000", "BBBB0000", "CCCC0000"};
             if (n <= 3)
-                QTimer::singleShot(50, &dialog, [&dialog, text = QString::fromLatin1(typed[n - 1])] {
-                    QCOMPARE(dialog.txtBadge->text(), QString());
-                    QTest::keyClicks(dialog.txtBadge, text);
-                });
+                QTimer::singleShot(50, &dialog,
+                                   [&dialog, text = QString::fromLatin1(typed[n - 1])] {
+                                       QCOMPARE(dialog.txtBadge->text(), QString());
+                                       QTest::keyClicks(dialog.txtBadge, text);
+                                   });
             return QByteArray();
         });
         MessageSeam::queueAnswers({MsgOk, MsgOk});

@@ -3,8 +3,8 @@
 #include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
 #include "ui/PortSettings.h"
-#include "ui/ShowMessage.h"
 #include "ui/SerialPort.h"
+#include "ui/ShowMessage.h"
 #include "ui/frmELBadge.h"
 
 #include <QLineEdit>
@@ -34,10 +34,13 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<bool>("taken");
         QTest::newRow("good") << QStringList{"--code", "5A5A0001"} << true;
-        QTest::newRow("14th and 15th byte") << QStringList{"--code", "5A5A0001", "--extra", "2"} << true;
+        QTest::newRow("14th and 15th byte")
+            << QStringList{"--code", "5A5A0001", "--extra", "2"} << true;
         QTest::newRow("split reply") << QStringList{"--code", "5A5A0001", "--split", "150"} << true;
-        QTest::newRow("wrong check byte") << QStringList{"--code", "5A5A0001", "--bad-check"} << false;
-        QTest::newRow("byte 10 changed") << QStringList{"--code", "5A5A0001", "--corrupt", "10"} << false;
+        QTest::newRow("wrong check byte")
+            << QStringList{"--code", "5A5A0001", "--bad-check"} << false;
+        QTest::newRow("byte 10 changed")
+            << QStringList{"--code", "5A5A0001", "--corrupt", "10"} << false;
         QTest::newRow("silent") << QStringList{"--silent"} << false;
     }
     void replies() {
@@ -49,11 +52,13 @@ private slots:
         setComDevice(1, antenna.path());
         frmELBadge dialog;
         // A reply that is not taken leaves the dialog waiting: Escape ends it.
-        QTimer::singleShot(taken ? 60000 : 1000, &dialog, [&dialog] { QTest::keyClick(dialog.txtBadge, Qt::Key_Escape); });
+        QTimer::singleShot(taken ? 60000 : 1000, &dialog,
+                           [&dialog] { QTest::keyClick(dialog.txtBadge, Qt::Key_Escape); });
         const int result = dialog.exec();
         QCOMPARE(result, taken ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(ScreenExchange.DialogResult, qint16(taken ? 0 : -1));
-        QCOMPARE(ScreenExchange.PassValue2.toString(), taken ? QStringLiteral("5A5A0001") : QStringLiteral("untouched"));
+        QCOMPARE(ScreenExchange.PassValue2.toString(),
+                 taken ? QStringLiteral("5A5A0001") : QStringLiteral("untouched"));
         QVERIFY(MessageSeam::asked().isEmpty());
     }
 
@@ -70,7 +75,8 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QVERIFY(MessageSeam::asked()[0].message.startsWith(QLatin1String("There is a problem with the Dralen Configuration !")));
+        QVERIFY(MessageSeam::asked()[0].message.startsWith(
+            QLatin1String("There is a problem with the Dralen Configuration !")));
     }
 };
 

@@ -17,7 +17,9 @@ using namespace kdt;
 namespace {
 const QString Section = QStringLiteral("Dralen");
 
-QString stored(const char* key) { return Settings::value(Section, QString::fromLatin1(key), QStringLiteral("<none>")); }
+QString stored(const char* key) {
+    return Settings::value(Section, QString::fromLatin1(key), QStringLiteral("<none>"));
+}
 
 // Replaces a box's text by typing, as a user who selected it all would.
 void retype(QLineEdit* edit, const QString& text) {
@@ -63,7 +65,8 @@ private slots:
         QCOMPARE(stored("TimeOut"), QStringLiteral("10"));
         QCOMPARE(stored("Retry"), QStringLiteral("3"));
         QCOMPARE(PortSettings::forOpeners().portNumber(), 2);
-        QVERIFY(!Settings::contains(Section, QStringLiteral("COM2"))); // an unchanged device is not written
+        QVERIFY(!Settings::contains(Section,
+                                    QStringLiteral("COM2"))); // an unchanged device is not written
     }
 
     void storedValuesShownAndTypedValuesSaved() {
@@ -89,7 +92,8 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(stored("Poort"), QStringLiteral("2"));
-        QCOMPARE(stored("Settings"), QStringLiteral("garbage ")); // not checked here; the openers refuse it
+        QCOMPARE(stored("Settings"),
+                 QStringLiteral("garbage ")); // not checked here; the openers refuse it
         QCOMPARE(stored("TimeOut"), QStringLiteral("25"));
         QCOMPARE(stored("Retry"), QStringLiteral("0"));
     }
@@ -99,9 +103,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty settings") << 0 << QString() << "The settings must be entered !";
-        QTest::newRow("blank settings") << 0 << "   " << "The settings must be entered !";
-        QTest::newRow("empty time-out") << 1 << QString() << "The timeout must be greater than zero !";
-        QTest::newRow("time-out 0") << 1 << "000" << "The timeout must be greater than zero !";
+        QTest::newRow("blank settings") << 0 << "   "
+                                        << "The settings must be entered !";
+        QTest::newRow("empty time-out")
+            << 1 << QString() << "The timeout must be greater than zero !";
+        QTest::newRow("time-out 0") << 1 << "000"
+                                    << "The timeout must be greater than zero !";
     }
     void updateRefused() {
         QFETCH(int, field);
@@ -168,12 +175,14 @@ private slots:
             QCOMPARE(dialog.cboDevice->currentText(), QStringLiteral("/dev/ttyS2"));
             dialog.cboDevice->setFocus();
             dialog.cboDevice->lineEdit()->selectAll();
-            QTest::keyClicks(dialog.cboDevice->lineEdit(), QStringLiteral("/dev/serial/by-id/usb-antenna"));
+            QTest::keyClicks(dialog.cboDevice->lineEdit(),
+                             QStringLiteral("/dev/serial/by-id/usb-antenna"));
             // Going to another entry and back keeps the typed device.
             QTest::keyClick(dialog.lstPoort, Qt::Key_Up);
             QCOMPARE(dialog.cboDevice->currentText(), QStringLiteral("/dev/ttyS1"));
             QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
-            QCOMPARE(dialog.cboDevice->currentText(), QStringLiteral("/dev/serial/by-id/usb-antenna"));
+            QCOMPARE(dialog.cboDevice->currentText(),
+                     QStringLiteral("/dev/serial/by-id/usb-antenna"));
             QTest::keyClick(dialog.lstPoort, Qt::Key_F10);
             QVERIFY(!dialog.isVisible());
         }

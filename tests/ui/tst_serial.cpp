@@ -22,7 +22,8 @@ private slots:
         QCOMPARE(SerialPort::devicePath(9), QString());
         setComDevice(4, QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(SerialPort::devicePath(4), QStringLiteral("/dev/ttyUSB0"));
-        QCOMPARE(Settings::value(QStringLiteral("Dralen"), QStringLiteral("COM4")), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(Settings::value(QStringLiteral("Dralen"), QStringLiteral("COM4")),
+                 QStringLiteral("/dev/ttyUSB0"));
     }
 
     void everyByteValuePassesBothWays() {
@@ -80,7 +81,8 @@ private slots:
         QTest::newRow("4 data bits") << 1 << "9600,N,4,1" << true << int(SerialPort::BadSettings);
         QTest::newRow("no speed") << 1 << ",N,8,1" << true << int(SerialPort::BadSettings);
         QTest::newRow("three parts") << 1 << "9600,N,8" << true << int(SerialPort::BadSettings);
-        QTest::newRow("missing device") << 1 << "9600,N,8,1" << false << int(SerialPort::DeviceMissing);
+        QTest::newRow("missing device")
+            << 1 << "9600,N,8,1" << false << int(SerialPort::DeviceMissing);
     }
     void openingFails() {
         QFETCH(int, portNumber);

@@ -38,9 +38,13 @@ void send(Pty& pty, const AntennaOptions& options, const Bytes& reply) {
 }
 } // namespace
 
-Bytes readReply(const AntennaOptions& options, const Bytes& code) { return finish(options, code + options.tail); }
+Bytes readReply(const AntennaOptions& options, const Bytes& code) {
+    return finish(options, code + options.tail);
+}
 
-Bytes scanReply(const AntennaOptions& options, const Bytes& code) { return finish(options, options.lead + code); }
+Bytes scanReply(const AntennaOptions& options, const Bytes& code) {
+    return finish(options, options.lead + code);
+}
 
 int runAntenna(Pty& pty, const AntennaOptions& options) {
     Bytes pending;

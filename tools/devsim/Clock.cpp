@@ -38,7 +38,8 @@ public:
         message_.push_back(byte);
         switch (expect_) {
         case Expect::Call:
-            if (message_.size() >= 2 && message_.substr(message_.size() - 2) == Bytes("\x1b\x05", 2)) {
+            if (message_.size() >= 2 &&
+                message_.substr(message_.size() - 2) == Bytes("\x1b\x05", 2)) {
                 message_.clear();
                 if (answer("call"))
                     expect_ = Expect::Count;
@@ -66,7 +67,8 @@ public:
             }
             if (message_.size() == 11) {
                 ++record_number_;
-                const bool good = message_[8] == '\r' && recordCheck(message_.substr(0, 9)) == message_.substr(9);
+                const bool good =
+                    message_[8] == '\r' && recordCheck(message_.substr(0, 9)) == message_.substr(9);
                 message_.clear();
                 const bool accepted = answer(std::to_string(record_number_), good);
                 if (!accepted || record_number_ >= count_)
@@ -90,7 +92,10 @@ private:
         const bool accepted = good && step != options_.refuse;
         const Bytes& reply = accepted ? options_.answer : options_.refusal;
         if (options_.verbose)
-            std::fprintf(stderr, "%s: %s\n", step.c_str(), silent ? "(silent)" : accepted ? "accepted" : "refused");
+            std::fprintf(stderr, "%s: %s\n", step.c_str(),
+                         silent     ? "(silent)"
+                         : accepted ? "accepted"
+                                    : "refused");
         if (silent)
             return false;
         if (byteNs_ > 0) {

@@ -14,10 +14,14 @@ namespace devsim {
 
 namespace {
 volatile sig_atomic_t g_stop = 0;
-void onStop(int) { g_stop = 1; }
+void onStop(int) {
+    g_stop = 1;
+}
 } // namespace
 
-bool stopRequested() { return g_stop != 0; }
+bool stopRequested() {
+    return g_stop != 0;
+}
 
 void installStopHandler() {
     struct sigaction action {};
@@ -109,13 +113,16 @@ void sleepUntilNs(int64_t when) {
     t.tv_sec = time_t(early / 1000000000);
     t.tv_nsec = long(early % 1000000000);
     if (early > nowNs())
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR && !stopRequested()) {
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR &&
+               !stopRequested()) {
         }
     while (nowNs() < when && !stopRequested()) {
     }
 }
 
-void sleepMs(int ms) { sleepUntilNs(nowNs() + int64_t(ms) * 1000000); }
+void sleepMs(int ms) {
+    sleepUntilNs(nowNs() + int64_t(ms) * 1000000);
+}
 
 bool parseHex(const std::string& text, Bytes* bytes) {
     if (text.size() % 2 != 0)

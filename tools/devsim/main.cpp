@@ -5,10 +5,10 @@
 #include "Clock.h"
 #include "Pty.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
