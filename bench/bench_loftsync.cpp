@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -16,7 +17,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace kdt;
 
@@ -35,6 +40,7 @@ QString tool() {
 
 // Starts the clock simulator and points COM1 at it.
 bool startClock(QProcess& process, const QStringList& options) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(tool(), QStringList{QStringLiteral("clock")} + options);
     if (!process.waitForStarted(10000))
         return false;
@@ -78,6 +84,58 @@ Run uploadOnce(const QStringList& clockOptions) {
     return run;
 }
 
+// Reference: the same upload by a minimal client without Qt (a poll() loop on the raw device),
+// which shows what waking up on each answer costs on this machine.
+double referenceUpload(const QStringList& clockOptions, const QString& basketPath) {
+    QProcess clock;
+    if (!startClock(clock, clockOptions))
+        return -1;
+    const QByteArray device = comDevice(1).toLocal8Bit();
+    const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY);
+    termios raw{};
+    tcgetattr(fd, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(fd, TCSANOW, &raw);
+    QFile basket(basketPath);
+    basket.open(QIODevice::ReadOnly);
+    const QByteArray data = basket.readAll();
+    const int count =
+        qMin(4800, int(quint8(data[0]) | quint8(data[1]) << 8 | quint8(data[2]) << 16));
+    auto exchange = [fd](const QByteArray& message) {
+        if (::write(fd, message.constData(), size_t(message.size())) != message.size())
+            return false;
+        char answer[64];
+        int got = 0;
+        while (got < 2) {
+            pollfd p{fd, POLLIN, 0};
+            ::poll(&p, 1, -1);
+            const ssize_t n = ::read(fd, answer + got, sizeof answer - size_t(got));
+            if (n <= 0)
+                return false;
+            got += int(n);
+        }
+        return answer[0] == 'J';
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool ok = exchange("\x1b\x05") &&
+              exchange(QByteArray("0000" + QByteArray::number(count)).right(4) + '\r');
+    for (int i = 0; ok && i < count; ++i) {
+        QByteArray message = data.mid(4 + 136 * i + 12, 8) + '\r';
+        unsigned sum = 0;
+        for (const char c : message)
+            sum += quint8(c);
+        sum %= 256;
+        message += char(sum / 128);
+        message += char(sum % 128);
+        ok = exchange(message);
+    }
+    const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    ::close(fd);
+    stopClock(clock);
+    return ok ? seconds : -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,7 +157,11 @@ int main(int argc, char* argv[]) {
     const int records = 4800;
 
     const Run unpaced = uploadOnce({});
-    const Run paced = uploadOnce({QStringLiteral("--pace"), QStringLiteral("9600")});
+    const QStringList pacing{QStringLiteral("--pace"), QStringLiteral("9600"),
+                             QStringLiteral("--verbose")};
+    const Run paced = uploadOnce(pacing);
+    const Run pacedAgain = uploadOnce(pacing);
+    const double reference = referenceUpload(pacing, basket);
 
     // The upload waits on a clock that never answers the call, then Cancel after 10 s.
     double silentCpu = 0;
@@ -143,6 +205,14 @@ int main(int argc, char* argv[]) {
                 "goal at most 1 %%)\n",
                 paced.seconds, bytes, lineTime, paced.seconds / lineTime,
                 (paced.seconds / lineTime - 1.0) * 100.0);
+    std::printf("  a second run: total %.3f s (ratio %.4f, %.2f %% above)\n", pacedAgain.seconds,
+                pacedAgain.seconds / lineTime, (pacedAgain.seconds / lineTime - 1.0) * 100.0);
+    std::printf("  reference, a minimal client without Qt (a poll() loop) on the same paced line: "
+                "%.3f s (ratio "
+                "%.4f, %.2f %% above the line time)\n",
+                reference, reference / lineTime, (reference / lineTime - 1.0) * 100.0);
+    std::printf("  ours against that client: ratio %.4f (first run), %.4f (second run)\n",
+                paced.seconds / reference, pacedAgain.seconds / reference);
     std::printf("Waiting %d s on a silent clock\n", waitMs / 1000);
     std::printf(
         "  CPU used: %.3f s = %.2f %% of one core (goal: at most 1 %%; ratio to goal %.2f)\n",

@@ -29,10 +29,20 @@ public:
     ~ClockDevice() {
         if (record_)
             std::fclose(record_);
+        if (options_.verbose && answers_ > 0)
+            std::fprintf(
+                stderr,
+                "answers %d: answered %.3f ms late on average; the program's next message came "
+                "%.3f ms after an answer on average\n",
+                answers_, double(lateNs_) / answers_ / 1e6, double(gapNs_) / answers_ / 1e6);
     }
 
     // One byte from the program, arrived at `arrivedNs`.
     void take(char byte, int64_t arrivedNs) {
+        if (message_.empty() && lastAnswerNs_ > 0) {
+            gapNs_ += arrivedNs - lastAnswerNs_;
+            lastAnswerNs_ = 0;
+        }
         if (byteNs_ > 0)
             lineFree_ = std::max(lineFree_, arrivedNs) + byteNs_;
         message_.push_back(byte);
@@ -104,6 +114,11 @@ private:
             sleepUntilNs(lineFree_);
         }
         pty_.write(reply);
+        const int64_t sent = nowNs();
+        if (byteNs_ > 0)
+            lateNs_ += sent - lineFree_;
+        lastAnswerNs_ = sent;
+        ++answers_;
         return accepted;
     }
 
@@ -116,6 +131,10 @@ private:
     Bytes message_;
     int count_ = 0;
     int record_number_ = 0;
+    int answers_ = 0;
+    int64_t lateNs_ = 0;
+    int64_t gapNs_ = 0;
+    int64_t lastAnswerNs_ = 0;
 };
 
 } // namespace
@@ -124,7 +143,15 @@ int runClock(Pty& pty, const ClockOptions& options) {
     ClockDevice clock(pty, options);
     while (!stopRequested()) {
         Bytes chunk;
-        if (!pty.read(chunk, 200))
+        // A paced line stays awake for a few milliseconds after each answer, so that the time a
+        // sleeping device needs to wake up is not counted against the program.
+        if (options.pace > 0) {
+            const int64_t until = nowNs() + 3000000;
+            while (chunk.empty() && nowNs() < until)
+                if (!pty.read(chunk, 0))
+                    return 1;
+        }
+        if (chunk.empty() && !pty.read(chunk, 200))
             return 1;
         if (chunk.empty())
             continue;
