@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTimer>
 #include <QtEndian>
 
@@ -319,6 +320,34 @@ private slots:
         QVERIFY(!window.MSComm1->portOpen());
         QVERIFY(window.Command3->isEnabled());
         QVERIFY(window.Command1->isEnabled());
+    }
+
+    // Cancel pressed after an answer has come in is seen between records: the upload stops there
+    // and leaves the port open.
+    void cancelBetweenRecords() {
+        writeBasket(basket_, 3, 3);
+        FrmUpload window;
+        window.show();
+        auto* line = window.MSComm1->findChild<QSerialPort*>();
+        QVERIFY(line);
+        clock_->answerFor = [&](const QString& step) {
+            if (step == QLatin1String("1")) {
+                // The click is queued once the answer is in, so the window sees it after the wait.
+                auto connection = std::make_shared<QMetaObject::Connection>();
+                *connection =
+                    connect(line, &QSerialPort::readyRead, &window, [&window, connection] {
+                        disconnect(*connection);
+                        QMetaObject::invokeMethod(window.Command2, &QPushButton::click,
+                                                  Qt::QueuedConnection);
+                    });
+            }
+            return QByteArray("J\r");
+        };
+        upload(window);
+        QCOMPARE(clock_->steps, (QStringList{"call", "count", "1"}));
+        QCOMPARE(window.Label1->text(), QStringLiteral("1/3"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(window.MSComm1->portOpen());
     }
 
     void basketFaults_data() {
