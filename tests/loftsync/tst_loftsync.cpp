@@ -1,0 +1,482 @@
+// The clock upload against a clock on a pseudo-terminal: what goes over the line, the answers
+// and refusals, Cancel, the basket file's faults and the port settings.
+#include "core/Settings.h"
+#include "loftsync/BasketFile.h"
+#include "loftsync/ClockExchange.h"
+#include "loftsync/FrmUpload.h"
+#include "loftsync/SystemMessage.h"
+#include "tests/support/PtyDevice.h"
+#include "tests/support/Simulator.h"
+#include "tests/support/TestSupport.h"
+#include "ui/PortSettings.h"
+#include "ui/SerialPort.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QTimer>
+#include <QtEndian>
+
+using namespace kdt;
+
+namespace {
+
+QByteArray code(int i) {
+    return QByteArray::number(i, 16).toUpper().rightJustified(8, '0');
+}
+
+// A basket file whose count is `count`, holding `records` records (codes 00000001, ...).
+void writeBasket(const QString& path, qint32 count, int records) {
+    QByteArray data(4, '\0');
+    qToLittleEndian(count, data.data());
+    for (int i = 1; i <= records; ++i) {
+        QByteArray record(BasketFile::RecordSize,
+                          '\x7f'); // the fields around the code are passed over
+        record.replace(BasketFile::CodeOffset, 8, code(i));
+        data += record;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// The clock's side, driven by the test: each completed message ("call", "count", "1", "2", ...)
+// is recorded and answered with what `answerFor` returns (nothing: the clock stays silent).
+struct TestClock {
+    test::PtyDevice device;
+    std::function<QByteArray(const QString& step)> answerFor = [](const QString&) {
+        return QByteArray("J\r");
+    };
+    QList<QByteArray> messages;
+    QStringList steps;
+
+    TestClock() {
+        device.onBytes([this](const QByteArray& chunk) {
+            for (const char byte : chunk)
+                take(byte);
+        });
+    }
+
+private:
+    enum { Call, Count, Records } expect_ = Call;
+    QByteArray message_;
+    int count_ = 0;
+    int record_ = 0;
+
+    void complete(const QString& step) {
+        messages << message_;
+        steps << step;
+        message_.clear();
+        const QByteArray answer = answerFor(step);
+        if (!answer.startsWith('J'))
+            expect_ = Call; // the program starts again with the call
+        if (!answer.isEmpty())
+            device.send(answer);
+    }
+    void take(char byte) {
+        message_ += byte;
+        if (expect_ == Call && message_.endsWith("\x1b\x05")) {
+            message_ = "\x1b\x05";
+            expect_ = Count;
+            complete(QStringLiteral("call"));
+        } else if (expect_ == Count && message_.size() == 5) {
+            count_ = message_.left(4).toInt();
+            record_ = 0;
+            expect_ = count_ > 0 ? Records : Call;
+            complete(QStringLiteral("count"));
+        } else if (expect_ == Records && message_ == "\x1b\x05") {
+            expect_ = Count;
+            complete(QStringLiteral("call"));
+        } else if (expect_ == Records && message_.size() == 11) {
+            ++record_;
+            if (record_ == count_)
+                expect_ = Call;
+            complete(QString::number(record_));
+        }
+    }
+};
+
+// The record message the clock must receive for a code, computed here independently.
+QByteArray expectedRecord(const QByteArray& code) {
+    int sum = 13;
+    for (const char c : code)
+        sum += quint8(c);
+    sum %= 256;
+    return code + '\r' + char(sum / 128) + char(sum % 128);
+}
+
+// Acts once the window waits for the clock's answer to `step` (the upload blocks the test's
+// stack, so the test acts from the event loop).
+void whenWaiting(FrmUpload& window, TestClock& clock, const QString& step,
+                 std::function<void()> action) {
+    auto* timer = new QTimer(&window);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [=, &window, &clock] {
+        if (window.isWaiting() && !clock.steps.isEmpty() && clock.steps.last() == step) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestLoftsync : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString basket_;
+    std::unique_ptr<TestClock> clock_;
+
+    QStringList shownTexts() const {
+        QStringList texts;
+        for (const auto& shown : SystemMessageSeam::shown())
+            texts << shown.text;
+        return texts;
+    }
+    // Presses Upload as the user does; returns once the upload has ended. A guard cancels an
+    // upload that a failing test would leave waiting.
+    void upload(FrmUpload& window) {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, window.Command2, &QPushButton::click);
+        guard.start(60000);
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+        QVERIFY(!window.isUploading());
+    }
+
+private slots:
+    void initTestCase() { SystemMessageSeam::intercept(true); }
+    void init() {
+        test::clearSettings();
+        SystemMessageSeam::reset();
+        basket_ = dir_.filePath(QStringLiteral("lossing/basket.bin"));
+        QDir(dir_.path()).mkpath(QStringLiteral("lossing"));
+        QFile::remove(basket_);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Basket"), basket_);
+        clock_ = std::make_unique<TestClock>();
+        clock_->device.mapAsComPort(1);
+    }
+    void cleanup() { clock_.reset(); }
+
+    void checkBytes_data() {
+        QTest::addColumn<QByteArray>("codeAndCr");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("low");
+        QTest::newRow("sum 130") << QByteArray("\x75\0\0\0\0\0\0\0\r", 9) << 1 << 2;
+        QTest::newRow("sum 127") << QByteArray("\x72\0\0\0\0\0\0\0\r", 9) << 0 << 127;
+        QTest::newRow("sum 128") << QByteArray("\x73\0\0\0\0\0\0\0\r", 9) << 1 << 0;
+        QTest::newRow("00000001") << QByteArray("00000001\r") << 1 << 14;
+        QTest::newRow("sum 398+256 wraps") << QByteArray("\xff\xff\x83\0\0\0\0\0\r", 9) << 1 << 14;
+    }
+    void checkBytes() {
+        QFETCH(QByteArray, codeAndCr);
+        QFETCH(int, high);
+        QFETCH(int, low);
+        QCOMPARE(Clock::checkBytes(codeAndCr), QByteArray(1, char(high)) + char(low));
+        QCOMPARE(Clock::recordMessage(codeAndCr.left(8)), codeAndCr + char(high) + char(low));
+    }
+
+    void uploadOfThree() {
+        writeBasket(basket_, 3, 3);
+        FrmUpload window;
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Upload pigeons One-Loft"));
+        QCOMPARE(window.Label1->text(), QString());
+        bool exitDisabledWhileUploading = false;
+        clock_->answerFor = [&](const QString&) {
+            exitDisabledWhileUploading = !window.Command3->isEnabled();
+            return QByteArray("J\r");
+        };
+        upload(window);
+        QVERIFY(exitDisabledWhileUploading);
+        QVERIFY(window.Command3->isEnabled());
+        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
+                                                       "0003\r") +
+                                                expectedRecord("00000001") +
+                                                expectedRecord("00000002") +
+                                                expectedRecord("00000003"));
+        QCOMPARE(clock_->messages[2], QByteArray("00000001\r\x01\x0e"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("3/3"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(window.MSComm1->portOpen()); // left open after a good upload
+        QCOMPARE(window.MSComm1->outBufferSize(), 6144);
+    }
+
+    void countAbove4800SendsOnly4800() {
+        writeBasket(basket_, 5000, 5000);
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(clock_->messages[1], QByteArray("4800\r"));
+        QCOMPARE(clock_->messages.size(), 2 + 4800);
+        QCOMPARE(clock_->messages.last(), expectedRecord(code(4800)));
+        QCOMPARE(window.Label1->text(), QStringLiteral("4800/4800"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+    }
+
+    void countOfZero() {
+        writeBasket(basket_, 0, 0);
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
+                                                       "0000\r"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(window.MSComm1->portOpen());
+        // An empty file amounts to a count of 0.
+        QFile::resize(basket_, 0);
+        upload(window);
+        QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
+                                                       "0000\r\x1b\x05"
+                                                       "0000\r"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+    }
+
+    void longAnswersAccepted() {
+        writeBasket(basket_, 3, 3);
+        clock_->answerFor = [](const QString&) { return QByteArray("JA-12\r"); };
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(clock_->messages.size(), 5);
+        QCOMPARE(window.Label1->text(), QStringLiteral("3/3"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        // The rest of the last answer stayed in the port: the next upload drops it first.
+        upload(window);
+        QCOMPARE(clock_->messages.size(), 10);
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+    }
+
+    void refusal_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("messagesSent");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("call") << "call"
+                              << "No communication #1" << 1 << "";
+        QTest::newRow("count") << "count"
+                               << "No communication #2" << 2 << "";
+        QTest::newRow("record 1") << "1"
+                                  << "No communication #3" << 3 << "1/3";
+        QTest::newRow("record 2") << "2"
+                                  << "No communication #3" << 4 << "2/3";
+        QTest::newRow("last record, unreported") << "3"
+                                                 << "" << 5 << "3/3";
+    }
+    void refusal() {
+        QFETCH(QString, step);
+        QFETCH(QString, message);
+        QFETCH(int, messagesSent);
+        QFETCH(QString, label);
+        writeBasket(basket_, 3, 3);
+        clock_->answerFor = [&](const QString& s) { return QByteArray(s == step ? "N\r" : "J\r"); };
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(clock_->messages.size(), messagesSent);
+        QCOMPARE(window.Label1->text(), label);
+        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(SystemMessageSeam::shown()[0].title, QStringLiteral("Dralen"));
+        QCOMPARE(window.MSComm1->portOpen(), message.isEmpty());
+        // A refused upload is simply started again, from the call and the first record.
+        clock_->answerFor = [](const QString&) { return QByteArray("J\r"); };
+        upload(window);
+        QCOMPARE(clock_->messages.size(), messagesSent + 5);
+        QCOMPARE(clock_->messages.at(messagesSent + 2), expectedRecord("00000001"));
+    }
+
+    void cancelWhileWaiting_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("recordsSent");
+        QTest::newRow("count's answer") << "count" << 0;
+        QTest::newRow("second record's answer") << "2" << 2;
+    }
+    void cancelWhileWaiting() {
+        QFETCH(QString, step);
+        QFETCH(int, recordsSent);
+        writeBasket(basket_, 3, 3);
+        clock_->answerFor = [&](const QString& s) {
+            return s == step ? QByteArray() : QByteArray("J\r");
+        };
+        FrmUpload window;
+        window.show();
+        bool exitEnabledDuringWait = true;
+        whenWaiting(window, *clock_, step, [&] {
+            exitEnabledDuringWait = window.Command3->isEnabled();
+            // A second upload never starts while one runs.
+            QTest::mouseClick(window.Command1, Qt::LeftButton);
+            window.UploadBasket();
+            QTest::mouseClick(window.Command2, Qt::LeftButton);
+        });
+        upload(window);
+        QVERIFY(!exitEnabledDuringWait);
+        QCOMPARE(clock_->messages.size(), 2 + recordsSent);
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(!window.MSComm1->portOpen());
+        QVERIFY(window.Command3->isEnabled());
+        QVERIFY(window.Command1->isEnabled());
+    }
+
+    // Cancel pressed after an answer has come in is seen between records: the upload stops there
+    // and leaves the port open.
+    void cancelBetweenRecords() {
+        writeBasket(basket_, 3, 3);
+        FrmUpload window;
+        window.show();
+        auto* line = window.MSComm1->findChild<QSerialPort*>();
+        QVERIFY(line);
+        clock_->answerFor = [&](const QString& step) {
+            if (step == QLatin1String("1")) {
+                // The click is queued once the answer is in, so the window sees it after the wait.
+                auto connection = std::make_shared<QMetaObject::Connection>();
+                *connection =
+                    connect(line, &QSerialPort::readyRead, &window, [&window, connection] {
+                        disconnect(*connection);
+                        QMetaObject::invokeMethod(window.Command2, &QPushButton::click,
+                                                  Qt::QueuedConnection);
+                    });
+            }
+            return QByteArray("J\r");
+        };
+        upload(window);
+        QCOMPARE(clock_->steps, (QStringList{"call", "count", "1"}));
+        QCOMPARE(window.Label1->text(), QStringLiteral("1/3"));
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(window.MSComm1->portOpen());
+    }
+
+    void basketFaults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder missing") << "folder"
+                                        << "The basket folder %1/nowhere does not exist.";
+        QTest::newRow("file missing") << "file"
+                                      << "The basket file %1/lossing/basket.bin does not exist.";
+        QTest::newRow("count cut short")
+            << "count"
+            << "The basket file %1/lossing/basket.bin is damaged: it is too "
+               "short to hold its count.";
+    }
+    void basketFaults() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        if (fault == QLatin1String("folder"))
+            Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Basket"),
+                               dir_.filePath(QStringLiteral("nowhere/basket.bin")));
+        if (fault == QLatin1String("count")) {
+            QFile file(basket_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x03\x00", 2);
+        }
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(shownTexts(), QStringList{message.arg(dir_.path())});
+        QCOMPARE(SystemMessageSeam::shown()[0].title, QStringLiteral("Dralen"));
+        QVERIFY(clock_->device.received().isEmpty());
+        QVERIFY(!window.MSComm1->portOpen());
+    }
+
+    // A file that holds fewer records than its count: the records it holds go, then the upload
+    // ends with a clear message; nothing is sent for the missing ones.
+    void shortBasket() {
+        writeBasket(basket_, 5, 2);
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(clock_->messages.size(), 4);
+        QCOMPARE(clock_->messages[1], QByteArray("0005\r"));
+        QCOMPARE(clock_->messages[3], expectedRecord("00000002"));
+        QCOMPARE(window.Label1->text(), QStringLiteral("2/5"));
+        QCOMPARE(
+            shownTexts(),
+            QStringList{
+                "The basket file holds 2 pigeons, not 5: the upload stopped before pigeon 3."});
+        QVERIFY(!window.MSComm1->portOpen());
+    }
+
+    void unusableSettings_data() {
+        QTest::addColumn<QString>("poort");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("settings") << "0"
+                                  << "9600-N-8-1";
+        QTest::newRow("port") << "12"
+                              << "9600,N,8,1";
+    }
+    void unusableSettings() {
+        QFETCH(QString, poort);
+        QFETCH(QString, settings);
+        writeBasket(basket_, 3, 3);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Poort"), poort);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"), settings);
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(shownTexts(), QStringList{"Something is wrong with the settings"});
+        QCOMPARE(SystemMessageSeam::shown()[0].title, QStringLiteral("Dralen"));
+        QVERIFY(clock_->device.received().isEmpty());
+        QVERIFY(window.Command3->isEnabled());
+    }
+
+    void lostClockReported() {
+        writeBasket(basket_, 3, 3);
+        clock_->answerFor = [&](const QString& s) {
+            if (s == QLatin1String("2"))
+                QTimer::singleShot(20, &clock_->device, [this] { clock_->device.vanish(); });
+            return s == QLatin1String("2") ? QByteArray() : QByteArray("J\r");
+        };
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(shownTexts(), QStringList{"No communication #3"});
+        QVERIFY(!window.MSComm1->portOpen());
+    }
+
+    void exitClosesWindow() {
+        FrmUpload window;
+        window.show();
+        QTest::mouseClick(window.Command3, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+
+    // The clock simulator records what it received and refuses where it is told to.
+    void withSimulator_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accepting") << QStringList{} << "";
+        QTest::newRow("refusing record 2") << QStringList{"--refuse", "2"} << "No communication #3";
+        QTest::newRow("paced at 9600") << QStringList{"--pace", "9600"} << "";
+    }
+    void withSimulator() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        writeBasket(basket_, 3, 3);
+        const QString recorded = dir_.filePath(QStringLiteral("received.bin"));
+        QFile::remove(recorded);
+        test::Simulator simulator;
+        QString error;
+        QVERIFY2(simulator.start(QStringList{"clock", "--record", recorded} + options, &error),
+                 qPrintable(error));
+        setComDevice(1, simulator.path());
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        const QByteArray all = QByteArray("\x1b\x05"
+                                          "0003\r") +
+                               expectedRecord("00000001") + expectedRecord("00000002") +
+                               expectedRecord("00000003");
+        QFile file(recorded);
+        QTRY_VERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), message.isEmpty() ? all : all.left(7 + 22));
+    }
+};
+
+KDT_TEST_MAIN(TestLoftsync)
+#include "tst_loftsync.moc"

@@ -1,0 +1,298 @@
+// Transponder reuse: the reuse dialog against a device on a pseudo-terminal, then the freeing of
+// the transponder in the database, on both engines.
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "tests/support/PtyDevice.h"
+#include "tests/support/Simulator.h"
+#include "tests/support/TestSupport.h"
+#include "transponders/ReuseTransponder.h"
+#include "transponders/frmReuse.h"
+#include "ui/AntennaExchange.h"
+#include "ui/PortSettings.h"
+#include "ui/SerialPort.h"
+#include "ui/ShowMessage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTimer>
+
+using namespace kdt;
+
+namespace {
+
+const QByteArray ScanRequest("\x1b\x41\x45\xa1", 4);
+
+QByteArray scanReply(const QByteArray& code,
+                     const QByteArray& lead = QByteArray("\x10\x20\x30", 3)) {
+    QByteArray reply = lead + code;
+    reply.append(char(Antenna::checkSum(reply)));
+    return reply;
+}
+
+// Acts on the reuse dialog once it is shown and scanning (its waits block the test's stack).
+void whenScanning(std::function<void(frmReuse*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto* dialog = qobject_cast<frmReuse*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isScanning()) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+    QTimer::singleShot(60000, timer, [timer] {
+        if (auto* modal = QApplication::activeModalWidget())
+            modal->close();
+        timer->deleteLater();
+    });
+}
+
+const QString Code = QStringLiteral("0A1B2C3D");
+
+} // namespace
+
+class TestReuse : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDatabase> temp_;
+    std::unique_ptr<test::PtyDevice> device_;
+
+    void useDatabase(const QString& engine) {
+        temp_ = std::make_unique<test::TempDatabase>(engine);
+        Database::setCurrent(&temp_->db());
+        if (!temp_->ok())
+            return;
+        temp_->db().run(QStringLiteral(
+            "INSERT INTO Status (IDStatus, Status, StatusKort) VALUES (6, 'Breeding loft', 'B')"));
+        temp_->db().run(
+            QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode, IDstatus) "
+                           "VALUES (1, 'B', '1234567', ?, 2), (2, 'NL', '7654321', 'FFFF0000', 1)"),
+            {Code});
+    }
+    QString elCode(int id) {
+        return temp_->db()
+            .scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {id})
+            .toString();
+    }
+    int status(int id) {
+        return temp_->db()
+            .scalar(QStringLiteral("SELECT IDstatus FROM Duiven WHERE IDDuif = ?"), {id})
+            .toInt();
+    }
+
+private slots:
+    void init() {
+        test::clearSettings();
+        MessageSeam::reset();
+        ScreenExchange = ScreenExchangeSlots();
+        device_ = std::make_unique<test::PtyDevice>();
+        device_->mapAsComPort(1);
+    }
+    void cleanup() {
+        device_.reset();
+        Database::setCurrent(nullptr);
+        temp_.reset();
+    }
+
+    void statusList() {
+        useDatabase(QStringLiteral("sqlite"));
+        frmReuse dialog;
+        QStringList shown;
+        QList<int> values;
+        for (int i = 0; i < dialog.lstStatus->count(); ++i) {
+            shown << dialog.lstStatus->itemText(i);
+            values << dialog.lstStatus->itemData(i).toInt();
+        }
+        QCOMPARE(shown, (QStringList{"NO CHANGE OF THE STATUS", "ACTIVE", "BREEDING LOFT", "DEAD",
+                                     "LOST", "SOLD", "WITHDRAWN"}));
+        QCOMPARE(values, (QList<int>{-1, 1, 6, 3, 2, 4, 5}));
+        QCOMPARE(dialog.lstStatus->currentIndex(), 0);
+    }
+
+    // The operator picks a status (or none), places the transponder, confirms; the pigeon that
+    // carried it is freed, its status set by id, and nothing else changes.
+    void reuseFreesTransponder_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("downPresses");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<int>("expectedStatus");
+        for (const QString& engine : test::engines()) {
+            QTest::newRow(qPrintable(engine + " no change"))
+                << engine << 0 << "NO CHANGE OF THE STATUS" << 2;
+            QTest::newRow(qPrintable(engine + " breeding loft"))
+                << engine << 2 << "BREEDING LOFT" << 6;
+            QTest::newRow(qPrintable(engine + " sold")) << engine << 5 << "SOLD" << 4;
+        }
+    }
+    void reuseFreesTransponder() {
+        QFETCH(QString, engine);
+        QFETCH(int, downPresses);
+        QFETCH(QString, statusText);
+        QFETCH(int, expectedStatus);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        whenScanning([&](frmReuse* dialog) {
+            QCOMPARE(dialog->panScan->text(), QStringLiteral("Scanning for transponder ..."));
+            for (int i = 0; i < downPresses; ++i)
+                QTest::keyClick(dialog->lstStatus, Qt::Key_Down);
+            device_->send(scanReply(Code.toLatin1()));
+        });
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(device_->received(), ScanRequest);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
+        QCOMPARE(ScreenExchange.StatusText, statusText);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, QStringLiteral("\rB 1234567\rStatus : ") + statusText +
+                                       "\r\rReuse the transponder ?");
+        QCOMPARE(asked[0].style, int(MsgOkCancel | MsgExclamation));
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        QCOMPARE(elCode(1), QString());
+        QCOMPARE(status(1), expectedStatus);
+        QCOMPARE(elCode(2), QStringLiteral("FFFF0000"));
+        QCOMPARE(status(2), 1);
+    }
+
+    void cancelledConfirmationChangesNothing_data() { test::addEngineRows(); }
+    void cancelledConfirmationChangesNothing() {
+        QFETCH(QString, engine);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        whenScanning([&](frmReuse* dialog) {
+            QTest::keyClick(dialog->lstStatus, Qt::Key_Down);
+            device_->send(scanReply(Code.toLatin1()));
+        });
+        MessageSeam::queueAnswers({MsgCancel});
+        runTransponderReuse(nullptr);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(elCode(1), Code);
+        QCOMPARE(status(1), 2);
+    }
+
+    void escapeWhileScanningChangesNothing() {
+        useDatabase(QStringLiteral("sqlite"));
+        whenScanning([](frmReuse* dialog) { QTest::keyClick(dialog->lstStatus, Qt::Key_Escape); });
+        runTransponderReuse(nullptr);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QCOMPARE(elCode(1), Code);
+        QCOMPARE(status(1), 2);
+    }
+
+    void codeNoPigeonCarries_data() { test::addEngineRows(); }
+    void codeNoPigeonCarries() {
+        QFETCH(QString, engine);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        whenScanning([&](frmReuse*) { device_->send(scanReply("12345678")); });
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(
+            asked[0].message,
+            QStringLiteral("There is no longer a pigeon with this transponder in the database !"));
+        QCOMPARE(asked[0].style, int(MsgExclamation));
+        QCOMPARE(elCode(1), Code);
+    }
+
+    // A wrong check byte gives the invalid message and a new scan; the reply of 12 bytes is
+    // checked on its first 12 bytes when more arrive.
+    void wrongCheckByteScansAgain() {
+        useDatabase(QStringLiteral("sqlite"));
+        QByteArray bad = scanReply(Code.toLatin1());
+        bad[11] = char(bad[11] + 1);
+        device_->answer(ScanRequest, [&](int n) {
+            return n == 1 ? bad : scanReply(Code.toLatin1()) + QByteArray("\x99\x98", 2);
+        });
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(device_->requests(), 2);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].message, QStringLiteral("Invalid transponder or no transponder found !"));
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
+        QCOMPARE(elCode(1), QString());
+    }
+
+    void splitReplyAndLeadBytes() {
+        useDatabase(QStringLiteral("sqlite"));
+        const QByteArray reply = scanReply(Code.toLatin1(), QByteArray("\xff\x00\x1b", 3));
+        device_->answer(ScanRequest, [&](int) {
+            QTimer::singleShot(200, device_.get(), [&] { device_->send(reply.mid(5)); });
+            return reply.left(5);
+        });
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
+        QCOMPARE(elCode(1), QString());
+    }
+
+    void typedCodeTaken() {
+        useDatabase(QStringLiteral("sqlite"));
+        whenScanning([](frmReuse* dialog) {
+            QTest::keyClick(dialog->lstStatus, Qt::Key_Down);
+            dialog->txtBadge->setFocus();
+            QTest::keyClicks(dialog->txtBadge, QStringLiteral("FFFF0000"));
+        });
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(elCode(2), QString());
+        QCOMPARE(status(2), 1); // ACTIVE has id 1
+        QCOMPARE(elCode(1), Code);
+    }
+
+    void withSimulator() {
+        useDatabase(QStringLiteral("sqlite"));
+        test::Simulator antenna;
+        QString error;
+        QVERIFY2(antenna.start(
+                     {"antenna", "--code", "FFFF0000", "--lead", "FF001B", "--extra", "3"}, &error),
+                 qPrintable(error));
+        setComDevice(1, antenna.path());
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(elCode(2), QString());
+        QCOMPARE(elCode(1), Code);
+    }
+
+    // Unusable settings: the configuration message, "Configuration Error ..." and no scan; only
+    // Escape ends the dialog.
+    void configurationErrorWaitsForEscape() {
+        useDatabase(QStringLiteral("sqlite"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"),
+                           QStringLiteral("fast"));
+        MessageSeam::queueAnswers({MsgOk});
+        QString statusLine;
+        bool stillOpen = false;
+        test::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmReuse*>(modal);
+            QVERIFY(dialog);
+            QTest::qWait(100); // any scan would have started by now
+            statusLine = dialog->panScan->text();
+            stillOpen = dialog->isVisible() && !dialog->isScanning();
+            QTest::keyClick(dialog->lstStatus, Qt::Key_Escape);
+        });
+        runTransponderReuse(nullptr);
+        QVERIFY(stillOpen);
+        QCOMPARE(statusLine, QStringLiteral("Configuration Error ..."));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message,
+                 QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
+                                "Please check the settings from the main menu ..."));
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        QVERIFY(device_->received().isEmpty());
+        QCOMPARE(elCode(1), Code);
+    }
+};
+
+KDT_TEST_MAIN(TestReuse)
+#include "tst_reuse.moc"

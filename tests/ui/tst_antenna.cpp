@@ -1,0 +1,373 @@
+// The antenna dialog against a device on a pseudo-terminal: the reading request, the check of the
+// 13-byte reply, the refusals of a code already taken, Escape and Cancel during the wait, and the
+// port settings it opens with.
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "tests/support/PtyDevice.h"
+#include "tests/support/TestSupport.h"
+#include "ui/AntennaExchange.h"
+#include "ui/PortSettings.h"
+#include "ui/SerialPort.h"
+#include "ui/ShowMessage.h"
+#include "ui/frmELBadge.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace kdt;
+
+namespace {
+
+const QByteArray ReadRequest("\x1b\x03", 2);
+
+QByteArray antennaReply(const QByteArray& code,
+                        const QByteArray& tail = QByteArray("\x01\x02\x03\x04", 4)) {
+    QByteArray reply = code + tail;
+    reply.append(char(Antenna::checkSum(reply)));
+    return reply;
+}
+
+const QString Untouched = QStringLiteral("untouched");
+const QString ConfigMessage =
+    QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
+                   "Please check the settings from the main menu ...");
+
+// Runs `action` once `condition` holds, from a short repeating timer (the dialog's waits keep the
+// test's own stack blocked, so the test acts from the event loop).
+void whenTrue(QObject* context, std::function<bool()> condition, std::function<void()> action) {
+    auto* timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, condition, action] {
+        if (condition()) {
+            timer->stop();
+            timer->deleteLater();
+            action();
+        }
+    });
+    timer->start();
+}
+
+// Closes a dialog that a failing test would otherwise leave waiting.
+void guard(QDialog& dialog) {
+    QTimer::singleShot(60000, &dialog, &QDialog::reject);
+}
+
+} // namespace
+
+class TestAntenna : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempDatabase> temp_;
+
+    void resetExchange() {
+        ScreenExchange.DialogResult = 99;
+        ScreenExchange.PassValue2 = Untouched;
+        MessageSeam::reset();
+    }
+
+    void useDatabase(const QString& engine) {
+        temp_ = std::make_unique<test::TempDatabase>(engine);
+        Database::setCurrent(&temp_->db());
+    }
+
+private slots:
+    void init() {
+        test::clearSettings();
+        resetExchange();
+        useDatabase(QStringLiteral("sqlite"));
+    }
+    void cleanup() {
+        Database::setCurrent(nullptr);
+        temp_.reset();
+    }
+
+    void goodReplyAccepted_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("plain") << antennaReply("0A1B2C3D") << "0A1B2C3D";
+        QTest::newRow("bytes 9-12 checked, not in the code")
+            << antennaReply("0A1B2C3D", QByteArray("\xff\xfe\x00\x80", 4)) << "0A1B2C3D";
+        QTest::newRow("a 14th byte is harmless") << antennaReply("12345678") + '\x55' << "12345678";
+        QTest::newRow("control and high bytes pass")
+            << antennaReply(QByteArray("\x03\x00\xff\x1b"
+                                       "AB\x11\x13",
+                                       8))
+            << QString::fromLatin1(QByteArray("\x03\x00\xff\x1b"
+                                              "AB\x11\x13",
+                                              8));
+    }
+    void goodReplyAccepted() {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, code);
+        test::PtyDevice device;
+        QVERIFY(device.ok());
+        device.mapAsComPort(1);
+        QString lineSeen;
+        device.answer(ReadRequest, [&](int) {
+            lineSeen = device.lineSettings();
+            return reply;
+        });
+        frmELBadge dialog;
+        guard(dialog);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), code);
+        QCOMPARE(device.received(), ReadRequest);
+        QCOMPARE(lineSeen, QStringLiteral("9600,N,8,1")); // nothing stored: port 1 at 9600,N,8,1
+        QVERIFY(!dialog.CommAntenna->portOpen());
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    void splitReplyWaitsForAllBytes() {
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        const QByteArray reply = antennaReply("CAFEBABE");
+        frmELBadge dialog;
+        guard(dialog);
+        device.answer(ReadRequest, [&](int) {
+            QTimer::singleShot(300, &device, [&] { device.send(reply.mid(6)); });
+            return reply.left(6);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("CAFEBABE"));
+    }
+
+    // A reply with any one byte changed is dropped without a word; the next activation sends a
+    // new request, whose good reply is taken.
+    void changedByteDropped_data() {
+        QTest::addColumn<int>("byte");
+        for (int byte = 1; byte <= 13; ++byte)
+            QTest::newRow(qPrintable(QStringLiteral("byte %1").arg(byte))) << byte;
+    }
+    void changedByteDropped() {
+        QFETCH(int, byte);
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        frmELBadge dialog;
+        guard(dialog);
+        device.answer(ReadRequest, [&](int n) {
+            QByteArray reply = antennaReply(n == 1 ? "11111111" : "22222222");
+            if (n == 1) {
+                reply[byte - 1] = char(quint8(reply[byte - 1]) ^ 0x04);
+                // Once the bad reply has been handled the dialog is idle; activate it again.
+                whenTrue(
+                    &dialog, [&] { return !dialog.isReading(); },
+                    [&] {
+                        QVERIFY(dialog.isVisible());
+                        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+                        QEvent activate(QEvent::WindowActivate);
+                        QApplication::sendEvent(&dialog, &activate);
+                    });
+            }
+            return reply;
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(device.requests(), 2);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("22222222"));
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    // A code taken already is refused with its message, and a new request follows the message.
+    void takenCodeRefused_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("stored");
+        for (const QString& engine : test::engines())
+            QTest::newRow(qPrintable(engine + " stored")) << engine << true;
+        QTest::newRow("listed by the opener") << QStringLiteral("sqlite") << false;
+    }
+    void takenCodeRefused() {
+        QFETCH(QString, engine);
+        QFETCH(bool, stored);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        if (stored)
+            temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, "
+                                           "ELCode) VALUES (1, 'B', '1234567', ?)"),
+                            {QStringLiteral("0A1B2C3D")});
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        device.answer(ReadRequest,
+                      [&](int n) { return antennaReply(n == 1 ? "0A1B2C3D" : "0A1B2C3E"); });
+        frmELBadge dialog;
+        guard(dialog);
+        QStringList looked;
+        dialog.setTransponderInList([&](const QString& code) {
+            looked << code;
+            return !stored && code == QLatin1String("0A1B2C3D");
+        });
+        MessageSeam::queueAnswers({MsgOk});
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("0A1B2C3E"));
+        QCOMPARE(device.requests(), 2);
+        QCOMPARE(device.received(), ReadRequest + ReadRequest);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].style, int(MsgExclamation));
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        QCOMPARE(
+            asked[0].message,
+            stored
+                ? QStringLiteral(
+                      "There is already a pigeon with this transponder code in the database !\r\r"
+                      "Use the 'reactivate transponder' to resuse the transponder ...")
+                : QStringLiteral("The transponder is already in use by another pigeon !\r\r"
+                                 "Use 'Reuse Transponder' to free the transponder ..."));
+        // A stored code is refused before the opener's list is asked.
+        const QStringList expectedLooks =
+            stored ? QStringList{QStringLiteral("0A1B2C3E")}
+                   : QStringList{QStringLiteral("0A1B2C3D"), QStringLiteral("0A1B2C3E")};
+        QCOMPARE(looked, expectedLooks);
+    }
+
+    void cancelDuringWait_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Cancel button") << false;
+    }
+    void cancelDuringWait() {
+        QFETCH(bool, escape);
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        frmELBadge dialog;
+        guard(dialog);
+        device.answer(ReadRequest, [&](int) {
+            QTimer::singleShot(100, &dialog, [&] {
+                if (escape)
+                    QTest::keyClick(dialog.txtBadge, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+            });
+            return QByteArray(); // the antenna stays silent
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+        QVERIFY(!dialog.CommAntenna->portOpen());
+        // A reply arriving after the close is never read.
+        device.send(antennaReply("0A1B2C3D"));
+        QTest::qWait(50);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+    }
+
+    void storedSettingsUsed() {
+        test::PtyDevice device;
+        device.mapAsComPort(3);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Poort"), QStringLiteral("2"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"),
+                           QStringLiteral("19200,N,8,2"));
+        QString lineSeen;
+        device.answer(ReadRequest, [&](int) {
+            lineSeen = device.lineSettings();
+            return antennaReply("ABCDEF01");
+        });
+        frmELBadge dialog;
+        guard(dialog);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(lineSeen, QStringLiteral("19200,N,8,2"));
+    }
+
+    void unusableSettingsCancel_data() {
+        QTest::addColumn<QString>("poort");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<bool>("mapDevice");
+        QTest::newRow("settings text") << "0"
+                                       << "9600;N;8;1" << true;
+        QTest::newRow("empty settings") << "0"
+                                        << "" << true;
+        QTest::newRow("port 9") << "8"
+                                << "9600,N,8,1" << true;
+        QTest::newRow("port not a number") << "x"
+                                           << "9600,N,8,1" << true;
+        QTest::newRow("device missing") << "0"
+                                        << "9600,N,8,1" << false;
+    }
+    void unusableSettingsCancel() {
+        QFETCH(QString, poort);
+        QFETCH(QString, settings);
+        QFETCH(bool, mapDevice);
+        test::PtyDevice device;
+        if (mapDevice)
+            device.mapAsComPort(1);
+        else
+            setComDevice(1, QStringLiteral("/dev/kdt-no-such-device"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Poort"), poort);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"), settings);
+        MessageSeam::queueAnswers({MsgOk});
+        frmELBadge dialog;
+        guard(dialog);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, ConfigMessage);
+        QCOMPARE(asked[0].style, int(MsgExclamation));
+        QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));
+        QVERIFY(!dialog.CommAntenna->portOpen());
+        QVERIFY(device.received().isEmpty());
+    }
+
+    void busyPortCancels() {
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        SerialPort holder;
+        QCOMPARE(holder.openWith(1, QStringLiteral("9600,N,8,1")), int(SerialPort::NoError));
+        MessageSeam::queueAnswers({MsgOk});
+        frmELBadge dialog;
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QCOMPARE(MessageSeam::asked().size(), 1);
+    }
+
+    // A code typed into the code box is taken as if read, with the same checks.
+    void typedCode() {
+        temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, ELCode) "
+                                       "VALUES (1, 'B', '1', 'AAAA0000')"));
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        frmELBadge dialog;
+        guard(dialog);
+        dialog.setTransponderInList(
+            [](const QString& code) { return code == QLatin1String("BBBB0000"); });
+        device.answer(ReadRequest, [&](int n) {
+            const char* typed[] = {"AAAA0000", "BBBB0000", "CCCC0000"};
+            if (n <= 3)
+                QTimer::singleShot(50, &dialog,
+                                   [&dialog, text = QString::fromLatin1(typed[n - 1])] {
+                                       QCOMPARE(dialog.txtBadge->text(), QString());
+                                       QTest::keyClicks(dialog.txtBadge, text);
+                                   });
+            return QByteArray();
+        });
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("CCCC0000"));
+        QCOMPARE(device.requests(), 3);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].message.startsWith(QLatin1String("There is already a pigeon")));
+        QVERIFY(asked[1].message.startsWith(QLatin1String("The transponder is already in use")));
+    }
+
+    void lostLineEndsDialog() {
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        frmELBadge dialog;
+        guard(dialog);
+        device.answer(ReadRequest, [&](int) {
+            QTimer::singleShot(50, &device, [&] { device.vanish(); });
+            return QByteArray();
+        });
+        MessageSeam::queueAnswers({MsgOk});
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].message, ConfigMessage);
+    }
+};
+
+KDT_TEST_MAIN(TestAntenna)
+#include "tst_antenna.moc"

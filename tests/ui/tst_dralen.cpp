@@ -1,0 +1,209 @@
+// The port settings dialog: its presets, the two refusals of Update, what Update stores, and the
+// device each COM entry stands for.
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "tests/support/TestSupport.h"
+#include "ui/PortSettings.h"
+#include "ui/SerialPort.h"
+#include "ui/ShowMessage.h"
+#include "ui/frmDralen.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kdt;
+
+namespace {
+const QString Section = QStringLiteral("Dralen");
+
+QString stored(const char* key) {
+    return Settings::value(Section, QString::fromLatin1(key), QStringLiteral("<none>"));
+}
+
+// Replaces a box's text by typing, as a user who selected it all would.
+void retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+} // namespace
+
+class TestDralen : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        test::clearSettings();
+        MessageSeam::reset();
+        ScreenExchange.DialogResult = 99;
+    }
+
+    void freshPresetsDifferFromOpeners() {
+        frmDralen dialog;
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral(" DRALEN SETTINGS"));
+        QCOMPARE(dialog.lstPoort->count(), 8);
+        QCOMPARE(dialog.lstPoort->currentText(), QStringLiteral("COM2:"));
+        QCOMPARE(dialog.txtDralen[0]->text(), QStringLiteral("9600,N,8,1"));
+        QCOMPARE(dialog.txtDralen[1]->text(), QStringLiteral("10"));
+        QCOMPARE(dialog.txtDralen[2]->text(), QStringLiteral("3"));
+        QCOMPARE(dialog.cboDevice->currentText(), QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(dialog.txtDralen[1]->property("tag").toString(), QStringLiteral("/N "));
+        QCOMPARE(dialog.txtDralen[0]->maxLength(), 20);
+        QCOMPARE(dialog.txtDralen[1]->maxLength(), 4);
+        QCOMPARE(dialog.txtDralen[2]->maxLength(), 1);
+        // Until Update has been pressed once, the screens that open the port use port 1.
+        QCOMPARE(PortSettings::forOpeners().portNumber(), 1);
+        QCOMPARE(PortSettings::forOpeners().settings, QStringLiteral("9600,N,8,1"));
+
+        QTest::keyClick(dialog.txtDralen[0], Qt::Key_F10);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(stored("Poort"), QStringLiteral("1"));
+        QCOMPARE(stored("Settings"), QStringLiteral("9600,N,8,1"));
+        QCOMPARE(stored("TimeOut"), QStringLiteral("10"));
+        QCOMPARE(stored("Retry"), QStringLiteral("3"));
+        QCOMPARE(PortSettings::forOpeners().portNumber(), 2);
+        QVERIFY(!Settings::contains(Section,
+                                    QStringLiteral("COM2"))); // an unchanged device is not written
+    }
+
+    void storedValuesShownAndTypedValuesSaved() {
+        Settings::setValue(Section, QStringLiteral("Poort"), QStringLiteral("0"));
+        Settings::setValue(Section, QStringLiteral("Settings"), QStringLiteral("4800,E,7,2"));
+        Settings::setValue(Section, QStringLiteral("TimeOut"), QStringLiteral("7"));
+        Settings::setValue(Section, QStringLiteral("Retry"), QStringLiteral("5"));
+        frmDralen dialog;
+        dialog.show();
+        QCOMPARE(dialog.lstPoort->currentText(), QStringLiteral("COM1:"));
+        QCOMPARE(dialog.txtDralen[0]->text(), QStringLiteral("4800,E,7,2"));
+        QCOMPARE(dialog.txtDralen[1]->text(), QStringLiteral("7"));
+        QCOMPARE(dialog.txtDralen[2]->text(), QStringLiteral("5"));
+
+        dialog.lstPoort->setFocus();
+        QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
+        QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
+        QCOMPARE(dialog.lstPoort->currentText(), QStringLiteral("COM3:"));
+        retype(dialog.txtDralen[0], QStringLiteral("garbage "));
+        retype(dialog.txtDralen[1], QStringLiteral("0025"));
+        retype(dialog.txtDralen[2], QString());
+        QTest::keyClick(dialog.txtDralen[2], Qt::Key_F10);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(stored("Poort"), QStringLiteral("2"));
+        QCOMPARE(stored("Settings"),
+                 QStringLiteral("garbage ")); // not checked here; the openers refuse it
+        QCOMPARE(stored("TimeOut"), QStringLiteral("25"));
+        QCOMPARE(stored("Retry"), QStringLiteral("0"));
+    }
+
+    void updateRefused_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty settings") << 0 << QString() << "The settings must be entered !";
+        QTest::newRow("blank settings") << 0 << "   "
+                                        << "The settings must be entered !";
+        QTest::newRow("empty time-out")
+            << 1 << QString() << "The timeout must be greater than zero !";
+        QTest::newRow("time-out 0") << 1 << "000"
+                                    << "The timeout must be greater than zero !";
+    }
+    void updateRefused() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        frmDralen dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        retype(dialog.txtDralen[field], text);
+        dialog.txtDralen[2]->setFocus();
+        MessageSeam::queueAnswers({MsgOk});
+        QTest::mouseClick(dialog.cmdUpdate, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, message);
+        QCOMPARE(asked[0].style, int(MsgExclamation));
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtDralen[field]);
+        QVERIFY(!Settings::contains(Section, QStringLiteral("Poort")));
+        QVERIFY(!Settings::contains(Section, QStringLiteral("Settings")));
+        QCOMPARE(ScreenExchange.DialogResult, qint16(99));
+    }
+
+    void escapeCancelsWithoutSaving() {
+        frmDralen dialog;
+        dialog.show();
+        retype(dialog.txtDralen[1], QStringLiteral("99"));
+        dialog.cboDevice->setFocus();
+        dialog.cboDevice->setEditText(QStringLiteral("/dev/ttyUSB0"));
+        QTest::keyClick(dialog.txtDralen[1], Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QVERIFY(!Settings::contains(Section, QStringLiteral("TimeOut")));
+        QVERIFY(!Settings::contains(Section, QStringLiteral("COM2")));
+    }
+
+    void enterMovesToNextField() {
+        frmDralen dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.txtDralen[0]->setFocus();
+        QTest::keyClick(dialog.txtDralen[0], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtDralen[1]);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void shiftF10DoesNothing() {
+        frmDralen dialog;
+        dialog.show();
+        QTest::keyClick(dialog.txtDralen[0], Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!Settings::contains(Section, QStringLiteral("Poort")));
+    }
+
+    // Each COM entry keeps the device it was pointed at; the port layer opens that device.
+    void deviceMappingKept() {
+        {
+            frmDralen dialog;
+            dialog.show();
+            dialog.lstPoort->setFocus();
+            QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
+            QCOMPARE(dialog.lstPoort->currentText(), QStringLiteral("COM3:"));
+            QCOMPARE(dialog.cboDevice->currentText(), QStringLiteral("/dev/ttyS2"));
+            dialog.cboDevice->setFocus();
+            dialog.cboDevice->lineEdit()->selectAll();
+            QTest::keyClicks(dialog.cboDevice->lineEdit(),
+                             QStringLiteral("/dev/serial/by-id/usb-antenna"));
+            // Going to another entry and back keeps the typed device.
+            QTest::keyClick(dialog.lstPoort, Qt::Key_Up);
+            QCOMPARE(dialog.cboDevice->currentText(), QStringLiteral("/dev/ttyS1"));
+            QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
+            QCOMPARE(dialog.cboDevice->currentText(),
+                     QStringLiteral("/dev/serial/by-id/usb-antenna"));
+            QTest::keyClick(dialog.lstPoort, Qt::Key_F10);
+            QVERIFY(!dialog.isVisible());
+        }
+        QCOMPARE(stored("COM3"), QStringLiteral("/dev/serial/by-id/usb-antenna"));
+        QVERIFY(!Settings::contains(Section, QStringLiteral("COM2")));
+        QCOMPARE(SerialPort::devicePath(3), QStringLiteral("/dev/serial/by-id/usb-antenna"));
+        QCOMPARE(SerialPort::devicePath(1), QStringLiteral("/dev/ttyS0"));
+        frmDralen again;
+        again.show();
+        QCOMPARE(again.lstPoort->currentText(), QStringLiteral("COM3:"));
+        QCOMPARE(again.cboDevice->currentText(), QStringLiteral("/dev/serial/by-id/usb-antenna"));
+    }
+
+    void openPortSettingsReturnsResult() {
+        test::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_F10); });
+        QCOMPARE(openPortSettings(nullptr), 0);
+        QCOMPARE(stored("Poort"), QStringLiteral("1"));
+        test::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QCOMPARE(openPortSettings(nullptr), -1);
+    }
+};
+
+KDT_TEST_MAIN(TestDralen)
+#include "tst_dralen.moc"

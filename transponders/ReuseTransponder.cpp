@@ -1,0 +1,48 @@
+#include "transponders/ReuseTransponder.h"
+
+#include "core/Database.h"
+#include "core/ProgramState.h"
+#include "transponders/TransponderStore.h"
+#include "transponders/frmReuse.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+namespace kdt {
+
+void ReuseTransponder(const QString& code, int statusValue, const QString& statusText) {
+    const QString title = QStringLiteral("KDT Subscriptions");
+    const QString cr = QStringLiteral("\r");
+    TransponderStore store(Database::current());
+    try {
+        const auto pigeon = store.carrierOf(code);
+        if (!pigeon) {
+            ShowMessage(
+                ResText(QStringLiteral(
+                            "There is no longer a pigeon with this transponder in the database !"),
+                        2000),
+                MsgExclamation, title);
+            return;
+        }
+        const QString question = cr + pigeon->landcode + QLatin1Char(' ') + pigeon->ringcode + cr +
+                                 ResText(QStringLiteral("Status : "), 2001) + statusText + cr + cr +
+                                 ResText(QStringLiteral("Reuse the transponder ?"), 2002);
+        if (ShowMessage(question, MsgOkCancel | MsgExclamation, title) != MsgOk)
+            return;
+        store.freeTransponder(pigeon->idDuif, statusValue);
+    } catch (const DbError& e) {
+        ShowMessage(e.message(), MsgCritical, title);
+    }
+}
+
+void runTransponderReuse(QWidget* parent) {
+    {
+        frmReuse dialog(parent);
+        dialog.exec();
+    }
+    if (ScreenExchange.DialogResult == -1)
+        return;
+    ReuseTransponder(ScreenExchange.PassValue2.toString(), ScreenExchange.PassValue3.toInt(),
+                     ScreenExchange.StatusText);
+}
+
+} // namespace kdt

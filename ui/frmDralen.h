@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class frmDralen;
+}
+
+namespace kdt {
+
+// The port settings dialog of the antenna and the clock: the port, the line settings, time-out
+// and retry, and which device each COM entry stands for. Ends with DialogResult 0 after Update,
+// -1 after Cancel.
+class frmDralen : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDralen(QWidget* parent = nullptr);
+    ~frmDralen() override;
+
+    void reject() override;
+
+    QComboBox* lstPoort = nullptr;
+    QLineEdit* txtDralen[3] = {};
+    QLabel* lblDralen[5] = {};
+    // The device of the COM entry chosen in lstPoort: a serial device of the system or a typed
+    // path.
+    QComboBox* cboDevice = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+
+    void Update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void build();
+    void load();
+    void showDevice(int index);
+    bool handleKey(QObject* watched, QKeyEvent* key);
+
+    std::unique_ptr<Ui::frmDralen> ui_;
+    QString devices_[8];
+};
+
+// Opens the port settings dialog modally (the menu's F11); returns DialogResult.
+int openPortSettings(QWidget* parent);
+
+// The serial devices the system has, for the device list (USB adapters by id included).
+QStringList systemSerialDevices();
+
+} // namespace kdt
