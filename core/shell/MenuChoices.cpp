@@ -3,6 +3,8 @@
 #include "accounts/AccountScreens.h"
 #include "clients/frmKlanten.h"
 #include "core/shell/mdiBack.h"
+#include "transponders/ReuseTransponder.h"
+#include "ui/frmDralen.h"
 
 namespace kdt {
 
@@ -18,10 +20,10 @@ void openMenuChoice(int index, mdiBack* window) {
         openAccountScreen(window);
         break;
     case 3:
-        // The port settings dialog frmDralen opens here, modally.
+        openPortSettings(window);
         break;
     case 4:
-        // The reuse dialog frmReuse opens here, modally, then the reuse action unless cancelled.
+        runTransponderReuse(window);
         break;
     case 5:
         window->openScreen(new frmKlanten);

@@ -64,14 +64,14 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("choice"); // -1: nothing
-        QTest::addColumn<QString>("screen"); // the full-screen screen it opens over the menu
+        QTest::addColumn<QString>("screen"); // the screen or modal dialog it opens over the menu
         const int none = Qt::NoModifier;
         QTest::newRow("F2 clients") << int(Qt::Key_F2) << none << 5 << "frmKlanten";
         QTest::newRow("F3 subscriptions, button hidden") << int(Qt::Key_F3) << none << 0 << "frmSubscript";
         QTest::newRow("F4 pigeon entry") << int(Qt::Key_F4) << none << 1 << "";
         QTest::newRow("F8 account, button hidden") << int(Qt::Key_F8) << none << 2 << "frmAccount";
-        QTest::newRow("F10 reuse, button hidden") << int(Qt::Key_F10) << none << 4 << "";
-        QTest::newRow("F11 port settings") << int(Qt::Key_F11) << none << 3 << "";
+        QTest::newRow("F10 reuse, button hidden") << int(Qt::Key_F10) << none << 4 << "frmReuse";
+        QTest::newRow("F11 port settings") << int(Qt::Key_F11) << none << 3 << "frmDralen";
         QTest::newRow("Shift+F2") << int(Qt::Key_F2) << int(Qt::ShiftModifier) << -1 << "";
         QTest::newRow("Ctrl+F3") << int(Qt::Key_F3) << int(Qt::ControlModifier) << -1 << "";
         QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << -1 << "";
@@ -86,6 +86,12 @@ private slots:
         QFETCH(QString, screen);
         MainWindow main;
         QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
+        QString dialog; // a modal dialog is left with Escape
+        if (key == Qt::Key_F10 || key == Qt::Key_F11)
+            test::whenModal([&dialog](QWidget* modal) {
+                dialog = modal->objectName();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
         QTest::keyPress(main.menu(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(chosen.size(), 0); // on release, not on press
         QTest::keyRelease(main.menu(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -93,7 +99,9 @@ private slots:
         if (choice >= 0)
             QCOMPARE(chosen.at(0).at(0).toInt(), choice);
         QVERIFY(MessageSeam::asked().isEmpty());
-        if (!screen.isEmpty()) {
+        if (screen.startsWith("frmDralen") || screen.startsWith("frmReuse")) {
+            QCOMPARE(dialog, screen);
+        } else if (!screen.isEmpty()) {
             QWidget* opened = main.window.workspace()->findChild<QWidget*>(screen);
             QVERIFY2(opened && opened->isVisible(), qPrintable(screen));
         }
@@ -124,7 +132,13 @@ private slots:
         QVERIFY(!menu->cmdMenu[4]->isVisible());
         QSignalSpy chosen(menu, &frmMenu::menuChosen);
         QTest::mouseClick(menu->cmdMenu[5], Qt::LeftButton);
+        QString dialog;
+        test::whenModal([&dialog](QWidget* modal) {
+            dialog = modal->objectName();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
         QTest::mouseClick(menu->cmdMenu[3], Qt::LeftButton);
+        QCOMPARE(dialog, QStringLiteral("frmDralen"));
         QCOMPARE(chosen.size(), 2);
         QCOMPARE(chosen.at(0).at(0).toInt(), 5);
         QCOMPARE(chosen.at(1).at(0).toInt(), 3);
