@@ -181,6 +181,9 @@ private:
     bool keyPress(QLineEdit* box, const QString& rules, QKeyEvent* event) {
         if (retyping_ || box->isReadOnly())
             return false;
+        // Shortcuts (Ctrl+A, Ctrl+V, ...) type no character: the rules leave them alone.
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
         const QString typed = event->text();
         if (typed.size() != 1 || typed.at(0).unicode() < 32 || typed.at(0) == QChar(127))
             return false;

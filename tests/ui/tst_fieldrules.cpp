@@ -263,7 +263,8 @@ private slots:
         QTest::keyClick(screen.amount, Qt::Key_End);
         QTest::keyClick(screen.amount, Qt::Key_Backspace);
         QCOMPARE(screen.amount->text(), QStringLiteral("12,3"));
-        screen.amount->selectAll();
+        // Shortcuts pass the rules: Ctrl+A selects the full box, so 5 replaces it.
+        QTest::keyClick(screen.amount, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(screen.amount, Qt::Key_5);
         QCOMPARE(screen.amount->text(), QStringLiteral("5"));
         // Only the separator left: the box shows 0 once the focus moves on.
