@@ -1,6 +1,7 @@
 // bench_antenna: the CPU the antenna dialog uses while it waits for an answer that never comes,
 // against a busy polling loop, and the time from the last reply byte to the dialog's close.
 // Runs on the offscreen platform with its own settings; the antenna is a pseudo-terminal.
+#include "bench/BenchSandbox.h"
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
@@ -83,12 +84,7 @@ QByteArray reply(const QByteArray& code) {
 
 int main(int argc, char* argv[]) {
     QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.filePath(QStringLiteral("settings")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", sandbox.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       sandbox.filePath(QStringLiteral("settings")));
+    kdt::bench::enterSandbox(sandbox);
     QApplication app(argc, argv);
 
     Database db;

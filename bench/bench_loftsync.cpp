@@ -1,6 +1,7 @@
 // bench_loftsync: an upload of 4800 records to the clock simulator, unpaced (the program's own
 // time per record) and paced as a 9600 baud line (against the line time the bytes need), and the
 // CPU used while the upload waits on a silent clock.
+#include "bench/BenchSandbox.h"
 #include "core/Settings.h"
 #include "loftsync/FrmUpload.h"
 #include "loftsync/SystemMessage.h"
@@ -140,12 +141,7 @@ double referenceUpload(const QStringList& clockOptions, const QString& basketPat
 
 int main(int argc, char* argv[]) {
     QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.filePath(QStringLiteral("settings")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", sandbox.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       sandbox.filePath(QStringLiteral("settings")));
+    kdt::bench::enterSandbox(sandbox);
     QApplication app(argc, argv);
     SystemMessageSeam::intercept(true);
 

@@ -4,6 +4,7 @@
 // Two figures: in this process (start-up routine until the window is exposed, offscreen), and,
 // when an X display is there (run it under xvfb-run), whole programs from launch until their
 // window appears on the display (found with xdotool).
+#include "bench/BenchSandbox.h"
 #include "core/Settings.h"
 #include "core/shell/Startup.h"
 #include "core/shell/mdiBack.h"
@@ -57,12 +58,9 @@ template <typename ShowWindow> double timeShown(ShowWindow show) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", folder.filePath("settings").toLocal8Bit());
+    kdt::bench::enterSandbox(folder);
     QApplication app(argc, argv);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("settings"));
     QString database = app.arguments().value(1);
     const int rounds = app.arguments().value(2, "15").toInt();
     if (database.isEmpty()) {
