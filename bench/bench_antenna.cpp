@@ -25,15 +25,9 @@
 #include <vector>
 
 using namespace kdt;
+using kdt::bench::cpuSeconds;
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The antenna's end of a pseudo-terminal; answers each reading request through `onRequest`.
 struct Antenna {

@@ -25,15 +25,9 @@
 #include <unistd.h>
 
 using namespace kdt;
+using kdt::bench::cpuSeconds;
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 QString tool() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kdt-devsim"));
