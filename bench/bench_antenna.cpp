@@ -5,9 +5,9 @@
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
-#include "ui/frmELBadge.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
+#include "transponders/frmELBadge.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "loftsync/FrmUpload.h"
 #include "loftsync/SystemMessage.h"
-#include "ui/PortSettings.h"
+#include "serial/PortSettings.h"
 
 #include <QApplication>
 #include <QDir>

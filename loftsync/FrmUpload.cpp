@@ -1,10 +1,10 @@
 #include "loftsync/FrmUpload.h"
 
 #include "loftsync/BasketFile.h"
-#include "loftsync/ClockExchange.h"
 #include "loftsync/SystemMessage.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
+#include "serial/ClockExchange.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "ui_FrmUpload.h"
 
 #include <QApplication>

@@ -27,6 +27,11 @@ std::optional<TransponderStore::Carrier> TransponderStore::carrierOf(const QStri
                    TextOrDefault(query.value(2)), query.value(3).toInt()};
 }
 
+bool TransponderStore::codeStored(const QString& code) const {
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ?"), {code})
+               .toInt() > 0;
+}
+
 void TransponderStore::freeTransponder(int idDuif, int status) const {
     if (status >= 0)
         db_.run(QStringLiteral("UPDATE Duiven SET ELCode = ?, IDstatus = ? WHERE IDDuif = ?"),

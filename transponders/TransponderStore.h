@@ -8,7 +8,7 @@ namespace kdt {
 
 class Database;
 
-// The SQL of transponder reuse.
+// The SQL of the transponders: the antenna dialogs' check of a code and transponder reuse.
 class TransponderStore {
 public:
     explicit TransponderStore(Database& db) : db_(db) {}
@@ -28,6 +28,9 @@ public:
     };
     // The first pigeon that carries the transponder code.
     std::optional<Carrier> carrierOf(const QString& code) const;
+
+    // Whether at least one pigeon carries the transponder code.
+    bool codeStored(const QString& code) const;
 
     // Clears the pigeon's transponder and, when `status` is 0 or more, sets its status.
     void freeTransponder(int idDuif, int status) const;

@@ -1,8 +1,8 @@
 #include "ui/frmDralen.h"
 
 #include "core/ProgramState.h"
+#include "serial/PortSettings.h"
 #include "ui/FieldRules.h"
-#include "ui/PortSettings.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui_frmDralen.h"

@@ -2,14 +2,13 @@
 // and refusals, Cancel, the basket file's faults and the port settings.
 #include "core/Settings.h"
 #include "loftsync/BasketFile.h"
-#include "loftsync/ClockExchange.h"
 #include "loftsync/FrmUpload.h"
 #include "loftsync/SystemMessage.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,24 +160,6 @@ private slots:
         clock_->device.mapAsComPort(1);
     }
     void cleanup() { clock_.reset(); }
-
-    void checkBytes_data() {
-        QTest::addColumn<QByteArray>("codeAndCr");
-        QTest::addColumn<int>("high");
-        QTest::addColumn<int>("low");
-        QTest::newRow("sum 130") << QByteArray("\x75\0\0\0\0\0\0\0\r", 9) << 1 << 2;
-        QTest::newRow("sum 127") << QByteArray("\x72\0\0\0\0\0\0\0\r", 9) << 0 << 127;
-        QTest::newRow("sum 128") << QByteArray("\x73\0\0\0\0\0\0\0\r", 9) << 1 << 0;
-        QTest::newRow("00000001") << QByteArray("00000001\r") << 1 << 14;
-        QTest::newRow("sum 398+256 wraps") << QByteArray("\xff\xff\x83\0\0\0\0\0\r", 9) << 1 << 14;
-    }
-    void checkBytes() {
-        QFETCH(QByteArray, codeAndCr);
-        QFETCH(int, high);
-        QFETCH(int, low);
-        QCOMPARE(Clock::checkBytes(codeAndCr), QByteArray(1, char(high)) + char(low));
-        QCOMPARE(Clock::recordMessage(codeAndCr.left(8)), codeAndCr + char(high) + char(low));
-    }
 
     void uploadOfThree() {
         writeBasket(basket_, 3, 3);

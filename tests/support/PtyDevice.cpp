@@ -1,6 +1,6 @@
 #include "tests/support/PtyDevice.h"
 
-#include "ui/PortSettings.h"
+#include "serial/PortSettings.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

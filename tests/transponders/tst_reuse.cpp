@@ -2,14 +2,14 @@
 // the transponder in the database, on both engines.
 #include "core/ProgramState.h"
 #include "core/Settings.h"
+#include "serial/AntennaExchange.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
 #include "transponders/ReuseTransponder.h"
 #include "transponders/frmReuse.h"
-#include "ui/AntennaExchange.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
 #include "ui/ShowMessage.h"
 
 #include <QComboBox>
@@ -220,6 +220,39 @@ private slots:
         QCOMPARE(elCode(1), QString());
     }
 
+    // A reply with a good check byte whose code is not 8 hexadecimal characters is dropped like
+    // a wrong check byte: the invalid message and a new scan, whose good reply is taken.
+    void codeNotHexScansAgain_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QByteArray>("code");
+        for (const QString& engine : test::engines()) {
+            QTest::newRow(qPrintable(engine + " NUL"))
+                << engine << QByteArray("\x00\x41\x42\x43\x44\x45\x46\x47", 8);
+            QTest::newRow(qPrintable(engine + " control characters and quotes"))
+                << engine << QByteArray("\x1b\x0d\x0a\x27\x27\x20\x3b\x20", 8);
+            QTest::newRow(qPrintable(engine + " letters beyond F"))
+                << engine << QByteArray("XYZ12345");
+        }
+    }
+    void codeNotHexScansAgain() {
+        QFETCH(QString, engine);
+        QFETCH(QByteArray, code);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        device_->answer(ScanRequest,
+                        [&](int n) { return scanReply(n == 1 ? code : Code.toLatin1()); });
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(device_->requests(), 2);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].message, QStringLiteral("Invalid transponder or no transponder found !"));
+        QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
+        QCOMPARE(elCode(1), QString());
+        QCOMPARE(elCode(2), QStringLiteral("FFFF0000"));
+    }
+
     void splitReplyAndLeadBytes() {
         useDatabase(QStringLiteral("sqlite"));
         const QByteArray reply = scanReply(Code.toLatin1(), QByteArray("\xff\x00\x1b", 3));
@@ -260,6 +293,29 @@ private slots:
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(elCode(2), QString());
         QCOMPARE(elCode(1), Code);
+    }
+
+    // With the port unusable the dialog does not scan, but a typed code is still taken: staff
+    // work on when the antenna fails.
+    void typedCodeWithUnusablePort() {
+        useDatabase(QStringLiteral("sqlite"));
+        setComDevice(1, QStringLiteral("/dev/kdt-no-such-device"));
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        test::whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<frmReuse*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->panScan->text(), QStringLiteral("Configuration Error ..."));
+            dialog->txtBadge->setFocus();
+            QTest::keyClicks(dialog->txtBadge, QStringLiteral("0a1b2c3d"));
+        });
+        runTransponderReuse(nullptr);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].message.startsWith(QLatin1String("There is a problem")));
+        QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
+        QCOMPARE(elCode(1), QString());
     }
 
     // Unusable settings: the configuration message, "Configuration Error ..." and no scan; only

@@ -2,9 +2,9 @@
 // device each COM entry stands for.
 #include "core/ProgramState.h"
 #include "core/Settings.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "tests/support/TestSupport.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
 

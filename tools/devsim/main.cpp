@@ -31,6 +31,9 @@ Both devices print the path of their pseudo-terminal on the first line and run u
 Antenna:
   --code CODE[,CODE...]  the transponder codes, 8 characters, one per request (the last one
                          repeats); default 0A1B2C3D
+  --code-hex HEX16[,HEX16...]
+                         the codes as 8 bytes in hexadecimal each, any byte values (a reply
+                         whose code is no transponder code: 0041424344454647 starts with NUL)
   --tail HEX8            bytes 9 to 12 of the reading reply, hexadecimal (default 01020304)
   --lead HEX6            bytes 1 to 3 of the reuse reply (default 000000)
   --bad-check            a wrong check byte
@@ -149,6 +152,14 @@ int main(int argc, char* argv[]) {
             for (const std::string& code : split(v, ',')) {
                 if (code.size() != 8)
                     return fail("a transponder code has 8 characters: " + code);
+                antenna.codes.push_back(code);
+            }
+        } else if (mode == "antenna" && option == "--code-hex" && value(&v)) {
+            antenna.codes.clear();
+            for (const std::string& hex : split(v, ',')) {
+                Bytes code;
+                if (!parseHex(hex, &code) || code.size() != 8)
+                    return fail("--code-hex needs 8 bytes in hexadecimal for each code: " + hex);
                 antenna.codes.push_back(code);
             }
         } else if (mode == "antenna" && option == "--tail" && value(&v)) {

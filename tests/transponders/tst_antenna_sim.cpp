@@ -1,11 +1,11 @@
 // The antenna dialog against the device simulator kdt-devsim, as staff use it for training.
 #include "core/ProgramState.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
+#include "transponders/frmELBadge.h"
 #include "ui/ShowMessage.h"
-#include "ui/frmELBadge.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -41,6 +41,9 @@ private slots:
             << QStringList{"--code", "5A5A0001", "--bad-check"} << false;
         QTest::newRow("byte 10 changed")
             << QStringList{"--code", "5A5A0001", "--corrupt", "10"} << false;
+        QTest::newRow("NUL in the code") << QStringList{"--code-hex", "0041424344454647"} << false;
+        QTest::newRow("control characters and quotes in the code")
+            << QStringList{"--code-hex", "1b0d0a2727203b20"} << false;
         QTest::newRow("silent") << QStringList{"--silent"} << false;
     }
     void replies() {
@@ -60,6 +63,47 @@ private slots:
         QCOMPARE(ScreenExchange.PassValue2.toString(),
                  taken ? QStringLiteral("5A5A0001") : QStringLiteral("untouched"));
         QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    // A reply whose code is no transponder code is dropped and the dialog waits on; when it is
+    // active again its new request's good reply is taken.
+    void droppedThenTaken() {
+        test::Simulator antenna;
+        QString error;
+        QVERIFY2(
+            antenna.start({"antenna", "--code-hex", "0041424344454647,3541354130303031"}, &error),
+            qPrintable(error));
+        setComDevice(1, antenna.path());
+        frmELBadge dialog;
+        bool waitedOn = false;
+        auto* poll = new QTimer(&dialog);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            // The first reply has been handled once a reading has run and ended.
+            if (dialog.isVisible() && !dialog.isReading() && MessageSeam::asked().isEmpty()) {
+                poll->stop();
+                QTest::qWait(100);
+                waitedOn = dialog.isVisible() &&
+                           ScreenExchange.PassValue2.toString() == QLatin1String("untouched");
+                QEvent activate(QEvent::WindowActivate);
+                QApplication::sendEvent(&dialog, &activate);
+            }
+        });
+        QObject::connect(&dialog, &QDialog::finished, poll, &QTimer::stop);
+        // Starts polling once the first reading is under way.
+        auto* start = new QTimer(&dialog);
+        start->setInterval(5);
+        QObject::connect(start, &QTimer::timeout, [&] {
+            if (dialog.isReading()) {
+                start->stop();
+                poll->start();
+            }
+        });
+        start->start();
+        QTimer::singleShot(60000, &dialog, [&dialog] { dialog.reject(); });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(waitedOn);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("5A5A0001"));
     }
 
     // The simulator ends while the dialog waits: the line is lost, the dialog says so and ends.

@@ -1,4 +1,4 @@
-#include "loftsync/ClockExchange.h"
+#include "serial/ClockExchange.h"
 
 namespace kdt::Clock {
 

@@ -1,10 +1,10 @@
 // The serial port layer over a pseudo-terminal: the COM mapping, every byte value both ways,
 // InputLen and InBufferCount, the error numbers of a failed opening, and a lost line.
 #include "core/Settings.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "tests/support/PtyDevice.h"
-#include "tests/support/TestSupport.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QTimer>
 
@@ -135,5 +135,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestSerial)
+KDT_TEST_MAIN_NO_SCREEN(TestSerial)
 #include "tst_serial.moc"

@@ -1,6 +1,6 @@
-#include "ui/SerialPort.h"
+#include "serial/SerialPort.h"
 
-#include "ui/PortSettings.h"
+#include "serial/PortSettings.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

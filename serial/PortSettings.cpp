@@ -1,4 +1,4 @@
-#include "ui/PortSettings.h"
+#include "serial/PortSettings.h"
 
 #include "core/Settings.h"
 

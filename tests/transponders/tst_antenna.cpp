@@ -3,13 +3,13 @@
 // port settings it opens with.
 #include "core/ProgramState.h"
 #include "core/Settings.h"
+#include "serial/AntennaExchange.h"
+#include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/TestSupport.h"
-#include "ui/AntennaExchange.h"
-#include "ui/PortSettings.h"
-#include "ui/SerialPort.h"
+#include "transponders/frmELBadge.h"
 #include "ui/ShowMessage.h"
-#include "ui/frmELBadge.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -89,13 +89,7 @@ private slots:
         QTest::newRow("bytes 9-12 checked, not in the code")
             << antennaReply("0A1B2C3D", QByteArray("\xff\xfe\x00\x80", 4)) << "0A1B2C3D";
         QTest::newRow("a 14th byte is harmless") << antennaReply("12345678") + '\x55' << "12345678";
-        QTest::newRow("control and high bytes pass")
-            << antennaReply(QByteArray("\x03\x00\xff\x1b"
-                                       "AB\x11\x13",
-                                       8))
-            << QString::fromLatin1(QByteArray("\x03\x00\xff\x1b"
-                                              "AB\x11\x13",
-                                              8));
+        QTest::newRow("small letters taken as they come") << antennaReply("0a1b2c3d") << "0a1b2c3d";
     }
     void goodReplyAccepted() {
         QFETCH(QByteArray, reply);
@@ -166,6 +160,74 @@ private slots:
         QCOMPARE(device.requests(), 2);
         QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("22222222"));
         QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    // A reply with a good check byte whose code is not 8 hexadecimal characters is dropped like
+    // one with a wrong check byte: no word, nothing handed back, the dialog stays; the next
+    // activation's good reply is taken. Such a code never reaches the database's lookup.
+    void codeNotHexDropped_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QByteArray>("code");
+        for (const QString& engine : test::engines()) {
+            QTest::newRow(qPrintable(engine + " NUL"))
+                << engine << QByteArray("\x00\x41\x42\x43\x44\x45\x46\x47", 8);
+            QTest::newRow(qPrintable(engine + " control characters and quotes"))
+                << engine << QByteArray("\x1b\x0d\x0a\x27\x27\x20\x3b\x20", 8);
+            QTest::newRow(qPrintable(engine + " letters beyond F"))
+                << engine << QByteArray("0A1B2C3G");
+        }
+    }
+    void codeNotHexDropped() {
+        QFETCH(QString, engine);
+        QFETCH(QByteArray, code);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        frmELBadge dialog;
+        guard(dialog);
+        QStringList looked;
+        dialog.setTransponderInList([&](const QString& c) {
+            looked << c;
+            return false;
+        });
+        bool waitedOn = false;
+        device.answer(ReadRequest, [&](int n) {
+            if (n == 1)
+                whenTrue(
+                    &dialog, [&] { return !dialog.isReading(); },
+                    [&] {
+                        QTest::qWait(50); // nothing more happens by itself
+                        waitedOn = dialog.isVisible() && !dialog.isReading() &&
+                                   ScreenExchange.PassValue2.toString() == Untouched;
+                        QEvent activate(QEvent::WindowActivate);
+                        QApplication::sendEvent(&dialog, &activate);
+                    });
+            return antennaReply(n == 1 ? code : QByteArray("0A1B2C3D"));
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(waitedOn);
+        QCOMPARE(device.requests(), 2);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("0A1B2C3D"));
+        QCOMPARE(looked, QStringList{QStringLiteral("0A1B2C3D")});
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    // After a dropped reply no request is out; a code typed then is still taken, with its checks.
+    void typedAfterDroppedReply() {
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        frmELBadge dialog;
+        guard(dialog);
+        device.answer(ReadRequest, [&](int) {
+            whenTrue(
+                &dialog, [&] { return !dialog.isReading(); },
+                [&] { QTest::keyClicks(dialog.txtBadge, QStringLiteral("beef0001")); });
+            return antennaReply(QByteArray("\x00\x00\x00\x00\x00\x00\x00\x00", 8));
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(device.requests(), 1);
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("BEEF0001"));
     }
 
     // A code taken already is refused with its message, and a new request follows the message.

@@ -1,0 +1,55 @@
+#include "transponders/frmELBadge.h"
+
+#include "core/Database.h"
+#include "core/ProgramState.h"
+#include "transponders/TransponderStore.h"
+#include "ui/FieldRules.h"
+#include "ui/TextResources.h"
+#include "ui_frmELBadge.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kdt {
+
+frmELBadge::frmELBadge(QWidget* parent)
+    : AntennaDialog({Antenna::reading(), QStringLiteral("Subscriptions")}, parent),
+      ui_(std::make_unique<Ui::frmELBadge>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    setModal(true);
+    setFixedSize(size());
+    lblELBadge[0] = ui_->lblELBadge_0;
+    lblELBadge[1] = ui_->lblELBadge_1;
+    txtBadge = ui_->txtBadge;
+    cmdCancel = ui_->cmdCancel;
+
+    connect(cmdCancel, &QPushButton::clicked, this, &frmELBadge::reject);
+    attachCodeBox(txtBadge);
+    setStoredCheck([this](const QString& code) { return DubbelELCode(code); });
+    setListedCheck([this](const QString& code) { return TransponderInList(code); });
+
+    InstallFieldRules(this);
+    ApplyCaptions(this);
+}
+
+frmELBadge::~frmELBadge() = default;
+
+void frmELBadge::codeTaken(const QString& code) {
+    ScreenExchange.PassValue2 = code;
+    QApplication::beep();
+    ScreenExchange.DialogResult = 0;
+    accept();
+}
+
+bool frmELBadge::DubbelELCode(const QString& code) const {
+    return TransponderStore(Database::current()).codeStored(code);
+}
+
+bool frmELBadge::TransponderInList(const QString& code) const {
+    return inList_ && inList_(code);
+}
+
+} // namespace kdt

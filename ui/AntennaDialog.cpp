@@ -1,0 +1,194 @@
+#include "ui/AntennaDialog.h"
+
+#include "core/ProgramState.h"
+#include "serial/SerialPort.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace kdt {
+
+namespace {
+const QString CR = QStringLiteral("\r");
+} // namespace
+
+AntennaDialog::AntennaDialog(Setup setup, QWidget* parent)
+    : QDialog(parent), CommAntenna(new SerialPort(this)), setup_(std::move(setup)) {}
+
+AntennaDialog::~AntennaDialog() {
+    CommAntenna->setPortOpen(false);
+}
+
+void AntennaDialog::attachCodeBox(QLineEdit* codeBox) {
+    codeBox_ = codeBox;
+    connect(codeBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        CommAntenna->wake(); // a typed code ends a wait as a reply does
+        if (!reading_ && text.size() >= Antenna::CodeLength) {
+            // Typed while no reading runs (after a dropped reply, or with the port unusable).
+            QTimer::singleShot(0, this, [this] {
+                if (!reading_ && !closing_ && isVisible() &&
+                    codeBox_->text().size() >= Antenna::CodeLength)
+                    takeTyped();
+            });
+        }
+    });
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool AntennaDialog::openPort() {
+    closing_ = false;
+    if (Antenna::openFromSettings(*CommAntenna) == SerialPort::NoError)
+        return true;
+    if (setup_.closeWhenPortUnusable)
+        ScreenExchange.DialogResult = -1;
+    showConfigurationMessage();
+    return false;
+}
+
+void AntennaDialog::showConfigurationMessage() {
+    ShowMessage(
+        ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) + CR +
+            CR + ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
+        MsgExclamation, setup_.configurationTitle);
+    portUnusable();
+}
+
+int AntennaDialog::exec() {
+    if (!openPort() && setup_.closeWhenPortUnusable) {
+        setResult(Rejected);
+        return Rejected;
+    }
+    return QDialog::exec();
+}
+
+void AntennaDialog::open() {
+    if (!openPort() && setup_.closeWhenPortUnusable) {
+        setResult(Rejected);
+        emit rejected();
+        emit finished(Rejected);
+        return;
+    }
+    QDialog::open();
+}
+
+void AntennaDialog::reject() {
+    ScreenExchange.DialogResult = -1;
+    QDialog::reject();
+}
+
+void AntennaDialog::done(int result) {
+    closing_ = true; // ends a wait in progress at its next check
+    CommAntenna->setPortOpen(false);
+    CommAntenna->wake();
+    QDialog::done(result);
+}
+
+bool AntennaDialog::event(QEvent* e) {
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        readAgain();
+    return QDialog::event(e);
+}
+
+// The dialog sees Escape before any of its controls.
+bool AntennaDialog::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void AntennaDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// One reading per activation: a reading under way is not started again, and a reading asked for
+// twice (a closed message box reactivates the dialog) runs once.
+void AntennaDialog::readAgain() {
+    if (reading_ || readScheduled_ || closing_ || !isVisible())
+        return;
+    readScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        readScheduled_ = false;
+        if (!reading_ && !closing_ && isVisible())
+            read();
+    });
+}
+
+void AntennaDialog::read() {
+    ScreenExchange.DialogResult = 0;
+    SerialPort& port = *CommAntenna;
+    if (!port.portOpen())
+        return;
+    reading_ = true;
+    readingStarts();
+    const QByteArray reply = Antenna::ask(port, setup_.exchange, [this] {
+        return closing_ || codeBox_->text().size() >= Antenna::CodeLength;
+    });
+    reading_ = false;
+    if (closing_)
+        return;
+    if (reply.size() >= setup_.exchange.replyLength) {
+        if (const std::optional<QString> code = Antenna::codeOf(setup_.exchange, reply))
+            codeArrived(*code);
+        else
+            replyDropped();
+        return;
+    }
+    if (port.lineLost()) {
+        // The antenna went away during the wait: no reply can come any more.
+        showConfigurationMessage();
+        if (setup_.closeWhenPortUnusable)
+            reject();
+        return;
+    }
+    takeTyped();
+}
+
+void AntennaDialog::takeTyped() {
+    const QString typed = codeBox_->text().toUpper();
+    if (!Antenna::isTransponderCode(typed)) {
+        codeBox_->clear();
+        readAgain();
+        return;
+    }
+    codeArrived(typed);
+}
+
+void AntennaDialog::codeArrived(const QString& code) {
+    if (stored_ && stored_(code)) {
+        refuse(
+            ResText(QStringLiteral(
+                        "There is already a pigeon with this transponder code in the database !"),
+                    2015) +
+            CR + CR +
+            ResText(
+                QStringLiteral("Use the 'reactivate transponder' to resuse the transponder ..."),
+                2016));
+        return;
+    }
+    if (listed_ && listed_(code)) {
+        refuse(
+            ResText(QStringLiteral("The transponder is already in use by another pigeon !"), 2013) +
+            CR + CR +
+            ResText(QStringLiteral("Use 'Reuse Transponder' to free the transponder ..."), 2014));
+        return;
+    }
+    codeTaken(code);
+}
+
+void AntennaDialog::refuse(const QString& message) {
+    codeBox_->clear();
+    ShowMessage(message, MsgExclamation, setup_.refusalTitle);
+    readAgain(); // the dialog is active again once the message has gone
+}
+
+} // namespace kdt

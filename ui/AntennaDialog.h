@@ -1,0 +1,94 @@
+#pragma once
+
+#include "serial/AntennaExchange.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+
+namespace kdt {
+
+class SerialPort;
+
+// The base of the antenna dialogs: opens the port from the port settings when the dialog opens
+// and closes it when the dialog closes, sends one request each time the dialog becomes the
+// active window, waits for the reply without burning CPU (Escape, Cancel or 8 characters typed
+// into the code box end the wait), checks the reply and hands the code on. A code typed into the
+// code box is taken as if read, with the same checks. Each dialog gives its exchange, its titles
+// and what it does with a code; the checks against codes already taken are handed in.
+class AntennaDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Whether a code is taken already (stored for a pigeon, listed by the opener).
+    using CodeCheck = std::function<bool(const QString& code)>;
+
+    struct Setup {
+        Antenna::Exchange exchange;
+        // The title of the message that the port cannot be opened or was lost.
+        QString configurationTitle;
+        // After that message the dialog closes as cancelled, or stays open and idle until Escape.
+        bool closeWhenPortUnusable = true;
+        // The title of the refusal of a code taken already.
+        QString refusalTitle = QStringLiteral("KDT Subscriptions");
+    };
+
+    ~AntennaDialog() override;
+
+    // Opens the port first; when that fails, shows the configuration message and either returns
+    // Rejected without showing the dialog or shows it idle (Setup::closeWhenPortUnusable).
+    int exec() override;
+    void open() override;
+    void reject() override;
+    void done(int result) override;
+
+    // A code for which the check holds is refused with its message, and a new request follows.
+    void setStoredCheck(CodeCheck check) { stored_ = std::move(check); }
+    void setListedCheck(CodeCheck check) { listed_ = std::move(check); }
+
+    // A reading is under way (request sent, waiting or checking).
+    bool isReading() const { return reading_; }
+
+    SerialPort* CommAntenna = nullptr;
+
+protected:
+    AntennaDialog(Setup setup, QWidget* parent);
+
+    // Called once the form is built: the code box, and every control hands Escape to the dialog.
+    void attachCodeBox(QLineEdit* codeBox);
+
+    // What the dialog does with a code that passed every check: hand it back and close.
+    virtual void codeTaken(const QString& code) = 0;
+    // A reply that failed its checks (check byte or the form of the code). By default it is
+    // dropped without a word and no new request goes out until the dialog is active again.
+    virtual void replyDropped() {}
+    // After the configuration message (the port cannot be opened or was lost).
+    virtual void portUnusable() {}
+    // Each reading, before its request goes out.
+    virtual void readingStarts() {}
+
+    // A new reading as soon as the dialog is active (once, however often it is asked for).
+    void readAgain();
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool openPort();
+    void showConfigurationMessage();
+    void read();
+    void takeTyped();
+    void codeArrived(const QString& code);
+    void refuse(const QString& message);
+
+    Setup setup_;
+    QLineEdit* codeBox_ = nullptr;
+    CodeCheck stored_;
+    CodeCheck listed_;
+    bool reading_ = false;
+    bool readScheduled_ = false;
+    bool closing_ = false;
+};
+
+} // namespace kdt
