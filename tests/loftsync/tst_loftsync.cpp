@@ -404,6 +404,32 @@ private slots:
         QVERIFY(window.Command3->isEnabled());
     }
 
+    // A settings file written by hand: the line settings with or without quotes upload alike.
+    void handWrittenSettingsFile_data() {
+        QTest::addColumn<QByteArray>("settingsLine");
+        QTest::newRow("unquoted") << QByteArray("Settings=19200,N,8,2");
+        QTest::newRow("quoted") << QByteArray("Settings=\"19200,N,8,2\"");
+        QTest::newRow("spaces after the commas") << QByteArray("Settings=19200, N, 8, 2");
+    }
+    void handWrittenSettingsFile() {
+        QFETCH(QByteArray, settingsLine);
+        writeBasket(basket_, 3, 3);
+        test::writeSettingsFile("[Dralen]\nPoort=0\n" + settingsLine +
+                                "\nCOM1=" + clock_->device.path().toLocal8Bit() +
+                                "\nBasket=" + basket_.toLocal8Bit() + "\n");
+        QString lineSeen;
+        clock_->answerFor = [&](const QString&) {
+            lineSeen = clock_->device.lineSettings();
+            return QByteArray("J\r");
+        };
+        FrmUpload window;
+        window.show();
+        upload(window);
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QCOMPARE(clock_->messages.size(), 5);
+        QCOMPARE(lineSeen, QStringLiteral("19200,N,8,2"));
+    }
+
     void lostClockReported() {
         writeBasket(basket_, 3, 3);
         clock_->answerFor = [&](const QString& s) {

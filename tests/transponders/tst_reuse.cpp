@@ -253,6 +253,32 @@ private slots:
         QCOMPARE(elCode(2), QStringLiteral("FFFF0000"));
     }
 
+    // The line settings written by hand in the settings file, with or without quotes: the
+    // dialog opens the port with them and scans.
+    void handWrittenSettingsFile_data() {
+        QTest::addColumn<QByteArray>("settingsLine");
+        QTest::newRow("unquoted") << QByteArray("Settings=19200,N,8,2");
+        QTest::newRow("quoted") << QByteArray("Settings=\"19200,N,8,2\"");
+    }
+    void handWrittenSettingsFile() {
+        QFETCH(QByteArray, settingsLine);
+        useDatabase(QStringLiteral("sqlite"));
+        test::writeSettingsFile("[Dralen]\nPoort=0\n" + settingsLine +
+                                "\nCOM1=" + device_->path().toLocal8Bit() + "\n");
+        QString lineSeen;
+        device_->answer(ScanRequest, [&](int) {
+            lineSeen = device_->lineSettings();
+            return scanReply(Code.toLatin1());
+        });
+        MessageSeam::queueAnswers({MsgOk});
+        runTransponderReuse(nullptr);
+        QCOMPARE(lineSeen, QStringLiteral("19200,N,8,2"));
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].message.endsWith(QLatin1String("Reuse the transponder ?")));
+        QCOMPARE(elCode(1), QString());
+    }
+
     void splitReplyAndLeadBytes() {
         useDatabase(QStringLiteral("sqlite"));
         const QByteArray reply = scanReply(Code.toLatin1(), QByteArray("\xff\x00\x1b", 3));
