@@ -30,7 +30,7 @@ using kdt::bench::cpuSeconds;
 namespace {
 
 // The antenna's end of a pseudo-terminal; answers each reading request through `onRequest`.
-struct Antenna {
+struct AntennaEnd {
     int master = -1;
     int slave = -1;
     QString path;
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     installSchema(db, true);
     Database::setCurrent(&db);
 
-    Antenna antenna;
+    AntennaEnd antenna;
     if (!antenna.open())
         return 1;
     setComDevice(1, antenna.path);
