@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace kdt;
 
@@ -63,11 +64,12 @@ private slots:
     void functionKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("choice"); // -1: nothing
+        QTest::addColumn<int>("choice");     // -1: nothing
         QTest::addColumn<QString>("screen"); // the screen or modal dialog it opens over the menu
         const int none = Qt::NoModifier;
         QTest::newRow("F2 clients") << int(Qt::Key_F2) << none << 5 << "frmKlanten";
-        QTest::newRow("F3 subscriptions, button hidden") << int(Qt::Key_F3) << none << 0 << "frmSubscript";
+        QTest::newRow("F3 subscriptions, button hidden")
+            << int(Qt::Key_F3) << none << 0 << "frmSubscript";
         QTest::newRow("F4 pigeon entry") << int(Qt::Key_F4) << none << 1 << "";
         QTest::newRow("F8 account, button hidden") << int(Qt::Key_F8) << none << 2 << "frmAccount";
         QTest::newRow("F10 reuse, button hidden") << int(Qt::Key_F10) << none << 4 << "frmReuse";
@@ -87,10 +89,19 @@ private slots:
         MainWindow main;
         QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
         QString dialog; // a modal dialog is left with Escape
-        if (key == Qt::Key_F10 || key == Qt::Key_F11)
+        const bool opensDialog =
+            screen == QLatin1String("frmDralen") || screen == QLatin1String("frmReuse");
+        if (opensDialog)
             test::whenModal([&dialog](QWidget* modal) {
                 dialog = modal->objectName();
                 QTest::keyClick(modal, Qt::Key_Escape);
+            });
+        else // a dialog that must not open is named and closed: the row fails, it does not wait
+            QTimer::singleShot(1000, &main.window, [&dialog] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    dialog = modal->objectName();
+                    modal->close();
+                }
             });
         QTest::keyPress(main.menu(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(chosen.size(), 0); // on release, not on press
@@ -99,9 +110,8 @@ private slots:
         if (choice >= 0)
             QCOMPARE(chosen.at(0).at(0).toInt(), choice);
         QVERIFY(MessageSeam::asked().isEmpty());
-        if (screen.startsWith("frmDralen") || screen.startsWith("frmReuse")) {
-            QCOMPARE(dialog, screen);
-        } else if (!screen.isEmpty()) {
+        QCOMPARE(dialog, opensDialog ? screen : QString());
+        if (!opensDialog && !screen.isEmpty()) {
             QWidget* opened = main.window.workspace()->findChild<QWidget*>(screen);
             QVERIFY2(opened && opened->isVisible(), qPrintable(screen));
         }
