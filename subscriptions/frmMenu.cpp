@@ -1,7 +1,7 @@
-#include "core/shell/frmMenu.h"
+#include "subscriptions/frmMenu.h"
 
-#include "core/shell/MenuChoices.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/MenuChoices.h"
+#include "subscriptions/mdiBack.h"
 #include "ui/MessageIcons.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"

@@ -1,6 +1,6 @@
 #include "core/ProgramState.h"
-#include "core/shell/frmMenu.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/frmMenu.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ShowMessage.h"
 
@@ -63,11 +63,12 @@ private slots:
     void functionKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("choice"); // -1: nothing
+        QTest::addColumn<int>("choice");     // -1: nothing
         QTest::addColumn<QString>("screen"); // the screen or modal dialog it opens over the menu
         const int none = Qt::NoModifier;
         QTest::newRow("F2 clients") << int(Qt::Key_F2) << none << 5 << "frmKlanten";
-        QTest::newRow("F3 subscriptions, button hidden") << int(Qt::Key_F3) << none << 0 << "frmSubscript";
+        QTest::newRow("F3 subscriptions, button hidden")
+            << int(Qt::Key_F3) << none << 0 << "frmSubscript";
         QTest::newRow("F4 pigeon entry") << int(Qt::Key_F4) << none << 1 << "";
         QTest::newRow("F8 account, button hidden") << int(Qt::Key_F8) << none << 2 << "frmAccount";
         QTest::newRow("F10 reuse, button hidden") << int(Qt::Key_F10) << none << 4 << "frmReuse";
@@ -87,7 +88,8 @@ private slots:
         MainWindow main;
         QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
         QString dialog; // a modal dialog is left with Escape
-        if (key == Qt::Key_F10 || key == Qt::Key_F11)
+        // Only where one opens: a driver left waiting would act on the next test's dialog.
+        if (screen == QLatin1String("frmDralen") || screen == QLatin1String("frmReuse"))
             test::whenModal([&dialog](QWidget* modal) {
                 dialog = modal->objectName();
                 QTest::keyClick(modal, Qt::Key_Escape);
