@@ -1,9 +1,9 @@
 #include "accounts/frmAccount.h"
 #include "ui_frmAccount.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
+#include "ui/AmountText.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "accounts/frmAddRekening.h"
 #include "accounts/frmFilterAccount.h"
 #include "accounts/frmPayement.h"

@@ -1,9 +1,9 @@
 #include "accounts/frmAddRekening.h"
 #include "ui_frmAddRekening.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
+#include "ui/AmountText.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"

@@ -1,8 +1,8 @@
 #include "accounts/frmFilterAccount.h"
 #include "ui_frmFilterAccount.h"
 
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "core/ProgramState.h"
 #include "ui/TextResources.h"
 

@@ -1,9 +1,9 @@
 #include "accounts/frmSubscript.h"
 #include "ui_frmSubscript.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
+#include "ui/AmountText.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "accounts/frmAccount.h"
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"

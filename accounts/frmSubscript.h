@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/ClientListModel.h"
+#include "clients/ClientListModel.h"
 #include "accounts/SubscriptionStore.h"
 
 #include <QWidget>

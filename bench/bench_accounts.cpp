@@ -11,6 +11,7 @@
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
 #include "bench/BareGrid.h"
+#include "clients/ClientStore.h"
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
@@ -182,8 +183,8 @@ int main(int argc, char* argv[]) {
         screen.show();
         QCoreApplication::processEvents();
     });
-    const double subscriptionBare = bench::medianMs(
-        [&] { bench::openBareGrid(db, SubscriptionStore::clientListStatement(), {0}); });
+    const double subscriptionBare =
+        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientListStatement(), {0}); });
     report(QStringLiteral("Subscription screen opening (%1 clients)").arg(clients),
            subscriptionScreen, subscriptionBare);
     return 0;

@@ -5,6 +5,7 @@
 #include "clients/frmKlantDatabase.h"
 #include "clients/ui_frmKlanten.h"
 #include "core/ProgramState.h"
+#include "ui/AmountText.h"
 #include "ui/ClientChooser.h"
 #include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 
 namespace kdt {
@@ -38,34 +38,9 @@ std::function<void(QWidget*)>& currentPigeonsOpener() {
     return opener;
 }
 
-// A typed date: day/month/year (also with "-", two-digit years 30-99 in the 1900s) or
-// year-month-day. Empty gives an invalid date and true; text that is no date gives false.
-bool parseTypedDate(const QString& text, QDate* date) {
-    *date = QDate();
-    const QString typed = text.trimmed();
-    if (typed.isEmpty())
-        return true;
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,4})$"));
-    const QRegularExpressionMatch match = pattern.match(typed);
-    if (!match.hasMatch())
-        return false;
-    int day = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    int year = match.captured(3).toInt();
-    if (match.captured(1).size() == 4) {
-        std::swap(day, year);
-    } else if (match.captured(3).size() <= 2) {
-        year += year < 30 ? 2000 : 1900;
-    } else if (match.captured(3).size() == 3) {
-        return false;
-    }
-    *date = QDate(year, month, day);
-    return date->isValid();
-}
-
-QString dateText(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+// A "/D " box that is empty or holds a date.
+bool emptyOrDate(const QString& text) {
+    return text.trimmed().isEmpty() || dateFromText(text).isValid();
 }
 
 void setBoxColour(QWidget* box, const QColor& colour) {
@@ -205,11 +180,11 @@ void frmKlanten::showRecord(const ClientRecord* r) {
                                c.bankNaam,
                                c.bankAdres,
                                c.bankrekening,
-                               dateText(c.geboorteDatum),
+                               shortDate(c.geboorteDatum),
                                c.taal,
                                c.opmerking,
                                editing_ ? c.kredietKaart : MaskCardNumber(c.kredietKaart),
-                               dateText(c.intekening),
+                               shortDate(c.intekening),
                                c.betaalKaart};
     for (int i = 0; i < 21; ++i)
         setFieldText(i, texts[i]);
@@ -238,11 +213,11 @@ ClientRecord frmKlanten::recordFromScreen() const {
     r.bankNaam = fieldText(12);
     r.bankAdres = fieldText(13);
     r.bankrekening = fieldText(14);
-    parseTypedDate(fieldText(kBirthDate), &r.geboorteDatum);
+    r.geboorteDatum = dateFromText(fieldText(kBirthDate));
     r.taal = fieldText(kLanguage);
     r.opmerking = fieldText(17);
     r.kredietKaart = fieldText(kCardNumber);
-    parseTypedDate(fieldText(kSubscriptionDate), &r.intekening);
+    r.intekening = dateFromText(fieldText(kSubscriptionDate));
     r.betaalKaart = fieldText(20);
     r.reclamebord = chkklant[0]->isChecked();
     r.stuurkaart = chkklant[1]->isChecked();
@@ -418,13 +393,12 @@ void frmKlanten::updateRecord() {
         txtKlant[1]->setFocus();
         return;
     }
-    QDate date;
-    if (!parseTypedDate(fieldText(kBirthDate), &date)) {
+    if (!emptyOrDate(fieldText(kBirthDate))) {
         warn(ResText(QStringLiteral("Invalid date of birth entered !"), 2028));
         txtKlant[kBirthDate]->setFocus();
         return;
     }
-    if (!parseTypedDate(fieldText(kSubscriptionDate), &date)) {
+    if (!emptyOrDate(fieldText(kSubscriptionDate))) {
         warn(ResText(QStringLiteral("A valid date is required !"), 2020));
         txtKlant[kSubscriptionDate]->setFocus();
         return;

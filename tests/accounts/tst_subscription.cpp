@@ -1,4 +1,4 @@
-#include "accounts/ClientListModel.h"
+#include "clients/ClientListModel.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
 #include "subscriptions/MenuChoices.h"

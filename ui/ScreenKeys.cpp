@@ -1,4 +1,4 @@
-#include "accounts/ScreenKeys.h"
+#include "ui/ScreenKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

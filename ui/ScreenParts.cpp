@@ -1,4 +1,4 @@
-#include "accounts/ScreenParts.h"
+#include "ui/ScreenParts.h"
 
 #include <QPushButton>
 
