@@ -8,10 +8,10 @@
 #include "ui/AmountText.h"
 #include "ui/ClientChooser.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -50,9 +50,6 @@ void setBoxColour(QWidget* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-bool plainKey(const QKeyEvent* event) {
-    return !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-}
 } // namespace
 
 void frmKlanten::setCurrentPigeonsOpener(std::function<void(QWidget*)> opener) {
@@ -66,7 +63,7 @@ frmKlanten::frmKlanten(Database& database, QWidget* parent)
     buildScreen();
     ApplyCaptions(this);
     InstallFieldRules(this);
-    qApp->installEventFilter(this);
+    bindKeys();
 
     ActiveDatabase = 0;
     representatives_->refresh(db_);
@@ -75,9 +72,7 @@ frmKlanten::frmKlanten(Database& database, QWidget* parent)
     refreshEnabling();
 }
 
-frmKlanten::~frmKlanten() {
-    qApp->removeEventFilter(this);
-}
+frmKlanten::~frmKlanten() = default;
 
 // ---- layout ---------------------------------------------------------------------------------
 
@@ -121,15 +116,6 @@ void frmKlanten::buildScreen() {
     connect(ui_->cmdPrevious, &QToolButton::clicked, this, [this] { moveTo(row_ - 1); });
     connect(ui_->cmdNext, &QToolButton::clicked, this, [this] { moveTo(row_ + 1); });
     connect(ui_->cmdLast, &QToolButton::clicked, this, [this] { moveTo(int(ids_.size()) - 1); });
-
-    const std::pair<Qt::Key, QPushButton*> keys[] = {
-        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
-        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
-        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
-        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
-        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
-    for (const auto& pair : keys)
-        keyButtons_.append(pair);
 
     connect(ui_->cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
@@ -289,9 +275,10 @@ void frmKlanten::refreshEnabling() {
     setWindowTitle(title);
 }
 
-void frmKlanten::leaveFieldsWithoutFocus() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
+void frmKlanten::focusScreen() {
+    // No field keeps the focus, but the screen does: its keys work on without a click. (Left to
+    // itself, the focus of a disabled field wanders off, to the menu beneath or nowhere.)
+    if (isVisible())
         setFocus();
 }
 
@@ -314,52 +301,38 @@ void frmKlanten::changeEvent(QEvent* event) {
 
 bool frmKlanten::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut)
         for (QWidget* box : txtKlant)
-            if (watched == box)
-                handleFocus(box, type == QEvent::FocusIn);
-        return false;
-    }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return false;
-    auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!receiver || (receiver != this && !isAncestorOf(receiver)))
-        return false;
-    return handleKey(receiver, static_cast<QKeyEvent*>(event));
-}
-
-void frmKlanten::handleFocus(QWidget* box, bool gained) {
-    if (editing_ && box != nullptr)
-        setBoxColour(box, gained ? kFocusYellow : kEditWhite);
-}
-
-// The screen's keys come before the focused control: a button's key acts on release while its
-// panel is shown and it is enabled; its press is swallowed so the control never sees it.
-bool frmKlanten::handleKey(QWidget*, QKeyEvent* event) {
-    if (!plainKey(event))
-        return false;
-    const bool press = event->type() == QEvent::KeyPress;
-    const int key = event->key();
-    if (editing_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (press)
-            SendKeyStroke(QLatin1Char('\t'));
-        return true;
-    }
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        if (editing_)
-            return false;
-        if (!press && !event->isAutoRepeat())
-            moveTo(row_ + (key == Qt::Key_PageUp ? -1 : 1));
-        return true;
-    }
-    for (const auto& [buttonKey, button] : keyButtons_) {
-        if (buttonKey != key || !button->isVisibleTo(this) || !button->isEnabled())
-            continue;
-        if (!press && !event->isAutoRepeat())
-            button->click();
-        return true;
-    }
+            if (watched == box && editing_)
+                setBoxColour(box, type == QEvent::FocusIn ? kFocusYellow : kEditWhite);
     return false;
+}
+
+// The screen's keys come before the focused control and act on release: a button's key while
+// its panel is shown and the button is enabled, PageUp and PageDown in view mode. Enter moves on
+// as Tab does while editing.
+void frmKlanten::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(this);
+    const std::pair<int, QPushButton*> buttons[] = {
+        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
+        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
+        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
+        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
+        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
+    for (const auto& [key, button] : buttons)
+        keys->bind(key, button, ScreenKeys::OnRelease);
+    const auto viewing = [this] { return !editing_; };
+    keys->bind(
+        Qt::Key_PageUp, ScreenKeys::OnRelease, [this] { moveTo(row_ - 1); }, viewing);
+    keys->bind(
+        Qt::Key_PageDown, ScreenKeys::OnRelease, [this] { moveTo(row_ + 1); }, viewing);
+    keys->setOtherKeys([this](QKeyEvent* event, QWidget*) {
+        if (!editing_ || !ScreenKeys::isEnter(event))
+            return false;
+        SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    });
 }
 
 // ---- actions --------------------------------------------------------------------------------
@@ -415,7 +388,7 @@ void frmKlanten::updateRecord() {
     isNew_ = false;
     LoadClientList(ActiveDatabase, record.id);
     SetViewMode();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 void frmKlanten::cancelEdit() {
@@ -423,7 +396,7 @@ void frmKlanten::cancelEdit() {
     isNew_ = false;
     LoadClientList(ActiveDatabase, CurrentClient.id);
     SetViewMode();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 void frmKlanten::deleteRecord() {
@@ -446,7 +419,7 @@ void frmKlanten::deleteRecord() {
         }
     }
     refreshEnabling();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 void frmKlanten::searchRecord() {
@@ -494,7 +467,7 @@ void frmKlanten::chooseDatabase() {
         LoadClientList(ActiveDatabase, 0);
     }
     refreshEnabling();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 } // namespace kdt
