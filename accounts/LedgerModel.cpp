@@ -1,7 +1,7 @@
 #include "accounts/LedgerModel.h"
 
 #include "accounts/AccountStore.h"
-#include "accounts/AmountText.h"
+#include "ui/AmountText.h"
 #include "ui/TextResources.h"
 
 namespace kdt {

@@ -7,11 +7,6 @@
 
 namespace kdt {
 
-QString SubscriptionStore::clientListStatement() {
-    return QStringLiteral("SELECT Naam, Voornaam, Land, klantnummer, IDklant FROM Klanten "
-                          "WHERE Kontakt = ? ORDER BY Naam, Voornaam, IDklant");
-}
-
 QList<VatRate> SubscriptionStore::vatRates() const {
     QSqlQuery query =
         db_.run(QStringLiteral("SELECT IDBtw, Percentage FROM BTW ORDER BY Percentage, IDBtw"));

@@ -32,8 +32,6 @@ class SubscriptionStore {
 public:
     explicit SubscriptionStore(Database& database) : db_(database) {}
 
-    // The client grid's statement: one bound value, Kontakt (ActiveDatabase).
-    static QString clientListStatement();
     QList<VatRate> vatRates() const;
 
     // Writes the subscription and its "C001" account entry as one transaction: a failure of

@@ -1,15 +1,15 @@
 #include "accounts/frmAccount.h"
 #include "ui_frmAccount.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
 #include "accounts/frmAddRekening.h"
 #include "accounts/frmFilterAccount.h"
 #include "accounts/frmPayement.h"
 #include "core/ProgramState.h"
+#include "ui/AmountText.h"
 #include "ui/ClientChooser.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -44,8 +44,7 @@ frmAccount::frmAccount(Database& database, QWidget* parent)
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
-    new ScreenKeys(
-        this, [this](QKeyEvent* event, QWidget* receiver) { return keyPressed(event, receiver); });
+    bindKeys();
     rebuild();
     grdAccount->setFocus();
 }
@@ -120,31 +119,23 @@ void frmAccount::updateEnabling() {
     cmdPayment->setEnabled(hasEntries);
 }
 
-bool frmAccount::keyPressed(QKeyEvent* event, QWidget* receiver) {
-    switch (event->key()) {
-    case Qt::Key_F2:
-        return pressIfEnabled(cmdNew);
-    case Qt::Key_F3:
-        return pressIfEnabled(cmdEdit);
-    case Qt::Key_F4:
-        return pressIfEnabled(cmdDelete);
-    case Qt::Key_F6:
-        return pressIfEnabled(cmdFilter);
-    case Qt::Key_F7:
-        return pressIfEnabled(cmdPayment);
-    case Qt::Key_F8:
-        return pressIfEnabled(cmdClear);
-    case Qt::Key_F12:
-        return pressIfEnabled(cmdClose);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (receiver != grdAccount && !grdAccount->isAncestorOf(receiver))
+// The ledger takes its keys when they go down; Enter on the list chooses another client.
+void frmAccount::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(grdAccount);
+    const std::pair<int, QPushButton*> buttons[] = {
+        {Qt::Key_F2, cmdNew},    {Qt::Key_F3, cmdEdit},    {Qt::Key_F4, cmdDelete},
+        {Qt::Key_F6, cmdFilter}, {Qt::Key_F7, cmdPayment}, {Qt::Key_F8, cmdClear},
+        {Qt::Key_F12, cmdClose}};
+    for (const auto& [key, button] : buttons)
+        keys->bind(key, button, ScreenKeys::OnPress);
+    keys->setOtherKeys([this](QKeyEvent* event, QWidget* receiver) {
+        if (!ScreenKeys::isEnter(event) ||
+            (receiver != grdAccount && !grdAccount->isAncestorOf(receiver)))
             return false;
         chooseClient();
         return true;
-    default:
-        return false;
-    }
+    });
 }
 
 int frmAccount::currentRow() const {

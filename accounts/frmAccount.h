@@ -49,7 +49,7 @@ private:
     void buildControls();
     void showTotals();
     void updateEnabling();
-    bool keyPressed(QKeyEvent* event, QWidget* receiver);
+    void bindKeys();
     int currentRow() const;
     void afterAction();
     void reportFailure(const DbError& error);

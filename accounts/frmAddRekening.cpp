@@ -1,11 +1,11 @@
 #include "accounts/frmAddRekening.h"
 #include "ui_frmAddRekening.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
 #include "core/ProgramState.h"
+#include "ui/AmountText.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -22,11 +22,7 @@ frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
-    new ScreenKeys(
-        this, [this](QKeyEvent* event, QWidget*) { return keyPressed(event->key()); },
-        [this](QKeyEvent* event, QWidget*) {
-            return event->key() == Qt::Key_F10 && pressIfEnabled(cmdAdd);
-        });
+    bindKeys();
     showEntry();
 }
 
@@ -64,18 +60,18 @@ void frmAddRekening::showEntry() {
     txtAccount[0]->setFocus();
 }
 
-bool frmAddRekening::keyPressed(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+// F10 adds on release; Escape cancels ("Cancel [ESC]" is shown, so it cancels as everywhere
+// else); Enter moves on as Tab does.
+void frmAddRekening::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->bind(Qt::Key_F10, cmdAdd, ScreenKeys::OnRelease);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
+    keys->setOtherKeys([](QKeyEvent* event, QWidget*) {
+        if (!ScreenKeys::isEnter(event))
+            return false;
         SendKeyStroke(QLatin1Char('\t'));
         return true;
-    case Qt::Key_Escape:
-        // "Cancel [ESC]" is shown, so Escape cancels as everywhere else.
-        return pressIfEnabled(cmdCancel);
-    default:
-        return false;
-    }
+    });
 }
 
 void frmAddRekening::save() {

@@ -37,7 +37,7 @@ private:
     void buildControls();
     void showEntry();
     void save();
-    bool keyPressed(int key);
+    void bindKeys();
 
     std::unique_ptr<Ui::frmAddRekening> ui_;
     AccountStore store_;

@@ -1,9 +1,9 @@
 #include "accounts/frmFilterAccount.h"
 #include "ui_frmFilterAccount.h"
 
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
 #include "core/ProgramState.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "ui/TextResources.h"
 
 #include <QKeyEvent>
@@ -22,18 +22,10 @@ frmFilterAccount::frmFilterAccount(QWidget* parent)
     connect(cmdOpen, &QPushButton::clicked, this, [this] { choose(1); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmFilterAccount::reject);
     ApplyCaptions(this);
-    new ScreenKeys(this, [this](QKeyEvent* event, QWidget*) {
-        switch (event->key()) {
-        case Qt::Key_F1:
-            return pressIfEnabled(cmdAll);
-        case Qt::Key_F2:
-            return pressIfEnabled(cmdOpen);
-        case Qt::Key_Escape:
-            return pressIfEnabled(cmdCancel);
-        default:
-            return false;
-        }
-    });
+    auto* keys = new ScreenKeys(this);
+    keys->bind(Qt::Key_F1, cmdAll, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F2, cmdOpen, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
     setFocus();
 }
 

@@ -1,11 +1,11 @@
 #include "accounts/frmPayement.h"
 #include "ui_frmPayement.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
 #include "core/ProgramState.h"
+#include "ui/AmountText.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -21,25 +21,16 @@ frmPayement::frmPayement(QWidget* parent)
     txtAmount = ui_->txtAmount;
     ApplyCaptions(this);
     InstallFieldRules(this);
-    new ScreenKeys(this, [this](QKeyEvent* event, QWidget*) { return keyPressed(event->key()); });
+    auto* keys = new ScreenKeys(this);
+    keys->bind(Qt::Key_Escape, ScreenKeys::OnPress, [this] { reject(); });
+    keys->bind(Qt::Key_Return, ScreenKeys::OnPress, [this] { confirm(); });
+    keys->bind(Qt::Key_Enter, ScreenKeys::OnPress, [this] { confirm(); });
     offered_ = ScreenExchange.PassValue1.toFloat();
     txtAmount->setText(twoDecimals(offered_));
     txtAmount->setFocus();
 }
 
 frmPayement::~frmPayement() = default;
-
-bool frmPayement::keyPressed(int key) {
-    if (key == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        confirm();
-        return true;
-    }
-    return false;
-}
 
 void frmPayement::confirm() {
     const QString tag = txtAmount->property("tag").toString();

@@ -25,7 +25,6 @@ public slots:
     void reject() override;
 
 private:
-    bool keyPressed(int key);
     void confirm();
 
     std::unique_ptr<Ui::frmPayement> ui_;

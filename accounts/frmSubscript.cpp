@@ -1,12 +1,12 @@
 #include "accounts/frmSubscript.h"
 #include "ui_frmSubscript.h"
 
-#include "accounts/AmountText.h"
-#include "accounts/ScreenKeys.h"
-#include "accounts/ScreenParts.h"
 #include "accounts/frmAccount.h"
 #include "core/ProgramState.h"
+#include "ui/AmountText.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -41,7 +41,7 @@ frmSubscript::frmSubscript(Database& database, QWidget* parent)
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
-    new ScreenKeys(this, [this](QKeyEvent* event, QWidget*) { return keyPressed(event->key()); });
+    bindKeys();
     loadLists();
     resetInputs();
     updateEnabling();
@@ -121,21 +121,19 @@ bool frmSubscript::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-bool frmSubscript::keyPressed(int key) {
-    switch (key) {
-    case Qt::Key_F9:
-        return pressIfEnabled(cmdAccount);
-    case Qt::Key_F10:
-        return pressIfEnabled(cmdSubscribe);
-    case Qt::Key_F12:
-        return pressIfEnabled(cmdClose);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+// The screen takes its keys when they go down; Enter moves on as Tab does.
+void frmSubscript::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(grdKlant);
+    keys->bind(Qt::Key_F9, cmdAccount, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F10, cmdSubscribe, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F12, cmdClose, ScreenKeys::OnPress);
+    keys->setOtherKeys([](QKeyEvent* event, QWidget*) {
+        if (!ScreenKeys::isEnter(event))
+            return false;
         SendKeyStroke(QLatin1Char('\t'));
         return true;
-    default:
-        return false;
-    }
+    });
 }
 
 int frmSubscript::currentRow() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/ClientListModel.h"
 #include "accounts/SubscriptionStore.h"
+#include "clients/ClientListModel.h"
 
 #include <QWidget>
 #include <array>
@@ -58,7 +58,7 @@ private:
     void loadLists();
     void resetInputs();
     void updateEnabling();
-    bool keyPressed(int key);
+    void bindKeys();
     int currentRow() const;
     void openAccount();
     void subscribe();

@@ -1,5 +1,5 @@
 // The opening of the client account ledger (a client with 1,000 entries) and of the subscription
-// screen (20,000 clients), each against the same queries run bare.
+// screen (20,000 clients), each against a bare grid of the same query (Qt's lazy fetching).
 //
 //   bench_accounts [TARGET]
 //
@@ -10,6 +10,8 @@
 #include "accounts/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
+#include "bench/BareGrid.h"
+#include "clients/ClientStore.h"
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
@@ -35,7 +37,6 @@ QTextStream& out() {
 constexpr int kClients = 20000;
 constexpr int kLedgerEntries = 1000;
 constexpr int kSubscriptions = 40000;
-constexpr int kRuns = 7;
 
 void generate(Database& db) {
     Transaction transaction(db);
@@ -88,37 +89,14 @@ void generate(Database& db) {
     transaction.commit();
 }
 
-double medianMs(const std::function<void()>& action) {
-    action(); // warm-up
-    QList<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        times << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void report(const QString& what, double screen, double bare) {
     out() << what << "\n"
-          << QStringLiteral("  screen: %1 ms   bare queries (reference): %2 ms   ratio: %3\n")
+          << QStringLiteral(
+                 "  screen: %1 ms   bare grid of the same query (reference): %2 ms   ratio: %3\n")
                  .arg(screen, 0, 'f', 2)
                  .arg(bare, 0, 'f', 2)
                  .arg(bare > 0 ? screen / bare : 0, 0, 'f', 2);
     out().flush();
-}
-
-int readAll(QSqlQuery& query) {
-    int rows = 0;
-    const int columns = query.record().count();
-    while (query.next()) {
-        for (int column = 0; column < columns; ++column)
-            query.value(column);
-        ++rows;
-    }
-    return rows;
 }
 
 } // namespace
@@ -178,22 +156,18 @@ int main(int argc, char* argv[]) {
           << " clients listed\n";
 
     CurrentClient.id = busy;
-    const double ledgerScreen = medianMs([&] {
+    const double ledgerScreen = bench::medianMs([&] {
         frmAccount screen(db);
         screen.resize(1024, 700);
         screen.show();
         QCoreApplication::processEvents();
     });
-    AccountStore accounts(db);
-    const double ledgerBare = medianMs([&] {
-        QSqlQuery ledger = db.run(AccountStore::ledgerStatement(), {busy});
-        readAll(ledger);
-        accounts.totals(busy);
-    });
+    const double ledgerBare =
+        bench::medianMs([&] { bench::openBareGrid(db, AccountStore::ledgerStatement(), {busy}); });
     report(QStringLiteral("Ledger opening (%1 entries)").arg(entries), ledgerScreen, ledgerBare);
     // What building and showing the screen costs by itself: a client without entries.
     CurrentClient.id = -1;
-    const double emptyScreen = medianMs([&] {
+    const double emptyScreen = bench::medianMs([&] {
         frmAccount screen(db);
         screen.resize(1024, 700);
         screen.show();
@@ -203,18 +177,14 @@ int main(int argc, char* argv[]) {
                  .arg(emptyScreen, 0, 'f', 2);
 
     ActiveDatabase = 0;
-    const double subscriptionScreen = medianMs([&] {
+    const double subscriptionScreen = bench::medianMs([&] {
         frmSubscript screen(db);
         screen.resize(1024, 700);
         screen.show();
         QCoreApplication::processEvents();
     });
-    SubscriptionStore sales(db);
-    const double subscriptionBare = medianMs([&] {
-        sales.vatRates();
-        QSqlQuery list = db.run(SubscriptionStore::clientListStatement(), {0});
-        readAll(list);
-    });
+    const double subscriptionBare =
+        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientListStatement(), {0}); });
     report(QStringLiteral("Subscription screen opening (%1 clients)").arg(clients),
            subscriptionScreen, subscriptionBare);
     return 0;

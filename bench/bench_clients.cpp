@@ -1,6 +1,6 @@
 // Benchmarks of the client records and the client chooser on a database with 20,000 clients:
 //   - a keystroke in the chooser against its search query run bare;
-//   - opening the client screen against its list query run bare;
+//   - opening the client screen and the chooser, each against a bare grid of its query;
 //   - the next client number with 10,000 numbers taken under its prefix, against counting up
 //     with one query per candidate.
 // Usage: bench_clients [DATABASE]
@@ -8,6 +8,7 @@
 //   (for example made by "kdt-db bench"), or of an empty PostgreSQL database, which gets the
 //   tables. A database without clients gets 20,000 generated clients. Without DATABASE a
 //   temporary SQLite file is used.
+#include "bench/BareGrid.h"
 #include "clients/ClientStore.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
@@ -29,6 +30,12 @@ using namespace kdt;
 namespace {
 constexpr int kClients = 20000;
 constexpr int kTakenNumbers = 10000;
+// The statements behind the client screen's list and the chooser's grid.
+const QString kClientListSql = QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? "
+                                              "ORDER BY UPPER(COALESCE(Naam, '')), IDklant");
+const QString kChooserSql =
+    QStringLiteral("SELECT Naam, Voornaam, IDklant FROM Klanten WHERE Kontakt = ? "
+                   "ORDER BY UPPER(COALESCE(Naam, '')), UPPER(COALESCE(Voornaam, '')), IDklant");
 
 double median(QVector<double> values) {
     std::sort(values.begin(), values.end());
@@ -125,32 +132,26 @@ void benchChooserKeystroke(Database& db) {
 }
 
 void benchScreenOpening(Database& db) {
-    QVector<double> screen;
-    QVector<double> bare;
-    for (int i = 0; i < 15; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        {
-            frmKlanten clients(db);
-            clients.show();
-            QApplication::processEvents();
-        }
-        screen.append(timer.nsecsElapsed() / 1e6);
+    ActiveDatabase = 0;
+    const double screen = bench::medianMs([&] {
+        frmKlanten clients(db);
+        clients.resize(1024, 700);
+        clients.show();
+        QApplication::processEvents();
+    });
+    const double bare = bench::medianMs([&] { bench::openBareGrid(db, kClientListSql, {0}); });
+    report("client screen opening (median)", screen, "bare grid of its list", bare);
+}
 
-        timer.restart();
-        QSqlQuery list(db.connection());
-        list.setForwardOnly(true);
-        list.prepare(QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? "
-                                    "ORDER BY UPPER(COALESCE(Naam, '')), IDklant"));
-        list.addBindValue(0);
-        list.exec();
-        int rows = 0;
-        while (list.next())
-            ++rows;
-        bare.append(timer.nsecsElapsed() / 1e6);
-        Q_UNUSED(rows);
-    }
-    report("client screen opening (median)", median(screen), "list query bare", median(bare));
+void benchChooserOpening(Database& db) {
+    ActiveDatabase = 0;
+    const double screen = bench::medianMs([&] {
+        frmKiesKlant chooser(db);
+        chooser.show();
+        QApplication::processEvents();
+    });
+    const double bare = bench::medianMs([&] { bench::openBareGrid(db, kChooserSql, {0}); });
+    report("chooser opening (median)", screen, "bare grid of its query", bare);
 }
 
 void benchNextNumber(Database& db) {
@@ -211,6 +212,7 @@ int main(int argc, char* argv[]) {
                     db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt());
         benchChooserKeystroke(db);
         benchScreenOpening(db);
+        benchChooserOpening(db);
         benchNextNumber(db);
     } catch (const DbError& e) {
         std::fprintf(stderr, "bench_clients: %s\n", qPrintable(e.message()));

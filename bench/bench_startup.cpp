@@ -6,8 +6,8 @@
 // window appears on the display (found with xdotool).
 #include "bench/BenchSandbox.h"
 #include "core/Settings.h"
-#include "core/shell/Startup.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/Startup.h"
+#include "subscriptions/mdiBack.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

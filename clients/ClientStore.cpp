@@ -92,11 +92,21 @@ void updateRow(Database& db, qint32 id, const QVariantMap& fields) {
 }
 } // namespace
 
+QString ClientStore::clientOrder() {
+    return QStringLiteral("UPPER(COALESCE(Naam, '')), UPPER(COALESCE(Voornaam, '')), IDklant");
+}
+
+QString ClientStore::clientListStatement() {
+    return QStringLiteral("SELECT Naam, Voornaam, Land, klantnummer, IDklant FROM Klanten "
+                          "WHERE Kontakt = ? ORDER BY ") +
+           clientOrder();
+}
+
 QVector<qint32> ClientStore::clientIds(qint32 kontakt) const {
-    QSqlQuery query = forwardQuery(db_,
-                                   QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? "
-                                                  "ORDER BY UPPER(COALESCE(Naam, '')), IDklant"),
-                                   {kontakt});
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? ORDER BY ") + clientOrder(),
+        {kontakt});
     QVector<qint32> ids;
     while (query.next())
         ids.append(query.value(0).toInt());

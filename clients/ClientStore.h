@@ -47,7 +47,14 @@ class ClientStore {
 public:
     explicit ClientStore(Database& database) : db_(database) {}
 
-    // The IDklant of every row of the database (Kontakt value), ordered by last name.
+    // The one order of clients and contacts on every screen: last name, then first name, both
+    // without regard to case, then the record number.
+    static QString clientOrder();
+    // The client grid's statement (Naam, Voornaam, Land, klantnummer, IDklant in the client
+    // order): one bound value, Kontakt.
+    static QString clientListStatement();
+
+    // The IDklant of every row of the database (Kontakt value), in the client order.
     QVector<qint32> clientIds(qint32 kontakt) const;
     std::optional<ClientRecord> read(qint32 id) const;
     // Whether the row is being serviced at another workstation.

@@ -4,9 +4,9 @@
 
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
 #include "ui/TextResources.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace kdt {
@@ -26,21 +26,14 @@ frmKlantDatabase::frmKlantDatabase(QWidget* parent)
 
     ApplyCaptions(this);
     InstallFieldRules(this);
+    auto* keys = new ScreenKeys(this);
+    keys->bind(Qt::Key_F1, cmdClients, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F2, cmdContacts, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
     ScreenExchange.DialogResult = -1;
 }
 
 frmKlantDatabase::~frmKlantDatabase() = default;
-
-void frmKlantDatabase::keyPressEvent(QKeyEvent* event) {
-    const bool plain =
-        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if (plain && event->key() == Qt::Key_F1)
-        cmdClients->click();
-    else if (plain && event->key() == Qt::Key_F2)
-        cmdContacts->click();
-    else
-        QDialog::keyPressEvent(event); // Esc rejects
-}
 
 void frmKlantDatabase::choose(int database) {
     ScreenExchange.PassValue2 = database;

@@ -25,8 +25,6 @@ public:
     QPushButton* cmdContacts = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:

@@ -5,12 +5,13 @@
 #include "clients/frmKlantDatabase.h"
 #include "clients/ui_frmKlanten.h"
 #include "core/ProgramState.h"
+#include "ui/AmountText.h"
 #include "ui/ClientChooser.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolButton>
 
 namespace kdt {
@@ -38,34 +38,9 @@ std::function<void(QWidget*)>& currentPigeonsOpener() {
     return opener;
 }
 
-// A typed date: day/month/year (also with "-", two-digit years 30-99 in the 1900s) or
-// year-month-day. Empty gives an invalid date and true; text that is no date gives false.
-bool parseTypedDate(const QString& text, QDate* date) {
-    *date = QDate();
-    const QString typed = text.trimmed();
-    if (typed.isEmpty())
-        return true;
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,4})[/-](\\d{1,2})[/-](\\d{1,4})$"));
-    const QRegularExpressionMatch match = pattern.match(typed);
-    if (!match.hasMatch())
-        return false;
-    int day = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    int year = match.captured(3).toInt();
-    if (match.captured(1).size() == 4) {
-        std::swap(day, year);
-    } else if (match.captured(3).size() <= 2) {
-        year += year < 30 ? 2000 : 1900;
-    } else if (match.captured(3).size() == 3) {
-        return false;
-    }
-    *date = QDate(year, month, day);
-    return date->isValid();
-}
-
-QString dateText(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+// A "/D " box that is empty or holds a date.
+bool emptyOrDate(const QString& text) {
+    return text.trimmed().isEmpty() || dateFromText(text).isValid();
 }
 
 void setBoxColour(QWidget* box, const QColor& colour) {
@@ -75,9 +50,6 @@ void setBoxColour(QWidget* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
-bool plainKey(const QKeyEvent* event) {
-    return !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-}
 } // namespace
 
 void frmKlanten::setCurrentPigeonsOpener(std::function<void(QWidget*)> opener) {
@@ -91,7 +63,7 @@ frmKlanten::frmKlanten(Database& database, QWidget* parent)
     buildScreen();
     ApplyCaptions(this);
     InstallFieldRules(this);
-    qApp->installEventFilter(this);
+    bindKeys();
 
     ActiveDatabase = 0;
     representatives_->refresh(db_);
@@ -100,9 +72,7 @@ frmKlanten::frmKlanten(Database& database, QWidget* parent)
     refreshEnabling();
 }
 
-frmKlanten::~frmKlanten() {
-    qApp->removeEventFilter(this);
-}
+frmKlanten::~frmKlanten() = default;
 
 // ---- layout ---------------------------------------------------------------------------------
 
@@ -146,15 +116,6 @@ void frmKlanten::buildScreen() {
     connect(ui_->cmdPrevious, &QToolButton::clicked, this, [this] { moveTo(row_ - 1); });
     connect(ui_->cmdNext, &QToolButton::clicked, this, [this] { moveTo(row_ + 1); });
     connect(ui_->cmdLast, &QToolButton::clicked, this, [this] { moveTo(int(ids_.size()) - 1); });
-
-    const std::pair<Qt::Key, QPushButton*> keys[] = {
-        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
-        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
-        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
-        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
-        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
-    for (const auto& pair : keys)
-        keyButtons_.append(pair);
 
     connect(ui_->cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
@@ -205,11 +166,11 @@ void frmKlanten::showRecord(const ClientRecord* r) {
                                c.bankNaam,
                                c.bankAdres,
                                c.bankrekening,
-                               dateText(c.geboorteDatum),
+                               shortDate(c.geboorteDatum),
                                c.taal,
                                c.opmerking,
                                editing_ ? c.kredietKaart : MaskCardNumber(c.kredietKaart),
-                               dateText(c.intekening),
+                               shortDate(c.intekening),
                                c.betaalKaart};
     for (int i = 0; i < 21; ++i)
         setFieldText(i, texts[i]);
@@ -238,11 +199,11 @@ ClientRecord frmKlanten::recordFromScreen() const {
     r.bankNaam = fieldText(12);
     r.bankAdres = fieldText(13);
     r.bankrekening = fieldText(14);
-    parseTypedDate(fieldText(kBirthDate), &r.geboorteDatum);
+    r.geboorteDatum = dateFromText(fieldText(kBirthDate));
     r.taal = fieldText(kLanguage);
     r.opmerking = fieldText(17);
     r.kredietKaart = fieldText(kCardNumber);
-    parseTypedDate(fieldText(kSubscriptionDate), &r.intekening);
+    r.intekening = dateFromText(fieldText(kSubscriptionDate));
     r.betaalKaart = fieldText(20);
     r.reclamebord = chkklant[0]->isChecked();
     r.stuurkaart = chkklant[1]->isChecked();
@@ -314,9 +275,10 @@ void frmKlanten::refreshEnabling() {
     setWindowTitle(title);
 }
 
-void frmKlanten::leaveFieldsWithoutFocus() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
+void frmKlanten::focusScreen() {
+    // No field keeps the focus, but the screen does: its keys work on without a click. (Left to
+    // itself, the focus of a disabled field wanders off, to the menu beneath or nowhere.)
+    if (isVisible())
         setFocus();
 }
 
@@ -339,52 +301,38 @@ void frmKlanten::changeEvent(QEvent* event) {
 
 bool frmKlanten::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut)
         for (QWidget* box : txtKlant)
-            if (watched == box)
-                handleFocus(box, type == QEvent::FocusIn);
-        return false;
-    }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return false;
-    auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!receiver || (receiver != this && !isAncestorOf(receiver)))
-        return false;
-    return handleKey(receiver, static_cast<QKeyEvent*>(event));
-}
-
-void frmKlanten::handleFocus(QWidget* box, bool gained) {
-    if (editing_ && box != nullptr)
-        setBoxColour(box, gained ? kFocusYellow : kEditWhite);
-}
-
-// The screen's keys come before the focused control: a button's key acts on release while its
-// panel is shown and it is enabled; its press is swallowed so the control never sees it.
-bool frmKlanten::handleKey(QWidget*, QKeyEvent* event) {
-    if (!plainKey(event))
-        return false;
-    const bool press = event->type() == QEvent::KeyPress;
-    const int key = event->key();
-    if (editing_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (press)
-            SendKeyStroke(QLatin1Char('\t'));
-        return true;
-    }
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        if (editing_)
-            return false;
-        if (!press && !event->isAutoRepeat())
-            moveTo(row_ + (key == Qt::Key_PageUp ? -1 : 1));
-        return true;
-    }
-    for (const auto& [buttonKey, button] : keyButtons_) {
-        if (buttonKey != key || !button->isVisibleTo(this) || !button->isEnabled())
-            continue;
-        if (!press && !event->isAutoRepeat())
-            button->click();
-        return true;
-    }
+            if (watched == box && editing_)
+                setBoxColour(box, type == QEvent::FocusIn ? kFocusYellow : kEditWhite);
     return false;
+}
+
+// The screen's keys come before the focused control and act on release: a button's key while
+// its panel is shown and the button is enabled, PageUp and PageDown in view mode. Enter moves on
+// as Tab does while editing.
+void frmKlanten::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(this);
+    const std::pair<int, QPushButton*> buttons[] = {
+        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
+        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
+        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
+        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
+        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
+    for (const auto& [key, button] : buttons)
+        keys->bind(key, button, ScreenKeys::OnRelease);
+    const auto viewing = [this] { return !editing_; };
+    keys->bind(
+        Qt::Key_PageUp, ScreenKeys::OnRelease, [this] { moveTo(row_ - 1); }, viewing);
+    keys->bind(
+        Qt::Key_PageDown, ScreenKeys::OnRelease, [this] { moveTo(row_ + 1); }, viewing);
+    keys->setOtherKeys([this](QKeyEvent* event, QWidget*) {
+        if (!editing_ || !ScreenKeys::isEnter(event))
+            return false;
+        SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    });
 }
 
 // ---- actions --------------------------------------------------------------------------------
@@ -418,13 +366,12 @@ void frmKlanten::updateRecord() {
         txtKlant[1]->setFocus();
         return;
     }
-    QDate date;
-    if (!parseTypedDate(fieldText(kBirthDate), &date)) {
+    if (!emptyOrDate(fieldText(kBirthDate))) {
         warn(ResText(QStringLiteral("Invalid date of birth entered !"), 2028));
         txtKlant[kBirthDate]->setFocus();
         return;
     }
-    if (!parseTypedDate(fieldText(kSubscriptionDate), &date)) {
+    if (!emptyOrDate(fieldText(kSubscriptionDate))) {
         warn(ResText(QStringLiteral("A valid date is required !"), 2020));
         txtKlant[kSubscriptionDate]->setFocus();
         return;
@@ -441,7 +388,7 @@ void frmKlanten::updateRecord() {
     isNew_ = false;
     LoadClientList(ActiveDatabase, record.id);
     SetViewMode();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 void frmKlanten::cancelEdit() {
@@ -449,7 +396,7 @@ void frmKlanten::cancelEdit() {
     isNew_ = false;
     LoadClientList(ActiveDatabase, CurrentClient.id);
     SetViewMode();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 void frmKlanten::deleteRecord() {
@@ -472,7 +419,7 @@ void frmKlanten::deleteRecord() {
         }
     }
     refreshEnabling();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 void frmKlanten::searchRecord() {
@@ -520,7 +467,7 @@ void frmKlanten::chooseDatabase() {
         LoadClientList(ActiveDatabase, 0);
     }
     refreshEnabling();
-    leaveFieldsWithoutFocus();
+    focusScreen();
 }
 
 } // namespace kdt

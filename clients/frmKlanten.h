@@ -57,8 +57,7 @@ protected:
 private:
     void buildScreen();
 
-    bool handleKey(QWidget* receiver, QKeyEvent* event);
-    void handleFocus(QWidget* box, bool gained);
+    void bindKeys();
 
     void newRecord();
     void editRecord();
@@ -79,7 +78,7 @@ private:
     void SetViewMode();
     void refreshEnabling();
     void paintBoxes(bool editMode);
-    void leaveFieldsWithoutFocus();
+    void focusScreen();
     int warn(const QString& message);
 
     Database& db_;
@@ -96,7 +95,6 @@ private:
     QWidget* panViewMode = nullptr;
     QWidget* panEditMode = nullptr;
     QWidget* dbKlanten = nullptr;
-    QList<std::pair<Qt::Key, QPushButton*>> keyButtons_;
 };
 
 } // namespace kdt

@@ -33,6 +33,7 @@ FrmUpload::FrmUpload(QWidget* parent)
         Command3->setEnabled(false);
         UploadBasket();
         Command3->setEnabled(true);
+        Command1->setFocus(); // Space starts the next upload
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
         UploadCancelled = true;

@@ -1,4 +1,4 @@
-#include "core/shell/Startup.h"
+#include "subscriptions/Startup.h"
 
 #include <QApplication>
 

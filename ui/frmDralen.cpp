@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "serial/PortSettings.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui_frmDralen.h"
@@ -50,8 +51,7 @@ void frmDralen::build() {
         if (index >= 0 && index < ComPortCount)
             devices_[index] = text.trimmed();
     });
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    bindKeys();
 }
 
 frmDralen::~frmDralen() = default;
@@ -109,38 +109,19 @@ void frmDralen::Update() {
     accept();
 }
 
-// The dialog sees the keys first: Enter moves on, F10 updates, Escape cancels.
-bool frmDralen::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && handleKey(watched, static_cast<QKeyEvent*>(e)))
-        return true;
-    return QDialog::eventFilter(watched, e);
-}
-
-void frmDralen::keyPressEvent(QKeyEvent* e) {
-    if (!handleKey(this, e))
-        QDialog::keyPressEvent(e);
-}
-
-bool frmDralen::handleKey(QObject* watched, QKeyEvent* key) {
-    const bool plain =
-        !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (watched == cboDevice->lineEdit() || watched == cboDevice)
+// The dialog sees the keys first, when they go down: F10 updates, Escape cancels, Enter moves on.
+void frmDralen::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->bind(Qt::Key_F10, cmdUpdate, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
+    keys->setOtherKeys([this](QKeyEvent* event, QWidget* receiver) {
+        if (!ScreenKeys::isEnter(event))
+            return false;
+        if (receiver == cboDevice->lineEdit() || receiver == cboDevice)
             cboDevice->hidePopup();
         focusNextChild();
         return true;
-    case Qt::Key_F10:
-        if (plain && cmdUpdate->isEnabled())
-            Update();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
-    }
+    });
 }
 
 int openPortSettings(QWidget* parent) {

@@ -37,15 +37,11 @@ public:
 
     void Update();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void build();
     void load();
     void showDevice(int index);
-    bool handleKey(QObject* watched, QKeyEvent* key);
+    void bindKeys();
 
     std::unique_ptr<Ui::frmDralen> ui_;
     QString devices_[8];

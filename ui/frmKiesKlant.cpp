@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
 #include "ui/TextResources.h"
 
 #include <QKeyEvent>
@@ -58,13 +59,13 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
 
     model_ = new ClientChoiceModel(database, this);
     grdKlanten->setModel(model_);
-    grdKlanten->installEventFilter(this);
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmKiesKlant::reject);
     connect(cmdSelect, &QPushButton::clicked, this, &frmKiesKlant::select);
 
     ApplyCaptions(this);
     InstallFieldRules(this);
+    bindKeys();
     ScreenExchange.DialogResult = -1;
     model_->refresh(ActiveDatabase);
     grdKlanten->hideColumn(ClientChoiceModel::IDklant);
@@ -85,34 +86,22 @@ void frmKiesKlant::showEvent(QShowEvent* event) {
     cmdSelect->setEnabled(model_->rowCount() > 0);
 }
 
-bool frmKiesKlant::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grdKlanten &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
-        return handleKey(static_cast<QKeyEvent*>(event));
-    return QDialog::eventFilter(watched, event);
+// Select with Enter (on press) or F10 (on release), Cancel with Escape; every typed character
+// goes to the filter and never reaches the grid; Backspace or "." removes one. Other keys
+// (arrows, Tab) go on to the grid.
+void frmKiesKlant::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->bind(Qt::Key_F10, cmdSelect, ScreenKeys::OnRelease);
+    keys->bind(Qt::Key_Return, cmdSelect, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_Enter, cmdSelect, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
+    keys->setOtherKeys([this](QKeyEvent* event, QWidget*) { return typed(event); }, true);
 }
 
-bool frmKiesKlant::handleKey(QKeyEvent* event) {
-    const bool press = event->type() == QEvent::KeyPress;
-    const bool plain =
-        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+bool frmKiesKlant::typed(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_F10) {
-        if (!press && plain && !event->isAutoRepeat() && cmdSelect->isEnabled())
-            select();
-        return plain;
-    }
-    if (!press)
-        return false;
-    if (key == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (cmdSelect->isEnabled())
-            select();
-        return true;
-    }
+    if (ScreenKeys::isEnter(event) || key == Qt::Key_F10)
+        return true; // Select is disabled: nothing happens
     if (key == Qt::Key_Backspace) {
         removeLastCharacter();
         return true;
@@ -120,11 +109,11 @@ bool frmKiesKlant::handleKey(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
         return false; // arrows, Tab and other keys go on to the grid
-    const QChar typed = text.at(0).toUpper();
-    if (typed == QLatin1Char('.')) {
+    const QChar character = text.at(0).toUpper();
+    if (character == QLatin1Char('.')) {
         removeLastCharacter();
     } else if (filter_.size() < kFilterLength) {
-        filter_ += typed;
+        filter_ += character;
         lblFilter->setText(filter_);
         search();
     }

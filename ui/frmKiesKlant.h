@@ -56,12 +56,12 @@ public:
     int currentRow() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
 private:
-    bool handleKey(QKeyEvent* event);
+    void bindKeys();
+    bool typed(QKeyEvent* event);
     void search();
     void removeLastCharacter();
     void goToRow(int row);

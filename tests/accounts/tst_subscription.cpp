@@ -1,7 +1,8 @@
-#include "accounts/AccountScreens.h"
-#include "accounts/ClientListModel.h"
+#include "clients/ClientListModel.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
+#include "subscriptions/MenuChoices.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/accounts/AccountsFixture.h"
 
 #include <QAbstractItemModelTester>

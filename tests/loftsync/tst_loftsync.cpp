@@ -187,6 +187,27 @@ private slots:
         QCOMPARE(window.MSComm1->outBufferSize(), 6144);
     }
 
+    // Upload is pressed with Space; after the upload the focus is on Upload again, so the next
+    // Space starts the next upload.
+    void spaceStartsTheNextUpload() {
+        writeBasket(basket_, 2, 2);
+        FrmUpload window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Command1->setFocus();
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, window.Command2, &QPushButton::click);
+        guard.start(60000);
+        test::strikeKey(Qt::Key_Space);
+        QCOMPARE(clock_->steps, (QStringList{"call", "count", "1", "2"}));
+        QCOMPARE(QApplication::focusWidget(), window.Command1);
+        test::strikeKey(Qt::Key_Space);
+        QCOMPARE(clock_->steps.size(), 8);
+        QVERIFY(SystemMessageSeam::shown().isEmpty());
+    }
+
     void countAbove4800SendsOnly4800() {
         writeBasket(basket_, 5000, 5000);
         FrmUpload window;

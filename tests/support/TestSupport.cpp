@@ -1,10 +1,11 @@
 #include "tests/support/TestSupport.h"
 
 #include <QTimer>
+#include <QWindow>
 
 namespace kdt::test {
 
-void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
+QPointer<QObject> whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
     QWidget* before = QApplication::activeModalWidget();
     auto* timer = new QTimer;
     auto elapsed = std::make_shared<int>(0);
@@ -29,6 +30,45 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
         }
     });
     timer->start();
+    return timer;
+}
+
+namespace {
+QWindow* keyboardWindow() {
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        return focus;
+    // A dialog has closed and the test platform gave the keyboard to no window: a window system
+    // gives it back to the window beneath, as here.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowHandle() &&
+            !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)) {
+            QApplication::setActiveWindow(window);
+            return window->windowHandle();
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* window = keyboardWindow();
+    QVERIFY2(window, "no window has the keyboard");
+    QTest::keyPress(window, key, modifiers);
+}
+
+void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // What the press left behind (a screen closed, the focus moved on) happens before a finger
+    // comes up.
+    QTest::qWait(30);
+    QWindow* window = keyboardWindow();
+    QVERIFY2(window, "no window has the keyboard");
+    QTest::keyRelease(window, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+void strikeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    pressKey(key, modifiers);
+    releaseKey(key, modifiers);
 }
 
 } // namespace kdt::test

@@ -3,13 +3,28 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 namespace kdt::test {
 
 // Calls `action` with the next modal widget that becomes active, from a short repeating timer
-// (modal dialogs block the caller's stack, so the test acts from the event loop).
-void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000);
+// (modal dialogs block the caller's stack, so the test acts from the event loop). Deleting the
+// returned object (while it lives) stops the waiting.
+QPointer<QObject> whenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000);
+
+// Keys as a keyboard sends them: the press to the window that has the keyboard focus, delivered
+// by the window to its focused control; the release, once the press has been handled, to the
+// window that has the focus then. A press that closes a screen or a dialog so sends its release
+// to whatever is beneath it, as on a real keyboard.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A press and its release a moment later.
+void strikeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace kdt::test
 

@@ -9,4 +9,9 @@ class mdiBack;
 // and 4 the transponder reuse (modal dialogs).
 void openMenuChoice(int index, mdiBack* window);
 
+// "Subscriptions [F3]": the subscription purchase; its "Account [F9]" opens the ledger beside it.
+void openSubscriptionScreen(mdiBack* window);
+// "Client Account [F8]": the ledger of CurrentClient.
+void openAccountScreen(mdiBack* window);
+
 } // namespace kdt

@@ -1,8 +1,9 @@
-#include "accounts/AmountText.h"
+#include "ui/AmountText.h"
 
 #include "core/ProgramState.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -45,18 +46,23 @@ QString shortDate(const QDate& date) {
 }
 
 QDate dateFromText(const QString& text) {
-    const QString trimmed = text.trimmed();
-    static const QStringList formats{QStringLiteral("d/M/yyyy"), QStringLiteral("d-M-yyyy"),
-                                     QStringLiteral("d/M/yy"), QStringLiteral("d-M-yy")};
-    for (const QString& format : formats) {
-        QDate date = QDate::fromString(trimmed, format);
-        if (!date.isValid())
-            continue;
-        if (format.endsWith(QLatin1String("/yy")) || format.endsWith(QLatin1String("-yy")))
-            date = date.addYears(date.year() < 1930 ? 100 : 0);
-        return date;
-    }
-    return {};
+    // The separator is the same both times; the day and month have one or two digits.
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^([0-9]{1,2})([/-])([0-9]{1,2})\\2([0-9]{4}|[0-9]{2})$"));
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^([0-9]{4})([/-])([0-9]{1,2})\\2([0-9]{1,2})$"));
+    const QString typed = text.trimmed();
+    if (const QRegularExpressionMatch match = yearFirst.match(typed); match.hasMatch())
+        return QDate(match.captured(1).toInt(), match.captured(3).toInt(),
+                     match.captured(4).toInt());
+    const QRegularExpressionMatch match = dayFirst.match(typed);
+    if (!match.hasMatch())
+        return {};
+    int year = match.captured(4).toInt();
+    if (match.captured(4).size() == 2)
+        year += year < 30 ? 2000 : 1900;
+    // An impossible day (31/02) gives an invalid date.
+    return QDate(year, match.captured(3).toInt(), match.captured(1).toInt());
 }
 
 qint32 wholeNumber(double value) {

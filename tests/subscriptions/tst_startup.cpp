@@ -1,8 +1,8 @@
 #include "core/ConfigFile.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
-#include "core/shell/Startup.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/Startup.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ShowMessage.h"
 

@@ -40,13 +40,9 @@ signals:
     // A choice was made, just before its screen opens.
     void menuChosen(int index);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void childEvent(QChildEvent* event) override;
-
 private:
     void load();
-    bool keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void bindKeys();
 
     std::unique_ptr<Ui::frmMenu> ui_;
     mdiBack* window_ = nullptr;

@@ -4,9 +4,9 @@
 // event loop. Exit code 0: the program ended with exactly one question of the expected title; 3: it
 // did not end; 4/5: wrong questions.
 #include "core/Database.h"
-#include "core/shell/frmMenu.h"
-#include "core/shell/Startup.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/Startup.h"
+#include "subscriptions/frmMenu.h"
+#include "subscriptions/mdiBack.h"
 #include "ui/ShowMessage.h"
 
 #include <QApplication>

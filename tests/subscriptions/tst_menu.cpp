@@ -1,6 +1,6 @@
 #include "core/ProgramState.h"
-#include "core/shell/frmMenu.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/frmMenu.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ShowMessage.h"
 

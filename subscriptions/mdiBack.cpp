@@ -1,7 +1,7 @@
-#include "core/shell/mdiBack.h"
+#include "subscriptions/mdiBack.h"
 
 #include "core/ProgramState.h"
-#include "core/shell/frmMenu.h"
+#include "subscriptions/frmMenu.h"
 #include "ui/MessageIcons.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"

@@ -1,14 +1,14 @@
-#include "core/shell/frmMenu.h"
+#include "subscriptions/frmMenu.h"
 
-#include "core/shell/MenuChoices.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/MenuChoices.h"
+#include "subscriptions/mdiBack.h"
 #include "ui/MessageIcons.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui_frmMenu.h"
 
-#include <QChildEvent>
-#include <QKeyEvent>
+#include <QPushButton>
 #include <QSysInfo>
 
 namespace kdt {
@@ -35,9 +35,7 @@ frmMenu::frmMenu(mdiBack* window, QWidget* parent)
         connect(cmdMenu[i], &QPushButton::clicked, this, [this, i] { choose(i); });
     connect(cmdExit, &QPushButton::clicked, this, &frmMenu::exitProgram);
 
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    bindKeys();
     load();
 }
 
@@ -75,49 +73,17 @@ void frmMenu::exitProgram() {
         window_->endProgram();
 }
 
-void frmMenu::childEvent(QChildEvent* event) {
-    QWidget::childEvent(event);
-    if (event->added() && event->child()->isWidgetType())
-        event->child()->installEventFilter(this);
-}
-
-bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && keyReleased(key->key(), key->modifiers()))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool frmMenu::keyReleased(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    switch (key) {
-    case Qt::Key_F2:
-        choose(5);
-        return true;
-    case Qt::Key_F3:
-        choose(0);
-        return true;
-    case Qt::Key_F4:
-        choose(1);
-        return true;
-    case Qt::Key_F8:
-        choose(2);
-        return true;
-    case Qt::Key_F10:
-        choose(4);
-        return true;
-    case Qt::Key_F11:
-        choose(3);
-        return true;
-    case Qt::Key_F12:
-        exitProgram();
-        return true;
-    default:
-        return false;
-    }
+// The menu takes its keys on release; the hidden choices work through their keys.
+void frmMenu::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHiddenButtonsWork(true);
+    keys->setHome(this);
+    const std::pair<int, QPushButton*> choices[] = {
+        {Qt::Key_F2, cmdMenu[5]}, {Qt::Key_F3, cmdMenu[0]},  {Qt::Key_F4, cmdMenu[1]},
+        {Qt::Key_F8, cmdMenu[2]}, {Qt::Key_F10, cmdMenu[4]}, {Qt::Key_F11, cmdMenu[3]},
+        {Qt::Key_F12, cmdExit}};
+    for (const auto& [key, button] : choices)
+        keys->bind(key, button, ScreenKeys::OnRelease);
 }
 
 } // namespace kdt

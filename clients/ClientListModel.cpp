@@ -1,6 +1,6 @@
-#include "accounts/ClientListModel.h"
+#include "clients/ClientListModel.h"
 
-#include "accounts/SubscriptionStore.h"
+#include "clients/ClientStore.h"
 #include "ui/TextResources.h"
 
 namespace kdt {
@@ -8,7 +8,7 @@ namespace kdt {
 ClientListModel::ClientListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void ClientListModel::refresh(Database& database, qint32 kontakt) {
-    runQuery(database, SubscriptionStore::clientListStatement(), {kontakt});
+    runQuery(database, ClientStore::clientListStatement(), {kontakt});
     const QStringList captions{
         ResText(QStringLiteral("Name"), 185), ResText(QStringLiteral("First Name"), 186),
         ResText(QStringLiteral("Country"), 187), ResText(QStringLiteral("Client Number"), 188)};

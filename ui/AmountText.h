@@ -5,7 +5,8 @@
 
 namespace kdt {
 
-// How the account screens write amounts and dates. Amounts use the program's DecimalSeparator.
+// How the screens write amounts and dates, and read a typed date. Amounts use the program's
+// DecimalSeparator.
 
 // A single-precision amount as the grids show it: its significant digits, no grouping.
 QString singleText(float value);
@@ -15,7 +16,10 @@ QString twoDecimals(double value);
 QString groupedTwoDecimals(double value);
 // DD/MM/YYYY.
 QString shortDate(const QDate& date);
-// A typed date: DD/MM/YYYY, also with one-digit day or month, hyphens or a two-digit year.
+// A date typed into a "/D " box: day/month/year with "/" or "-" (the same both times), day and
+// month of one or two digits, the year of four digits or of two (00-29 in the 2000s, 30-99 in
+// the 1900s); or year-month-day with a four-digit year first (2026-03-14). Blanks around it are
+// ignored. Anything else, an impossible day included, and an empty text give an invalid date.
 QDate dateFromText(const QString& text);
 // A whole number rounded to the nearest, halves to even.
 qint32 wholeNumber(double value);

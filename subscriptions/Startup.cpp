@@ -1,10 +1,10 @@
-#include "core/shell/Startup.h"
+#include "subscriptions/Startup.h"
 
 #include "core/ConfigFile.h"
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
-#include "core/shell/mdiBack.h"
+#include "subscriptions/mdiBack.h"
 #include "ui/ShowMessage.h"
 
 #include <QApplication>
@@ -34,20 +34,24 @@ QChar systemDecimalSeparator() {
 }
 
 std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& folder) {
-    const QString programFolder = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+    const QString programFolder =
+        folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
     DecimalSeparator = systemDecimalSeparator();
-    LanguageSetting = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"),
-                                      QStringLiteral("0"))
-                          .trimmed()
-                          .toInt();
+    LanguageSetting =
+        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"))
+            .trimmed()
+            .toInt();
     DatabasePath = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"),
                                    QDir(programFolder).filePath(QStringLiteral("KDT.MDB")));
 
-    const QString root = Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), programFolder);
+    const QString root =
+        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), programFolder);
     QString error;
     if (!readConfigFile(root, &ProgramConfig, &error)) {
-        *failure = QStringLiteral("The configuration file %1 cannot be read.\r%2")
-                       .arg(QDir::toNativeSeparators(QDir(root).filePath(QLatin1String(kConfigFileName))), error);
+        *failure =
+            QStringLiteral("The configuration file %1 cannot be read.\r%2")
+                .arg(QDir::toNativeSeparators(QDir(root).filePath(QLatin1String(kConfigFileName))),
+                     error);
         return nullptr;
     }
     DocumentPrinter = Settings::value(QStringLiteral("Printers"), QStringLiteral("Document"),

@@ -1,4 +1,4 @@
-#include "accounts/SqlGridModel.h"
+#include "ui/SqlGridModel.h"
 
 #include <QSqlError>
 

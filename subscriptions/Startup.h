@@ -15,7 +15,8 @@ class mdiBack;
 // sets `failure` to a message that names the file and the cause.
 // `programFolder` stands in for the program's own folder (the default "Root" and the default
 // database); empty means the folder of the executable.
-std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& programFolder = QString());
+std::unique_ptr<mdiBack> startSubscriptions(QString* failure,
+                                            const QString& programFolder = QString());
 
 // Runs the program: start-up, then the event loop. Returns the exit code.
 int runSubscriptions(QApplication& app);
