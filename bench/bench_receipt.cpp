@@ -2,7 +2,9 @@
 // rectangles and lines bare (fonts made beforehand, positions computed beforehand, nothing
 // measured). Prints the time per page of both and the ratio.
 //
-//   bench_receipt [ROUNDS]
+//   bench_receipt [ROUNDS] [COPY.pdf]
+//
+// With COPY.pdf the receipt printed is kept there, to be looked at.
 #include "BenchSandbox.h"
 #include "pigeons/Receipt.h"
 #include "ui/Printing.h"
@@ -250,5 +252,9 @@ int main(int argc, char* argv[]) {
                  .arg(ourMs / bareMs, 0, 'f', 2)
                  .arg(median(oursCpu) / median(bareCpu), 0, 'f', 2);
     out().flush();
+    if (argc > 2) {
+        QFile::remove(QString::fromLocal8Bit(argv[2]));
+        QFile::copy(ourFile, QString::fromLocal8Bit(argv[2]));
+    }
     return 0;
 }
