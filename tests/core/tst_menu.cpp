@@ -87,7 +87,8 @@ private slots:
         MainWindow main;
         QSignalSpy chosen(main.menu(), &frmMenu::menuChosen);
         QString dialog; // a modal dialog is left with Escape
-        if (key == Qt::Key_F10 || key == Qt::Key_F11)
+        // Only where a dialog opens: a driver left waiting would act on the next test's dialog.
+        if (screen == QLatin1String("frmDralen") || screen == QLatin1String("frmReuse"))
             test::whenModal([&dialog](QWidget* modal) {
                 dialog = modal->objectName();
                 QTest::keyClick(modal, Qt::Key_Escape);
