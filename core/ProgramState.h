@@ -55,4 +55,29 @@ struct ClientSlot {
 };
 inline ClientSlot CurrentClient;
 
+// The subscription whose pigeons are being entered, with its client's name and address, the
+// bought and entered counts and the chosen housing. Filled by the subscription list, read by the
+// pigeon entry screen and the receipt.
+struct SubscriptionSlot {
+    qint32 idInschrijving = 0;
+    qint32 idKlant = 0;
+    QString naam; // last name, one blank, first name
+    QString adres;
+    QString postcode;
+    QString gemeente;
+    QString provincie;
+    QString land;
+    QString telefoon;
+    QString fax;
+    QString gsm;
+    QString prive;
+    qint32 duiven = 0;    // pigeons bought
+    qint32 duivenIn = 0;  // pigeons entered
+    qint32 reserve = 0;   // reserve pigeons bought
+    qint32 reserveIn = 0; // reserve pigeons entered
+    qint32 housingId = 0;
+    QString housingText;
+};
+inline SubscriptionSlot CurrentSubscription;
+
 } // namespace kdt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kdt::test {
+
+// A print system of the test's own: cupsd with its configuration, spool, logs and socket in a
+// temporary folder, stopped when the object goes. Nothing of the machine's print system is read
+// or changed. Start it before anything in the process asks for printers: it points this
+// process's print clients (and the lpadmin/lpstat it runs) at its socket through CUPS_SERVER.
+class PrivateCups {
+public:
+    PrivateCups();
+    ~PrivateCups();
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    // True when the run said that CUPS is absent (KDT_TEST_CUPS=none): the tests that need it
+    // skip with that reason. Otherwise a CUPS that cannot be started is a failure.
+    static bool absentByChoice();
+
+    bool ok() const { return ok_; }
+    QString error() const { return error_; }
+    QString folder() const { return dir_.path(); }
+
+    // Adds an enabled queue that writes each job's PDF into `outputFile` (A4, the generic PDF
+    // printer description, whose printable area is smaller than the page).
+    bool addFileQueue(const QString& name, const QString& outputFile);
+    bool setDefault(const QString& name);
+    // Waits until the queue has completed `count` jobs in all; false on time-out or a stopped
+    // queue.
+    bool waitForCompletedJobs(const QString& name, int count, int timeoutMs = 30000);
+    int completedJobs(const QString& name);
+    // The scheduler's log, for failure messages.
+    QString log() const;
+
+private:
+    bool run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+    bool start();
+
+    QTemporaryDir dir_;
+    QProcess cupsd_;
+    bool ok_ = false;
+    QString error_;
+};
+
+} // namespace kdt::test
