@@ -25,8 +25,8 @@ QString CurrentPigeonsStore::listStatement() {
 
 QString CurrentPigeonsStore::resultsStatement() {
     // One statement for the four categories, grouped by category: the same aggregates as one
-    // query per category, and only this pigeon's results are read (index on IDDuif). The points
-    // are summed in double precision, as a sum over single amounts is kept.
+    // query per category, and only this pigeon's results are read (index on IDDuif). The points,
+    // single-precision amounts, are added up in double precision on both engines.
     return QStringLiteral(
         "SELECT LosplaatsCodering.IDCode, MIN(WedstrijdDetail.KDTPLaats), "
         "SUM(CAST(WedstrijdDetail.KDTPunten AS DOUBLE PRECISION)), MIN(WedstrijdDetail.Plaats), "

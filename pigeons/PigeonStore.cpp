@@ -101,7 +101,7 @@ SubscribeResult PigeonStore::subscribe(const QList<ListedPigeon>& pigeons,
         Transaction transaction(db_);
         // Held to the end: no other workstation gives a transponder to a pigeon between the
         // check below and the inserts.
-        lockPigeons();
+        db_.lockForWriting(QStringLiteral("Duiven"));
         if (std::optional<TransponderTaken> taken = takenTransponder(pigeons))
             throw *taken;
         for (const ListedPigeon& pigeon : pigeons)
@@ -127,12 +127,6 @@ SubscribeResult PigeonStore::subscribe(const QList<ListedPigeon>& pigeons,
         throw;
     }
     return result;
-}
-
-void PigeonStore::lockPigeons() {
-    // SQLite holds the whole file's write lock since the transaction began.
-    if (db_.engine() == Engine::PostgreSQL)
-        db_.run(QStringLiteral("LOCK TABLE Duiven IN SHARE ROW EXCLUSIVE MODE"));
 }
 
 std::optional<TransponderTaken>

@@ -71,7 +71,6 @@ public:
     static QString ringNumberOf(const NewPigeonSlot& pigeon);
 
 private:
-    void lockPigeons();
     std::optional<TransponderTaken> takenTransponder(const QList<ListedPigeon>& pigeons) const;
 
     Database& db_;
