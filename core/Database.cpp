@@ -124,6 +124,7 @@ bool Database::open(const QString& setting, QString* error) {
 void Database::close() {
     if (connectionName_.isEmpty())
         return;
+    scope_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isOpen())
@@ -183,6 +184,43 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
 QVariant Database::scalar(const QString& sql, const QVariantList& values) const {
     QSqlQuery query = run(sql, values);
     return query.next() ? query.value(0) : QVariant();
+}
+
+void Database::runPrepared(const QString& sql, const QVariantList& values) {
+    if (!scope_) {
+        run(sql, values);
+        return;
+    }
+    std::unique_ptr<QSqlQuery>& statement = scope_->statements[sql];
+    if (!statement)
+        statement = std::make_unique<QSqlQuery>(prepare(sql));
+    for (int i = 0; i < values.size(); ++i)
+        statement->bindValue(i, values[i]);
+    exec(*statement);
+}
+
+void Database::lockForWriting(const QString& table) {
+    if (target_.engine != Engine::PostgreSQL)
+        return;
+    if (scope_ && scope_->locked.contains(table))
+        return;
+    run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
+    if (scope_)
+        scope_->locked.insert(table);
+}
+
+qint32 Database::nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne) {
+    if (!scope_)
+        return highestPlusOne();
+    const auto known = scope_->nextNumbers.constFind(table);
+    const qint32 next = known != scope_->nextNumbers.cend() ? *known : highestPlusOne();
+    scope_->nextNumbers.insert(table, next + 1);
+    return next;
+}
+
+void Database::endTransactionScope() {
+    // The statements are released after COMMIT or ROLLBACK, when the connection takes them.
+    scope_.reset();
 }
 
 QVariant Database::dateValue(const QDate& date) const {
@@ -256,6 +294,7 @@ void Database::beginTransaction() {
         transactionDepth_ = 0;
         throw DbError(errorText(query.lastError()));
     }
+    scope_ = std::make_unique<TransactionScope>();
 }
 
 void Database::commitTransaction() {
@@ -265,6 +304,7 @@ void Database::commitTransaction() {
         return;
     if (rollbackOnly_) {
         QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+        endTransactionScope();
         rollbackOnly_ = false;
         throw DbError(QStringLiteral("The change was undone because a part of it failed."));
     }
@@ -272,8 +312,10 @@ void Database::commitTransaction() {
     if (!query.exec(QStringLiteral("COMMIT"))) {
         const QString message = errorText(query.lastError());
         QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+        endTransactionScope();
         throw DbError(message);
     }
+    endTransactionScope();
 }
 
 void Database::rollbackTransaction() {
@@ -285,6 +327,7 @@ void Database::rollbackTransaction() {
     }
     rollbackOnly_ = false;
     QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+    endTransactionScope();
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

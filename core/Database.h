@@ -2,10 +2,15 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace kdt {
@@ -60,6 +65,19 @@ public:
     QSqlQuery run(const QString& sql, const QVariantList& values = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Inside a Transaction: runs a statement that is prepared once and reused until the
+    // transaction ends (a list of rows written together prepares each insert once). Outside one
+    // it is prepared for this run only.
+    void runPrepared(const QString& sql, const QVariantList& values);
+    // Keeps other workstations from writing the table until the transaction ends (PostgreSQL
+    // locks it, once per transaction; SQLite holds the file's write lock since BEGIN IMMEDIATE).
+    // Readers go on. Call inside a Transaction; `table` comes from the program, never from input.
+    void lockForWriting(const QString& table);
+    // The next record number of a table that this transaction holds locked: computed by
+    // `highestPlusOne` the first time, then counted on, since no one else can add rows meanwhile.
+    // Outside a transaction it is computed every time.
+    qint32 nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne);
+
     // Values written to and read from date and date-time columns, the same on both engines.
     QVariant dateValue(const QDate& date) const;
     QVariant dateTimeValue(const QDateTime& dateTime) const;
@@ -76,10 +94,19 @@ private:
     void commitTransaction();
     void rollbackTransaction();
 
+    // What the outermost open transaction keeps until it ends.
+    struct TransactionScope {
+        QSet<QString> locked;
+        QHash<QString, qint32> nextNumbers;
+        std::map<QString, std::unique_ptr<QSqlQuery>> statements;
+    };
+    void endTransactionScope();
+
     QString connectionName_;
     DatabaseTarget target_;
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;
+    std::unique_ptr<TransactionScope> scope_;
 };
 
 // All or nothing: the rows written while a Transaction lives are kept only when commit() is

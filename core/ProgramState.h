@@ -39,6 +39,23 @@ struct ScreenExchangeSlots {
 };
 inline ScreenExchangeSlots ScreenExchange;
 
+// The pigeon the new-pigeon dialog hands to the pigeon entry screen, in the order the dialog
+// fills it. Texts are trimmed as typed; the ids are those of the chosen list rows.
+struct NewPigeonSlot {
+    qint32 raceCategories = 0; // a RaceCategories value
+    QString transponderCode;   // 8 characters from the antenna dialog, or empty
+    QString year;              // two digits as typed
+    QString countryCode;
+    QString badge; // the ring code
+    QString name;
+    QString colour;      // the colour's name as the list shows it
+    QString sex;         // the sex's name as the list shows it
+    QString dateOfBirth; // as typed, possibly empty
+    qint32 colourId = 0; // IDKleur
+    qint32 sexId = 0;    // IDGeslacht
+};
+inline NewPigeonSlot NewPigeon;
+
 // 0 while the client screen shows clients, 1 while it shows contacts.
 inline qint32 ActiveDatabase = 0;
 

@@ -33,13 +33,6 @@ bool isPlainName(const QString& name) {
     return !name.isEmpty();
 }
 
-void lockForNumbering(Database& database, Numbered table) {
-    // SQLite took its write lock with BEGIN IMMEDIATE; PostgreSQL locks the one table, so readers
-    // go on while a second writer waits for the number.
-    if (database.engine() == Engine::PostgreSQL)
-        database.run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
-                         .arg(QLatin1String(info(table).table)));
-}
 } // namespace
 
 QString tableName(Numbered table) {
@@ -66,13 +59,16 @@ qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fie
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(tableName(table), names.join(QLatin1String(", ")),
                                  marks.join(QLatin1String(", ")));
+    // The table stays locked to the end of the transaction, so a second writer waits for the
+    // number, and the rows of a list written together are numbered on from the first.
     Transaction transaction(database);
-    lockForNumbering(database, table);
-    const qint32 id = NextId(database, table);
+    database.lockForWriting(tableName(table));
+    const qint32 id =
+        database.nextNumber(tableName(table), [&] { return NextId(database, table); });
     QVariantList values{id};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         values << it.value();
-    database.run(sql, values);
+    database.runPrepared(sql, values);
     transaction.commit();
     return id;
 }

@@ -95,6 +95,9 @@ CREATE TABLE Duiven (
 );
 CREATE INDEX Duiven_Eigenaar ON Duiven (IDEigenaar);
 CREATE INDEX Duiven_ELCode ON Duiven (ELCode);
+-- A transponder belongs to one pigeon: a code that is not blank is unique (an empty code, or
+-- blanks, means no transponder and may occur any number of times).
+CREATE UNIQUE INDEX Duiven_ELCode_Uniek ON Duiven (ELCode) WHERE TRIM(ELCode) <> '';
 CREATE INDEX Duiven_Ring ON Duiven (RingCode);
 
 CREATE TABLE Eigenaar (

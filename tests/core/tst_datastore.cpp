@@ -24,6 +24,37 @@ private slots:
         QCOMPARE(insertNumbered(db, Numbered::Hok, hok), 3);
     }
 
+    // Rows written together in one transaction are numbered on from the first; the numbers of a
+    // transaction that was undone are handed out again.
+    void rowsWrittenTogetherNumberedOn_data() { test::addEngineRows(); }
+    void rowsWrittenTogetherNumberedOn() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        Database& db = temp.db();
+        const QVariantMap hok{{QStringLiteral("HokNummer"), QStringLiteral("A")}};
+        QCOMPARE(insertNumbered(db, Numbered::Hok, hok), 1);
+        {
+            Transaction transaction(db);
+            for (qint32 expected = 2; expected <= 4; ++expected) {
+                QCOMPARE(insertNumbered(db, Numbered::Hok, hok), expected);
+                LogChange(db, expected, QStringLiteral("KLANTEN"), false, false,
+                          QStringLiteral("A"));
+            }
+            // Left without commit: undone.
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Hok")).toInt(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM InternetMessage")).toInt(), 0);
+        {
+            Transaction transaction(db);
+            QCOMPARE(insertNumbered(db, Numbered::Hok, hok), 2);
+            QCOMPARE(insertNumbered(db, Numbered::Hok, hok), 3);
+            transaction.commit();
+        }
+        QCOMPARE(insertNumbered(db, Numbered::Hok, hok), 4);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(DISTINCT IDHok) FROM Hok")).toInt(), 4);
+    }
+
     void logChangeWritesConsecutiveRows_data() { test::addEngineRows(); }
     void logChangeWritesConsecutiveRows() {
         QFETCH(QString, engine);

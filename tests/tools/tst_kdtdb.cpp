@@ -1,4 +1,7 @@
 #include "core/ConfigFile.h"
+#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/PigeonModels.h"
+#include "pigeons/RaceCategories.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
@@ -73,6 +76,38 @@ private slots:
                            "INNER JOIN Losplaats l ON l.IDLosplaats = w.IDLocation")
                      .toInt(),
                  4);
+        // Every pigeon shows in its owner's current pigeons, its categories as the dialogs keep
+        // them; a facility can be deleted; the result panels meet each of their cases.
+        int listed = 0;
+        int onlyFond = 0;
+        int neverFlown = 0;
+        int unranked = 0;
+        QSqlQuery owners = db.run("SELECT DISTINCT IDEigenaar FROM Duiven");
+        CurrentPigeonsStore results(db);
+        while (owners.next()) {
+            CurrentPigeonsModel model;
+            model.refresh(db, owners.value(0).toInt());
+            listed += model.rowCount();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const int categories =
+                    model.value(row, CurrentPigeonsModel::InzetWedstrijd).toInt();
+                QCOMPARE(RaceCategories::shown(categories), categories);
+                const PigeonResults r =
+                    results.results(model.value(row, CurrentPigeonsModel::IDDuif).toInt());
+                onlyFond += r[2].flown && !r[0].flown && !r[1].flown && !r[3].flown;
+                neverFlown += !r[0].flown && !r[1].flown && !r[2].flown && !r[3].flown;
+                for (const CategoryResult& category : r)
+                    unranked += category.flown && !category.hasBestKdtPlace();
+            }
+        }
+        QCOMPARE(listed, db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
+        QVERIFY(onlyFond >= 1);
+        QVERIFY(neverFlown >= 1);
+        QVERIFY(unranked >= 1);
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM WedstrijdDetail WHERE Plaats = 0").toInt() >= 1);
+        QVERIFY(db.scalar("SELECT COUNT(*) FROM Hok h WHERE NOT EXISTS (SELECT 1 FROM Duiven d "
+                          "WHERE d.IDHok = h.IDHok)")
+                    .toInt() >= 1);
     }
 
     void benchMakesTheAskedSizes_data() { test::addEngineRows(); }
@@ -95,6 +130,13 @@ private slots:
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = 1").toInt(),
                  1000 + 200 / 50);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM WedstrijdDetail").toInt(), 900);
+        // The first pigeon flew 200 races of each category; no other pigeon flew a race twice.
+        for (const CategoryResult& category : CurrentPigeonsStore(db).results(1))
+            QCOMPARE(category.entries, 200);
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM (SELECT IDDuif, IDWedstrijd FROM WedstrijdDetail "
+                           "GROUP BY IDDuif, IDWedstrijd HAVING COUNT(*) > 1) twice")
+                     .toInt(),
+                 0);
         QCOMPARE(db.scalar("SELECT COUNT(DISTINCT klantnummer) FROM Klanten").toInt(), 45);
         QCOMPARE(db.scalar("SELECT klantnummer FROM Klanten WHERE IDklant = 7").toString().mid(2),
                  QStringLiteral("000007"));

@@ -66,8 +66,9 @@ QString clientNumber(const DemoClient& client, int sequence) {
 }
 
 void addHousing(Database& db) {
+    // The last facility houses no pigeon, so that it can be deleted.
     const QStringList rows{"LOFT A|YOUNG BIRDS|1", "LOFT A|QUARANTINE|0", "LOFT B|RACE TEAM|1",
-                           "LOFT B|RESERVES|2"};
+                           "LOFT B|RESERVES|2", "LOFT C|SPARE|0"};
     int id = 1;
     for (const QString& row : rows) {
         const QStringList f = row.split('|');
@@ -98,6 +99,13 @@ int addSubscription(Database& db, int id, int clientId, const QDateTime& when, i
            {id, clientId, db.dateTimeValue(when), bought, entered == 0 ? 0 : 1, price, 21.0f,
             entered, 0});
     return id;
+}
+
+// Race categories as the dialogs keep them: KDT Choice alone, or one or more distances.
+qint32 demoCategories(int pigeonId) {
+    if (pigeonId % 5 == 0)
+        return 128;
+    return (1 << (pigeonId % 4)) | (pigeonId % 3 == 0 ? 4 : 0);
 }
 
 void addEntry(Database& db, int id, int clientId, const QDate& day, const QString& description,
@@ -191,22 +199,29 @@ void fillDemoData(Database& db) {
                  p % 3 == 0 ? QStringLiteral("BLUE %1").arg(pigeonId) : QString(),
                  db.dateValue(QDate(2026, 1, 10).addDays(pigeonId)), 1 + pigeonId % 2,
                  1 + pigeonId % 10, pigeonId % 11 == 0 ? 2 : 1, 1 + pigeonId % 4,
-                 (1 << (pigeonId % 4)) | (pigeonId % 5 == 0 ? 128 : 0), false,
-                 db.dateValue(today.addDays(-50)), db.dateValue(today.addDays(-50))});
+                 demoCategories(pigeonId), false, db.dateValue(today.addDays(-50)),
+                 db.dateValue(today.addDays(-50))});
             db.run(QStringLiteral("INSERT INTO Eigenaar (IDEigenaar, IDDuif, IDklant, Datum, "
                                   "Verkoop) VALUES (?, ?, ?, ?, ?)"),
                    {pigeonId, pigeonId, clientId, db.dateValue(today.addDays(-50)),
                     QVariant(QMetaType::fromType<QString>())});
-            // Results in races of every category; not every pigeon flew every race.
+            // Results in races of every category; not every pigeon flew every race, a few
+            // flew none, and the first pigeon of a few clients flew only Fond races (5 and 6).
+            // A pigeon not placed has place 0, one outside the KDT ranking KDT place 999999.
+            if (pigeonId % 7 == 0)
+                continue;
+            const bool onlyFond = p == 0 && clientId % 4 == 2;
             for (int race = 1; race <= 8; ++race) {
-                if ((pigeonId + race) % 3 == 0)
+                if (onlyFond ? (race != 5 && race != 6) : (pigeonId + race) % 3 == 0)
                     continue;
-                const int place = 1 + (pigeonId * 13 + race * 7) % 400;
+                const bool placed = (pigeonId + race) % 11 != 0;
+                const int place = placed ? 1 + (pigeonId * 13 + race * 7) % 400 : 0;
+                const int kdtPlace = placed && place <= 300 ? 1 + place / 3 : 999999;
                 db.run(QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, "
                                       "IDWedstrijd, IDDuif, Plaats, "
                                       "KDTPLaats, KDTPunten) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {++resultId, race, pigeonId, place, 1 + place / 3,
-                        float(std::max(0, 100 - place / 4))});
+                       {++resultId, race, pigeonId, place, kdtPlace,
+                        placed ? float(std::max(0, 100 - place / 4)) : 0.0f});
             }
         }
     }
@@ -225,6 +240,7 @@ const char* kLastName =
     "(substr('ABCDEFGHIJKLMNOPRSTUVWZ', (i * 7) % 23 + 1, 1) || "
     "substr('AEIOUY', (i * 3) % 6 + 1, 1) || substr('NRSTLMKDV', (i * 5) % 9 + 1, 1) || "
     "substr('AEIOU', (i * 11) % 5 + 1, 1) || 'N' || CAST(i AS VARCHAR(10)))";
+constexpr int kBenchRaces = 800;
 const char* kFirstName = "(substr('ABCDEFGHIJKLMNOPRSTUVWZ', (i * 13) % 23 + 1, 1) || 'arel')";
 } // namespace
 
@@ -288,15 +304,23 @@ void fillBenchData(Database& db, const BenchSizes& sizes) {
                          "100 END, "
                          "CASE i % 2 WHEN 1 THEN 'C001' ELSE 'C002' END, 0, ? FROM n"),
                {sizes.entries, clients, db.dateValue(QDate(2026, 2, 1)), false});
+    // 800 races, 200 of each category (race r flies from site (r - 1) % 8 + 1). Pigeon 1 flies
+    // every race; the other results are spread over the other pigeons, each in races of its
+    // own. Place 0 is a pigeon not placed, KDT place 999999 one outside the ranking.
+    db.run(seq + QStringLiteral("INSERT INTO Wedstrijd (IDWedstrijd, IDLocation, Datum) "
+                                "SELECT i + 8, (i + 7) % 8 + 1, ? FROM n"),
+           {kBenchRaces - 8, db.dateValue(QDate(2026, 6, 1))});
     if (sizes.results > 0 && pigeons > 0)
-        db.run(
-            seq +
-                QStringLiteral(
-                    "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, "
-                    "KDTPLaats, KDTPunten) "
-                    "SELECT i, (i * 7) % 8 + 1, (i - 1) % ? + 1, 1 + i % 500, 1 + i % 300, "
-                    "(i % 1000) / 10.0 FROM n"),
-            {sizes.results, pigeons});
+        db.run(seq +
+                   QStringLiteral(
+                       "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, "
+                       "Plaats, KDTPLaats, KDTPunten) "
+                       "SELECT i, CASE WHEN i <= ? THEN i ELSE ((i - ?) / ? * 7 + i) % ? + 1 END, "
+                       "CASE WHEN i <= ? OR ? = 1 THEN 1 ELSE (i - ? - 1) % ? + 2 END, "
+                       "i % 500, CASE WHEN i % 97 = 0 THEN 999999 ELSE 1 + i % 300 END, "
+                       "(i % 1000) / 10.0 FROM n"),
+               {sizes.results, kBenchRaces, kBenchRaces + 1, std::max(1, pigeons - 1), kBenchRaces,
+                kBenchRaces, pigeons, kBenchRaces, std::max(1, pigeons - 1)});
     transaction.commit();
 }
 

@@ -1,0 +1,71 @@
+#include "accounts/SubscriptionListStore.h"
+
+#include "accounts/AmountText.h"
+#include "core/RecordIdentity.h"
+#include "ui/TextResources.h"
+
+#include <QDateTime>
+
+namespace kdt {
+
+QString SubscriptionListStore::listStatement() {
+    // Names left Null sort first on both engines, as an empty name does.
+    return QStringLiteral(
+        "SELECT Inschrijving.Datum, Klanten.Naam, Klanten.Voornaam, Inschrijving.Duiven, "
+        "Inschrijving.DuivenIn, Inschrijving.Reserve, Inschrijving.ReserveIn, Inschrijving.Prijs, "
+        "Inschrijving.Prijs * Inschrijving.Duiven AS Totaal, "
+        "Inschrijving.Duiven - Inschrijving.DuivenIn AS D, "
+        "Inschrijving.Reserve - Inschrijving.ReserveIn AS R, "
+        "Klanten.IDklant, Inschrijving.IDInschrijving, Klanten.klantnummer, Klanten.Adres, "
+        "Klanten.Postcode, Klanten.Gemeente, Klanten.Provincie, Klanten.Land, Klanten.Telefoon, "
+        "Klanten.Fax, Klanten.GSM, Klanten.Prive, Klanten.Email, Klanten.Taal "
+        "FROM Klanten LEFT JOIN Inschrijving ON Inschrijving.IDklant = Klanten.IDklant "
+        "ORDER BY Klanten.Naam NULLS FIRST, Klanten.Voornaam NULLS FIRST, "
+        "Inschrijving.IDInschrijving, Klanten.IDklant");
+}
+
+qint32 SubscriptionListStore::createEmptySubscription(qint32 clientId) {
+    return insertNumbered(
+        db_, Numbered::Inschrijving,
+        {{QStringLiteral("IDklant"), clientId},
+         {QStringLiteral("Btw"), 0.0},
+         {QStringLiteral("Datum"), db_.dateTimeValue(QDateTime::currentDateTime())}});
+}
+
+SubscriptionListModel::SubscriptionListModel(QObject* parent) : SqlGridModel(parent) {}
+
+void SubscriptionListModel::refresh(Database& database) {
+    runQuery(database, SubscriptionListStore::listStatement(), {});
+    const QStringList captions{
+        ResText(QStringLiteral("Date "), 102),      ResText(QStringLiteral("Name"), 103),
+        ResText(QStringLiteral("First Name"), 104), ResText(QStringLiteral("Pigeons "), 105),
+        ResText(QStringLiteral("# Done "), 106),    ResText(QStringLiteral("Reserve "), 107),
+        ResText(QStringLiteral("# Done "), 108),    ResText(QStringLiteral("Amount "), 109),
+        ResText(QStringLiteral("Total "), 110)};
+    for (int column = 0; column < captions.size(); ++column)
+        setHeaderData(column, Qt::Horizontal, captions[column]);
+}
+
+QVariant SubscriptionListModel::value(int row, Column column) const {
+    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+}
+
+QVariant SubscriptionListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return QSqlQueryModel::data(index, role);
+    const QVariant raw = QSqlQueryModel::data(index, role);
+    // A person without a subscription shows empty cells (a Null number would show as 0).
+    if (raw.isNull())
+        return QString();
+    switch (index.column()) {
+    case Datum:
+        return shortDate(Database::toDate(raw)) + QLatin1Char(' ');
+    case Prijs:
+    case Totaal:
+        return singleText(raw.toFloat());
+    default:
+        return raw;
+    }
+}
+
+} // namespace kdt

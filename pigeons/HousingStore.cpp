@@ -1,0 +1,96 @@
+#include "pigeons/HousingStore.h"
+
+#include "core/RecordIdentity.h"
+
+#include <QSqlQuery>
+
+namespace kdt {
+
+namespace {
+QString blanksAsEmpty(const QString& text) {
+    return text.trimmed().isEmpty() ? QStringLiteral("") : text;
+}
+
+Housing housingOf(const QSqlQuery& query) {
+    return {query.value(3).toInt(), query.value(0).toString(), query.value(1).toString(),
+            query.value(2).toString()};
+}
+} // namespace
+
+QString HousingStore::listStatement() {
+    return QStringLiteral(
+        "SELECT HokNummer, Afdeling, Verdieping, IDHok FROM Hok ORDER BY HokNummer, IDHok");
+}
+
+QList<Housing> HousingStore::list() const {
+    QSqlQuery query = db_.run(listStatement());
+    QList<Housing> rows;
+    while (query.next())
+        rows << housingOf(query);
+    return rows;
+}
+
+std::optional<Housing> HousingStore::housing(qint32 id) const {
+    QSqlQuery query = db_.run(
+        QStringLiteral("SELECT HokNummer, Afdeling, Verdieping, IDHok FROM Hok WHERE IDHok = ?"),
+        {id});
+    if (!query.next())
+        return std::nullopt;
+    return housingOf(query);
+}
+
+qint32 HousingStore::save(const Housing& housing) {
+    if (housing.number.trimmed().isEmpty())
+        throw DbError(QStringLiteral("A housing facility needs a number."));
+    const QString number = blanksAsEmpty(housing.number);
+    const QString afdeling = blanksAsEmpty(housing.afdeling);
+    const QString verdieping = blanksAsEmpty(housing.verdieping);
+    Transaction transaction(db_);
+    qint32 id = housing.id;
+    bool changed = false;
+    if (id > 0) {
+        QSqlQuery update = db_.run(QStringLiteral("UPDATE Hok SET HokNummer = ?, Afdeling = ?, "
+                                                  "Verdieping = ? WHERE IDHok = ?"),
+                                   {number, afdeling, verdieping, id});
+        changed = update.numRowsAffected() > 0;
+    }
+    if (!changed)
+        id = insertNumbered(db_, Numbered::Hok,
+                            {{QStringLiteral("HokNummer"), number},
+                             {QStringLiteral("Afdeling"), afdeling},
+                             {QStringLiteral("Verdieping"), verdieping}});
+    transaction.commit();
+    return id;
+}
+
+int HousingStore::housedPigeons(qint32 id) const {
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDHok = ?"), {id}).toInt();
+}
+
+HousingRemoval HousingStore::remove(qint32 id) {
+    try {
+        Transaction transaction(db_);
+        if (housedPigeons(id) > 0)
+            return HousingRemoval::PigeonsHoused;
+        QSqlQuery removal = db_.run(QStringLiteral("DELETE FROM Hok WHERE IDHok = ?"), {id});
+        const bool removed = removal.numRowsAffected() > 0;
+        transaction.commit();
+        return removed ? HousingRemoval::Removed : HousingRemoval::AlreadyGone;
+    } catch (const DbError&) {
+        // A pigeon housed there meanwhile makes the engine refuse the delete.
+        int housed = 0;
+        try {
+            housed = housedPigeons(id);
+        } catch (const DbError&) {
+        }
+        if (housed > 0)
+            return HousingRemoval::PigeonsHoused;
+        throw;
+    }
+}
+
+QString HousingStore::label(const QString& number, const QString& afdeling) {
+    return number.trimmed() + QStringLiteral("  ") + afdeling.trimmed();
+}
+
+} // namespace kdt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace kdt {
+
+// One housing facility (a Hok row).
+struct Housing {
+    qint32 id = 0;      // IDHok; 0 for a facility not yet stored
+    QString number;     // HokNummer
+    QString afdeling;   // department
+    QString verdieping; // floor
+};
+
+enum class HousingRemoval {
+    Removed,
+    AlreadyGone,   // another workstation deleted it first
+    PigeonsHoused, // refused: pigeons still live there
+};
+
+// The SQL of the housing facilities.
+class HousingStore {
+public:
+    explicit HousingStore(Database& database) : db_(database) {}
+
+    // The list's statement, no bound values: HokNummer, Afdeling, Verdieping, IDHok ordered by
+    // facility number.
+    static QString listStatement();
+    QList<Housing> list() const;
+    std::optional<Housing> housing(qint32 id) const;
+
+    // Stores the facility: changes the row with its id in place, or, for id 0 or a facility
+    // deleted meanwhile, adds it under the next number. A field holding only blanks is written
+    // empty. Returns the IDHok it was saved under. A blank facility number throws DbError.
+    qint32 save(const Housing& housing);
+
+    // Deletes the facility unless pigeons are housed in it.
+    HousingRemoval remove(qint32 id);
+
+    // The text a chosen facility is handed on with: number, two blanks, department, each
+    // without surrounding blanks.
+    static QString label(const QString& number, const QString& afdeling);
+
+private:
+    int housedPigeons(qint32 id) const;
+    Database& db_;
+};
+
+} // namespace kdt

@@ -1,0 +1,58 @@
+#include "pigeons/PigeonModels.h"
+
+#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/HousingStore.h"
+#include "pigeons/RingNumber.h"
+#include "ui/TextResources.h"
+
+namespace kdt {
+
+namespace {
+void setCaptions(QAbstractItemModel* model, const QStringList& captions) {
+    for (int column = 0; column < captions.size(); ++column)
+        model->setHeaderData(column, Qt::Horizontal, captions[column]);
+}
+} // namespace
+
+HousingListModel::HousingListModel(QObject* parent) : SqlGridModel(parent) {}
+
+void HousingListModel::refresh(Database& database) {
+    runQuery(database, HousingStore::listStatement(), {});
+    setCaptions(this, {ResText(QStringLiteral(" Housing Facility"), 79),
+                       ResText(QStringLiteral(" Departement"), 80),
+                       ResText(QStringLiteral(" Floor"), 81)});
+}
+
+QVariant HousingListModel::value(int row, Column column) const {
+    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+}
+
+int HousingListModel::rowOf(qint32 idHok) const {
+    if (rowCount() == 0)
+        return -1;
+    for (int row = 0; row < rowCount(); ++row)
+        if (value(row, IDHok).toInt() == idHok)
+            return row;
+    return 0;
+}
+
+CurrentPigeonsModel::CurrentPigeonsModel(QObject* parent) : SqlGridModel(parent) {}
+
+void CurrentPigeonsModel::refresh(Database& database, qint32 clientId) {
+    runQuery(database, CurrentPigeonsStore::listStatement(), {clientId});
+    setCaptions(
+        this, {ResText(QStringLiteral("Ctry"), 45), ResText(QStringLiteral("Badge"), 46),
+               ResText(QStringLiteral("Sex"), 47), ResText(QStringLiteral("Color"), 48),
+               ResText(QStringLiteral("Transponder"), 49), ResText(QStringLiteral("Status"), 50),
+               ResText(QStringLiteral("Housing"), 51), ResText(QStringLiteral("Departement"), 52)});
+}
+
+QVariant CurrentPigeonsModel::value(int row, Column column) const {
+    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+}
+
+QString CurrentPigeonsModel::ringNumber(int row) const {
+    return RingNumber::compose(value(row, Landcode), value(row, Jaar), value(row, RingCode));
+}
+
+} // namespace kdt
