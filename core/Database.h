@@ -60,6 +60,21 @@ public:
     QSqlQuery run(const QString& sql, const QVariantList& values = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Inside a Transaction: other writers of the table wait until it ends, so what it reads
+    // stays true until it writes. SQLite's transaction holds the database's write lock already;
+    // PostgreSQL locks the one table (readers go on).
+    void lockForWriting(const QString& table) const;
+
+    // Prepares the engine for the delivered script: PostgreSQL gets the collation "binary" (byte
+    // order, SQLite's built-in BINARY), which the script names for a column searched by prefix
+    // ranges. Nothing to do on SQLite.
+    void installCollations() const;
+    // Adds a column the engine computes from others of its row on every write. PostgreSQL
+    // stores it; SQLite can add only one computed on reading to an existing table (an index on it
+    // is stored all the same). `type` and `expression` come from the program, never typed text.
+    void addGeneratedColumn(const QString& table, const QString& column, const QString& type,
+                            const QString& expression) const;
+
     // Values written to and read from date and date-time columns, the same on both engines.
     QVariant dateValue(const QDate& date) const;
     QVariant dateTimeValue(const QDateTime& dateTime) const;
