@@ -45,17 +45,24 @@ QList<FoundPigeon> wholeTableFiltered(Database& db, const QString& filter) {
         const QVariant ringCode = query.value(3);
         if (ringCode.isNull() || ringCode.toString().right(filter.size()) != filter)
             continue;
-        found.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                      ringCode.toString()});
+        found.append({query.value(0).toInt(), query.value(1).toString() +
+                                                  query.value(2).toString() + QLatin1Char(' ') +
+                                                  ringCode.toString()});
     }
     return found;
 }
 
-template <typename F> double milliseconds(F&& work) {
+struct Timing {
+    double wall = 0; // ms
+    double cpu = 0;  // ms of this process: all of the work on SQLite, the client's on PostgreSQL
+};
+
+template <typename F> Timing measured(F&& work) {
     QElapsedTimer timer;
+    const double cpuBefore = bench::cpuSeconds();
     timer.start();
     work();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, (bench::cpuSeconds() - cpuBefore) * 1e3};
 }
 
 bool openDatabase(const QString& setting, Database& db) {
@@ -97,52 +104,63 @@ int main(int argc, char* argv[]) {
     const int pigeons = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven")).toInt();
     std::printf("Database %s: %d pigeons, %d rounds per filter\n", qPrintable(setting), pigeons,
                 kRounds);
-    std::printf("%-10s %9s %14s %16s %8s\n", "filter", "entries", "finder ms", "whole table ms",
+    const bool inProcess = db.engine() == Engine::SQLite;
+    std::printf("Times are medians of wall-clock time%s.\n\n",
+                inProcess ? "; on SQLite the engine runs in the process, so its CPU time is shown "
+                            "too (steadier on a busy machine)"
+                          : "");
+    std::printf("%-8s %8s %11s %13s %7s", "filter", "entries", "finder ms", "whole tbl ms",
                 "ratio");
+    if (inProcess)
+        std::printf(" %12s %14s %9s", "finder cpu", "whole tbl cpu", "cpu ratio");
+    std::printf("\n");
 
     BandStore store(db);
-    // A user typing the end of a band number, digit by digit, then clearing it again.
+    // A user typing the end of a band number digit by digit, starting again twice.
     const QStringList typed{"6", "67", "674", "6743", "67431", "1", "13", "135", "0", "00"};
-    QVector<double> typedOurs;
-    QVector<double> typedReference;
+    QVector<double> typedRatios;
+    QVector<double> typedCpuRatios;
     bool allEqual = true;
-    auto measure = [&](const QString& filter, bool typedKey) {
-        QVector<double> ours;
-        QVector<double> reference;
+    auto measure = [&](const QString& filter) {
+        QVector<double> ours[2];
+        QVector<double> reference[2];
         QList<FoundPigeon> found;
         QList<FoundPigeon> expected;
         for (int round = 0; round < kRounds; ++round) {
-            ours << milliseconds([&] { found = store.pigeonsEndingWith(filter); });
-            reference << milliseconds([&] { expected = wholeTableFiltered(db, filter); });
+            const Timing o = measured([&] { found = store.pigeonsEndingWith(filter); });
+            const Timing r = measured([&] { expected = wholeTableFiltered(db, filter); });
+            ours[0] << o.wall;
+            ours[1] << o.cpu;
+            reference[0] << r.wall;
+            reference[1] << r.cpu;
         }
         const bool equal = found == expected;
         allEqual = allEqual && equal;
-        const double o = median(ours);
-        const double r = median(reference);
-        std::printf("%-10s %9lld %14.3f %16.3f %8.3f%s\n",
+        const double o = median(ours[0]);
+        const double r = median(reference[0]);
+        std::printf("%-8s %8lld %11.3f %13.3f %7.3f",
                     qPrintable(filter.isEmpty() ? QStringLiteral("(empty)") : filter),
-                    static_cast<long long>(found.size()), o, r, r > 0 ? o / r : 0.0,
-                    equal ? "" : "   ENTRIES DIFFER");
-        if (typedKey) {
-            typedOurs << o;
-            typedReference << r;
+                    static_cast<long long>(found.size()), o, r, o / r);
+        const double oc = median(ours[1]);
+        const double rc = median(reference[1]);
+        if (inProcess)
+            std::printf(" %12.3f %14.3f %9.3f", oc, rc, oc / rc);
+        std::printf("%s\n", equal ? "" : "   ENTRIES DIFFER");
+        if (!filter.isEmpty()) {
+            typedRatios << o / r;
+            typedCpuRatios << oc / rc;
         }
     };
     for (const QString& filter : typed)
-        measure(filter, true);
-    measure(QString(), false);
+        measure(filter);
+    measure(QString());
 
-    const double o = median(typedOurs);
-    const double r = median(typedReference);
-    std::printf("\nkeystroke with 1 to 5 digits (median): finder %.3f ms, whole table %.3f ms, "
-                "ratio %.3f (goal at most 0.1)\n",
-                o, r, r > 0 ? o / r : 0.0);
-    std::printf("worst keystroke with digits: ratio %.3f\n", [&] {
-        double worst = 0;
-        for (int i = 0; i < typedOurs.size(); ++i)
-            worst = std::max(worst, typedOurs[i] / typedReference[i]);
-        return worst;
-    }());
-    std::printf("entries: %s\n", allEqual ? "the same for every filter" : "DIFFERENT");
+    std::printf("\nkeystroke with digits, ratio finder / whole table (goal at most 0.1): "
+                "median %.3f, worst %.3f (wall clock)",
+                median(typedRatios), *std::max_element(typedRatios.begin(), typedRatios.end()));
+    if (inProcess)
+        std::printf("; median %.3f, worst %.3f (CPU)", median(typedCpuRatios),
+                    *std::max_element(typedCpuRatios.begin(), typedCpuRatios.end()));
+    std::printf("\nentries: %s\n", allEqual ? "the same for every filter" : "DIFFERENT");
     return allEqual ? 0 : 1;
 }

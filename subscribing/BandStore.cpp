@@ -20,9 +20,11 @@ QString shownText(const QVariant& value) {
     return text.trimmed().isEmpty() ? QString() : text;
 }
 
-// The finder's columns and order: Null sorts as the empty text it is shown as, and pigeons with
-// the same band number keep the order in which they were stored.
-const char* kFinderColumns = "SELECT IDDuif, Landcode, Jaar, RingCode FROM Duiven ";
+// The finder's entries and their order: Null sorts as the empty text it is shown as, and pigeons
+// with the same band number keep the order in which they were stored. The engine composes the
+// text, so that each row reaches the program as two values.
+const char* kFinderColumns = "SELECT IDDuif, COALESCE(Landcode, '') || COALESCE(Jaar, '') || ' ' "
+                             "|| RingCode FROM Duiven ";
 const char* kFinderOrder = " ORDER BY COALESCE(Landcode, ''), COALESCE(Jaar, ''), RingCode, IDDuif";
 
 QString reversed(const QString& text) {
@@ -95,6 +97,10 @@ std::optional<Fancier> BandStore::fancier(qint32 idKlant) const {
 }
 
 QSqlQuery BandStore::pigeonsEndingWithQuery(const QString& digits) const {
+    return findQuery(digits, false);
+}
+
+QSqlQuery BandStore::findQuery(const QString& digits, bool forwardOnly) const {
     // The band numbers that end with the digits are those whose reversed form starts with the
     // digits reversed: one range of the index, in byte order on both engines.
     const QString from = reversed(digits);
@@ -112,6 +118,7 @@ QSqlQuery BandStore::pigeonsEndingWithQuery(const QString& digits) const {
     }
     QSqlQuery query =
         db_.prepare(QLatin1String(kFinderColumns) + where + QLatin1String(kFinderOrder));
+    query.setForwardOnly(forwardOnly);
     for (const QVariant& value : values)
         query.addBindValue(value);
     db_.exec(query);
@@ -119,11 +126,10 @@ QSqlQuery BandStore::pigeonsEndingWithQuery(const QString& digits) const {
 }
 
 QList<FoundPigeon> BandStore::pigeonsEndingWith(const QString& digits) const {
-    QSqlQuery query = pigeonsEndingWithQuery(digits);
+    QSqlQuery query = findQuery(digits, true);
     QList<FoundPigeon> found;
     while (query.next())
-        found.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                      query.value(3).toString()});
+        found.append({query.value(0).toInt(), query.value(1).toString()});
     return found;
 }
 

@@ -27,14 +27,11 @@ struct Fancier {
     QString land;
 };
 
-// One entry of the quick pigeon finder.
+// One entry of the quick pigeon finder: the pigeon and the list's text, country, year, a space
+// and band number (BE04 1234567; Null parts as empty text).
 struct FoundPigeon {
     qint32 idDuif = 0;
-    QString landcode;
-    QString jaar;
-    QString ringCode;
-    // The list's text: country, year, a space, band number (BE04 1234567).
-    QString text() const { return landcode + jaar + QLatin1Char(' ') + ringCode; }
+    QString text;
     bool operator==(const FoundPigeon&) const = default;
 };
 
@@ -91,8 +88,8 @@ public:
     // country, year and band number (Null as empty text; equal ones by IDDuif), found through
     // the reversed band number's index.
     QList<FoundPigeon> pigeonsEndingWith(const QString& digits) const;
-    // The same as an executed query with the columns IDDuif, Landcode, Jaar, RingCode, for a
-    // list model that fetches as it scrolls.
+    // The same as an executed query with the columns IDDuif and the entry's text, for a list
+    // model that fetches as it scrolls.
     QSqlQuery pigeonsEndingWithQuery(const QString& digits) const;
 
     // The pigeon with this IDDuif; none when it does not exist.
@@ -115,6 +112,8 @@ public:
                                    const QString& elRing);
 
 private:
+    QSqlQuery findQuery(const QString& digits, bool forwardOnly) const;
+
     Database& db_;
 };
 

@@ -68,8 +68,9 @@ QList<FoundPigeon> wholeTableFiltered(Database& db, const QString& filter) {
     while (query.next()) {
         if (query.value(3).isNull() || query.value(3).toString().right(filter.size()) != filter)
             continue;
-        found.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                      query.value(3).toString()});
+        found.append({query.value(0).toInt(), query.value(1).toString() +
+                                                  query.value(2).toString() + ' ' +
+                                                  query.value(3).toString()});
     }
     return found;
 }
@@ -77,7 +78,7 @@ QList<FoundPigeon> wholeTableFiltered(Database& db, const QString& filter) {
 QStringList texts(const QList<FoundPigeon>& found) {
     QStringList list;
     for (const FoundPigeon& pigeon : found)
-        list << pigeon.text();
+        list << pigeon.text;
     return list;
 }
 
