@@ -185,34 +185,22 @@ QList<Choice> BandStore::sexes() const {
 BandStore::SaveResult BandStore::saveRingCombination(qint32 idDuif, qint32 idKleur,
                                                      qint32 idGeslacht, const QString& elRing) {
     const QString code = elRing.trimmed();
-    const auto carriedByAnother = [&] {
-        return !code.isEmpty() &&
-               db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ? AND "
-                                         "IDDuif <> ?"),
-                          {code, idDuif})
-                       .toInt() > 0;
-    };
-    try {
-        Transaction transaction(db_);
-        // Other desks wait while the code is checked and written, so none can store it between.
-        db_.lockForWriting(QStringLiteral("Duiven"));
-        if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ?"), {idDuif})
-                .toInt() == 0)
-            return SaveResult::NoPigeon;
-        if (carriedByAnother())
-            return SaveResult::CodeTaken;
-        db_.run(QStringLiteral("UPDATE Duiven SET IDKleur = ?, IDGeslacht = ?, ELCode = ? WHERE "
-                               "IDDuif = ?"),
-                {idKleur, idGeslacht, code.isEmpty() ? QStringLiteral(" ") : code, idDuif});
-        transaction.commit();
-        return SaveResult::Saved;
-    } catch (const DbError&) {
-        // The unique index on the codes refuses one that a program not waiting for the lock
-        // stored meanwhile; the transaction is undone by now.
-        if (carriedByAnother())
-            return SaveResult::CodeTaken;
-        throw;
-    }
+    Transaction transaction(db_);
+    // Other desks wait while the code is checked and written, so that none stores it between.
+    db_.lockForWriting(QStringLiteral("Duiven"));
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ?"), {idDuif})
+            .toInt() == 0)
+        return SaveResult::NoPigeon;
+    if (!code.isEmpty() &&
+        db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ? AND IDDuif <> ?"),
+                   {code, idDuif})
+                .toInt() > 0)
+        return SaveResult::CodeTaken;
+    db_.run(QStringLiteral("UPDATE Duiven SET IDKleur = ?, IDGeslacht = ?, ELCode = ? WHERE "
+                           "IDDuif = ?"),
+            {idKleur, idGeslacht, code.isEmpty() ? QStringLiteral(" ") : code, idDuif});
+    transaction.commit();
+    return SaveResult::Saved;
 }
 
 } // namespace kdt
