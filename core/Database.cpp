@@ -223,6 +223,19 @@ void Database::endTransactionScope() {
     scope_.reset();
 }
 
+void Database::installCollations() const {
+    if (target_.engine == Engine::PostgreSQL)
+        run(QStringLiteral("CREATE COLLATION IF NOT EXISTS \"binary\" FROM \"C\""));
+}
+
+void Database::addGeneratedColumn(const QString& table, const QString& column, const QString& type,
+                                  const QString& expression) const {
+    run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 GENERATED ALWAYS AS (%4) %5")
+            .arg(table, column, type, expression,
+                 target_.engine == Engine::PostgreSQL ? QStringLiteral("STORED")
+                                                      : QStringLiteral("VIRTUAL")));
+}
+
 QVariant Database::dateValue(const QDate& date) const {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QDate>());

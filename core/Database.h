@@ -78,6 +78,16 @@ public:
     // Outside a transaction it is computed every time.
     qint32 nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne);
 
+    // Prepares the engine for the delivered script: PostgreSQL gets the collation "binary" (byte
+    // order, SQLite's built-in BINARY), which the script names for a column searched by prefix
+    // ranges. Nothing to do on SQLite.
+    void installCollations() const;
+    // Adds a column the engine computes from others of its row on every write. PostgreSQL
+    // stores it; SQLite can add only one computed on reading to an existing table (an index on it
+    // is stored all the same). `type` and `expression` come from the program, never typed text.
+    void addGeneratedColumn(const QString& table, const QString& column, const QString& type,
+                            const QString& expression) const;
+
     // Values written to and read from date and date-time columns, the same on both engines.
     QVariant dateValue(const QDate& date) const;
     QVariant dateTimeValue(const QDateTime& dateTime) const;

@@ -29,6 +29,7 @@ QStringList scriptStatements(const QString& resource) {
 
 void installSchema(Database& database, bool fixedRows) {
     Transaction transaction(database);
+    database.installCollations();
     for (const QString& statement : scriptStatements(QStringLiteral(":/db/schema.sql")))
         database.run(statement);
     if (fixedRows)

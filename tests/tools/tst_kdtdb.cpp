@@ -5,6 +5,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
+#include <QSqlQuery>
+#include <algorithm>
 
 using namespace kdt;
 
@@ -42,6 +44,20 @@ class TestKdtDb : public QObject {
         return holder->setting();
     }
 
+    // Every pigeon written carries its band number read backwards, the quick finder's key.
+    static void verifyFinderKeys(Database& db) {
+        QSqlQuery keys = db.run("SELECT RingCode, RingCodeOmgekeerd FROM Duiven");
+        int rows = 0;
+        while (keys.next()) {
+            ++rows;
+            QString reversed = keys.value(0).toString();
+            std::reverse(reversed.begin(), reversed.end());
+            QVERIFY(!keys.value(1).isNull());
+            QCOMPARE(keys.value(1).toString(), reversed);
+        }
+        QVERIFY(rows > 0);
+    }
+
 private slots:
     void demoFillsEveryScreen_data() { test::addEngineRows(); }
     void demoFillsEveryScreen() {
@@ -71,6 +87,7 @@ private slots:
                  db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(),
                  db.scalar("SELECT COUNT(*) FROM Duiven").toInt());
+        verifyFinderKeys(db);
         QCOMPARE(db.scalar("SELECT COUNT(DISTINCT l.Codering) FROM WedstrijdDetail d "
                            "INNER JOIN Wedstrijd w ON w.IDWedstrijd = d.IDWedstrijd "
                            "INNER JOIN Losplaats l ON l.IDLosplaats = w.IDLocation")
@@ -125,6 +142,7 @@ private slots:
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Klanten").toInt(), 50);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Duiven").toInt(), 300);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Eigenaar").toInt(), 300);
+        verifyFinderKeys(db);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Inschrijving").toInt(), 70);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant").toInt(), 1200);
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM RekeningCourant WHERE IDklant = 1").toInt(),
