@@ -1,6 +1,6 @@
 #include "accounts/SubscriptionListStore.h"
 
-#include "accounts/AmountText.h"
+#include "ui/AmountText.h"
 #include "core/RecordIdentity.h"
 #include "ui/TextResources.h"
 

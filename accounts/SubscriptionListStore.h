@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 
-#include "accounts/SqlGridModel.h"
+#include "ui/SqlGridModel.h"
 
 namespace kdt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/SqlGridModel.h"
+#include "ui/SqlGridModel.h"
 #include "core/Database.h"
 
 namespace kdt {

@@ -1,6 +1,6 @@
 #include "pigeons/PigeonStore.h"
 
-#include "accounts/AmountText.h"
+#include "ui/AmountText.h"
 #include "core/RecordIdentity.h"
 #include "pigeons/RingNumber.h"
 
