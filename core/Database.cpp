@@ -185,6 +185,12 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values) const 
     return query.next() ? query.value(0) : QVariant();
 }
 
+QString Database::textByCharacterCode(const QString& expression) const {
+    if (target_.engine == Engine::SQLite)
+        return expression;
+    return QLatin1Char('(') + expression + QStringLiteral(") COLLATE \"C\"");
+}
+
 QVariant Database::dateValue(const QDate& date) const {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QDate>());

@@ -173,9 +173,9 @@ void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // What the press left behind (a screen closed, the focus moved on) happens before a finger
     // comes up.
     QTest::qWait(30);
-    QWindow* window = keyboardWindow();
-    QVERIFY2(window, "no window has the keyboard");
-    QTest::keyRelease(window, key, modifiers);
+    // With no window left (the last one closed), the release goes nowhere.
+    if (QWindow* window = keyboardWindow())
+        QTest::keyRelease(window, key, modifiers);
     QCoreApplication::processEvents();
 }
 
