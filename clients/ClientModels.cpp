@@ -45,12 +45,7 @@ void ClientIdList::refresh(Database& database, qint32 kontakt) {
 }
 
 int ClientIdList::rowOf(qint32 id) {
-    for (int row = 0;; ++row) {
-        if (reach(row) < row)
-            return -1;
-        if (idAt(row) == id)
-            return row;
-    }
+    return rowOfRecord(0, id);
 }
 
 int ClientIdList::reach(int row) {

@@ -62,54 +62,66 @@ bool SqlGridModel::canFetchMore(const QModelIndex& parent) const {
 
 void SqlGridModel::fetchMore(const QModelIndex& parent) {
     if (canFetchMore(parent))
-        fetchPage(nullptr);
+        fetch(Page, {});
 }
 
 void SqlGridModel::fetchAll() {
-    while (canFetchMore())
-        fetchPage(nullptr);
+    if (canFetchMore())
+        fetch(ToTheEnd, {});
 }
 
 namespace {
-// The statement of a grid's rows: after the row whose order keys are bound (a page), below a
-// bound text in the first key, at most a bound number of rows.
-QString gridStatement(const Database& db, const GridQuery& query, bool afterLastRow, bool belowText,
-                      bool limited) {
+QStringList orderKeys(const Database& db, const GridQuery& query) {
     QStringList keys;
     for (const GridQuery::Key& key : query.order)
         keys << (key.text ? db.textByCharacterCode(key.expression) : key.expression);
+    return keys;
+}
+
+QString placeholders(qsizetype count) {
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QStringList gridConditions(const GridQuery& query) {
     QStringList conditions;
     if (!query.condition.isEmpty())
         conditions << QLatin1Char('(') + query.condition + QLatin1Char(')');
-    if (afterLastRow) {
-        QStringList placeholders;
-        for (int i = 0; i < keys.size(); ++i)
-            placeholders << QStringLiteral("?");
-        conditions << QStringLiteral("(%1) > (%2)")
-                          .arg(keys.join(QStringLiteral(", ")),
-                               placeholders.join(QStringLiteral(", ")));
-    }
-    if (belowText)
+    return conditions;
+}
+
+// The statement of a grid's rows: after the row whose order keys are bound (when `afterLastRow`),
+// and as far as `reach` says.
+QString gridStatement(const Database& db, const GridQuery& query, bool afterLastRow,
+                      SqlGridModel::Reach reach) {
+    const QStringList keys = orderKeys(db, query);
+    const QString keyList = keys.join(QStringLiteral(", "));
+    QStringList conditions = gridConditions(query);
+    if (afterLastRow)
+        conditions << QStringLiteral("(%1) > (%2)").arg(keyList, placeholders(keys.size()));
+    if (reach == SqlGridModel::BelowText)
         conditions << keys.first() + QStringLiteral(" < ?");
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
-                      .arg(query.columns, keys.join(QStringLiteral(", ")), query.table);
+    if (reach == SqlGridModel::ThroughKeys)
+        conditions << QStringLiteral("(%1) <= (%2)").arg(keyList, placeholders(keys.size()));
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(query.columns, keyList, query.table);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + keys.join(QStringLiteral(", "));
-    if (limited)
+    sql += QStringLiteral(" ORDER BY ") + keyList;
+    if (reach == SqlGridModel::Page)
         sql += QStringLiteral(" LIMIT ?");
     return sql;
 }
 } // namespace
 
 QString SqlGridModel::wholeStatement(const Database& database, const GridQuery& query) {
-    return gridStatement(database, query, false, false, false);
+    return gridStatement(database, query, false, ToTheEnd);
 }
 
-QVector<QVector<QVariant>> SqlGridModel::readRows(const QString* below) {
+QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantList& bounds) {
     const bool after = !rows_.isEmpty();
-    QSqlQuery query =
-        db_->prepare(gridStatement(*db_, query_, after, below != nullptr, below == nullptr));
+    QSqlQuery query = db_->prepare(gridStatement(*db_, query_, after, reach));
     query.setForwardOnly(true);
     for (const QVariant& value : query_.values)
         query.addBindValue(value);
@@ -118,9 +130,9 @@ QVector<QVector<QVariant>> SqlGridModel::readRows(const QString* below) {
         for (int key = 0; key < query_.order.size(); ++key)
             query.addBindValue(last.at(columns_ + key));
     }
-    if (below)
-        query.addBindValue(*below);
-    else
+    for (const QVariant& bound : bounds)
+        query.addBindValue(bound);
+    if (reach == Page)
         query.addBindValue(kPageSize);
     db_->exec(query);
     const QSqlRecord record = query.record();
@@ -151,11 +163,13 @@ void SqlGridModel::appendRows(QVector<QVector<QVariant>> rows, bool announce) {
         endInsertRows();
 }
 
-void SqlGridModel::fetchPage(const QString* below) {
+void SqlGridModel::fetch(Reach reach, const QVariantList& bounds) {
     try {
-        QVector<QVector<QVariant>> rows = readRows(below);
-        if (!below)
+        QVector<QVector<QVariant>> rows = readRows(reach, bounds);
+        if (reach == Page)
             atEnd_ = rows.size() < kPageSize;
+        else if (reach == ToTheEnd)
+            atEnd_ = true;
         appendRows(std::move(rows), true);
     } catch (const DbError& error) {
         // The grid shows what it has; the failure is told once the view has done its work.
@@ -176,7 +190,7 @@ void SqlGridModel::runQuery(Database& database, GridQuery query) {
     fieldNames_.clear();
     atEnd_ = true;
     try {
-        QVector<QVector<QVariant>> rows = readRows(nullptr);
+        QVector<QVector<QVariant>> rows = readRows(Page, {});
         atEnd_ = rows.size() < kPageSize;
         appendRows(std::move(rows), false);
     } catch (...) {
@@ -184,6 +198,41 @@ void SqlGridModel::runQuery(Database& database, GridQuery query) {
         throw;
     }
     endResetModel();
+}
+
+int SqlGridModel::rowOfRecord(int column, const QVariant& value) {
+    const auto holds = [&](int row) {
+        return rawValue(row, column).toString() == value.toString();
+    };
+    for (int row = 0; row < rows_.size(); ++row)
+        if (holds(row))
+            return row;
+    if (atEnd_ || column < 0 || column >= columns_)
+        return -1;
+    // Its order keys, then every row up to it in one statement.
+    QStringList conditions = gridConditions(query_);
+    conditions << fieldNames_.at(column) + QStringLiteral(" = ?");
+    QVariantList values = query_.values;
+    values << value;
+    QVariantList keys;
+    try {
+        QSqlQuery query = db_->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                       .arg(orderKeys(*db_, query_).join(QStringLiteral(", ")),
+                                            query_.table, conditions.join(QStringLiteral(" AND "))),
+                                   values);
+        if (!query.next())
+            return -1;
+        for (int key = 0; key < query_.order.size(); ++key)
+            keys << query.value(key);
+    } catch (const DbError&) {
+        return -1;
+    }
+    const int from = int(rows_.size());
+    fetch(ThroughKeys, keys);
+    for (int row = from; row < rows_.size(); ++row)
+        if (holds(row))
+            return row;
+    return -1;
 }
 
 QString SqlGridModel::firstKey(int row) const {
@@ -194,9 +243,9 @@ int SqlGridModel::firstRowFrom(const QString& text) {
     // The rows are read in key order: while the last one read is below the text, the rest up to
     // the text comes in one statement, then a page that starts with the first row at or after it.
     if (!atEnd_ && (rows_.isEmpty() || firstKey(int(rows_.size()) - 1) < text)) {
-        fetchPage(&text);
+        fetch(BelowText, {text});
         if (!atEnd_)
-            fetchPage(nullptr);
+            fetch(Page, {});
     }
     int low = 0;
     int high = int(rows_.size());

@@ -31,6 +31,9 @@ class SqlGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 256;
+    // How far a read goes on from the last row read: a page; every row whose first key is below
+    // a text; every row up to given order keys; every row left.
+    enum Reach { Page, BelowText, ThroughKeys, ToTheEnd };
 
     explicit SqlGridModel(QObject* parent = nullptr);
 
@@ -46,8 +49,11 @@ public:
 
     // The value of a column of a row read so far.
     QVariant rawValue(int row, int column) const;
-    // Reads every row that is left (for a test or a small list).
+    // Reads every row that is left, in one statement.
     void fetchAll();
+    // The row of the record whose column (a record number) holds the value, reading on to it in
+    // one statement when it is not read yet; -1 when the grid does not list it.
+    int rowOfRecord(int column, const QVariant& value);
     // The first row whose first order key (a text key) is greater than or equal to the text,
     // compared by character code; rowCount() when there is none. Reads the rows up to it first
     // when they are not read yet, in one statement, and a page after it.
@@ -63,11 +69,12 @@ protected:
     void runQuery(Database& database, GridQuery query);
 
 private:
-    // Reads rows after the last one read: a page, or (with `below`) all whose first key is below
-    // the text. Returns them; a failure throws DbError.
-    QVector<QVector<QVariant>> readRows(const QString* below);
+    // Reads rows after the last one read, as far as `reach` says (`bounds`: the text or the
+    // keys). Returns them; a failure throws DbError.
+    QVector<QVector<QVariant>> readRows(Reach reach, const QVariantList& bounds);
     void appendRows(QVector<QVector<QVariant>> rows, bool announce);
-    void fetchPage(const QString* below);
+    // Reads and shows further rows; a failure is shown to the user and ends the reading.
+    void fetch(Reach reach, const QVariantList& bounds);
     QString firstKey(int row) const;
 
     Database* db_ = nullptr;
