@@ -150,14 +150,12 @@ namespace {
 QWindow* keyboardWindow() {
     if (QWindow* focus = QGuiApplication::focusWindow())
         return focus;
-    // A dialog has closed and the test platform gave the keyboard to no window: a window system
-    // gives it back to the window beneath, as here.
+    // A dialog has closed and no window is active: as an X server without a window manager
+    // does, the keys go to the window beneath, which stays inactive.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowHandle() &&
-            !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)) {
-            QApplication::setActiveWindow(window);
+            !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
             return window->windowHandle();
-        }
     }
     return nullptr;
 }
