@@ -6,11 +6,13 @@
 
 namespace kdt {
 
-QString AccountStore::ledgerStatement() {
-    // The table's own order is the order of the record numbers.
-    return QStringLiteral(
-        "SELECT Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, "
-        "Info, Verwerkt FROM RekeningCourant WHERE IDklant = ? ORDER BY IDrekening");
+GridQuery AccountStore::ledgerQuery(qint32 clientId) {
+    return {QStringLiteral(
+                "Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt"),
+            QStringLiteral("RekeningCourant"),
+            QStringLiteral("IDklant = ?"),
+            {clientId},
+            {{QStringLiteral("IDrekening"), false}}};
 }
 
 AccountTotals AccountStore::totals(qint32 clientId) const {

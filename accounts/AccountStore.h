@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "ui/SqlGridModel.h"
 
 #include <QDate>
 #include <QList>
@@ -42,8 +43,9 @@ class AccountStore {
 public:
     explicit AccountStore(Database& database) : db_(database) {}
 
-    // The ledger grid's statement: one bound value, the client's IDklant.
-    static QString ledgerStatement();
+    // The ledger grid: the client's entries in the table's own order, the order of the record
+    // numbers (Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt).
+    static GridQuery ledgerQuery(qint32 clientId);
 
     AccountTotals totals(qint32 clientId) const;
     std::optional<AccountEntry> entry(qint32 id) const;

@@ -9,7 +9,7 @@ namespace kdt {
 LedgerModel::LedgerModel(QObject* parent) : SqlGridModel(parent) {}
 
 void LedgerModel::refresh(Database& database, qint32 clientId) {
-    runQuery(database, AccountStore::ledgerStatement(), {clientId});
+    runQuery(database, AccountStore::ledgerQuery(clientId));
     const QStringList captions{
         ResText(QStringLiteral("Date"), 0), ResText(QStringLiteral("Code"), 1),
         ResText(QStringLiteral("Description"), 2), ResText(QStringLiteral("Debet"), 3),
@@ -19,7 +19,7 @@ void LedgerModel::refresh(Database& database, qint32 clientId) {
 }
 
 QVariant LedgerModel::value(int row, Column column) const {
-    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+    return rawValue(row, column);
 }
 
 QVariant LedgerModel::data(const QModelIndex& index, int role) const {
@@ -29,8 +29,8 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && (column == Debet || column == Credit))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
-        return QSqlQueryModel::data(index, role);
-    const QVariant raw = QSqlQueryModel::data(index, role);
+        return SqlGridModel::data(index, role);
+    const QVariant raw = rawValue(index.row(), column);
     switch (column) {
     case Datum:
         return raw.isNull() ? QString() : shortDate(Database::toDate(raw)) + QLatin1Char(' ');

@@ -4,6 +4,7 @@
 // query, left to fetch the way Qt does by itself (a first batch, more only when scrolled).
 
 #include "core/Database.h"
+#include "ui/SqlGridModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,9 +15,9 @@
 
 namespace kdt::bench {
 
-inline void openBareGrid(Database& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery query = db.prepare(sql);
-    for (const QVariant& value : values)
+inline void openBareGrid(Database& db, const GridQuery& grid) {
+    QSqlQuery query = db.prepare(SqlGridModel::wholeStatement(db, grid));
+    for (const QVariant& value : grid.values)
         query.addBindValue(value);
     db.exec(query);
     QSqlQueryModel model;

@@ -163,7 +163,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
     });
     const double ledgerBare =
-        bench::medianMs([&] { bench::openBareGrid(db, AccountStore::ledgerStatement(), {busy}); });
+        bench::medianMs([&] { bench::openBareGrid(db, AccountStore::ledgerQuery(busy)); });
     report(QStringLiteral("Ledger opening (%1 entries)").arg(entries), ledgerScreen, ledgerBare);
     // What building and showing the screen costs by itself: a client without entries.
     CurrentClient.id = -1;
@@ -184,7 +184,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
     });
     const double subscriptionBare =
-        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientListStatement(), {0}); });
+        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientListQuery(0)); });
     report(QStringLiteral("Subscription screen opening (%1 clients)").arg(clients),
            subscriptionScreen, subscriptionBare);
     return 0;

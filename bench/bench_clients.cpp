@@ -1,5 +1,6 @@
 // Benchmarks of the client records and the client chooser on a database with 20,000 clients:
-//   - a keystroke in the chooser against its search query run bare;
+//   - keystrokes in the chooser against one live search query (how it searched before it
+//     searched the list it shows);
 //   - opening the client screen and the chooser, each against a bare grid of its query;
 //   - the next client number with 10,000 numbers taken under its prefix, against counting up
 //     with one query per candidate.
@@ -10,10 +11,10 @@
 //   temporary SQLite file is used.
 #include "bench/BareGrid.h"
 #include "clients/ClientStore.h"
+#include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
-#include "ui/frmKiesKlant.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,13 +31,6 @@ using namespace kdt;
 namespace {
 constexpr int kClients = 20000;
 constexpr int kTakenNumbers = 10000;
-// The statements behind the client screen's list and the chooser's grid.
-const QString kClientListSql = QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? "
-                                              "ORDER BY UPPER(COALESCE(Naam, '')), IDklant");
-const QString kChooserSql =
-    QStringLiteral("SELECT Naam, Voornaam, IDklant FROM Klanten WHERE Kontakt = ? "
-                   "ORDER BY UPPER(COALESCE(Naam, '')), UPPER(COALESCE(Voornaam, '')), IDklant");
-
 double median(QVector<double> values) {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
@@ -99,25 +93,26 @@ bool openDatabase(const QString& setting, Database& db) {
     return true;
 }
 
+// Each word is typed into a freshly opened chooser: its first letter reads the list on up to
+// the name (the most a keystroke reads), the next ones search what is read already.
 void benchChooserKeystroke(Database& db) {
     ActiveDatabase = 0;
-    frmKiesKlant chooser(db);
-    chooser.show();
-    QApplication::processEvents();
     QRandomGenerator random(17);
     QStringList filters;
-    QVector<double> screen;
-    for (int i = 0; i < 100; ++i) {
+    QVector<double> first;
+    QVector<double> later;
+    for (int i = 0; i < 40; ++i) {
+        frmKiesKlant chooser(db);
+        chooser.show();
+        QApplication::processEvents();
         const QString word = randomName(random, 2).left(3);
         for (int n = 1; n <= word.size(); ++n) {
             QElapsedTimer timer;
             timer.start();
             QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1());
-            screen.append(timer.nsecsElapsed() / 1e6);
-            filters << word.left(n) + QLatin1Char('*');
+            (n == 1 ? first : later).append(timer.nsecsElapsed() / 1e6);
+            filters << word.left(n);
         }
-        for (int n = 0; n < word.size(); ++n)
-            QTest::keyClick(chooser.grdKlanten, Qt::Key_Backspace);
     }
     QVector<double> bare;
     for (const QString& filter : filters) {
@@ -128,7 +123,12 @@ void benchChooserKeystroke(Database& db) {
                   {0, filter});
         bare.append(timer.nsecsElapsed() / 1e6);
     }
-    report("chooser keystroke (median)", median(screen), "search query bare", median(bare));
+    report("chooser first keystroke (median)", median(first), "one live search query",
+           median(bare));
+    report("chooser first keystroke (slowest)", *std::max_element(first.begin(), first.end()),
+           "one live search query", median(bare));
+    report("chooser further keystrokes (median)", median(later), "one live search query",
+           median(bare));
 }
 
 void benchScreenOpening(Database& db) {
@@ -139,7 +139,8 @@ void benchScreenOpening(Database& db) {
         clients.show();
         QApplication::processEvents();
     });
-    const double bare = bench::medianMs([&] { bench::openBareGrid(db, kClientListSql, {0}); });
+    const double bare =
+        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientIdQuery(0)); });
     report("client screen opening (median)", screen, "bare grid of its list", bare);
 }
 
@@ -150,7 +151,8 @@ void benchChooserOpening(Database& db) {
         chooser.show();
         QApplication::processEvents();
     });
-    const double bare = bench::medianMs([&] { bench::openBareGrid(db, kChooserSql, {0}); });
+    const double bare =
+        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::chooserQuery(0)); });
     report("chooser opening (median)", screen, "bare grid of its query", bare);
 }
 

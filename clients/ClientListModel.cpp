@@ -8,7 +8,7 @@ namespace kdt {
 ClientListModel::ClientListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void ClientListModel::refresh(Database& database, qint32 kontakt) {
-    runQuery(database, ClientStore::clientListStatement(), {kontakt});
+    runQuery(database, ClientStore::clientListQuery(kontakt));
     const QStringList captions{
         ResText(QStringLiteral("Name"), 185), ResText(QStringLiteral("First Name"), 186),
         ResText(QStringLiteral("Country"), 187), ResText(QStringLiteral("Client Number"), 188)};
@@ -17,7 +17,7 @@ void ClientListModel::refresh(Database& database, qint32 kontakt) {
 }
 
 QVariant ClientListModel::value(int row, Column column) const {
-    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+    return rawValue(row, column);
 }
 
 } // namespace kdt

@@ -1,6 +1,9 @@
 #include "clients/ClientModels.h"
 
+#include "clients/ClientStore.h"
+
 #include <QSqlError>
+#include <algorithm>
 
 namespace kdt {
 
@@ -24,6 +27,31 @@ int RepresentativeModel::rowOf(qint32 idvt) const {
 
 qint32 RepresentativeModel::idAt(int row) const {
     return data(index(row, IDVT)).toInt();
+}
+
+void ClientChoiceModel::refresh(qint32 kontakt) {
+    runQuery(db_, ClientStore::chooserQuery(kontakt));
+    setHeaderData(Naam, Qt::Horizontal, QStringLiteral("Name"));
+    setHeaderData(Voornaam, Qt::Horizontal, QStringLiteral("First Name"));
+}
+
+int ClientChoiceModel::firstRowAtOrAfter(const QString& text) {
+    // The list's first order key is the upper-case last name.
+    return firstRowFrom(text.toUpper());
+}
+
+void ClientIdList::refresh(Database& database, qint32 kontakt) {
+    runQuery(database, ClientStore::clientIdQuery(kontakt));
+}
+
+int ClientIdList::rowOf(qint32 id) {
+    return rowOfRecord(0, id);
+}
+
+int ClientIdList::reach(int row) {
+    while (row >= rowCount() && canFetchMore())
+        fetchMore();
+    return std::min(row, rowCount() - 1);
 }
 
 } // namespace kdt

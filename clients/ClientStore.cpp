@@ -92,25 +92,34 @@ void updateRow(Database& db, qint32 id, const QVariantMap& fields) {
 }
 } // namespace
 
-QString ClientStore::clientOrder() {
-    return QStringLiteral("UPPER(COALESCE(Naam, '')), UPPER(COALESCE(Voornaam, '')), IDklant");
+QList<GridQuery::Key> ClientStore::clientOrder() {
+    return {{QStringLiteral("UPPER(COALESCE(Naam, ''))"), true},
+            {QStringLiteral("UPPER(COALESCE(Voornaam, ''))"), true},
+            {QStringLiteral("IDklant"), false}};
 }
 
-QString ClientStore::clientListStatement() {
-    return QStringLiteral("SELECT Naam, Voornaam, Land, klantnummer, IDklant FROM Klanten "
-                          "WHERE Kontakt = ? ORDER BY ") +
-           clientOrder();
+GridQuery ClientStore::clientListQuery(qint32 kontakt) {
+    return {QStringLiteral("Naam, Voornaam, Land, klantnummer, IDklant"),
+            QStringLiteral("Klanten"),
+            QStringLiteral("Kontakt = ?"),
+            {kontakt},
+            clientOrder()};
 }
 
-QVector<qint32> ClientStore::clientIds(qint32 kontakt) const {
-    QSqlQuery query = forwardQuery(
-        db_,
-        QStringLiteral("SELECT IDklant FROM Klanten WHERE Kontakt = ? ORDER BY ") + clientOrder(),
-        {kontakt});
-    QVector<qint32> ids;
-    while (query.next())
-        ids.append(query.value(0).toInt());
-    return ids;
+GridQuery ClientStore::chooserQuery(qint32 kontakt) {
+    return {QStringLiteral("Naam, Voornaam, IDklant"),
+            QStringLiteral("Klanten"),
+            QStringLiteral("Kontakt = ?"),
+            {kontakt},
+            clientOrder()};
+}
+
+GridQuery ClientStore::clientIdQuery(qint32 kontakt) {
+    return {QStringLiteral("IDklant"),
+            QStringLiteral("Klanten"),
+            QStringLiteral("Kontakt = ?"),
+            {kontakt},
+            clientOrder()};
 }
 
 std::optional<ClientRecord> ClientStore::read(qint32 id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "ui/SqlGridModel.h"
 
 #include <QDate>
 #include <QString>
@@ -49,13 +50,17 @@ public:
 
     // The one order of clients and contacts on every screen: last name, then first name, both
     // without regard to case, then the record number.
-    static QString clientOrder();
-    // The client grid's statement (Naam, Voornaam, Land, klantnummer, IDklant in the client
-    // order): one bound value, Kontakt.
-    static QString clientListStatement();
+    static QList<GridQuery::Key> clientOrder();
+    // The subscription screen's grid: Naam, Voornaam, Land, klantnummer, IDklant of the rows of
+    // the database (Kontakt value).
+    static GridQuery clientListQuery(qint32 kontakt);
+    // The chooser's grid: Naam, Voornaam, IDklant; its first order key is the upper-case last
+    // name, on which the chooser positions.
+    static GridQuery chooserQuery(qint32 kontakt);
 
-    // The IDklant of every row of the database (Kontakt value), in the client order.
-    QVector<qint32> clientIds(qint32 kontakt) const;
+    // The client screen's way through the records: the IDklant of the rows of the database
+    // (Kontakt value).
+    static GridQuery clientIdQuery(qint32 kontakt);
     std::optional<ClientRecord> read(qint32 id) const;
     // Whether the row is being serviced at another workstation.
     bool isOpenElsewhere(qint32 id) const;

@@ -1,12 +1,12 @@
 #include "clients/frmKlanten.h"
 
 #include "clients/CardNumber.h"
+#include "clients/ClientChooser.h"
 #include "clients/ClientModels.h"
 #include "clients/frmKlantDatabase.h"
 #include "clients/ui_frmKlanten.h"
 #include "core/ProgramState.h"
 #include "ui/AmountText.h"
-#include "ui/ClientChooser.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
@@ -109,13 +109,17 @@ void frmKlanten::buildScreen() {
     });
 
     representatives_ = new RepresentativeModel(this);
+    ids_ = new ClientIdList(this);
     lstVT->setModel(representatives_);
     lstVT->setModelColumn(RepresentativeModel::Naam);
 
     connect(ui_->cmdFirst, &QToolButton::clicked, this, [this] { moveTo(0); });
     connect(ui_->cmdPrevious, &QToolButton::clicked, this, [this] { moveTo(row_ - 1); });
     connect(ui_->cmdNext, &QToolButton::clicked, this, [this] { moveTo(row_ + 1); });
-    connect(ui_->cmdLast, &QToolButton::clicked, this, [this] { moveTo(int(ids_.size()) - 1); });
+    connect(ui_->cmdLast, &QToolButton::clicked, this, [this] {
+        ids_->fetchAll();
+        moveTo(ids_->rowCount() - 1);
+    });
 
     connect(ui_->cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
     connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
@@ -144,8 +148,12 @@ void frmKlanten::setFieldText(int index, const QString& text) {
         static_cast<QPlainTextEdit*>(txtKlant[index])->setPlainText(text);
 }
 
+int frmKlanten::rowCount() const {
+    return ids_->rowCount();
+}
+
 qint32 frmKlanten::currentId() const {
-    return row_ >= 0 && row_ < ids_.size() ? ids_.at(row_) : 0;
+    return row_ >= 0 && row_ < ids_->rowCount() ? ids_->idAt(row_) : 0;
 }
 
 void frmKlanten::showRecord(const ClientRecord* r) {
@@ -215,25 +223,23 @@ ClientRecord frmKlanten::recordFromScreen() const {
 // ---- list and record change -----------------------------------------------------------------
 
 void frmKlanten::LoadClientList(qint32 database, qint32 idKlant) {
-    ids_ = store_.clientIds(database);
-    int row = ids_.isEmpty() ? -1 : 0;
-    if (idKlant > 0 && ids_.contains(idKlant))
-        row = int(ids_.indexOf(idKlant));
-    row_ = row;
+    ids_->refresh(db_, database);
+    const int found = idKlant > 0 ? ids_->rowOf(idKlant) : -1;
+    row_ = found >= 0 ? found : (ids_->rowCount() > 0 ? 0 : -1);
     showCurrentRow();
 }
 
 void frmKlanten::moveTo(int row) {
-    if (editing_ || ids_.isEmpty())
+    if (editing_ || ids_->rowCount() == 0)
         return;
-    row_ = std::clamp(row, 0, int(ids_.size()) - 1);
+    row_ = std::max(0, ids_->reach(row));
     showCurrentRow();
 }
 
 void frmKlanten::showCurrentRow() {
     current_.reset();
     if (row_ >= 0)
-        current_ = store_.read(ids_.at(row_));
+        current_ = store_.read(ids_->idAt(row_));
     showRecord(current_ ? &*current_ : nullptr);
 }
 
@@ -265,7 +271,7 @@ void frmKlanten::SetViewMode() {
 }
 
 void frmKlanten::refreshEnabling() {
-    const bool any = !ids_.isEmpty();
+    const bool any = ids_->rowCount() > 0;
     ui_->cmdEdit->setEnabled(any);
     ui_->cmdDelete->setEnabled(any);
     ui_->cmdTransfer->setEnabled(any && ActiveDatabase == 1);
@@ -423,9 +429,9 @@ void frmKlanten::deleteRecord() {
 }
 
 void frmKlanten::searchRecord() {
-    if (ChooseClient(this) == -1 || ids_.isEmpty())
+    if (ChooseClient(this) == -1 || ids_->rowCount() == 0)
         return;
-    moveTo(std::max<int>(0, int(ids_.indexOf(CurrentClient.id))));
+    moveTo(std::max(0, ids_->rowOf(CurrentClient.id)));
 }
 
 void frmKlanten::currentPigeons() {

@@ -20,6 +20,7 @@ class frmKlanten;
 
 namespace kdt {
 
+class ClientIdList;
 class RepresentativeModel;
 
 // The client screen: the clients or the contacts of Klanten, one record at a time, with view and
@@ -47,7 +48,8 @@ public:
     void setFieldText(int index, const QString& text);
     bool isEditing() const { return editing_; }
     qint32 currentId() const;
-    int rowCount() const { return int(ids_.size()); }
+    // The records read so far (a page at a time, as the screen moves on).
+    int rowCount() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,7 +86,7 @@ private:
     Database& db_;
     ClientStore store_;
     RepresentativeModel* representatives_ = nullptr;
-    QVector<qint32> ids_;
+    ClientIdList* ids_ = nullptr;
     int row_ = -1;
     std::optional<ClientRecord> current_;
     bool editing_ = false;

@@ -236,6 +236,12 @@ void Database::addGeneratedColumn(const QString& table, const QString& column, c
                                                       : QStringLiteral("VIRTUAL")));
 }
 
+QString Database::textByCharacterCode(const QString& expression) const {
+    if (target_.engine == Engine::SQLite)
+        return expression;
+    return QLatin1Char('(') + expression + QStringLiteral(") COLLATE \"C\"");
+}
+
 QVariant Database::dateValue(const QDate& date) const {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QDate>());

@@ -88,6 +88,11 @@ public:
     void addGeneratedColumn(const QString& table, const QString& column, const QString& type,
                             const QString& expression) const;
 
+    // A text expression that sorts and compares by character code on every engine (SQLite does
+    // so by itself; PostgreSQL would otherwise follow the database's language rules, which pass
+    // over blanks and punctuation), so that lists come in the same order on both.
+    QString textByCharacterCode(const QString& expression) const;
+
     // Values written to and read from date and date-time columns, the same on both engines.
     QVariant dateValue(const QDate& date) const;
     QVariant dateTimeValue(const QDateTime& dateTime) const;

@@ -140,13 +140,17 @@ bool ScreenKeys::fellBeneath(QWidget* focus) const {
 void ScreenKeys::restoreFocus() {
     if (!home_ || !screen_->isVisible())
         return;
+    QWidget* window = screen_->window();
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != screen_->window())
+    if (modal && modal != window)
         return;
-    QWidget* focus = QApplication::focusWidget();
+    // A dialog that has just closed may leave no window of the program active (without a window
+    // manager nothing gives the keyboard back): the screen's window takes it again.
+    if (!QApplication::activeWindow())
+        window->activateWindow();
+    // The window's own focus, also while it is not active: keys that reach it go there.
+    QWidget* focus = window->focusWidget();
     if (focus) {
-        if (focus->window() != screen_->window())
-            return; // another window holds the keyboard
         if (focus == screen_ || screen_->isAncestorOf(focus))
             return;
         // On a screen opened over this one the focus is where it belongs.

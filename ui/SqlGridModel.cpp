@@ -1,24 +1,262 @@
 #include "ui/SqlGridModel.h"
 
+#include "ui/ShowMessage.h"
+
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+#include <algorithm>
 
 namespace kdt {
 
-void SqlGridModel::runQuery(Database& database, const QString& sql, const QVariantList& values) {
-    QSqlQuery query = database.prepare(sql);
-    for (const QVariant& value : values)
+SqlGridModel::SqlGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int SqlGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int SqlGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant SqlGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return rawValue(index.row(), index.column());
+}
+
+QVariant SqlGridModel::rawValue(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_)
+        return {};
+    return rows_.at(row).at(column);
+}
+
+QVariant SqlGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        if (headers_.contains(section))
+            return headers_.value(section);
+        if (section >= 0 && section < fieldNames_.size())
+            return fieldNames_.at(section);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool SqlGridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                 int role) {
+    if (orientation != Qt::Horizontal || section < 0 ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    headers_.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+bool SqlGridModel::canFetchMore(const QModelIndex& parent) const {
+    // Not while the grid is being reset: rows announced inside the reset would be announced to
+    // views and checkers that have not taken in the reset yet.
+    return !parent.isValid() && !atEnd_ && !resetting_;
+}
+
+void SqlGridModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent))
+        fetch(Page, {});
+}
+
+void SqlGridModel::fetchAll() {
+    if (canFetchMore())
+        fetch(ToTheEnd, {});
+}
+
+namespace {
+QStringList orderKeys(const Database& db, const GridQuery& query) {
+    QStringList keys;
+    for (const GridQuery::Key& key : query.order)
+        keys << (key.text ? db.textByCharacterCode(key.expression) : key.expression);
+    return keys;
+}
+
+QString placeholders(qsizetype count) {
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QStringList gridConditions(const GridQuery& query) {
+    QStringList conditions;
+    if (!query.condition.isEmpty())
+        conditions << QLatin1Char('(') + query.condition + QLatin1Char(')');
+    return conditions;
+}
+
+// The statement of a grid's rows: after the row whose order keys are bound (when `afterLastRow`),
+// and as far as `reach` says.
+QString gridStatement(const Database& db, const GridQuery& query, bool afterLastRow,
+                      SqlGridModel::Reach reach) {
+    const QStringList keys = orderKeys(db, query);
+    const QString keyList = keys.join(QStringLiteral(", "));
+    QStringList conditions = gridConditions(query);
+    if (afterLastRow)
+        conditions << QStringLiteral("(%1) > (%2)").arg(keyList, placeholders(keys.size()));
+    if (reach == SqlGridModel::BelowText)
+        conditions << keys.first() + QStringLiteral(" < ?");
+    if (reach == SqlGridModel::ThroughKeys)
+        conditions << QStringLiteral("(%1) <= (%2)").arg(keyList, placeholders(keys.size()));
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(query.columns, keyList, query.table);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + keyList;
+    if (reach == SqlGridModel::Page)
+        sql += QStringLiteral(" LIMIT ?");
+    return sql;
+}
+} // namespace
+
+QString SqlGridModel::wholeStatement(const Database& database, const GridQuery& query) {
+    return gridStatement(database, query, false, ToTheEnd);
+}
+
+QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantList& bounds) {
+    const bool after = !rows_.isEmpty();
+    QSqlQuery query = db_->prepare(gridStatement(*db_, query_, after, reach));
+    query.setForwardOnly(true);
+    for (const QVariant& value : query_.values)
         query.addBindValue(value);
-    database.exec(query);
+    if (after) {
+        const QVector<QVariant>& last = rows_.constLast();
+        for (int key = 0; key < query_.order.size(); ++key)
+            query.addBindValue(last.at(columns_ + key));
+    }
+    for (const QVariant& bound : bounds)
+        query.addBindValue(bound);
+    if (reach == Page)
+        query.addBindValue(kPageSize);
+    db_->exec(query);
+    const QSqlRecord record = query.record();
+    const int width = record.count();
+    if (columns_ == 0) {
+        columns_ = width - int(query_.order.size());
+        for (int column = 0; column < columns_; ++column)
+            fieldNames_ << record.fieldName(column);
+    }
+    QVector<QVector<QVariant>> rows;
+    while (query.next()) {
+        QVector<QVariant> row(width);
+        for (int column = 0; column < width; ++column)
+            row[column] = query.value(column);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+void SqlGridModel::appendRows(QVector<QVector<QVariant>> rows, bool announce) {
+    if (rows.isEmpty())
+        return;
+    const int first = int(rows_.size());
+    if (announce)
+        beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    rows_ += std::move(rows);
+    if (announce)
+        endInsertRows();
+}
+
+void SqlGridModel::fetch(Reach reach, const QVariantList& bounds) {
+    try {
+        QVector<QVector<QVariant>> rows = readRows(reach, bounds);
+        if (reach == Page)
+            atEnd_ = rows.size() < kPageSize;
+        else if (reach == ToTheEnd)
+            atEnd_ = true;
+        appendRows(std::move(rows), true);
+    } catch (const DbError& error) {
+        // The grid shows what it has; the failure is told once the view has done its work.
+        atEnd_ = true;
+        QTimer::singleShot(0, [message = error.message()] {
+            ShowMessage(message, MsgExclamation, QStringLiteral("KDT Subscriptions"));
+        });
+    }
+}
+
+void SqlGridModel::runQuery(Database& database, GridQuery query) {
+    const QScopedValueRollback resetting(resetting_, true);
     beginResetModel();
-    {
-        const QSignalBlocker quiet(this);
-        setQuery(std::move(query));
-        while (canFetchMore())
-            fetchMore();
+    db_ = &database;
+    query_ = std::move(query);
+    rows_.clear();
+    columns_ = 0;
+    fieldNames_.clear();
+    atEnd_ = true;
+    try {
+        QVector<QVector<QVariant>> rows = readRows(Page, {});
+        atEnd_ = rows.size() < kPageSize;
+        appendRows(std::move(rows), false);
+    } catch (...) {
+        endResetModel();
+        throw;
     }
     endResetModel();
-    if (lastError().isValid())
-        throw DbError(lastError().text());
+}
+
+int SqlGridModel::rowOfRecord(int column, const QVariant& value) {
+    const auto holds = [&](int row) {
+        return rawValue(row, column).toString() == value.toString();
+    };
+    for (int row = 0; row < rows_.size(); ++row)
+        if (holds(row))
+            return row;
+    if (atEnd_ || column < 0 || column >= columns_)
+        return -1;
+    // Its order keys, then every row up to it in one statement.
+    QStringList conditions = gridConditions(query_);
+    conditions << fieldNames_.at(column) + QStringLiteral(" = ?");
+    QVariantList values = query_.values;
+    values << value;
+    QVariantList keys;
+    try {
+        QSqlQuery query = db_->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                       .arg(orderKeys(*db_, query_).join(QStringLiteral(", ")),
+                                            query_.table, conditions.join(QStringLiteral(" AND "))),
+                                   values);
+        if (!query.next())
+            return -1;
+        for (int key = 0; key < query_.order.size(); ++key)
+            keys << query.value(key);
+    } catch (const DbError&) {
+        return -1;
+    }
+    const int from = int(rows_.size());
+    fetch(ThroughKeys, keys);
+    for (int row = from; row < rows_.size(); ++row)
+        if (holds(row))
+            return row;
+    return -1;
+}
+
+QString SqlGridModel::firstKey(int row) const {
+    return rows_.at(row).at(columns_).toString();
+}
+
+int SqlGridModel::firstRowFrom(const QString& text) {
+    // The rows are read in key order: while the last one read is below the text, the rest up to
+    // the text comes in one statement, then a page that starts with the first row at or after it.
+    if (!atEnd_ && (rows_.isEmpty() || firstKey(int(rows_.size()) - 1) < text)) {
+        fetch(BelowText, {text});
+        if (!atEnd_)
+            fetch(Page, {});
+    }
+    int low = 0;
+    int high = int(rows_.size());
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (firstKey(middle) < text)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 } // namespace kdt

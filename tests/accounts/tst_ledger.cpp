@@ -170,8 +170,10 @@ private slots:
         QTest::keyClick(screen.grdAccount, Qt::Key_Return);
         QCOMPARE(chooserName, QStringLiteral("frmKiesKlant"));
         QCOMPARE(CurrentClient.id, choose ? wouters : peeters);
-        QCOMPARE(screen.lblNaam->text(), choose ? QStringLiteral("WOUTERS") : QStringLiteral("PEETERS"));
-        QCOMPARE(screen.lblTotalDebet->text(), choose ? QStringLiteral("30") : QStringLiteral("10"));
+        QCOMPARE(screen.lblNaam->text(),
+                 choose ? QStringLiteral("WOUTERS") : QStringLiteral("PEETERS"));
+        QCOMPARE(screen.lblTotalDebet->text(),
+                 choose ? QStringLiteral("30") : QStringLiteral("10"));
         QCOMPARE(screen.model()->rowCount(), 1);
     }
 
@@ -552,14 +554,43 @@ private slots:
         for (int i = 0; i < 300; ++i)
             fixture.addEntry(client, QStringLiteral("C005"), QStringLiteral("ROW %1").arg(i), i, 0);
         LedgerModel model;
+        // A page is read when the grid opens, the rest as it is scrolled.
+        model.refresh(fixture.db(), client);
+        QCOMPARE(model.rowCount(), SqlGridModel::kPageSize);
+        QVERIFY(model.canFetchMore());
+        model.fetchMore();
+        QCOMPARE(model.rowCount(), 300);
+        QVERIFY(!model.canFetchMore());
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.refresh(fixture.db(), client);
+        model.fetchAll();
         QCOMPARE(model.rowCount(), 300);
+        QVERIFY(!model.canFetchMore());
+        QCOMPARE(model.value(0, LedgerModel::Omschrijving).toString(), QStringLiteral("ROW 0"));
         QCOMPARE(model.value(299, LedgerModel::Omschrijving).toString(), QStringLiteral("ROW 299"));
         QCOMPARE(model.index(299, LedgerModel::Debet).data().toString(), QStringLiteral("299"));
         model.refresh(fixture.db(), client + 1);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // The totals are sums of the whole account, also over entries the grid has not read yet.
+    void totalsCoverTheWholeAccount_data() { addEngineRows(); }
+    void totalsCoverTheWholeAccount() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        CurrentClient.id = fixture.addClient(QStringLiteral("LONG"), QStringLiteral("L"));
+        Transaction transaction(fixture.db());
+        for (int i = 0; i < SqlGridModel::kPageSize + 44; ++i)
+            fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("ROW"), 2, 1);
+        transaction.commit();
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        QVERIFY(screen.model()->rowCount() < SqlGridModel::kPageSize + 44);
+        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("600"));
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("300"));
+        QCOMPARE(screen.lblAccountTotal->text(), QStringLiteral("-300.00"));
     }
 };
 

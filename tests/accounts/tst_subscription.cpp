@@ -1,4 +1,3 @@
-#include "clients/ClientListModel.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
 #include "subscriptions/MenuChoices.h"
@@ -366,29 +365,6 @@ private slots:
         QTRY_VERIFY(!back.findChild<frmAccount*>());
         press(screen, Qt::Key_F12);
         QTRY_VERIFY(!back.findChild<frmSubscript*>());
-    }
-
-    void clientListModel_data() { addEngineRows(); }
-    void clientListModel() {
-        QFETCH(QString, engine);
-        AccountsFixture fixture(engine);
-        KDT_VERIFY_DB(fixture.temp());
-        Transaction transaction(fixture.db());
-        for (int i = 0; i < 300; ++i)
-            fixture.addClient(QStringLiteral("NAME %1").arg(299 - i, 3, 10, QLatin1Char('0')),
-                              QStringLiteral("F"), i % 2);
-        transaction.commit();
-        ClientListModel model;
-        QAbstractItemModelTester tester(&model,
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.refresh(fixture.db(), 0);
-        QCOMPARE(model.rowCount(), 150);
-        QCOMPARE(model.value(0, ClientListModel::Naam).toString(), QStringLiteral("NAME 001"));
-        QCOMPARE(model.value(149, ClientListModel::Naam).toString(), QStringLiteral("NAME 299"));
-        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Client Number"));
-        model.refresh(fixture.db(), 1);
-        QCOMPARE(model.rowCount(), 150);
-        QCOMPARE(model.value(0, ClientListModel::Naam).toString(), QStringLiteral("NAME 000"));
     }
 };
 

@@ -25,8 +25,9 @@ struct MainWindow {
         window.showMenu();
     }
     frmMenu* menu() { return window.menu(); }
+    // The keys that reach the window go to the screen.
     bool holdsTheKeyboard(QWidget* screen) {
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = window.focusWidget();
         return focus && (focus == screen || screen->isAncestorOf(focus));
     }
 };
@@ -126,6 +127,15 @@ private slots:
         QCOMPARE(MessageSeam::asked().size(), 0);
         QVERIFY(main.window.findChildren<QDialog*>().isEmpty());
         QTRY_VERIFY(main.holdsTheKeyboard(main.menu()));
+
+        // The menu's next key opens the client screen, which takes the keys after it.
+        test::strikeKey(Qt::Key_F2);
+        auto* clients = main.window.workspace()->findChild<frmKlanten*>();
+        QVERIFY(clients);
+        QTRY_VERIFY(main.holdsTheKeyboard(clients));
+        test::strikeKey(Qt::Key_F2);
+        QVERIFY(clients->isEditing());
+        QCOMPARE(main.window.workspace()->findChildren<frmKlanten*>().size(), 1);
     }
 
     // After Update and after Cancel the client screen keeps the keyboard: F2 starts the next

@@ -37,14 +37,12 @@ namespace {
 QWindow* keyboardWindow() {
     if (QWindow* focus = QGuiApplication::focusWindow())
         return focus;
-    // A dialog has closed and the test platform gave the keyboard to no window: a window system
-    // gives it back to the window beneath, as here.
+    // A dialog has closed and no window is active: as an X server without a window manager
+    // does, the keys go to the window beneath, which stays inactive.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowHandle() &&
-            !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)) {
-            QApplication::setActiveWindow(window);
+            !(window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
             return window->windowHandle();
-        }
     }
     return nullptr;
 }
@@ -60,9 +58,9 @@ void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // What the press left behind (a screen closed, the focus moved on) happens before a finger
     // comes up.
     QTest::qWait(30);
-    QWindow* window = keyboardWindow();
-    QVERIFY2(window, "no window has the keyboard");
-    QTest::keyRelease(window, key, modifiers);
+    // With no window left (the last one closed), the release goes nowhere.
+    if (QWindow* window = keyboardWindow())
+        QTest::keyRelease(window, key, modifiers);
     QCoreApplication::processEvents();
 }
 

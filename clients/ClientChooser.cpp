@@ -1,7 +1,7 @@
-#include "ui/ClientChooser.h"
+#include "clients/ClientChooser.h"
 
+#include "clients/frmKiesKlant.h"
 #include "core/ProgramState.h"
-#include "ui/frmKiesKlant.h"
 
 namespace kdt {
 

@@ -1,7 +1,7 @@
+#include "clients/ClientChooser.h"
+#include "clients/frmKiesKlant.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"
-#include "ui/ClientChooser.h"
-#include "ui/frmKiesKlant.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -12,8 +12,8 @@ using namespace kdt;
 
 namespace {
 // Clients in the order the chooser lists them (case ignored), and one contact.
-const QStringList kNames{"A",        "ADAMS", "BAKER",  "D SMIT", "D%MAN",  "D'HONDT",
-                         "DA SILVA", "DAVIS", "DUBOIS", "D_ERIK", "peters", "ZIMMER"};
+const QStringList kNames{"A",    "ADAMS",   "BAKER", "D SMIT", "D%MAN",  "D'HONDT", "DA SILVA",
+                         "DAMS", "DAMSTRA", "DAVIS", "DUBOIS", "D_ERIK", "peters",  "ZIMMER"};
 
 void fill(Database& db) {
     Transaction transaction(db);
@@ -110,8 +110,10 @@ private slots:
                 QTest::newRow(qPrintable(engine + " " + name))
                     << engine << typed << filter << found;
             };
-            row("a goes past a lone A", "a", "A", "ADAMS");
-            row("the asterisk sorts after a space", "da", "DA", "DAVIS");
+            row("a lone A typed in full", "a", "A", "A");
+            row("a name typed in full", "dams", "DAMS", "DAMS");
+            row("a longer name after it", "damst", "DAMST", "DAMSTRA");
+            row("a blank sorts first", "da", "DA", "DA SILVA");
             row("case ignored", "pe", "PE", "peters");
             row("space", "d ", "D ", "D SMIT");
             row("apostrophe", "d'", "D'", "D'HONDT");
@@ -189,6 +191,62 @@ private slots:
         QCOMPARE(CurrentClient.naam, QStringLiteral("DUBOIS"));
         QCOMPARE(CurrentClient.voornaam, QStringLiteral("First DUBOIS"));
         QCOMPARE(CurrentClient.id, 100 - int(kNames.indexOf("DUBOIS")) - 1);
+    }
+
+    // The name typed in full, then Enter as a keyboard sends it: that client is chosen, not the
+    // one after it. A client added meanwhile at another workstation shifts nothing: the chooser
+    // searches the list it shows.
+    void exactNameAndEnterPicksIt_data() { test::addEngineRows(); }
+    void exactNameAndEnterPicksIt() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        temp_->db().run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) "
+                                       "VALUES (900, 0, 'AARTS', 'Added elsewhere')"));
+        typeKeys(QStringLiteral("dams"));
+        QCOMPARE(currentName(), QStringLiteral("DAMS"));
+        test::strikeKey(Qt::Key_Return);
+        QVERIFY(!c().isVisible());
+        QCOMPARE(ScreenExchange.DialogResult, 0);
+        QCOMPARE(CurrentClient.naam, QStringLiteral("DAMS"));
+        QCOMPARE(CurrentClient.id, 100 - int(kNames.indexOf("DAMS")) - 1);
+    }
+
+    // A list longer than a page is read a page at a time; the search reads on to the name.
+    void searchReadsOnPastThePage_data() { test::addEngineRows(); }
+    void searchReadsOnPastThePage() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        {
+            Transaction transaction(temp_->db());
+            for (int id = 1; id <= 700; ++id)
+                temp_->db().run(
+                    QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (?, 0, ?)"),
+                    {id, QStringLiteral("Name %1").arg(id % 700, 3, 10, QLatin1Char('0'))});
+            transaction.commit();
+        }
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        chooser_->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
+        ClientChoiceModel* model = c().model();
+        QCOMPARE(model->rowCount(), SqlGridModel::kPageSize);
+        QVERIFY(model->canFetchMore());
+        typeKeys(QStringLiteral("name 3"));
+        QCOMPARE(currentName(), QStringLiteral("Name 300"));
+        QCOMPARE(c().currentRow(), 300);
+        QVERIFY(model->rowCount() < 700); // read up to the name and a page on
+        typeKeys(QStringLiteral("4"));
+        QCOMPARE(currentName(), QStringLiteral("Name 340"));
+        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        typeKeys(QStringLiteral("69"));
+        QCOMPARE(currentName(), QStringLiteral("Name 690"));
+        // Scrolling on reads the rest.
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model->fetchAll();
+        QCOMPARE(model->rowCount(), 700);
+        QCOMPARE(model->data(model->index(699, ClientChoiceModel::Naam)).toString(),
+                 QStringLiteral("Name 699"));
     }
 
     void emptyListCannotSelect_data() { test::addEngineRows(); }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "clients/ClientModels.h"
 #include "core/Database.h"
 
 #include <QDialog>
-#include <QSqlQueryModel>
 #include <memory>
 
 class QLabel;
@@ -15,26 +15,6 @@ class frmKiesKlant;
 }
 
 namespace kdt {
-
-// Naam, Voornaam and IDklant of the clients (Kontakt 0) or contacts (1), by last name and first
-// name; case is ignored in the order as in the search.
-class ClientChoiceModel : public QSqlQueryModel {
-    Q_OBJECT
-public:
-    enum Column { Naam, Voornaam, IDklant };
-
-    explicit ClientChoiceModel(Database& database, QObject* parent = nullptr)
-        : QSqlQueryModel(parent), db_(database) {}
-    void refresh(qint32 kontakt);
-    // The first row whose last name is at or after the text (compared by the database, without
-    // regard to case); rowCount() when there is none.
-    int firstRowAtOrAfter(const QString& text) const;
-    qint32 idAt(int row) const { return data(index(row, IDklant)).toInt(); }
-
-private:
-    Database& db_;
-    qint32 kontakt_ = 0;
-};
 
 // The client chooser: type the first letters of a last name, choose with Select [F10] or Enter.
 // Sets DialogResult (0 chosen, -1 cancelled) and, when chosen, CurrentClient.

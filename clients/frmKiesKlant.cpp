@@ -1,6 +1,6 @@
-#include "ui/frmKiesKlant.h"
+#include "clients/frmKiesKlant.h"
 
-#include "ui/ui_frmKiesKlant.h"
+#include "clients/ui_frmKiesKlant.h"
 
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
@@ -10,38 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlError>
 #include <QTableView>
 
 namespace kdt {
-
-// ---- model ----------------------------------------------------------------------------------
-
-void ClientChoiceModel::refresh(qint32 kontakt) {
-    kontakt_ = kontakt;
-    QSqlQuery query = db_.prepare(QStringLiteral(
-        "SELECT Naam, Voornaam, IDklant FROM Klanten WHERE Kontakt = ? "
-        "ORDER BY UPPER(COALESCE(Naam, '')), UPPER(COALESCE(Voornaam, '')), IDklant"));
-    query.addBindValue(kontakt);
-    db_.exec(query);
-    setQuery(std::move(query));
-    while (canFetchMore())
-        fetchMore();
-    if (lastError().isValid())
-        throw DbError(lastError().text());
-    setHeaderData(Naam, Qt::Horizontal, QStringLiteral("Name"));
-    setHeaderData(Voornaam, Qt::Horizontal, QStringLiteral("First Name"));
-}
-
-int ClientChoiceModel::firstRowAtOrAfter(const QString& text) const {
-    // The rows are ordered by this same key, so the rows before the first qualifying one are
-    // exactly those whose key is smaller.
-    return db_
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? "
-                               "AND UPPER(COALESCE(Naam, '')) < UPPER(?)"),
-                {kontakt_, text})
-        .toInt();
-}
 
 // ---- dialog ---------------------------------------------------------------------------------
 
@@ -123,9 +94,8 @@ bool frmKiesKlant::typed(QKeyEvent* event) {
 void frmKiesKlant::search() {
     if (model_->rowCount() == 0)
         return;
-    // The asterisk is an ordinary character here: "A*" sorts just before every name "A..." that
-    // goes on with a letter or a digit. The text is a bound value, never part of the statement.
-    const int row = model_->firstRowAtOrAfter(filter_ + QLatin1Char('*'));
+    // The first name at or after the typed text: a name typed in full is found itself.
+    const int row = model_->firstRowAtOrAfter(filter_);
     goToRow(std::min(row, model_->rowCount() - 1)); // past the end: stay on the last name
 }
 

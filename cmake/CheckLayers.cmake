@@ -1,0 +1,41 @@
+# cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake: fails when a source file of a layered folder
+# includes a header of a folder its layer may not use (cmake/KdtLayers.cmake), or, below the
+# screens (core, serial, tools), a header of Qt's screen modules.
+cmake_minimum_required(VERSION 3.25)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+include(KdtLayers)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "Give the tree to check: -DSOURCE_DIR=...")
+endif()
+
+set(faults "")
+foreach(folder ${KDT_LAYERED_FOLDERS})
+  kdt_allowed_qt(${folder} qt_allowed)
+  list(JOIN KDT_USES_${folder} ", " uses)
+  list(JOIN qt_allowed ", " qt_shown)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false "${SOURCE_DIR}/${folder}/*.h"
+       "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+    foreach(line ${includes})
+      if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/")
+        set(used ${CMAKE_MATCH_1})
+        if(used IN_LIST KDT_LAYERED_FOLDERS AND NOT used STREQUAL folder AND
+           NOT used IN_LIST KDT_USES_${folder})
+          list(APPEND faults "${shown}: ${line} (${folder}/ may use: ${uses})")
+        endif()
+      elseif(line MATCHES "#[ \t]*include[ \t]*<Qt(Gui|Widgets|PrintSupport|SerialPort|Sql)/")
+        if(NOT CMAKE_MATCH_1 IN_LIST qt_allowed)
+          list(APPEND faults "${shown}: ${line} (${folder}/ may use Qt ${qt_shown})")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes across the layers:\n  ${text}")
+endif()
+message(STATUS "Every include stays within its layer.")

@@ -1,0 +1,3 @@
+// A client screen that opens the ledger: clients/ reaching beside itself to accounts/.
+#include "accounts/frmAccount.h"
+#include "ui/ScreenKeys.h"

@@ -1,0 +1,3 @@
+// Allowed: ui/ uses core/.
+#include "core/Database.h"
+#include <QtWidgets/QDialog>
