@@ -24,6 +24,29 @@ QString SubscriptionListStore::listStatement() {
         "Inschrijving.IDInschrijving, Klanten.IDklant");
 }
 
+GridQuery SubscriptionListStore::listQuery() {
+    // Names left Null sort first, as an empty name does; a person without a subscription comes
+    // before their subscriptions.
+    return {QStringLiteral(
+                "Inschrijving.Datum, Klanten.Naam, Klanten.Voornaam, Inschrijving.Duiven, "
+                "Inschrijving.DuivenIn, Inschrijving.Reserve, Inschrijving.ReserveIn, "
+                "Inschrijving.Prijs, Inschrijving.Prijs * Inschrijving.Duiven AS Totaal, "
+                "Inschrijving.Duiven - Inschrijving.DuivenIn AS D, "
+                "Inschrijving.Reserve - Inschrijving.ReserveIn AS R, "
+                "Klanten.IDklant, Inschrijving.IDInschrijving, Klanten.klantnummer, Klanten.Adres, "
+                "Klanten.Postcode, Klanten.Gemeente, Klanten.Provincie, Klanten.Land, "
+                "Klanten.Telefoon, Klanten.Fax, Klanten.GSM, Klanten.Prive, Klanten.Email, "
+                "Klanten.Taal"),
+            QStringLiteral(
+                "Klanten LEFT JOIN Inschrijving ON Inschrijving.IDklant = Klanten.IDklant"),
+            QString(),
+            {},
+            {{QStringLiteral("COALESCE(Klanten.Naam, '')"), true},
+             {QStringLiteral("COALESCE(Klanten.Voornaam, '')"), true},
+             {QStringLiteral("COALESCE(Inschrijving.IDInschrijving, 0)"), false},
+             {QStringLiteral("Klanten.IDklant"), false}}};
+}
+
 qint32 SubscriptionListStore::createEmptySubscription(qint32 clientId) {
     return insertNumbered(
         db_, Numbered::Inschrijving,
@@ -35,7 +58,7 @@ qint32 SubscriptionListStore::createEmptySubscription(qint32 clientId) {
 SubscriptionListModel::SubscriptionListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void SubscriptionListModel::refresh(Database& database) {
-    runQuery(database, SubscriptionListStore::listStatement(), {});
+    runQuery(database, SubscriptionListStore::listQuery());
     const QStringList captions{
         ResText(QStringLiteral("Date "), 102),      ResText(QStringLiteral("Name"), 103),
         ResText(QStringLiteral("First Name"), 104), ResText(QStringLiteral("Pigeons "), 105),
@@ -47,13 +70,13 @@ void SubscriptionListModel::refresh(Database& database) {
 }
 
 QVariant SubscriptionListModel::value(int row, Column column) const {
-    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+    return rawValue(row, column);
 }
 
 QVariant SubscriptionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
-        return QSqlQueryModel::data(index, role);
-    const QVariant raw = QSqlQueryModel::data(index, role);
+        return SqlGridModel::data(index, role);
+    const QVariant raw = SqlGridModel::data(index, role);
     // A person without a subscription shows empty cells (a Null number would show as 0).
     if (raw.isNull())
         return QString();

@@ -16,6 +16,8 @@ public:
     // the grid shows, then D (pigeons still to enter), R (reserve still to enter), the ids and
     // the person's address. Ordered by name, first name, subscription.
     static QString listStatement();
+    // The same list as the grid reads it, a page at a time.
+    static GridQuery listQuery();
 
     // Adds the empty subscription of a person who has none: numbered, the present date and
     // time, Btw 0, every count and amount 0, no account entry. Returns its IDInschrijving.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SqlGridModel.h"
+
 #include "core/Database.h"
 
 #include <array>
@@ -33,6 +35,8 @@ public:
     // colour, housing or status row are left out (inner joins). Columns in CurrentPigeonsModel's
     // order; ordered by country code, then ring code.
     static QString listStatement();
+    // The same list as the grid reads it, a page at a time.
+    static GridQuery listQuery(qint32 clientId);
 
     // The results of one pigeon in each category, read through the pigeon's results only.
     PigeonResults results(qint32 idDuif) const;

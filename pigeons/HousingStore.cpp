@@ -22,6 +22,14 @@ QString HousingStore::listStatement() {
         "SELECT HokNummer, Afdeling, Verdieping, IDHok FROM Hok ORDER BY HokNummer, IDHok");
 }
 
+GridQuery HousingStore::listQuery() {
+    return {QStringLiteral("HokNummer, Afdeling, Verdieping, IDHok"),
+            QStringLiteral("Hok"),
+            QString(),
+            {},
+            {{QStringLiteral("COALESCE(HokNummer, '')"), true}, {QStringLiteral("IDHok"), false}}};
+}
+
 QList<Housing> HousingStore::list() const {
     QSqlQuery query = db_.run(listStatement());
     QList<Housing> rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SqlGridModel.h"
+
 #include "core/Database.h"
 
 #include <QList>
@@ -30,6 +32,8 @@ public:
     // The list's statement, no bound values: HokNummer, Afdeling, Verdieping, IDHok ordered by
     // facility number.
     static QString listStatement();
+    // The same list as the grid reads it, a page at a time.
+    static GridQuery listQuery();
     QList<Housing> list() const;
     std::optional<Housing> housing(qint32 id) const;
 

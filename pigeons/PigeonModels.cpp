@@ -17,29 +17,27 @@ void setCaptions(QAbstractItemModel* model, const QStringList& captions) {
 HousingListModel::HousingListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void HousingListModel::refresh(Database& database) {
-    runQuery(database, HousingStore::listStatement(), {});
+    runQuery(database, HousingStore::listQuery());
     setCaptions(this, {ResText(QStringLiteral(" Housing Facility"), 79),
                        ResText(QStringLiteral(" Departement"), 80),
                        ResText(QStringLiteral(" Floor"), 81)});
 }
 
 QVariant HousingListModel::value(int row, Column column) const {
-    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+    return rawValue(row, column);
 }
 
-int HousingListModel::rowOf(qint32 idHok) const {
+int HousingListModel::rowOf(qint32 idHok) {
     if (rowCount() == 0)
         return -1;
-    for (int row = 0; row < rowCount(); ++row)
-        if (value(row, IDHok).toInt() == idHok)
-            return row;
-    return 0;
+    const int row = rowOfRecord(IDHok, idHok);
+    return row < 0 ? 0 : row;
 }
 
 CurrentPigeonsModel::CurrentPigeonsModel(QObject* parent) : SqlGridModel(parent) {}
 
 void CurrentPigeonsModel::refresh(Database& database, qint32 clientId) {
-    runQuery(database, CurrentPigeonsStore::listStatement(), {clientId});
+    runQuery(database, CurrentPigeonsStore::listQuery(clientId));
     setCaptions(
         this, {ResText(QStringLiteral("Ctry"), 45), ResText(QStringLiteral("Badge"), 46),
                ResText(QStringLiteral("Sex"), 47), ResText(QStringLiteral("Color"), 48),
@@ -48,7 +46,7 @@ void CurrentPigeonsModel::refresh(Database& database, qint32 clientId) {
 }
 
 QVariant CurrentPigeonsModel::value(int row, Column column) const {
-    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+    return rawValue(row, column);
 }
 
 QString CurrentPigeonsModel::ringNumber(int row) const {

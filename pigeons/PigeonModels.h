@@ -16,7 +16,7 @@ public:
     void refresh(Database& database);
     QVariant value(int row, Column column) const;
     // The first row of the facility, or row 0 when it is not listed; -1 for an empty list.
-    int rowOf(qint32 idHok) const;
+    int rowOf(qint32 idHok);
 };
 
 // A client's stored pigeons as grdDuif of the current-pigeons screen shows them (the first
