@@ -86,8 +86,19 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
             return false;
         }
         QSqlQuery setup(db);
-        setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
-                          : QStringLiteral("SET client_min_messages TO WARNING"));
+        if (!setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
+                               : QStringLiteral("SET client_min_messages TO WARNING"))) {
+            *error = errorText(setup.lastError());
+            return false;
+        }
+        // A SQLite built without foreign keys accepts the pragma and ignores it: the deletes of
+        // rows still referred to would then go through unguarded.
+        if (sqlite && !(setup.exec(QStringLiteral("PRAGMA foreign_keys")) && setup.next() &&
+                        setup.value(0).toInt() == 1)) {
+            *error = QStringLiteral("The database engine cannot guard the links between "
+                                    "records (foreign keys are not switched on).");
+            return false;
+        }
         return true;
     }();
     if (!opened)
