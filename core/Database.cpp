@@ -1,5 +1,7 @@
 #include "core/Database.h"
 
+#include "core/Schema.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -123,9 +125,28 @@ bool Database::open(const QString& setting, QString* error) {
     }
     if (!openRaw(target, error))
         return false;
-    if (schemaVersion() <= 0) {
+    const int version = schemaVersion();
+    if (version <= 0) {
         *error = QStringLiteral("This is not a database of the registration desk "
                                 "(an old or foreign file).");
+        close();
+        return false;
+    }
+    if (version < kSchemaVersion) {
+        *error = QStringLiteral("The database has layout version %1 and this release needs "
+                                "version %2. Upgrade it first with: kdt-db upgrade %3")
+                     .arg(version)
+                     .arg(kSchemaVersion)
+                     .arg(target.describe());
+        close();
+        return false;
+    }
+    if (version > kSchemaVersion) {
+        *error = QStringLiteral("The database has layout version %1, newer than this release "
+                                "knows (version %2): use the programs of the release that ran "
+                                "kdt-db upgrade on it.")
+                     .arg(version)
+                     .arg(kSchemaVersion);
         close();
         return false;
     }

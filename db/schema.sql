@@ -1,6 +1,7 @@
 -- The delivered database of the registration desk. One script for both engines: plain types,
 -- unquoted names, no engine-specific syntax. Every statement ends with a semicolon at the end of
--- a line; the installer runs them one by one.
+-- a line; the installer runs them one by one. This is layout version 1: the upgrade steps in
+-- core/Schema.cpp bring it to the version the programs need, for a new database as for an old one.
 
 CREATE TABLE SchemaInfo (
     IDSchema INTEGER PRIMARY KEY,
