@@ -217,6 +217,10 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values) const 
     return query.next() ? query.value(0) : QVariant();
 }
 
+QString Database::lockRowsClause() const {
+    return target_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QVariant Database::dateValue(const QDate& date) const {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QDate>());

@@ -60,6 +60,10 @@ public:
     QSqlQuery run(const QString& sql, const QVariantList& values = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Appended to a SELECT of one row that the transaction goes on to change: PostgreSQL locks
+    // the row until the end of the transaction; SQLite holds the whole database already.
+    QString lockRowsClause() const;
+
     // Values written to and read from date and date-time columns, the same on both engines.
     QVariant dateValue(const QDate& date) const;
     QVariant dateTimeValue(const QDateTime& dateTime) const;

@@ -33,6 +33,8 @@ bool isPlainName(const QString& name) {
     return !name.isEmpty();
 }
 
+} // namespace
+
 void lockForNumbering(Database& database, Numbered table) {
     // SQLite took its write lock with BEGIN IMMEDIATE; PostgreSQL locks the one table, so readers
     // go on while a second writer waits for the number.
@@ -40,7 +42,6 @@ void lockForNumbering(Database& database, Numbered table) {
         database.run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
                          .arg(QLatin1String(info(table).table)));
 }
-} // namespace
 
 QString tableName(Numbered table) {
     return QLatin1String(info(table).table);
