@@ -87,6 +87,16 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
             *error = errorText(db.lastError());
             return false;
         }
+        return prepareConnection(db, error);
+    }();
+    if (!opened)
+        close();
+    return opened;
+}
+
+bool Database::prepareConnection(QSqlDatabase& db, QString* error) {
+    const bool sqlite = target_.engine == Engine::SQLite;
+    {
         QSqlQuery setup(db);
         if (!setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
                                : QStringLiteral("SET client_min_messages TO WARNING"))) {
@@ -101,11 +111,9 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
                                     "records (foreign keys are not switched on).");
             return false;
         }
-        return true;
-    }();
-    if (!opened)
-        close();
-    return opened;
+    }
+    lost_ = false;
+    return true;
 }
 
 bool Database::open(const QString& setting, QString* error) {
@@ -186,23 +194,25 @@ int Database::schemaVersion() const {
 }
 
 QSqlQuery Database::prepare(const QString& sql) const {
+    reconnectIfLost();
     QSqlQuery query(connection());
     if (!query.prepare(sql))
-        throw DbError(errorText(query.lastError()));
+        fail(query.lastError());
     return query;
 }
 
 void Database::exec(QSqlQuery& query) const {
     if (!query.exec())
-        throw DbError(errorText(query.lastError()));
+        fail(query.lastError());
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
     if (values.isEmpty()) {
         // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
+        reconnectIfLost();
         QSqlQuery query(connection());
         if (!query.exec(sql))
-            throw DbError(errorText(query.lastError()));
+            fail(query.lastError());
         return query;
     }
     QSqlQuery query = prepare(sql);
@@ -277,21 +287,87 @@ Database& Database::current() {
     return *g_current;
 }
 
+Database* Database::currentOrNull() {
+    return g_current;
+}
+
 void Database::setCurrent(Database* database) {
     g_current = database;
 }
 
 void Database::beginTransaction() {
-    if (transactionDepth_++ > 0)
+    if (transactionDepth_ > 0) {
+        ++transactionDepth_;
         return;
+    }
+    reconnectIfLost();
     rollbackOnly_ = false;
     QSqlQuery query(connection());
     const QString begin = target_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
                                                            : QStringLiteral("BEGIN");
-    if (!query.exec(begin)) {
-        transactionDepth_ = 0;
-        throw DbError(errorText(query.lastError()));
+    if (!query.exec(begin))
+        fail(query.lastError());
+    transactionDepth_ = 1;
+}
+
+void Database::rollbackAll() {
+    if (transactionDepth_ <= 0)
+        return;
+    transactionDepth_ = 0;
+    rollbackOnly_ = false;
+    if (!lost_)
+        QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+}
+
+namespace {
+// Whether a failure means the connection itself is gone rather than the statement refused:
+// PostgreSQL's connection classes (08: connection exception, 57P01-57P03: the server shut down
+// or not yet accepting), or a failure libpq made up itself without a server's code (the server
+// went away mid-statement, or there is no connection at all).
+bool connectionGone(const QSqlDatabase& db, const QSqlError& error, Engine engine) {
+    if (!db.isOpen() || error.type() == QSqlError::ConnectionError)
+        return true;
+    if (engine != Engine::PostgreSQL)
+        return false;
+    const QString code = error.nativeErrorCode();
+    return code.isEmpty() || code.startsWith(QLatin1String("08")) ||
+           code.startsWith(QLatin1String("57P"));
+}
+
+QString unreachable(const QString& cause) {
+    return QStringLiteral("The database cannot be reached: %1").arg(cause);
+}
+} // namespace
+
+void Database::fail(const QSqlError& error) const {
+    if (connectionGone(connection(), error, target_.engine)) {
+        lost_ = true;
+        throw DbError(unreachable(errorText(error)), true);
     }
+    throw DbError(errorText(error));
+}
+
+void Database::reconnectIfLost() const {
+    if (connectionName_.isEmpty())
+        throw DbError(unreachable(QStringLiteral("the database is not open.")), true);
+    if (!lost_) {
+        if (connection().isOpen())
+            return;
+        // Closed under the program: say so now, open it again at the next action.
+        lost_ = true;
+        throw DbError(unreachable(QStringLiteral("the connection was closed.")), true);
+    }
+    if (transactionDepth_ > 0)
+        throw DbError(unreachable(QStringLiteral("the connection was lost during the change; "
+                                                 "nothing of it was kept.")),
+                      true);
+    QSqlDatabase db = connection();
+    db.close();
+    QString error;
+    if (!db.open())
+        throw DbError(unreachable(errorText(db.lastError())), true);
+    if (!const_cast<Database*>(this)->prepareConnection(db, &error))
+        throw DbError(unreachable(error), true);
 }
 
 void Database::commitTransaction() {
@@ -306,9 +382,9 @@ void Database::commitTransaction() {
     }
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("COMMIT"))) {
-        const QString message = errorText(query.lastError());
+        const QSqlError error = query.lastError();
         QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
-        throw DbError(message);
+        fail(error);
     }
 }
 

@@ -13,10 +13,17 @@ namespace kdt {
 enum class Engine { SQLite, PostgreSQL };
 
 // A failed statement: carries the engine's own message, which the screens show to the user.
+// When the connection itself is gone the message says so ("The database cannot be reached: ...")
+// and connectionLost() is true: the handle opens it again at the next statement.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DbError(const QString& message, bool connectionLost = false)
+        : std::runtime_error(message.toStdString()), connectionLost_(connectionLost) {}
     QString message() const { return QString::fromStdString(what()); }
+    bool connectionLost() const { return connectionLost_; }
+
+private:
+    bool connectionLost_ = false;
 };
 
 // What the "Database" setting names: a file path (SQLite) or
@@ -70,8 +77,12 @@ public:
     static QDate toDate(const QVariant& value);
     static QDateTime toDateTime(const QVariant& value);
 
+    // Undoes whatever transaction is still open (after a failure that escaped its screen).
+    void rollbackAll();
+
     // The program's own handle, set by start-up.
     static Database& current();
+    static Database* currentOrNull();
     static void setCurrent(Database* database);
 
 private:
@@ -79,11 +90,17 @@ private:
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
+    bool prepareConnection(QSqlDatabase& db, QString* error);
+    // Opens a lost connection again before the next statement; never inside a transaction,
+    // whose first part went with the old connection.
+    void reconnectIfLost() const;
+    [[noreturn]] void fail(const QSqlError& error) const;
 
     QString connectionName_;
     DatabaseTarget target_;
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;
+    mutable bool lost_ = false;
 };
 
 // All or nothing: the rows written while a Transaction lives are kept only when commit() is

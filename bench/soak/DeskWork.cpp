@@ -33,8 +33,8 @@ qint32 Desk::randomClient(int kontakt) {
 }
 
 qint32 Desk::randomEntry(bool subscriptionEntries) {
-    const QString where = subscriptionEntries ? QStringLiteral("Code = 'C001'")
-                                              : QStringLiteral("Code <> 'C001'");
+    const QString where =
+        subscriptionEntries ? QStringLiteral("Code = 'C001'") : QStringLiteral("Code <> 'C001'");
     const int count =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE ") + where).toInt();
     if (count == 0)
@@ -65,9 +65,9 @@ ClientRecord someone(Desk& desk, int kontakt) {
 void newClient(Desk& desk, int kontakt) {
     ClientRecord record = someone(desk, kontakt);
     ClientStore(desk.db).save(record, true);
-    desk.journal.write(kontakt == 0
-                           ? QStringLiteral("new-client %1 %2").arg(record.id).arg(record.klantnummer)
-                           : QStringLiteral("contact %1").arg(record.id));
+    desk.journal.write(
+        kontakt == 0 ? QStringLiteral("new-client %1 %2").arg(record.id).arg(record.klantnummer)
+                     : QStringLiteral("contact %1").arg(record.id));
 }
 
 void transferContact(Desk& desk) {
@@ -191,21 +191,24 @@ void seed(Database& db, int clients, Journal& journal) {
     Transaction transaction(db);
     for (int i = 0; i < clients; ++i) {
         // Old clients without a number (a desk's edit gives them one) and contacts.
-        const qint32 id = insertNumbered(db, Numbered::Klanten,
-                                         {{QStringLiteral("Kontakt"), i % 2},
-                                          {QStringLiteral("Naam"), QStringLiteral("Dubois %1").arg(i)},
-                                          {QStringLiteral("Voornaam"), QStringLiteral("Anna")}});
+        const qint32 id =
+            insertNumbered(db, Numbered::Klanten,
+                           {{QStringLiteral("Kontakt"), i % 2},
+                            {QStringLiteral("Naam"), QStringLiteral("Dubois %1").arg(i)},
+                            {QStringLiteral("Voornaam"), QStringLiteral("Anna")}});
         journal.write(i % 2 == 0 ? QStringLiteral("client %1").arg(id)
                                  : QStringLiteral("contact %1").arg(id));
         if (i % 2 == 0)
-            journal.write(QStringLiteral("entry %1 0").arg(insertNumbered(db, Numbered::RekeningCourant,
-                           {{QStringLiteral("IDklant"), id},
-                            {QStringLiteral("Datum"), db.dateValue(QDate::currentDate())},
-                            {QStringLiteral("Code"), QStringLiteral("C005")},
-                            {QStringLiteral("Omschrijving"), QStringLiteral("OPENING")},
-                            {QStringLiteral("Debet"), 50.0},
-                            {QStringLiteral("Credit"), 0.0},
-                            {QStringLiteral("Verwerkt"), false}})));
+            journal.write(QStringLiteral("entry %1 0")
+                              .arg(insertNumbered(
+                                  db, Numbered::RekeningCourant,
+                                  {{QStringLiteral("IDklant"), id},
+                                   {QStringLiteral("Datum"), db.dateValue(QDate::currentDate())},
+                                   {QStringLiteral("Code"), QStringLiteral("C005")},
+                                   {QStringLiteral("Omschrijving"), QStringLiteral("OPENING")},
+                                   {QStringLiteral("Debet"), 50.0},
+                                   {QStringLiteral("Credit"), 0.0},
+                                   {QStringLiteral("Verwerkt"), false}})));
     }
     transaction.commit();
 }

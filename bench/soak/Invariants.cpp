@@ -12,8 +12,8 @@ namespace {
 struct Reported {
     QHash<qint32, QString> clientNumbers; // IDklant -> number told (may be empty)
     QSet<qint32> contacts;
-    QHash<qint32, double> initialCredit;  // IDrekening -> credit when made
-    QHash<qint32, double> payments;       // IDrekening -> sum paid
+    QHash<qint32, double> initialCredit; // IDrekening -> credit when made
+    QHash<qint32, double> payments;      // IDrekening -> sum paid
     QSet<qint32> edited;
     QSet<qint32> deleted;
     struct Subscription {
@@ -22,8 +22,8 @@ struct Reported {
         double price;
     };
     QHash<qint32, Subscription> subscriptions;
-    QHash<qint32, int> pigeonsStored;     // IDInschrijving -> pigeons reported stored
-    QMap<QString, int> newIds;            // "table id" reported new, with how often
+    QHash<qint32, int> pigeonsStored; // IDInschrijving -> pigeons reported stored
+    QMap<QString, int> newIds;        // "table id" reported new, with how often
 };
 
 void read(const QString& path, Reported& r, SoakReport& report) {
@@ -124,9 +124,9 @@ SoakReport checkSoak(Database& db, const QStringList& journals) {
     for (const qint32 id : r.contacts)
         check(report, storedNumbers.contains(id),
               QStringLiteral("contact %1 reported saved is missing").arg(id));
-    QSqlQuery shared = db.run(QStringLiteral(
-        "SELECT klantnummer, COUNT(*) FROM Klanten WHERE TRIM(klantnummer) <> '' "
-        "GROUP BY klantnummer HAVING COUNT(*) > 1"));
+    QSqlQuery shared = db.run(
+        QStringLiteral("SELECT klantnummer, COUNT(*) FROM Klanten WHERE TRIM(klantnummer) <> '' "
+                       "GROUP BY klantnummer HAVING COUNT(*) > 1"));
     ++report.checks;
     while (shared.next())
         report.violations << QStringLiteral("client number %1 is held by %2 clients")
@@ -136,8 +136,8 @@ SoakReport checkSoak(Database& db, const QStringList& journals) {
     QHash<qint32, std::pair<double, double>> entries; // credit, debet
     QHash<qint32, QString> entryCodes;
     QHash<qint32, int> bookings; // IDInschrijving -> its "C001" entries
-    QSqlQuery rows = db.run(
-        QStringLiteral("SELECT IDrekening, Credit, Debet, Code, Info FROM RekeningCourant"));
+    QSqlQuery rows =
+        db.run(QStringLiteral("SELECT IDrekening, Credit, Debet, Code, Info FROM RekeningCourant"));
     while (rows.next()) {
         const qint32 id = rows.value(0).toInt();
         entries.insert(id, {rows.value(1).toDouble(), rows.value(2).toDouble()});

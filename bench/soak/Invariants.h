@@ -9,11 +9,11 @@ namespace kdt::soak {
 
 // What the desks' journals say and what the database holds, compared.
 struct SoakReport {
-    QMap<QString, int> saves;   // by kind of journal line
-    int refused = 0;            // removed at another desk: nothing written, the user told
-    QStringList errors;         // other failures the desks met
-    int checks = 0;             // invariants checked (one per row or rule compared)
-    QStringList violations;     // each one found
+    QMap<QString, int> saves; // by kind of journal line
+    int refused = 0;          // removed at another desk: nothing written, the user told
+    QStringList errors;       // other failures the desks met
+    int checks = 0;           // invariants checked (one per row or rule compared)
+    QStringList violations;   // each one found
 };
 
 // Reads every journal file and checks: every reported save present (clients with the number

@@ -57,8 +57,8 @@ int runDesk(const QString& setting, int desk, qint64 seconds, const QString& jou
         try {
             chosen->run(work);
         } catch (const DbError& e) {
-            journal.write(QStringLiteral("error %1: %2")
-                              .arg(chosen->name, e.message().simplified()));
+            journal.write(
+                QStringLiteral("error %1: %2").arg(chosen->name, e.message().simplified()));
         }
     }
     return 0;
