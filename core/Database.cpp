@@ -324,14 +324,16 @@ namespace {
 // PostgreSQL's connection classes (08: connection exception, 57P01-57P03: the server shut down
 // or not yet accepting), or a failure libpq made up itself without a server's code (the server
 // went away mid-statement, or there is no connection at all).
+// (SQLite's driver files every failed step, a busy database too, as a connection error: there
+// only a closed handle counts.)
 bool connectionGone(const QSqlDatabase& db, const QSqlError& error, Engine engine) {
-    if (!db.isOpen() || error.type() == QSqlError::ConnectionError)
+    if (!db.isOpen())
         return true;
     if (engine != Engine::PostgreSQL)
         return false;
     const QString code = error.nativeErrorCode();
-    return code.isEmpty() || code.startsWith(QLatin1String("08")) ||
-           code.startsWith(QLatin1String("57P"));
+    return error.type() == QSqlError::ConnectionError || code.isEmpty() ||
+           code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"));
 }
 
 QString unreachable(const QString& cause) {
@@ -371,8 +373,9 @@ void Database::reconnectIfLost() const {
 }
 
 void Database::commitTransaction() {
+    // Rolled back already by rollbackAll(): nothing of the change is there to keep.
     if (transactionDepth_ <= 0)
-        return;
+        throw DbError(QStringLiteral("The change was undone because a part of it failed."));
     if (--transactionDepth_ > 0)
         return;
     if (rollbackOnly_) {

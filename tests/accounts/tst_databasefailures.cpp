@@ -77,6 +77,30 @@ private slots:
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20"));
     }
 
+    // A statement the database refuses (here a client number held twice) is the engine's
+    // message, not a lost connection: the handle stays as it is.
+    void refusedStatementIsNotALostConnection_data() { addEngineRows(); }
+    void refusedStatementIsNotALostConnection() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const auto add = [&](int id) {
+            fixture.db().run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, klantnummer) "
+                                            "VALUES (?, 0, 'DA000001')"),
+                             {id});
+        };
+        add(1);
+        try {
+            add(2);
+            QFAIL("a client number held twice was stored");
+        } catch (const DbError& error) {
+            QVERIFY(!error.connectionLost());
+            QVERIFY2(!error.message().startsWith("The database cannot be reached"),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM Klanten")), 1);
+    }
+
     // The connection goes in the middle of the work (closed under the program, or the
     // PostgreSQL server stopped): the payment is refused with "The database cannot be reached",
     // nothing of it is kept, the ledger stays; once the server is back the next payment works.
