@@ -6,6 +6,8 @@
 
 namespace kdt {
 
+EntryRemoved::EntryRemoved() : DbError(kEntryRemovedText) {}
+
 GridQuery AccountStore::ledgerQuery(qint32 clientId) {
     return {QStringLiteral(
                 "Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt"),
@@ -74,21 +76,31 @@ qint32 AccountStore::save(const AccountEntry& entry) {
                                {QStringLiteral("Credit"), double(entry.credit)},
                                {QStringLiteral("Verwerkt"), false}});
     }
-    db_.run(QStringLiteral("UPDATE RekeningCourant SET IDklant = ?, Datum = ?, Code = ?, "
-                           "Omschrijving = ?, Debet = ?, Credit = ? WHERE IDrekening = ?"),
-            {entry.clientId, db_.dateValue(entry.datum), entry.code, entry.omschrijving,
-             double(entry.debet), double(entry.credit), entry.id});
+    QSqlQuery update =
+        db_.run(QStringLiteral("UPDATE RekeningCourant SET IDklant = ?, Datum = ?, Code = ?, "
+                               "Omschrijving = ?, Debet = ?, Credit = ? WHERE IDrekening = ?"),
+                {entry.clientId, db_.dateValue(entry.datum), entry.code, entry.omschrijving,
+                 double(entry.debet), double(entry.credit), entry.id});
+    if (update.numRowsAffected() < 1)
+        throw EntryRemoved();
     return entry.id;
 }
 
 void AccountStore::addPayment(qint32 id, float amount) {
     Transaction transaction(db_);
-    const QVariant credit =
-        db_.scalar(QStringLiteral("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?"), {id});
+    QSqlQuery credit =
+        db_.run(QStringLiteral("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?") +
+                    db_.lockRowsClause(),
+                {id});
+    if (!credit.next())
+        throw EntryRemoved();
     // The sum is made in single precision, as the amounts are kept.
-    const float sum = credit.toFloat() + amount;
-    db_.run(QStringLiteral("UPDATE RekeningCourant SET Credit = ? WHERE IDrekening = ?"),
-            {double(sum), id});
+    const float sum = credit.value(0).toFloat() + amount;
+    QSqlQuery update =
+        db_.run(QStringLiteral("UPDATE RekeningCourant SET Credit = ? WHERE IDrekening = ?"),
+                {double(sum), id});
+    if (update.numRowsAffected() < 1)
+        throw EntryRemoved();
     transaction.commit();
 }
 

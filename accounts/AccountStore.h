@@ -38,6 +38,14 @@ struct BookingCode {
     QString label; // Code and Kategorie joined by a blank
 };
 
+// A change to an entry that another workstation deleted meanwhile: nothing was written.
+class EntryRemoved : public DbError {
+public:
+    EntryRemoved();
+};
+inline const QString kEntryRemovedText =
+    QStringLiteral("This entry no longer exists (removed at another workstation)");
+
 // The SQL of the client account ledger (RekeningCourant).
 class AccountStore {
 public:
@@ -52,9 +60,11 @@ public:
     QList<BookingCode> bookingCodes() const;
 
     // Stores a new entry (id 0: numbered, Verwerkt false) or changes an existing one in place,
-    // leaving its Info and Verwerkt as they are. Returns the entry's IDrekening.
+    // leaving its Info and Verwerkt as they are. Returns the entry's IDrekening. Throws
+    // EntryRemoved when the existing entry is gone.
     qint32 save(const AccountEntry& entry);
-    // Adds the amount to the entry's Credit.
+    // Adds the amount to the entry's Credit, under the row's lock so that payments made at the
+    // same moment at other workstations all count. Throws EntryRemoved when the entry is gone.
     void addPayment(qint32 id, float amount);
     // Deletes the entry, and with alsoSubscription the subscription its Info names, together.
     void deleteEntry(qint32 id, bool alsoSubscription);

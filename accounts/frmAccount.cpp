@@ -161,8 +161,15 @@ void frmAccount::openEntryDialog(qint32 entryId) {
         frmAddRekening dialog(db_, this);
         dialog.exec();
     }
-    if (ScreenExchange.DialogResult == 0)
+    // An entry removed at another workstation while its dialog was open leaves the list too.
+    if (ScreenExchange.DialogResult == 0 || (entryId != 0 && !store_.entry(entryId)))
         rebuild();
+    afterAction();
+}
+
+void frmAccount::reportRemovedEntry() {
+    ShowMessage(ResText(kEntryRemovedText, kBuiltInText), MsgExclamation, kMessageTitle);
+    rebuild();
     afterAction();
 }
 
@@ -174,7 +181,12 @@ void frmAccount::editEntry() {
     const int row = currentRow();
     if (row < 0)
         return;
-    openEntryDialog(model_->value(row, LedgerModel::IDrekening).toInt());
+    const qint32 id = model_->value(row, LedgerModel::IDrekening).toInt();
+    if (!store_.entry(id)) {
+        reportRemovedEntry();
+        return;
+    }
+    openEntryDialog(id);
 }
 
 void frmAccount::deleteEntry() {
@@ -233,6 +245,9 @@ void frmAccount::addPayment() {
     if (ScreenExchange.DialogResult == 0) {
         try {
             store_.addPayment(id, ScreenExchange.PassValue2.toFloat());
+        } catch (const EntryRemoved&) {
+            reportRemovedEntry();
+            return;
         } catch (const DbError& error) {
             reportFailure(error);
         }

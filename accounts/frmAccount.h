@@ -53,6 +53,7 @@ private:
     int currentRow() const;
     void afterAction();
     void reportFailure(const DbError& error);
+    void reportRemovedEntry();
 
     void newEntry();
     void editEntry();

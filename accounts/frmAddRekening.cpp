@@ -44,7 +44,8 @@ void frmAddRekening::showEntry() {
     entryId_ = ScreenExchange.PassValue1.toInt();
     const std::optional<AccountEntry> entry = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
     if (!entry) {
-        entryId_ = 0;
+        // An entry removed meanwhile stays that entry: saving it is refused, never turned into
+        // a new one.
         txtAccount[0]->clear();
         txtAccount[1]->setText(QStringLiteral(" "));
         txtAccount[2]->setText(twoDecimals(0));
@@ -92,6 +93,10 @@ void frmAddRekening::save() {
     entry.code = lstCode->currentData().toString();
     try {
         store_.save(entry);
+    } catch (const EntryRemoved&) {
+        ShowMessage(ResText(kEntryRemovedText, kBuiltInText), MsgExclamation, kMessageTitle);
+        reject();
+        return;
     } catch (const DbError& error) {
         ShowMessage(error.message(), MsgExclamation, kMessageTitle);
         return;

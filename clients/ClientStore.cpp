@@ -175,6 +175,9 @@ bool ClientStore::isOpenElsewhere(qint32 id) const {
 
 void ClientStore::save(ClientRecord& record, bool isNew) {
     Transaction transaction(db_);
+    // The client number is chosen and written under the same lock as new rows take, so no other
+    // workstation can hand out the same one in between.
+    lockForNumbering(db_, Numbered::Klanten);
     const QVariantMap fields = boundFields(db_, record);
     if (isNew) {
         record.id = insertNumbered(db_, Numbered::Klanten, fields);
@@ -206,9 +209,13 @@ void ClientStore::remove(qint32 id) {
 
 QString ClientStore::transferToClients(qint32 id) {
     Transaction transaction(db_);
+    lockForNumbering(db_, Numbered::Klanten);
     const std::optional<ClientRecord> contact = read(id);
     if (!contact)
         throw DbError(QStringLiteral("The contact was removed at another workstation."));
+    // Transferred at another workstation meanwhile: the client keeps the number it was given.
+    if (contact->kontakt == 0 && !contact->klantnummer.trimmed().isEmpty())
+        return contact->klantnummer;
     const QString number = MakeClientNumber(*this, contact->naam, contact->voornaam);
     updateRow(db_, id, {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("klantnummer"), number}});
     LogChange(db_, id, kTable, false, false, QStringLiteral("U"));

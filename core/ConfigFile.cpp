@@ -45,7 +45,11 @@ bool readConfigFile(const QString& folder, ConfigRecord* record, QString* error)
         return false;
     }
     QFile file(QDir(folder).filePath(QLatin1String(kConfigFileName)));
-    if (!file.open(QIODevice::ReadWrite)) {
+    // Nothing writes the file here: a read-only one serves as well. Only a missing one is
+    // created (empty), as the programs have always left one behind.
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()),
                                               file.errorString());
         return false;

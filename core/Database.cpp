@@ -1,5 +1,7 @@
 #include "core/Database.h"
 
+#include "core/Schema.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -85,14 +87,33 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
             *error = errorText(db.lastError());
             return false;
         }
-        QSqlQuery setup(db);
-        setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
-                          : QStringLiteral("SET client_min_messages TO WARNING"));
-        return true;
+        return prepareConnection(db, error);
     }();
     if (!opened)
         close();
     return opened;
+}
+
+bool Database::prepareConnection(QSqlDatabase& db, QString* error) {
+    const bool sqlite = target_.engine == Engine::SQLite;
+    {
+        QSqlQuery setup(db);
+        if (!setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
+                               : QStringLiteral("SET client_min_messages TO WARNING"))) {
+            *error = errorText(setup.lastError());
+            return false;
+        }
+        // A SQLite built without foreign keys accepts the pragma and ignores it: the deletes of
+        // rows still referred to would then go through unguarded.
+        if (sqlite && !(setup.exec(QStringLiteral("PRAGMA foreign_keys")) && setup.next() &&
+                        setup.value(0).toInt() == 1)) {
+            *error = QStringLiteral("The database engine cannot guard the links between "
+                                    "records (foreign keys are not switched on).");
+            return false;
+        }
+    }
+    lost_ = false;
+    return true;
 }
 
 bool Database::open(const QString& setting, QString* error) {
@@ -112,9 +133,28 @@ bool Database::open(const QString& setting, QString* error) {
     }
     if (!openRaw(target, error))
         return false;
-    if (schemaVersion() <= 0) {
+    const int version = schemaVersion();
+    if (version <= 0) {
         *error = QStringLiteral("This is not a database of the registration desk "
                                 "(an old or foreign file).");
+        close();
+        return false;
+    }
+    if (version < kSchemaVersion) {
+        *error = QStringLiteral("The database has layout version %1 and this release needs "
+                                "version %2. Upgrade it first with: kdt-db upgrade %3")
+                     .arg(version)
+                     .arg(kSchemaVersion)
+                     .arg(target.describe());
+        close();
+        return false;
+    }
+    if (version > kSchemaVersion) {
+        *error = QStringLiteral("The database has layout version %1, newer than this release "
+                                "knows (version %2): use the programs of the release that ran "
+                                "kdt-db upgrade on it.")
+                     .arg(version)
+                     .arg(kSchemaVersion);
         close();
         return false;
     }
@@ -155,23 +195,25 @@ int Database::schemaVersion() const {
 }
 
 QSqlQuery Database::prepare(const QString& sql) const {
+    reconnectIfLost();
     QSqlQuery query(connection());
     if (!query.prepare(sql))
-        throw DbError(errorText(query.lastError()));
+        fail(query.lastError());
     return query;
 }
 
 void Database::exec(QSqlQuery& query) const {
     if (!query.exec())
-        throw DbError(errorText(query.lastError()));
+        fail(query.lastError());
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
     if (values.isEmpty()) {
         // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
+        reconnectIfLost();
         QSqlQuery query(connection());
         if (!query.exec(sql))
-            throw DbError(errorText(query.lastError()));
+            fail(query.lastError());
         return query;
     }
     QSqlQuery query = prepare(sql);
@@ -242,6 +284,10 @@ QString Database::textByCharacterCode(const QString& expression) const {
     return QLatin1Char('(') + expression + QStringLiteral(") COLLATE \"C\"");
 }
 
+QString Database::lockRowsClause() const {
+    return target_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QVariant Database::dateValue(const QDate& date) const {
     if (!date.isValid())
         return QVariant(QMetaType::fromType<QDate>());
@@ -298,27 +344,97 @@ Database& Database::current() {
     return *g_current;
 }
 
+Database* Database::currentOrNull() {
+    return g_current;
+}
+
 void Database::setCurrent(Database* database) {
     g_current = database;
 }
 
 void Database::beginTransaction() {
-    if (transactionDepth_++ > 0)
+    if (transactionDepth_ > 0) {
+        ++transactionDepth_;
         return;
+    }
+    reconnectIfLost();
     rollbackOnly_ = false;
     QSqlQuery query(connection());
     const QString begin = target_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
                                                            : QStringLiteral("BEGIN");
-    if (!query.exec(begin)) {
-        transactionDepth_ = 0;
-        throw DbError(errorText(query.lastError()));
-    }
+    if (!query.exec(begin))
+        fail(query.lastError());
+    transactionDepth_ = 1;
     scope_ = std::make_unique<TransactionScope>();
 }
 
-void Database::commitTransaction() {
+void Database::rollbackAll() {
     if (transactionDepth_ <= 0)
         return;
+    transactionDepth_ = 0;
+    rollbackOnly_ = false;
+    if (!lost_)
+        QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+    endTransactionScope();
+}
+
+namespace {
+// Whether a failure means the connection itself is gone rather than the statement refused:
+// PostgreSQL's connection classes (08: connection exception, 57P01-57P03: the server shut down
+// or not yet accepting), or a failure libpq made up itself without a server's code (the server
+// went away mid-statement, or there is no connection at all).
+// (SQLite's driver files every failed step, a busy database too, as a connection error: there
+// only a closed handle counts.)
+bool connectionGone(const QSqlDatabase& db, const QSqlError& error, Engine engine) {
+    if (!db.isOpen())
+        return true;
+    if (engine != Engine::PostgreSQL)
+        return false;
+    const QString code = error.nativeErrorCode();
+    return error.type() == QSqlError::ConnectionError || code.isEmpty() ||
+           code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"));
+}
+
+QString unreachable(const QString& cause) {
+    return QStringLiteral("The database cannot be reached: %1").arg(cause);
+}
+} // namespace
+
+void Database::fail(const QSqlError& error) const {
+    if (connectionGone(connection(), error, target_.engine)) {
+        lost_ = true;
+        throw DbError(unreachable(errorText(error)), true);
+    }
+    throw DbError(errorText(error));
+}
+
+void Database::reconnectIfLost() const {
+    if (connectionName_.isEmpty())
+        throw DbError(unreachable(QStringLiteral("the database is not open.")), true);
+    if (!lost_) {
+        if (connection().isOpen())
+            return;
+        // Closed under the program: say so now, open it again at the next action.
+        lost_ = true;
+        throw DbError(unreachable(QStringLiteral("the connection was closed.")), true);
+    }
+    if (transactionDepth_ > 0)
+        throw DbError(unreachable(QStringLiteral("the connection was lost during the change; "
+                                                 "nothing of it was kept.")),
+                      true);
+    QSqlDatabase db = connection();
+    db.close();
+    QString error;
+    if (!db.open())
+        throw DbError(unreachable(errorText(db.lastError())), true);
+    if (!const_cast<Database*>(this)->prepareConnection(db, &error))
+        throw DbError(unreachable(error), true);
+}
+
+void Database::commitTransaction() {
+    // Rolled back already by rollbackAll(): nothing of the change is there to keep.
+    if (transactionDepth_ <= 0)
+        throw DbError(QStringLiteral("The change was undone because a part of it failed."));
     if (--transactionDepth_ > 0)
         return;
     if (rollbackOnly_) {
@@ -329,10 +445,10 @@ void Database::commitTransaction() {
     }
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("COMMIT"))) {
-        const QString message = errorText(query.lastError());
+        const QSqlError error = query.lastError();
         QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
         endTransactionScope();
-        throw DbError(message);
+        fail(error);
     }
     endTransactionScope();
 }

@@ -18,10 +18,17 @@ namespace kdt {
 enum class Engine { SQLite, PostgreSQL };
 
 // A failed statement: carries the engine's own message, which the screens show to the user.
+// When the connection itself is gone the message says so ("The database cannot be reached: ...")
+// and connectionLost() is true: the handle opens it again at the next statement.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DbError(const QString& message, bool connectionLost = false)
+        : std::runtime_error(message.toStdString()), connectionLost_(connectionLost) {}
     QString message() const { return QString::fromStdString(what()); }
+    bool connectionLost() const { return connectionLost_; }
+
+private:
+    bool connectionLost_ = false;
 };
 
 // What the "Database" setting names: a file path (SQLite) or
@@ -93,14 +100,22 @@ public:
     // over blanks and punctuation), so that lists come in the same order on both.
     QString textByCharacterCode(const QString& expression) const;
 
+    // Appended to a SELECT of one row that the transaction goes on to change: PostgreSQL locks
+    // the row until the end of the transaction; SQLite holds the whole database already.
+    QString lockRowsClause() const;
+
     // Values written to and read from date and date-time columns, the same on both engines.
     QVariant dateValue(const QDate& date) const;
     QVariant dateTimeValue(const QDateTime& dateTime) const;
     static QDate toDate(const QVariant& value);
     static QDateTime toDateTime(const QVariant& value);
 
+    // Undoes whatever transaction is still open (after a failure that escaped its screen).
+    void rollbackAll();
+
     // The program's own handle, set by start-up.
     static Database& current();
+    static Database* currentOrNull();
     static void setCurrent(Database* database);
 
 private:
@@ -108,6 +123,11 @@ private:
     void beginTransaction();
     void commitTransaction();
     void rollbackTransaction();
+    bool prepareConnection(QSqlDatabase& db, QString* error);
+    // Opens a lost connection again before the next statement; never inside a transaction,
+    // whose first part went with the old connection.
+    void reconnectIfLost() const;
+    [[noreturn]] void fail(const QSqlError& error) const;
 
     // What the outermost open transaction keeps until it ends.
     struct TransactionScope {
@@ -122,6 +142,8 @@ private:
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;
     std::unique_ptr<TransactionScope> scope_;
+
+    mutable bool lost_ = false;
 };
 
 // All or nothing: the rows written while a Transaction lives are kept only when commit() is

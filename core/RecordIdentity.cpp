@@ -35,6 +35,12 @@ bool isPlainName(const QString& name) {
 
 } // namespace
 
+void lockForNumbering(Database& database, Numbered table) {
+    // SQLite took its write lock with BEGIN IMMEDIATE; PostgreSQL locks the one table, so readers
+    // go on while a second writer waits for the number.
+    database.lockForWriting(tableName(table));
+}
+
 QString tableName(Numbered table) {
     return QLatin1String(info(table).table);
 }

@@ -24,6 +24,12 @@ QString idField(Numbered table);
 // inside a Transaction that holds the table's write lock (insertNumbered does both).
 qint32 NextId(Database& database, Numbered table);
 
+// Takes the table's numbering lock for the rest of the caller's Transaction: every other
+// workstation that numbers rows of the table (or hands out another value that must be unique in
+// it, such as a client number) waits until the transaction ends. Take it first, before any other
+// write to the table, so that two workstations never wait for each other.
+void lockForNumbering(Database& database, Numbered table);
+
 // Numbers and inserts one row as one atomic step, so two workstations adding at the same moment
 // never get the same number. Joins the caller's Transaction when one is open. `fields` holds the
 // other columns by name (names come from the program, never from typed text). Returns the number.

@@ -1,9 +1,59 @@
 #include "core/Schema.h"
 
+#include "core/RingSearchKey.h"
+
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace kdt {
+
+const QList<SchemaStep>& schemaSteps() {
+    // Append a change to the newest step with one line; a new version is a new step.
+    static const QList<SchemaStep> steps{
+        {2,
+         {
+             uniqueWhenFilled(QStringLiteral("Klanten_Nummer_Uniek"), QStringLiteral("Klanten"),
+                              QStringLiteral("klantnummer"),
+                              QStringLiteral("IDklant, Naam, Voornaam")),
+             // A transponder belongs to one pigeon; an empty or blank code means none.
+             uniqueWhenFilled(QStringLiteral("Duiven_ELCode_Uniek"), QStringLiteral("Duiven"),
+                              QStringLiteral("ELCode"),
+                              QStringLiteral("IDDuif, Landcode, Jaar, RingCode")),
+             // The quick finder's key: the band number read backwards, kept by the engine.
+             schemaAction(addRingSearchKey),
+         }},
+    };
+    return steps;
+}
+
+SchemaChange schemaAction(std::function<void(Database&)> apply) {
+    SchemaChange change;
+    change.apply = std::move(apply);
+    return change;
+}
+
+SchemaChange schemaStatement(const QString& statement) {
+    return {statement, QString(), QString(), QStringList()};
+}
+
+SchemaChange uniqueWhenFilled(const QString& index, const QString& table, const QString& column,
+                              const QString& shownColumns) {
+    const QString filled = QStringLiteral("TRIM(%1) <> ''").arg(column);
+    SchemaChange change;
+    change.statement = QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3) WHERE %4")
+                           .arg(index, table, column, filled);
+    change.conflicts =
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (SELECT %1 FROM %3 WHERE %4 "
+                       "GROUP BY %1 HAVING COUNT(*) > 1) ORDER BY %1, %2")
+            .arg(column, shownColumns, table, filled);
+    change.table = table;
+    change.columns = QStringList{column} + shownColumns.split(QLatin1Char(','));
+    for (QString& name : change.columns)
+        name = name.trimmed();
+    return change;
+}
 
 QStringList scriptStatements(const QString& resource) {
     QFile file(resource);
@@ -27,7 +77,56 @@ QStringList scriptStatements(const QString& resource) {
     return statements;
 }
 
-void installSchema(Database& database, bool fixedRows) {
+namespace {
+
+// "klantnummer DA000001 is held by more than one row: IDklant 3, Naam Dubois, Voornaam Anna"
+QStringList conflictLines(Database& database, const SchemaChange& change) {
+    QStringList lines;
+    if (change.conflicts.isEmpty())
+        return lines;
+    const QStringList& names = change.columns;
+    QSqlQuery query = database.run(change.conflicts);
+    while (query.next()) {
+        QStringList row;
+        for (int c = 1; c < names.size(); ++c)
+            row << names.value(c) + QLatin1Char(' ') + query.value(c).toString();
+        lines << QStringLiteral("%1: %2 \"%3\" is held by more than one row: %4")
+                     .arg(change.table, names.value(0), query.value(0).toString(),
+                          row.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
+// Runs the steps after `from` up to `to`; the caller holds the transaction. Conflicts are
+// gathered over every change (a change in conflict is not run), so one report lists them all.
+QStringList applySteps(Database& database, int from, int to) {
+    QStringList conflicts;
+    for (const SchemaStep& step : schemaSteps()) {
+        if (step.toVersion <= from || step.toVersion > to)
+            continue;
+        for (const SchemaChange& change : step.changes) {
+            const QStringList lines = conflictLines(database, change);
+            if (!lines.isEmpty()) {
+                conflicts << lines;
+                continue;
+            }
+            if (!conflicts.isEmpty())
+                continue;
+            if (change.apply)
+                change.apply(database);
+            else
+                database.run(change.statement);
+        }
+        if (conflicts.isEmpty())
+            database.run(QStringLiteral("UPDATE SchemaInfo SET Version = %1 WHERE IDSchema = 1")
+                             .arg(step.toVersion));
+    }
+    return conflicts;
+}
+
+} // namespace
+
+void installSchema(Database& database, bool fixedRows, int version) {
     Transaction transaction(database);
     database.installCollations();
     for (const QString& statement : scriptStatements(QStringLiteral(":/db/schema.sql")))
@@ -35,7 +134,25 @@ void installSchema(Database& database, bool fixedRows) {
     if (fixedRows)
         for (const QString& statement : scriptStatements(QStringLiteral(":/db/fixed_rows.sql")))
             database.run(statement);
+    const QStringList conflicts = applySteps(database, 1, version);
+    if (!conflicts.isEmpty())
+        throw DbError(conflicts.join(QLatin1Char('\n')));
     transaction.commit();
+}
+
+SchemaUpgrade upgradeSchema(Database& database) {
+    SchemaUpgrade upgrade;
+    upgrade.fromVersion = database.schemaVersion();
+    upgrade.toVersion = upgrade.fromVersion;
+    if (upgrade.fromVersion <= 0 || upgrade.fromVersion >= kSchemaVersion)
+        return upgrade;
+    Transaction transaction(database);
+    upgrade.conflicts = applySteps(database, upgrade.fromVersion, kSchemaVersion);
+    if (!upgrade.conflicts.isEmpty())
+        return upgrade; // the transaction rolls back whatever ran
+    transaction.commit();
+    upgrade.toVersion = kSchemaVersion;
+    return upgrade;
 }
 
 } // namespace kdt

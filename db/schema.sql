@@ -1,6 +1,7 @@
 -- The delivered database of the registration desk. One script for both engines: plain types,
 -- unquoted names, no engine-specific syntax. Every statement ends with a semicolon at the end of
--- a line; the installer runs them one by one.
+-- a line; the installer runs them one by one. This is layout version 1: the upgrade steps in
+-- core/Schema.cpp bring it to the version the programs need, for a new database as for an old one.
 
 CREATE TABLE SchemaInfo (
     IDSchema INTEGER PRIMARY KEY,
@@ -91,29 +92,11 @@ CREATE TABLE Duiven (
     InzetWedstrijd INTEGER NOT NULL DEFAULT 0,
     ReserveDuif BOOLEAN NOT NULL DEFAULT FALSE,
     Sinds DATE,
-    LaatsteWijziging DATE,
-    -- The band number read backwards, kept by the engine on every write of RingCode: the quick
-    -- pigeon finder looks up the band numbers that end with the typed digits as a prefix range
-    -- on its index. Byte order (collation "binary"), so the range is exact whatever the
-    -- server's locale; PostgreSQL gets the collation from the installer.
-    RingCodeOmgekeerd VARCHAR(20) COLLATE "binary" GENERATED ALWAYS AS (
-        substr(RingCode, 20, 1) || substr(RingCode, 19, 1) || substr(RingCode, 18, 1) ||
-        substr(RingCode, 17, 1) || substr(RingCode, 16, 1) || substr(RingCode, 15, 1) ||
-        substr(RingCode, 14, 1) || substr(RingCode, 13, 1) || substr(RingCode, 12, 1) ||
-        substr(RingCode, 11, 1) || substr(RingCode, 10, 1) || substr(RingCode, 9, 1) ||
-        substr(RingCode, 8, 1) || substr(RingCode, 7, 1) || substr(RingCode, 6, 1) ||
-        substr(RingCode, 5, 1) || substr(RingCode, 4, 1) || substr(RingCode, 3, 1) ||
-        substr(RingCode, 2, 1) || substr(RingCode, 1, 1)
-    ) STORED
+    LaatsteWijziging DATE
 );
 CREATE INDEX Duiven_Eigenaar ON Duiven (IDEigenaar);
 CREATE INDEX Duiven_ELCode ON Duiven (ELCode);
--- A transponder belongs to one pigeon: a code that is not blank is unique (an empty code, or
--- blanks, means no transponder and may occur any number of times).
-CREATE UNIQUE INDEX Duiven_ELCode_Uniek ON Duiven (ELCode) WHERE TRIM(ELCode) <> '';
 CREATE INDEX Duiven_Ring ON Duiven (RingCode);
--- Covers the finder's list, so its lookup never reads the table.
-CREATE INDEX Duiven_RingOmgekeerd ON Duiven (RingCodeOmgekeerd, Landcode, Jaar, RingCode, IDDuif);
 
 CREATE TABLE Eigenaar (
     IDEigenaar INTEGER PRIMARY KEY,

@@ -1,10 +1,10 @@
 // Loftsync: sends the basketed pigeons of a release to the race clock.
 #include "loftsync/FrmUpload.h"
 
-#include <QApplication>
+#include "ui/DeskApplication.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    kdt::DeskApplication app(argc, argv, QStringLiteral("Loftsync"));
     app.setApplicationName(QStringLiteral("Loftsync"));
     return kdt::runLoftsync(app);
 }

@@ -74,7 +74,12 @@ std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& fol
 
 int runSubscriptions(QApplication& app) {
     QString failure;
-    std::unique_ptr<mdiBack> window = startSubscriptions(&failure);
+    std::unique_ptr<mdiBack> window;
+    try { // only a failure at start-up ends the program
+        window = startSubscriptions(&failure);
+    } catch (const DbError& error) {
+        failure = error.message();
+    }
     if (!window) {
         ShowMessage(failure, MsgCritical, QStringLiteral("KDT Subscriptions"));
         return 1;

@@ -1,8 +1,8 @@
 #include "subscriptions/Startup.h"
 
-#include <QApplication>
+#include "ui/DeskApplication.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    kdt::DeskApplication app(argc, argv);
     return kdt::runSubscriptions(app);
 }

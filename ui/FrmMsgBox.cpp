@@ -291,7 +291,7 @@ void FrmMsgBox::openJump() {
     Jump->setWindowModality(Qt::ApplicationModal);
     Jump->show();
     QEventLoop loop;
-    while (Jump->isVisible())
+    while (Jump && Jump->isVisible())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QFrame;
 class QLabel;
@@ -16,9 +17,9 @@ class FrmMsgBox : public QDialog {
 public:
     explicit FrmMsgBox(QWidget* parent = nullptr);
 
-    qint32 Knop = 0;         // style code: 1 OK/Cancel, 4 Yes/No, 16/32/48/64 icons
-    qint32 Pressed = 0;      // button code after the box closes: OK 1, Cancel 2, Yes 6, No 7
-    QWidget* Jump = nullptr; // when set, "Zie..." opens it
+    qint32 Knop = 0;        // style code: 1 OK/Cancel, 4 Yes/No, 16/32/48/64 icons
+    qint32 Pressed = 0;     // button code after the box closes: OK 1, Cancel 2, Yes 6, No 7
+    QPointer<QWidget> Jump; // when set, "Zie..." opens it; cleared when it is destroyed
 
     QLabel* label = nullptr;
     QLabel* imgInformation = nullptr;

@@ -69,7 +69,7 @@ void setCaption(QWidget* control, const QString& text) {
 } // namespace
 
 QString ResText(const QString& builtIn, qint32 number) {
-    if (LanguageSetting == 0)
+    if (LanguageSetting == 0 || number == kBuiltInText)
         return builtIn;
     // A number the table does not hold gives the built-in text.
     return table().value(offsetInUse() + number, builtIn);

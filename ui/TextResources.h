@@ -10,6 +10,9 @@ namespace kdt {
 // LanguageSetting is 0, else the string table's entry.
 QString ResText(const QString& builtIn, qint32 number);
 
+// The number of a message the string table does not hold: ResText always gives its built-in text.
+constexpr qint32 kBuiltInText = -1;
+
 // Puts the string table's captions into the controls of a screen whose tag carries "/TLnnnn".
 void ApplyCaptions(QWidget* screen);
 

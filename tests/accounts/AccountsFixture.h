@@ -34,7 +34,8 @@ public:
                                {QStringLiteral("Naam"), naam},
                                {QStringLiteral("Voornaam"), voornaam},
                                {QStringLiteral("Land"), QStringLiteral("BE")},
-                               {QStringLiteral("klantnummer"), naam.left(3)}});
+                               {QStringLiteral("klantnummer"),
+                                QStringLiteral("%1%2").arg(naam.left(3)).arg(++clientsAdded_)}});
     }
 
     qint32 addEntry(qint32 client, const QString& code, const QString& description, double debet,
@@ -66,6 +67,7 @@ public:
 
 private:
     TempDatabase temp_;
+    int clientsAdded_ = 0; // client numbers are unique
 };
 
 // Program-wide values as a fresh program with a decimal point has them.

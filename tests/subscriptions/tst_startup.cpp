@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <unistd.h>
 
 using namespace kdt;
 
@@ -154,6 +156,39 @@ private slots:
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("KDT Subscriptions"));
         QVERIFY(MessageSeam::asked()[0].message.contains("missing.mdb"));
+    }
+
+    // The programs only read KDT.CNF: a file nobody may write (as root: immutable) still starts
+    // the program with its values, and is left as it was.
+    void readOnlyConfigFileStillStartsTheProgram() {
+        test::TempDatabase temp("sqlite");
+        KDT_VERIFY_DB(temp);
+        QTemporaryDir root;
+        ConfigRecord record;
+        record.DefaultPrice = 31.25f;
+        QString error;
+        QVERIFY(writeConfigFile(root.path(), record, &error));
+        const QString path = root.filePath(QLatin1String(kConfigFileName));
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        struct Immutable {
+            QString path;
+            bool set = false;
+            ~Immutable() {
+                if (set)
+                    QProcess::execute("chattr", {"-i", path});
+            }
+        } immutable{path};
+        if (::geteuid() == 0)
+            immutable.set = QProcess::execute("chattr", {"+i", path}) == 0;
+        QFile probe(path);
+        QVERIFY2(!probe.open(QIODevice::ReadWrite), "the test could not make KDT.CNF read-only");
+        Settings::setValue("Database", "Database", temp.setting());
+        Settings::setValue("Systeem", "Root", root.path());
+        QString failure;
+        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, root.path());
+        QVERIFY2(window, qPrintable(failure));
+        QCOMPARE(ProgramConfig.DefaultPrice, 31.25f);
     }
 
     void configRecordReadsZerosBeyondAShortFile() {

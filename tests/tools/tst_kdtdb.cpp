@@ -2,6 +2,7 @@
 #include "pigeons/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/RaceCategories.h"
+#include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
@@ -219,6 +220,81 @@ private slots:
             QCOMPARE(holder->db().scalar("SELECT COUNT(*) FROM Klanten").toInt(), 0);
     }
 
+    // An old database with two clients sharing a number: the upgrade names both rows and leaves
+    // everything as it was; once the number is mended it goes through, and from then on a shared
+    // number is refused while empty numbers stay allowed. The programs refuse the old layout and
+    // a newer one, naming the command.
+    void upgradeListsTheRowsInTheWayOrBringsTheNewLayout_data() { test::addEngineRows(); }
+    void upgradeListsTheRowsInTheWayOrBringsTheNewLayout() {
+        QFETCH(QString, engine);
+        QTemporaryDir folder;
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString target = emptyTarget(engine, folder, holder);
+        Database owned;
+        Database* db = &owned;
+        if (holder) {
+            db = &holder->db();
+        } else {
+            DatabaseTarget sqlite;
+            sqlite.path = target;
+            QString error;
+            QVERIFY2(owned.openRaw(sqlite, &error), qPrintable(error));
+        }
+        installSchema(*db, true, 1);
+        const auto addClient = [db](int id, const QVariant& number, const QString& name) {
+            db->run("INSERT INTO Klanten (IDklant, Kontakt, klantnummer, Naam, Voornaam) "
+                    "VALUES (?, 0, ?, ?, 'Anna')",
+                    {id, number, name});
+        };
+        const QVariant none(QMetaType::fromType<QString>());
+        addClient(1, "DA000001", "Dubois");
+        addClient(2, "DA000001", "Dupont");
+        addClient(3, none, "Leeg");
+        addClient(4, none, "Leeg");
+        addClient(5, "", "Blanco");
+        addClient(6, "  ", "Blanco");
+        addClient(7, "DA000003", "Desmet");
+
+        Database program;
+        QString refusal;
+        QVERIFY(!program.open(target, &refusal));
+        QVERIFY2(refusal.contains("kdt-db upgrade"), qPrintable(refusal));
+
+        Run run = kdtDb({"upgrade", target});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("nothing was changed"), qPrintable(run.output));
+        const QStringList lines = run.output.split('\n').filter("DA000001");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains("IDklant 1") && lines[0].contains("Dubois"),
+                 qPrintable(run.output));
+        QVERIFY2(lines[1].contains("IDklant 2") && lines[1].contains("Dupont"),
+                 qPrintable(run.output));
+        QCOMPARE(db->schemaVersion(), 1);
+        addClient(8, "DA000003", "Nog"); // no index was made
+        db->run("DELETE FROM Klanten WHERE IDklant = 8");
+
+        db->run("UPDATE Klanten SET klantnummer = 'DA000002' WHERE IDklant = 2");
+        run = kdtDb({"upgrade", target});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("from layout version 1 to 2"),
+                 qPrintable(run.output));
+        QCOMPARE(db->schemaVersion(), kSchemaVersion);
+        QVERIFY_THROWS_EXCEPTION(DbError, addClient(8, "DA000003", "Nog"));
+        addClient(9, none, "Leeg");
+        addClient(10, "", "Blanco");
+        QCOMPARE(db->scalar("SELECT COUNT(*) FROM Klanten").toInt(), 9);
+        QVERIFY2(program.open(target, &refusal), qPrintable(refusal));
+        program.close();
+        run = kdtDb({"upgrade", target});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("nothing to do"), qPrintable(run.output));
+
+        db->run("UPDATE SchemaInfo SET Version = 99");
+        QVERIFY(!program.open(target, &refusal));
+        QVERIFY2(refusal.contains("newer") && refusal.contains("kdt-db upgrade"),
+                 qPrintable(refusal));
+        run = kdtDb({"upgrade", target});
+        QVERIFY2(run.exitCode == 1 && run.output.contains("newer"), qPrintable(run.output));
+    }
+
     void configWritesTheRecordTheProgramReads() {
         QTemporaryDir folder;
         const Run run = kdtDb(
@@ -235,7 +311,7 @@ private slots:
     }
 
     void everyCommandHasHelp() {
-        for (const char* command : {"create", "demo", "bench", "config"}) {
+        for (const char* command : {"create", "demo", "bench", "config", "upgrade"}) {
             const Run run = kdtDb({command, "--help"});
             QCOMPARE(run.exitCode, 0);
             QVERIFY2(run.output.contains("Usage"), qPrintable(run.output));

@@ -184,6 +184,26 @@ private slots:
         QVERIFY(boxStillOpen);
     }
 
+    // A jump screen that goes away while it is shown (its owner closed it) ends the wait; the box
+    // stays and answers as usual.
+    void jumpScreenDestroyedWhileShownLeavesTheBoxWorking() {
+        auto* jump = new QWidget;
+        bool boxStillOpen = false;
+        test::whenModal([&](QWidget* box) {
+            QTimer::singleShot(50, box, [&, box] {
+                QVERIFY(jump->isVisible());
+                delete jump;
+                QTimer::singleShot(0, box, [&, box] {
+                    boxStillOpen = box->isVisible();
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+                });
+            });
+            QTest::keyClick(box->focusWidget(), Qt::Key_Z);
+        });
+        QCOMPARE(ShowMessage(QStringLiteral("See the client"), 48, QString(), jump), 1);
+        QVERIFY(boxStillOpen);
+    }
+
     void boxIsCentredWithItsTitle() {
         QString title;
         QPoint centre;

@@ -32,6 +32,7 @@ Commands:
   create TARGET        the delivered empty database
   demo TARGET          the delivered database with demo data to try every screen
   bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
   config FOLDER        writes KDT.CNF into FOLDER
 
 TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
@@ -141,6 +142,70 @@ int createCommand(const QString& command, const QStringList& arguments) {
     return 0;
 }
 
+int upgradeCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Brings the database at TARGET to the layout this release needs, in one transaction. "
+        "When rows stand in the way (two clients with one client number), each is listed and "
+        "nothing is changed.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    parser.process(QStringList{"kdt-db upgrade"} + arguments);
+    if (parser.positionalArguments().size() != 1) {
+        err() << "kdt-db upgrade: give one TARGET (see --help).\n";
+        return 2;
+    }
+    DatabaseTarget target;
+    QString error;
+    if (!DatabaseTarget::parse(parser.positionalArguments().first(), &target, &error)) {
+        err() << "kdt-db: " << error << "\n";
+        return 1;
+    }
+    if (target.engine == Engine::SQLite && !QFileInfo(target.path).isFile()) {
+        err() << "kdt-db: " << target.path << " does not exist.\n";
+        return 1;
+    }
+    Database database;
+    if (!database.openRaw(target, &error)) {
+        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+        return 1;
+    }
+    const int version = database.schemaVersion();
+    if (version <= 0) {
+        err() << "kdt-db: " << target.describe()
+              << " is not a registration desk database; nothing was changed.\n";
+        return 1;
+    }
+    if (version > kSchemaVersion) {
+        err() << "kdt-db: " << target.describe() << " has layout version " << version
+              << ", newer than this release knows (" << kSchemaVersion
+              << "); nothing was changed.\n";
+        return 1;
+    }
+    if (version == kSchemaVersion) {
+        out() << target.describe() << " has layout version " << version
+              << " already; nothing to do.\n";
+        return 0;
+    }
+    try {
+        const SchemaUpgrade upgrade = upgradeSchema(database);
+        if (!upgrade.conflicts.isEmpty()) {
+            err() << "kdt-db: " << target.describe() << " cannot go from layout version " << version
+                  << " to " << kSchemaVersion
+                  << " while these rows are in the way (nothing was changed):\n";
+            for (const QString& line : upgrade.conflicts)
+                err() << "  " << line << "\n";
+            return 1;
+        }
+    } catch (const DbError& e) {
+        err() << "kdt-db: " << e.message() << "\nNothing was changed.\n";
+        return 1;
+    }
+    out() << "Upgraded " << target.describe() << " from layout version " << version << " to "
+          << kSchemaVersion << ".\n";
+    return 0;
+}
+
 int configCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Writes KDT.CNF into FOLDER (an existing file is replaced).");
@@ -199,6 +264,8 @@ int main(int argc, char* argv[]) {
         return createCommand(command, arguments);
     if (command == QLatin1String("config"))
         return configCommand(arguments);
+    if (command == QLatin1String("upgrade"))
+        return upgradeCommand(arguments);
     err() << "kdt-db: unknown command \"" << command << "\".\n" << kUsage;
     return 2;
 }

@@ -1,0 +1,198 @@
+#include "bench/soak/Invariants.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace kdt::soak {
+
+namespace {
+
+struct Reported {
+    QHash<qint32, QString> clientNumbers; // IDklant -> number told (may be empty)
+    QSet<qint32> contacts;
+    QHash<qint32, double> initialCredit; // IDrekening -> credit when made
+    QHash<qint32, double> payments;      // IDrekening -> sum paid
+    QSet<qint32> edited;
+    QSet<qint32> deleted;
+    struct Subscription {
+        qint32 entry;
+        int pigeons;
+        double price;
+    };
+    QHash<qint32, Subscription> subscriptions;
+    QHash<qint32, int> pigeonsStored; // IDInschrijving -> pigeons reported stored
+    QMap<QString, int> newIds;        // "table id" reported new, with how often
+};
+
+void read(const QString& path, Reported& r, SoakReport& report) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        report.violations << QStringLiteral("journal %1 cannot be read").arg(path);
+        return;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const QStringList f = line.split(QLatin1Char(' '));
+        const QString kind = f.value(0);
+        if (kind.isEmpty())
+            continue;
+        if (kind == QLatin1String("error")) {
+            report.errors << line.mid(6);
+            continue;
+        }
+        if (kind == QLatin1String("refused")) {
+            ++report.refused;
+            continue;
+        }
+        report.saves[kind] += 1;
+        const qint32 id = f.value(1).toInt();
+        if (kind == QLatin1String("new-client") || kind == QLatin1String("client")) {
+            // A number once given never changes: any report of it must agree.
+            const QString number = f.value(2);
+            if (!number.isEmpty() && !r.clientNumbers.value(id).isEmpty() &&
+                r.clientNumbers.value(id) != number)
+                report.violations << QStringLiteral("client %1 was told %2 and %3")
+                                         .arg(id)
+                                         .arg(r.clientNumbers.value(id), number);
+            if (!number.isEmpty() || !r.clientNumbers.contains(id))
+                r.clientNumbers[id] = number;
+            if (kind == QLatin1String("new-client"))
+                r.newIds[QStringLiteral("Klanten %1").arg(id)] += 1;
+        } else if (kind == QLatin1String("contact")) {
+            r.contacts.insert(id);
+            r.newIds[QStringLiteral("Klanten %1").arg(id)] += 1;
+        } else if (kind == QLatin1String("subscription")) {
+            const qint32 entry = f.value(2).toInt();
+            r.subscriptions[id] = {entry, f.value(3).toInt(), f.value(4).toDouble()};
+            r.initialCredit[entry] = f.value(5).toDouble();
+            r.newIds[QStringLiteral("Inschrijving %1").arg(id)] += 1;
+            r.newIds[QStringLiteral("RekeningCourant %1").arg(entry)] += 1;
+        } else if (kind == QLatin1String("entry")) {
+            r.initialCredit[id] = f.value(2).toDouble();
+            r.newIds[QStringLiteral("RekeningCourant %1").arg(id)] += 1;
+        } else if (kind == QLatin1String("payment")) {
+            r.payments[id] += f.value(2).toDouble();
+        } else if (kind == QLatin1String("edit")) {
+            r.edited.insert(id);
+        } else if (kind == QLatin1String("deleted")) {
+            r.deleted.insert(id);
+        } else if (kind == QLatin1String("pigeons")) {
+            r.pigeonsStored[id] += f.value(2).toInt();
+        } else {
+            report.violations << QStringLiteral("unknown journal line: %1").arg(line);
+        }
+    }
+}
+
+void check(SoakReport& report, bool holds, const QString& violation) {
+    ++report.checks;
+    if (!holds)
+        report.violations << violation;
+}
+
+} // namespace
+
+SoakReport checkSoak(Database& db, const QStringList& journals) {
+    SoakReport report;
+    Reported r;
+    for (const QString& path : journals)
+        read(path, r, report);
+
+    for (auto it = r.newIds.cbegin(); it != r.newIds.cend(); ++it)
+        check(report, it.value() == 1,
+              QStringLiteral("%1 was reported new %2 times").arg(it.key()).arg(it.value()));
+
+    QHash<qint32, QString> storedNumbers;
+    QSqlQuery clients = db.run(QStringLiteral("SELECT IDklant, Kontakt, klantnummer FROM Klanten"));
+    QSet<qint32> storedContacts;
+    while (clients.next()) {
+        storedNumbers.insert(clients.value(0).toInt(), clients.value(2).toString());
+        if (clients.value(1).toInt() == 1)
+            storedContacts.insert(clients.value(0).toInt());
+    }
+    for (auto it = r.clientNumbers.cbegin(); it != r.clientNumbers.cend(); ++it) {
+        check(report, storedNumbers.contains(it.key()) && !storedContacts.contains(it.key()),
+              QStringLiteral("client %1 reported saved is missing").arg(it.key()));
+        if (!it.value().isEmpty())
+            check(report, storedNumbers.value(it.key()) == it.value(),
+                  QStringLiteral("client %1 was told %2 but holds %3")
+                      .arg(it.key())
+                      .arg(it.value(), storedNumbers.value(it.key())));
+    }
+    for (const qint32 id : r.contacts)
+        check(report, storedNumbers.contains(id),
+              QStringLiteral("contact %1 reported saved is missing").arg(id));
+    QSqlQuery shared = db.run(
+        QStringLiteral("SELECT klantnummer, COUNT(*) FROM Klanten WHERE TRIM(klantnummer) <> '' "
+                       "GROUP BY klantnummer HAVING COUNT(*) > 1"));
+    ++report.checks;
+    while (shared.next())
+        report.violations << QStringLiteral("client number %1 is held by %2 clients")
+                                 .arg(shared.value(0).toString())
+                                 .arg(shared.value(1).toInt());
+
+    QHash<qint32, std::pair<double, double>> entries; // credit, debet
+    QHash<qint32, QString> entryCodes;
+    QHash<qint32, int> bookings; // IDInschrijving -> its "C001" entries
+    QSqlQuery rows =
+        db.run(QStringLiteral("SELECT IDrekening, Credit, Debet, Code, Info FROM RekeningCourant"));
+    while (rows.next()) {
+        const qint32 id = rows.value(0).toInt();
+        entries.insert(id, {rows.value(1).toDouble(), rows.value(2).toDouble()});
+        if (rows.value(3).toString() == QLatin1String("C001") && !rows.value(4).isNull())
+            bookings[rows.value(4).toInt()] += 1;
+    }
+    for (auto it = r.initialCredit.cbegin(); it != r.initialCredit.cend(); ++it) {
+        const qint32 id = it.key();
+        if (r.deleted.contains(id)) {
+            check(report, !entries.contains(id),
+                  QStringLiteral("entry %1 reported deleted is still there").arg(id));
+            continue;
+        }
+        check(report, entries.contains(id),
+              QStringLiteral("entry %1 reported saved is missing").arg(id));
+        if (entries.contains(id) && !r.edited.contains(id)) {
+            const double expected = it.value() + r.payments.value(id);
+            check(report, entries.value(id).first == expected,
+                  QStringLiteral("entry %1 holds credit %2, the desks took %3")
+                      .arg(id)
+                      .arg(entries.value(id).first)
+                      .arg(expected));
+        }
+    }
+    for (auto it = r.payments.cbegin(); it != r.payments.cend(); ++it)
+        check(report, r.initialCredit.contains(it.key()),
+              QStringLiteral("payment on entry %1 that no desk made").arg(it.key()));
+
+    QSqlQuery subscriptions =
+        db.run(QStringLiteral("SELECT IDInschrijving, DuivenIn FROM Inschrijving"));
+    QSet<qint32> storedSubscriptions;
+    while (subscriptions.next()) {
+        const qint32 id = subscriptions.value(0).toInt();
+        storedSubscriptions.insert(id);
+        check(report, bookings.value(id) == 1,
+              QStringLiteral("subscription %1 has %2 \"C001\" entries")
+                  .arg(id)
+                  .arg(bookings.value(id)));
+        check(report, subscriptions.value(1).toInt() == r.pigeonsStored.value(id),
+              QStringLiteral("subscription %1 has DuivenIn %2, the desks stored %3 pigeons")
+                  .arg(id)
+                  .arg(subscriptions.value(1).toInt())
+                  .arg(r.pigeonsStored.value(id)));
+    }
+    for (auto it = r.subscriptions.cbegin(); it != r.subscriptions.cend(); ++it) {
+        check(report, storedSubscriptions.contains(it.key()),
+              QStringLiteral("subscription %1 reported saved is missing").arg(it.key()));
+        check(report,
+              entries.value(it->entry).second == double(float(it->pigeons) * float(it->price)),
+              QStringLiteral("subscription %1: its entry %2 charges %3")
+                  .arg(it.key())
+                  .arg(it->entry)
+                  .arg(entries.value(it->entry).second));
+    }
+    return report;
+}
+
+} // namespace kdt::soak

@@ -1,0 +1,180 @@
+#include "accounts/frmAccount.h"
+#include "tests/accounts/AccountsFixture.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QTimer>
+
+using namespace kdt;
+using namespace kdt::test;
+
+namespace {
+
+struct Desk {
+    QProcess* process;
+    QString work;
+};
+
+// Starts one workstation process per row of `work` ({"new", count, tag}, ...), waits for all and
+// gives back what each printed (the client numbers it was given).
+QStringList runDesks(QObject* owner, const QString& setting, const QList<QStringList>& work) {
+    const QString program = QCoreApplication::applicationDirPath() + "/kdt_desk_worker";
+    QList<QProcess*> processes;
+    for (const QStringList& arguments : work) {
+        auto* process = new QProcess(owner);
+        process->start(program, QStringList{setting} + arguments);
+        processes << process;
+    }
+    QStringList printed;
+    for (QProcess* process : processes) {
+        if (!process->waitForFinished(240000) || process->exitStatus() != QProcess::NormalExit ||
+            process->exitCode() != 0) {
+            QTest::qFail(process->readAllStandardError().constData(), __FILE__, __LINE__);
+            return {};
+        }
+        printed << QString::fromLatin1(process->readAllStandardOutput())
+                       .split('\n', Qt::SkipEmptyParts);
+    }
+    return printed;
+}
+
+} // namespace
+
+// Several workstations on one database at the same moment: client numbers and payments.
+class TestWorkstations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+
+    // Contacts transferred, clients without a number saved and new clients added at once, all
+    // under one prefix: every client ends with its own number, the one its desk was told, and
+    // the numbers run from 1 without a gap.
+    void clientNumbersFromTransfersEditsAndNewClientsAreAllDistinct_data() { addEngineRows(); }
+    void clientNumbersFromTransfersEditsAndNewClientsAreAllDistinct() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const int each = 40;
+        for (int i = 0; i < 2 * each; ++i)
+            insertNumbered(
+                fixture.db(), Numbered::Klanten,
+                {{"Kontakt", 1}, {"Naam", QString("Dcontact %1").arg(i)}, {"Voornaam", "Anna"}});
+        for (int i = 0; i < 2 * each; ++i)
+            insertNumbered(
+                fixture.db(), Numbered::Klanten,
+                {{"Kontakt", 0}, {"Naam", QString("Dclient %1").arg(i)}, {"Voornaam", "Anna"}});
+        const QString n = QString::number(each);
+        const QStringList given = runDesks(this, fixture.temp().setting(),
+                                           {{"transfer", n, "1"},
+                                            {"transfer", n, QString::number(1 + each)},
+                                            {"edit", n, QString::number(1 + 2 * each)},
+                                            {"edit", n, QString::number(1 + 3 * each)},
+                                            {"new", n, "1"},
+                                            {"new", n, "2"}});
+        QCOMPARE(given.size(), 6 * each);
+        QCOMPARE(QSet<QString>(given.begin(), given.end()).size(), 6 * each);
+        QSqlQuery stored = fixture.db().run(
+            "SELECT klantnummer FROM Klanten WHERE Kontakt = 0 ORDER BY klantnummer");
+        QStringList numbers;
+        while (stored.next())
+            numbers << stored.value(0).toString();
+        QCOMPARE(numbers.size(), 6 * each);
+        for (int i = 0; i < numbers.size(); ++i)
+            QCOMPARE(numbers[i], QString("DA%1").arg(i + 1, 6, 10, QChar('0')));
+        QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()),
+                 QSet<QString>(given.begin(), given.end()));
+    }
+
+    // Three desks take 100 payments of 1.00 each on one entry: all 300 count.
+    void paymentsOnOneEntryAtOnceAllCount_data() { addEngineRows(); }
+    void paymentsOnOneEntryAtOnceAllCount() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 client = fixture.addClient("MAES", "An");
+        const qint32 entry = fixture.addEntry(client, "C001", "SUBSCRIPTION", 500, 0);
+        const QString id = QString::number(entry);
+        runDesks(this, fixture.temp().setting(),
+                 {{"pay", "100", id}, {"pay", "100", id}, {"pay", "100", id}});
+        QCOMPARE(fixture.db()
+                     .scalar("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?", {entry})
+                     .toDouble(),
+                 300.0);
+    }
+
+    // Another desk deletes the entry: a payment on it, an edit opened on it and an edit saved
+    // after it went are each refused with the message; nothing is written, no entry is made.
+    void workOnAnEntryRemovedElsewhereIsRefused_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("action");
+        for (const QString& engine : engines())
+            for (const char* action : {"payment", "edit opened", "edit saved"})
+                QTest::newRow(qPrintable(engine + ' ' + action)) << engine << action;
+    }
+    void workOnAnEntryRemovedElsewhereIsRefused() {
+        QFETCH(QString, engine);
+        QFETCH(QString, action);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        CurrentClient.id = fixture.addClient("MAES", "An");
+        const qint32 kept = fixture.addEntry(CurrentClient.id, "C005", "KEPT", 10, 0);
+        const qint32 doomed = fixture.addEntry(CurrentClient.id, "C004", "DOOMED", 75, 0);
+        Database otherDesk;
+        QString error;
+        QVERIFY2(otherDesk.open(fixture.temp().setting(), &error), qPrintable(error));
+        const auto removeElsewhere = [&] {
+            otherDesk.run("DELETE FROM RekeningCourant WHERE IDrekening = ?", {doomed});
+        };
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        press(&screen, Qt::Key_Down);
+        MessageSeam::queueAnswers({MsgOk});
+        bool dialogOpened = false;
+        if (action == "payment") {
+            whenModal([&](QWidget* modal) {
+                dialogOpened = true;
+                removeElsewhere();
+                auto* box = modal->findChild<QLineEdit*>("txtAmount");
+                typeInto(box, "20");
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            press(&screen, Qt::Key_F7);
+        } else if (action == "edit opened") {
+            removeElsewhere();
+            bool looked = false;
+            QTimer::singleShot(300, &screen, [&] {
+                looked = true;
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    dialogOpened = true;
+                    modal->close();
+                }
+            });
+            press(&screen, Qt::Key_F3);
+            QTRY_VERIFY(looked);
+        } else {
+            whenModal([&](QWidget* modal) {
+                dialogOpened = true;
+                removeElsewhere();
+                auto* debet = modal->findChild<QLineEdit*>("txtAccount_3");
+                typeInto(debet, "99");
+                QTest::keyClick(debet, Qt::Key_F10);
+            });
+            press(&screen, Qt::Key_F3);
+        }
+        QCOMPARE(dialogOpened, action != "edit opened");
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked().first().message,
+                 QStringLiteral("This entry no longer exists (removed at another workstation)"));
+        QCOMPARE(MessageSeam::asked().first().title, QStringLiteral("KDT Subscriptions"));
+        QCOMPARE(fixture.count("SELECT COUNT(*) FROM RekeningCourant"), 1);
+        QCOMPARE(fixture.db()
+                     .scalar("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?", {kept})
+                     .toDouble(),
+                 0.0);
+        QCOMPARE(screen.model()->rowCount(), 1);
+        QVERIFY(screen.isVisible());
+    }
+};
+
+KDT_TEST_MAIN(TestWorkstations)
+#include "tst_workstations.moc"
