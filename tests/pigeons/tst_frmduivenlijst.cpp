@@ -277,6 +277,26 @@ private slots:
             QVERIFY(!printed[1].find(QStringLiteral("Blad/Page/Page : 2")).isEmpty());
     }
 
+    // Straight to the printer while none is selected: the user is told, nothing is claimed.
+    void printerMissingIsReported() {
+        PigeonsFixture f(QStringLiteral("sqlite"));
+        KDT_VERIFY_FIXTURE(f);
+        addPigeon(f, 1, QStringLiteral("100"));
+        Settings::setValue(QStringLiteral("Printers"), QStringLiteral("Preview"),
+                           QStringLiteral("0"));
+        ClearCurrentPrinter();
+        frmDuivenLijst screen(f.db(), f.client);
+        QVERIFY(showActive(&screen));
+        MessageSeam::queueAnswers({MsgYes, MsgOk});
+        strikeKey(Qt::Key_F5);
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[1].message.contains(QStringLiteral("could not be printed")));
+        QCOMPARE(asked[1].style, int(MsgExclamation));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(screen.cmdPrint->isEnabled());
+    }
+
     void currentPigeonsKeyOfTheClientScreen() {
         PigeonsFixture f(QStringLiteral("sqlite"));
         KDT_VERIFY_FIXTURE(f);
