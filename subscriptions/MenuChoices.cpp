@@ -3,6 +3,8 @@
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
 #include "clients/frmKlanten.h"
+#include "core/ProgramState.h"
+#include "pigeons/frmDuivenLijst.h"
 #include "subscriptions/mdiBack.h"
 #include "transponders/ReuseTransponder.h"
 #include "ui/frmDralen.h"
@@ -28,6 +30,13 @@ void openSubscriptionScreen(mdiBack* window) {
     screen->grdKlant->setFocus();
 }
 
+void openCurrentPigeons(mdiBack* window, qint32 clientId) {
+    QWidget* screen = createCurrentPigeonsScreen(clientId);
+    window->openScreen(screen);
+    if (auto* list = qobject_cast<frmDuivenLijst*>(screen))
+        list->grdDuif->setFocus();
+}
+
 void openMenuChoice(int index, mdiBack* window) {
     switch (index) {
     case 0:
@@ -46,6 +55,9 @@ void openMenuChoice(int index, mdiBack* window) {
         runTransponderReuse(window);
         break;
     case 5:
+        // The client screen hands its client over in PassValue1.
+        frmKlanten::setCurrentPigeonsOpener(
+            [window](QWidget*) { openCurrentPigeons(window, ScreenExchange.PassValue1.toInt()); });
         window->openScreen(new frmKlanten);
         break;
     default:

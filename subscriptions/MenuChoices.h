@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace kdt {
 
 class mdiBack;
@@ -13,5 +15,8 @@ void openMenuChoice(int index, mdiBack* window);
 void openSubscriptionScreen(mdiBack* window);
 // "Client Account [F8]": the ledger of CurrentClient.
 void openAccountScreen(mdiBack* window);
+// "Current Pigeons [F8]" of the client screen, the subscription list and the pigeon entry screen:
+// the client's (IDklant) current pigeons, opened beside the screen that asks.
+void openCurrentPigeons(mdiBack* window, qint32 clientId);
 
 } // namespace kdt

@@ -1,0 +1,231 @@
+#include "pigeons/frmDuivenLijst.h"
+#include "ui_frmDuivenLijst.h"
+
+#include "pigeons/PigeonListPrint.h"
+#include "ui/AmountText.h"
+#include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <cmath>
+
+namespace kdt {
+
+namespace {
+const QString kNoResult = QStringLiteral("-");
+
+// The race category bits of chkRace(0) to chkRace(4).
+constexpr qint32 kRaceBits[5] = {1, 2, 4, 8, 128};
+
+// Holds the busy mouse pointer while it lives.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QString joined(const QVariant& first, const QVariant& second) {
+    return first.toString() + QLatin1Char(' ') + second.toString();
+}
+} // namespace
+
+QString groupedWhole(double value) {
+    const qint64 whole = qint64(std::llround(value));
+    QString digits = QString::number(whole < 0 ? -whole : whole);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(' '));
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+frmDuivenLijst::frmDuivenLijst(Database& database, qint32 clientId, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::frmDuivenLijst>()), db_(database), store_(database),
+      clientId_(clientId) {
+    model_ = new CurrentPigeonsModel(this);
+    buildControls();
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+    bindKeys();
+    loadList();
+}
+
+frmDuivenLijst::~frmDuivenLijst() = default;
+
+void frmDuivenLijst::buildControls() {
+    ui_->setupUi(this);
+    setWindowTitle(QStringLiteral("CURRENT PIGEONS"));
+    grdDuif = ui_->grdDuif;
+    grdDuif->setModel(model_);
+    grdDuif->setWordWrap(false);
+    cmdPrint = ui_->cmdPrint;
+    cmdClose = ui_->cmdClose;
+    for (int row = 0; row < 4; ++row) {
+        const auto find = [this, row](const char* name) {
+            return findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row));
+        };
+        lblPoints[row] = find("lblPoints");
+        lblResultKDT[row] = find("lblResultKDT");
+        lblResult[row] = find("lblResult");
+        lblEntry[row] = find("lblEntry");
+    }
+    for (int box = 0; box < 5; ++box)
+        chkRace[box] = findChild<QCheckBox*>(QStringLiteral("chkRace_%1").arg(box));
+
+    connect(grdDuif->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmDuivenLijst::showSelectedPigeon);
+    connect(model_, &QAbstractItemModel::modelReset, this, &frmDuivenLijst::showSelectedPigeon);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmDuivenLijst::printList);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The screen takes its keys when they go down.
+void frmDuivenLijst::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(grdDuif);
+    keys->bind(Qt::Key_F5, cmdPrint, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F12, cmdClose, ScreenKeys::OnPress);
+}
+
+void frmDuivenLijst::loadList() {
+    try {
+        model_->refresh(db_, clientId_);
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+    }
+    for (int column = CurrentPigeonsModel::kShownColumns; column < model_->columnCount(); ++column)
+        grdDuif->setColumnHidden(column, true);
+    const int widths[CurrentPigeonsModel::kShownColumns] = {50, 110, 40, 120, 110, 60, 90, 160};
+    for (int column = 0; column < CurrentPigeonsModel::kShownColumns; ++column)
+        grdDuif->setColumnWidth(column, widths[column]);
+    if (model_->rowCount() > 0)
+        grdDuif->setCurrentIndex(model_->index(0, 0));
+    showSelectedPigeon();
+    updateEnabling();
+}
+
+void frmDuivenLijst::updateEnabling() {
+    cmdPrint->setEnabled(model_->rowCount() > 0);
+}
+
+void frmDuivenLijst::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    updateEnabling();
+}
+
+void frmDuivenLijst::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        updateEnabling();
+}
+
+void frmDuivenLijst::clearPigeonPanels() {
+    for (QLabel* label :
+         {ui_->lblNaam, ui_->lblAdres, ui_->lblGemeente, ui_->lblProvincie, ui_->lblLand})
+        label->clear();
+    for (QCheckBox* box : chkRace)
+        box->setChecked(false);
+    showResults({});
+}
+
+void frmDuivenLijst::showSelectedPigeon() {
+    const int row = grdDuif->currentIndex().isValid() ? grdDuif->currentIndex().row() : -1;
+    if (row < 0 || row >= model_->rowCount()) {
+        clearPigeonPanels();
+        return;
+    }
+    using C = CurrentPigeonsModel;
+    ui_->lblNaam->setText(joined(model_->value(row, C::Naam), model_->value(row, C::Voornaam)));
+    ui_->lblAdres->setText(model_->value(row, C::Adres).toString());
+    ui_->lblGemeente->setText(
+        joined(model_->value(row, C::Postcode), model_->value(row, C::Gemeente)));
+    ui_->lblProvincie->setText(model_->value(row, C::Provincie).toString());
+    ui_->lblLand->setText(model_->value(row, C::Land).toString());
+    const qint32 categories = model_->value(row, C::InzetWedstrijd).toInt();
+    for (int box = 0; box < 5; ++box)
+        chkRace[box]->setChecked((categories & kRaceBits[box]) != 0);
+    try {
+        showResults(store_.results(model_->value(row, C::IDDuif).toInt()));
+    } catch (const DbError& error) {
+        showResults({});
+        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+    }
+}
+
+// A category without results, a place outside the ranking or not placed, and an aggregate with
+// nothing to add up all show "-".
+void frmDuivenLijst::showResults(const PigeonResults& results) {
+    for (int row = 0; row < 4; ++row) {
+        const CategoryResult& result = results[row];
+        const auto number = [&](bool shown, double value) {
+            return result.flown && shown ? groupedWhole(value) : kNoResult;
+        };
+        lblPoints[row]->setText(number(result.points.has_value(), result.points.value_or(0)));
+        lblResultKDT[row]->setText(
+            number(result.hasBestKdtPlace(), double(result.bestKdtPlace.value_or(0))));
+        lblResult[row]->setText(
+            number(result.hasBestPlace(), double(result.bestPlace.value_or(0))));
+        lblEntry[row]->setText(number(true, double(result.entries)));
+    }
+}
+
+void frmDuivenLijst::printList() {
+    if (ShowMessage(QStringLiteral("Print current pigeons for the selected owner ?"),
+                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes) {
+        const PrintRoute route = PrintRouteSetting();
+        PrintRequest request = CurrentPigeonsRequest(*model_);
+        // Busy while the pages are drawn, not while the preview or the file dialog waits.
+        request.printCopy = [draw = request.printCopy](PrintJob& job) {
+            const BusyPointer busy;
+            draw(job);
+        };
+        const bool printed = PrintDocument(request, route, this);
+        // Preview and PDF tell the user themselves what became of the list.
+        if (!printed && route == PrintRoute::Printer)
+            ShowMessage(QStringLiteral("The current pigeons could not be printed: no printer is "
+                                       "selected or the printer refused the job."),
+                        MsgExclamation, kMessageTitle);
+    }
+    updateEnabling();
+}
+
+PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date) {
+    using C = CurrentPigeonsModel;
+    PigeonListOwner owner;
+    if (model.rowCount() > 0)
+        owner = {joined(model.value(0, C::Naam), model.value(0, C::Voornaam)),
+                 model.value(0, C::Adres).toString(), model.value(0, C::Postcode).toString(),
+                 model.value(0, C::Gemeente).toString(), model.value(0, C::Land).toString()};
+    QList<PigeonListLine> lines;
+    lines.reserve(model.rowCount());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QDate birth = Database::toDate(model.value(row, C::GeboorteDatum));
+        lines.append({model.ringNumber(row), model.value(row, C::Geslacht).toString(),
+                      model.value(row, C::Kleur).toString(),
+                      birth.isValid() ? shortDate(birth) : QString(),
+                      model.value(row, C::InzetWedstrijd).toInt()});
+    }
+    PrintRequest request;
+    request.title = QStringLiteral("Current pigeons ") + owner.name.trimmed();
+    request.pdfName = QStringLiteral("Current pigeons %1 %2.pdf")
+                          .arg(owner.name.simplified(), date.toString(Qt::ISODate));
+    request.printCopy = [owner, lines, date](PrintJob& job) {
+        PrintPigeonList(job, owner, lines, date);
+    };
+    return request;
+}
+
+QWidget* createCurrentPigeonsScreen(qint32 clientId) {
+    return new frmDuivenLijst(Database::current(), clientId);
+}
+
+} // namespace kdt

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Database.h"
+#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/PigeonModels.h"
+#include "ui/Printing.h"
+
+#include <QDate>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace Ui {
+class frmDuivenLijst;
+}
+
+namespace kdt {
+
+// The current pigeons of one client: the stored pigeons in a grid and, for the selected one, its
+// owner, its race categories and its race results per category. Print [F5] prints the list, Close
+// [F12] closes the screen; both keys act when they go down. The screen changes nothing.
+class frmDuivenLijst : public QWidget {
+    Q_OBJECT
+public:
+    frmDuivenLijst(Database& database, qint32 clientId, QWidget* parent = nullptr);
+    ~frmDuivenLijst() override;
+
+    qint32 clientId() const { return clientId_; }
+    const CurrentPigeonsModel* model() const { return model_; }
+    QTableView* grdDuif = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdClose = nullptr;
+    // Result rows 0 to 3: Speed, Light Fond, Fond, Large Fond.
+    QLabel* lblPoints[4] = {};
+    QLabel* lblResultKDT[4] = {};
+    QLabel* lblResult[4] = {};
+    QLabel* lblEntry[4] = {};
+    QCheckBox* chkRace[5] = {};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void bindKeys();
+    void loadList();
+    void updateEnabling();
+    void showSelectedPigeon();
+    void clearPigeonPanels();
+    void showResults(const PigeonResults& results);
+    void printList();
+
+    std::unique_ptr<Ui::frmDuivenLijst> ui_;
+    Database& db_;
+    CurrentPigeonsStore store_;
+    CurrentPigeonsModel* model_ = nullptr;
+    qint32 clientId_ = 0;
+};
+
+// A whole number as the result panels show it, "# ##0": groups of three digits apart by a space.
+QString groupedWhole(double value);
+
+// The printed list of the pigeons the model holds, on the receipt's page frame, with the owner
+// taken from the first pigeon; Save as PDF proposes "Current pigeons <name> <YYYY-MM-DD>.pdf".
+PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model,
+                                   const QDate& date = QDate::currentDate());
+
+// The screen for the client (IDklant) on the program's database, to be placed on the work area.
+QWidget* createCurrentPigeonsScreen(qint32 clientId);
+
+} // namespace kdt
