@@ -182,6 +182,7 @@ void frmDuivenLijst::printList() {
     if (ShowMessage(QStringLiteral("Print current pigeons for the selected owner ?"),
                     MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes) {
         const PrintRoute route = PrintRouteSetting();
+        model_->fetchAll(); // the grid reads a page at a time; the list prints every pigeon
         PrintRequest request = CurrentPigeonsRequest(*model_);
         // Busy while the pages are drawn, not while the preview or the file dialog waits.
         request.printCopy = [draw = request.printCopy](PrintJob& job) {
