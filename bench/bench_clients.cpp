@@ -93,24 +93,29 @@ bool openDatabase(const QString& setting, Database& db) {
     return true;
 }
 
-// Each word is typed into a freshly opened chooser: its first letter reads the list on up to
-// the name (the most a keystroke reads), the next ones search what is read already.
+// Each word is typed into a freshly opened chooser, at once (its first letter reads the list on
+// up to the name: the most a keystroke reads) and after a pause as long as a user's (the chooser
+// has read ahead meanwhile); the next letters search what is read already.
 void benchChooserKeystroke(Database& db) {
     ActiveDatabase = 0;
     QRandomGenerator random(17);
     QStringList filters;
-    QVector<double> first;
+    QVector<double> atOnce;
+    QVector<double> afterPause;
     QVector<double> later;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 60; ++i) {
+        const bool pause = i % 2 == 1;
         frmKiesKlant chooser(db);
         chooser.show();
         QApplication::processEvents();
+        if (pause)
+            QTest::qWait(400);
         const QString word = randomName(random, 2).left(3);
         for (int n = 1; n <= word.size(); ++n) {
             QElapsedTimer timer;
             timer.start();
             QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1());
-            (n == 1 ? first : later).append(timer.nsecsElapsed() / 1e6);
+            (n > 1 ? later : pause ? afterPause : atOnce).append(timer.nsecsElapsed() / 1e6);
             filters << word.left(n);
         }
     }
@@ -123,12 +128,18 @@ void benchChooserKeystroke(Database& db) {
                   {0, filter});
         bare.append(timer.nsecsElapsed() / 1e6);
     }
-    report("chooser first keystroke (median)", median(first), "one live search query",
+    const auto slowest = [](const QVector<double>& times) {
+        return *std::max_element(times.begin(), times.end());
+    };
+    report("first keystroke at once (median)", median(atOnce), "one live search query",
            median(bare));
-    report("chooser first keystroke (slowest)", *std::max_element(first.begin(), first.end()),
-           "one live search query", median(bare));
-    report("chooser further keystrokes (median)", median(later), "one live search query",
+    report("first keystroke at once (slowest)", slowest(atOnce), "one live search query",
            median(bare));
+    report("first keystroke after 0.4 s (median)", median(afterPause), "one live search query",
+           median(bare));
+    report("first keystroke after 0.4 s (slowest)", slowest(afterPause), "one live search query",
+           median(bare));
+    report("further keystrokes (median)", median(later), "one live search query", median(bare));
 }
 
 void benchScreenOpening(Database& db) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace kdt {
 
@@ -30,6 +31,16 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
 
     model_ = new ClientChoiceModel(database, this);
     grdKlanten->setModel(model_);
+    // While the chooser waits for the first letter it reads on through its list, a few thousand
+    // names at a time, so that a letter seldom waits for the names before its own.
+    readAhead_ = new QTimer(this);
+    readAhead_->setInterval(kReadAheadPause);
+    connect(readAhead_, &QTimer::timeout, this, [this] {
+        if (!model_->canFetchMore())
+            readAhead_->stop();
+        else
+            model_->readAhead(kReadAheadRows);
+    });
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmKiesKlant::reject);
     connect(cmdSelect, &QPushButton::clicked, this, &frmKiesKlant::select);
@@ -54,6 +65,7 @@ int frmKiesKlant::currentRow() const {
 
 void frmKiesKlant::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    readAhead_->start();
     cmdSelect->setEnabled(model_->rowCount() > 0);
 }
 

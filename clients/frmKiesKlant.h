@@ -9,6 +9,7 @@
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace Ui {
 class frmKiesKlant;
@@ -25,6 +26,8 @@ public:
     ~frmKiesKlant() override;
 
     static constexpr int kFilterLength = 10;
+    static constexpr int kReadAheadRows = 2048;
+    static constexpr int kReadAheadPause = 40; // milliseconds between two reads
 
     QLabel* lblTitel = nullptr;
     QTableView* grdKlanten = nullptr;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<Ui::frmKiesKlant> ui_;
     ClientChoiceModel* model_ = nullptr;
     QString filter_;
+    QTimer* readAhead_ = nullptr;
 };
 
 } // namespace kdt

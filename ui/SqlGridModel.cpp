@@ -70,6 +70,11 @@ void SqlGridModel::fetchAll() {
         fetch(ToTheEnd, {});
 }
 
+void SqlGridModel::readAhead(int rows) {
+    if (canFetchMore())
+        fetch(Page, {}, rows);
+}
+
 namespace {
 QStringList orderKeys(const Database& db, const GridQuery& query) {
     QStringList keys;
@@ -119,7 +124,8 @@ QString SqlGridModel::wholeStatement(const Database& database, const GridQuery& 
     return gridStatement(database, query, false, ToTheEnd);
 }
 
-QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantList& bounds) {
+QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantList& bounds,
+                                                  int limit) {
     const bool after = !rows_.isEmpty();
     QSqlQuery query = db_->prepare(gridStatement(*db_, query_, after, reach));
     query.setForwardOnly(true);
@@ -133,7 +139,7 @@ QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantLis
     for (const QVariant& bound : bounds)
         query.addBindValue(bound);
     if (reach == Page)
-        query.addBindValue(kPageSize);
+        query.addBindValue(limit);
     db_->exec(query);
     const QSqlRecord record = query.record();
     const int width = record.count();
@@ -163,11 +169,11 @@ void SqlGridModel::appendRows(QVector<QVector<QVariant>> rows, bool announce) {
         endInsertRows();
 }
 
-void SqlGridModel::fetch(Reach reach, const QVariantList& bounds) {
+void SqlGridModel::fetch(Reach reach, const QVariantList& bounds, int limit) {
     try {
-        QVector<QVector<QVariant>> rows = readRows(reach, bounds);
+        QVector<QVector<QVariant>> rows = readRows(reach, bounds, limit);
         if (reach == Page)
-            atEnd_ = rows.size() < kPageSize;
+            atEnd_ = rows.size() < limit;
         else if (reach == ToTheEnd)
             atEnd_ = true;
         appendRows(std::move(rows), true);
@@ -190,7 +196,7 @@ void SqlGridModel::runQuery(Database& database, GridQuery query) {
     fieldNames_.clear();
     atEnd_ = true;
     try {
-        QVector<QVector<QVariant>> rows = readRows(Page, {});
+        QVector<QVector<QVariant>> rows = readRows(Page, {}, kPageSize);
         atEnd_ = rows.size() < kPageSize;
         appendRows(std::move(rows), false);
     } catch (...) {

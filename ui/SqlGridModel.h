@@ -51,6 +51,8 @@ public:
     QVariant rawValue(int row, int column) const;
     // Reads every row that is left, in one statement.
     void fetchAll();
+    // Reads up to so many further rows, in one statement (reading ahead while the user is idle).
+    void readAhead(int rows);
     // The row of the record whose column (a record number) holds the value, reading on to it in
     // one statement when it is not read yet; -1 when the grid does not list it.
     int rowOfRecord(int column, const QVariant& value);
@@ -71,10 +73,10 @@ protected:
 private:
     // Reads rows after the last one read, as far as `reach` says (`bounds`: the text or the
     // keys). Returns them; a failure throws DbError.
-    QVector<QVector<QVariant>> readRows(Reach reach, const QVariantList& bounds);
+    QVector<QVector<QVariant>> readRows(Reach reach, const QVariantList& bounds, int limit);
     void appendRows(QVector<QVector<QVariant>> rows, bool announce);
     // Reads and shows further rows; a failure is shown to the user and ends the reading.
-    void fetch(Reach reach, const QVariantList& bounds);
+    void fetch(Reach reach, const QVariantList& bounds, int limit = kPageSize);
     QString firstKey(int row) const;
 
     Database* db_ = nullptr;

@@ -211,7 +211,8 @@ private slots:
         QCOMPARE(CurrentClient.id, 100 - int(kNames.indexOf("DAMS")) - 1);
     }
 
-    // A list longer than a page is read a page at a time; the search reads on to the name.
+    // A list longer than a page is read a page at a time; the search reads on to the name. While
+    // the chooser waits for a letter it reads on by itself.
     void searchReadsOnPastThePage_data() { test::addEngineRows(); }
     void searchReadsOnPastThePage() {
         QFETCH(QString, engine);
@@ -224,29 +225,32 @@ private slots:
                     {id, QStringLiteral("Name %1").arg(id % 700, 3, 10, QLatin1Char('0'))});
             transaction.commit();
         }
+        ClientChoiceModel model(temp_->db());
+        model.refresh(0);
+        QCOMPARE(model.rowCount(), SqlGridModel::kPageSize);
+        QVERIFY(model.canFetchMore());
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 3")), 300);
+        QVERIFY(model.rowCount() < 700); // read up to the name and a page on
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 34")), 340);
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 69")), 690);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.fetchAll();
+        QCOMPARE(model.rowCount(), 700);
+        QCOMPARE(model.data(model.index(699, ClientChoiceModel::Naam)).toString(),
+                 QStringLiteral("Name 699"));
+
         chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        QCOMPARE(c().model()->rowCount(), SqlGridModel::kPageSize);
         chooser_->show();
         QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
-        ClientChoiceModel* model = c().model();
-        QCOMPARE(model->rowCount(), SqlGridModel::kPageSize);
-        QVERIFY(model->canFetchMore());
-        typeKeys(QStringLiteral("name 3"));
-        QCOMPARE(currentName(), QStringLiteral("Name 300"));
-        QCOMPARE(c().currentRow(), 300);
-        QVERIFY(model->rowCount() < 700); // read up to the name and a page on
-        typeKeys(QStringLiteral("4"));
-        QCOMPARE(currentName(), QStringLiteral("Name 340"));
+        QTRY_COMPARE(c().model()->rowCount(), 700);
+        typeKeys(QStringLiteral("name 61"));
+        QCOMPARE(currentName(), QStringLiteral("Name 610"));
+        QCOMPARE(c().currentRow(), 610);
         QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
         QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
-        typeKeys(QStringLiteral("69"));
-        QCOMPARE(currentName(), QStringLiteral("Name 690"));
-        // Scrolling on reads the rest.
-        QAbstractItemModelTester tester(model,
-                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model->fetchAll();
-        QCOMPARE(model->rowCount(), 700);
-        QCOMPARE(model->data(model->index(699, ClientChoiceModel::Naam)).toString(),
-                 QStringLiteral("Name 699"));
+        QCOMPARE(currentName(), QStringLiteral("Name 000"));
     }
 
     void emptyListCannotSelect_data() { test::addEngineRows(); }
