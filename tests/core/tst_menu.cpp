@@ -56,6 +56,7 @@ private slots:
     }
     void init() { MessageSeam::reset(); }
     void cleanup() {
+        test::cancelPendingModals();
         MessageSeam::reset();
         LanguageSetting = 0;
     }

@@ -3,6 +3,7 @@
 #include "core/Schema.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -117,9 +118,27 @@ TempDatabase::~TempDatabase() {
     }
 }
 
+namespace {
+// The waits not yet acted on, so that a test function can drop them when it ends.
+QList<QPointer<QTimer>>& pendingWaits() {
+    static QList<QPointer<QTimer>> waits;
+    return waits;
+}
+} // namespace
+
+void cancelPendingModals() {
+    for (const QPointer<QTimer>& timer : pendingWaits())
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    pendingWaits().clear();
+}
+
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
     QWidget* before = QApplication::activeModalWidget();
     auto* timer = new QTimer;
+    pendingWaits().append(timer);
     auto elapsed = std::make_shared<int>(0);
     auto seenAt = std::make_shared<int>(-1);
     timer->setInterval(10);

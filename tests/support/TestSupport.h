@@ -50,6 +50,9 @@ private:
 // Calls `action` with the next modal widget that becomes active, from a short repeating timer
 // (modal dialogs block the caller's stack, so the test acts from the event loop).
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000);
+// Drops every wait of whenModal that has not acted yet (call it where a test function ends, so a
+// wait whose dialog never came cannot act on the next function's dialog).
+void cancelPendingModals();
 
 } // namespace kdt::test
 
