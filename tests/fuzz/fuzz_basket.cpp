@@ -1,7 +1,7 @@
 // The basket file: any file is opened and read record by record as the upload does, never past
 // the count to send nor past the records the file holds.
 #include "loftsync/BasketFile.h"
-#include "loftsync/ClockExchange.h"
+#include "serial/ClockExchange.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <QDir>

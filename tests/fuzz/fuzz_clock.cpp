@@ -1,6 +1,6 @@
 // The clock's answers: any bytes are judged accepted or refused, and only a "J" first is taken.
 // The record and count messages keep their layout for any code bytes and count.
-#include "loftsync/ClockExchange.h"
+#include "serial/ClockExchange.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
