@@ -71,8 +71,8 @@ void frmEditHok::save() {
         return;
     }
     try {
-        ScreenExchange.PassValue2 = HousingStore(db_).save(
-            {id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()});
+        ScreenExchange.PassValue2 =
+            HousingStore(db_).save({id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()});
     } catch (const DbError& error) {
         // Nothing was stored: the dialog stays open with what was typed.
         ShowMessage(error.message(), MsgExclamation, kMessageTitle);

@@ -129,8 +129,8 @@ void frmHok::deleteHousing() {
     if (row < 0)
         return;
     const QString number = model_->value(row, HousingListModel::HokNummer).toString();
-    const QString question = ResText(QStringLiteral("Delete housing falicity ["), 2034) + number +
-                             QStringLiteral("] ?");
+    const QString question =
+        ResText(QStringLiteral("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
     if (ShowMessage(question, MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes)
         return;
     try {
