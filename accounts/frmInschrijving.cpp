@@ -68,13 +68,21 @@ void frmInschrijving::bindKeys() {
 void frmInschrijving::loadPositionedOn(const QVariant& idInschrijving) {
     model_->refresh(db_);
     int row = model_->rowCount() > 0 ? 0 : -1;
+    // The grid may hold only its first rows: read on until the subscription is found.
     if (!idInschrijving.isNull())
-        for (int candidate = 0; candidate < model_->rowCount(); ++candidate)
+        for (int candidate = 0;; ++candidate) {
+            if (candidate >= model_->rowCount()) {
+                if (!model_->canFetchMore())
+                    break;
+                model_->fetchMore();
+                continue;
+            }
             if (model_->value(candidate, SubscriptionListModel::IDinschrijving).toInt() ==
                 idInschrijving.toInt()) {
                 row = candidate;
                 break;
             }
+        }
     if (row >= 0)
         grdInschrijving->setCurrentIndex(model_->index(row, SubscriptionListModel::Naam));
 }
