@@ -209,11 +209,24 @@ private slots:
         QCOMPARE(currentNumber(dialog), QStringLiteral("A0"));
         QCOMPARE(f.count("SELECT COUNT(*) FROM Hok"), 3);
 
+        // Edited while another workstation deletes it: saved again under a new number.
+        const qint32 a0 = f.count("SELECT IDHok FROM Hok WHERE HokNummer = 'A0'");
+        test::whenModal([&](QWidget* modal) {
+            auto* editor = qobject_cast<frmEditHok*>(modal);
+            f.db().run(QStringLiteral("DELETE FROM Hok WHERE IDHok = ?"), {a0});
+            typeField(editor->txtHok[0], QStringLiteral("D4"));
+            test::strikeKey(Qt::Key_F10);
+        });
+        test::strikeKey(Qt::Key_F3);
+        QCOMPARE(listed(dialog), (QStringList{"A1", "B5", "D4"}));
+        QCOMPARE(currentNumber(dialog), QStringLiteral("D4"));
+        QVERIFY(f.count("SELECT IDHok FROM Hok WHERE HokNummer = 'D4'") > a0);
+
         // Cancelled edit changes nothing.
         test::whenModal([&](QWidget*) { test::strikeKey(Qt::Key_Escape); });
         test::strikeKey(Qt::Key_F2);
         QCOMPARE(f.count("SELECT COUNT(*) FROM Hok"), 3);
-        QCOMPARE(currentNumber(dialog), QStringLiteral("A0"));
+        QCOMPARE(currentNumber(dialog), QStringLiteral("D4"));
     }
 };
 
