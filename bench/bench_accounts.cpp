@@ -1,5 +1,6 @@
-// The opening of the client account ledger (a client with 1,000 entries) and of the subscription
-// screen (20,000 clients), each against a bare grid of the same query (Qt's lazy fetching).
+// The opening of the client account ledger (a client with 1,000 entries), of the subscription
+// screen (20,000 clients) and of the subscription list (every client with each subscription),
+// each against a bare grid of the same query (Qt's lazy fetching).
 //
 //   bench_accounts [TARGET]
 //
@@ -7,8 +8,10 @@
 // no clients the rows are generated into it; without a TARGET into a temporary SQLite database:
 // 20,000 clients, one of them with 1,000 account entries, 40,000 subscriptions with their entries.
 #include "accounts/AccountStore.h"
+#include "accounts/SubscriptionListStore.h"
 #include "accounts/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
+#include "accounts/frmInschrijving.h"
 #include "accounts/frmSubscript.h"
 #include "bench/BareGrid.h"
 #include "clients/ClientStore.h"
@@ -187,5 +190,19 @@ int main(int argc, char* argv[]) {
         bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientListQuery(0)); });
     report(QStringLiteral("Subscription screen opening (%1 clients)").arg(clients),
            subscriptionScreen, subscriptionBare);
+
+    const int listed = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten LEFT JOIN "
+                                                "Inschrijving ON Inschrijving.IDklant = "
+                                                "Klanten.IDklant"))
+                           .toInt();
+    const double listScreen = bench::medianMs([&] {
+        frmInschrijving screen(db);
+        screen.resize(1024, 700);
+        screen.show();
+        QCoreApplication::processEvents();
+    });
+    const double listBare = bench::medianMs(
+        [&] { bench::openBareGrid(db, SubscriptionListStore::listStatement(), {}); });
+    report(QStringLiteral("Subscription list opening (%1 rows)").arg(listed), listScreen, listBare);
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "subscriptions/MenuChoices.h"
 
 #include "accounts/frmAccount.h"
+#include "accounts/frmInschrijving.h"
 #include "accounts/frmSubscript.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "pigeons/frmDuivenLijst.h"
+#include "pigeons/frmHok.h"
 #include "subscriptions/mdiBack.h"
 #include "transponders/ReuseTransponder.h"
 #include "ui/frmDralen.h"
@@ -37,13 +39,24 @@ void openCurrentPigeons(mdiBack* window, qint32 clientId) {
         list->grdDuif->setFocus();
 }
 
+void openSubscriptionList(mdiBack* window) {
+    auto* screen = new frmInschrijving;
+    screen->setHousingChooser(
+        [](QWidget* parent) { return ChooseHousing(parent, ScreenExchange.HousingMode); });
+    // MERGE: screen->setPigeonEntryOpener([window] { openPigeonEntry(window); });
+    screen->setCurrentPigeonsOpener(
+        [window](qint32 clientId) { openCurrentPigeons(window, clientId); });
+    window->openScreen(screen);
+    screen->grdInschrijving->setFocus();
+}
+
 void openMenuChoice(int index, mdiBack* window) {
     switch (index) {
     case 0:
         openSubscriptionScreen(window);
         break;
     case 1:
-        // The subscription list frmInschrijving opens here.
+        openSubscriptionList(window);
         break;
     case 2:
         openAccountScreen(window);

@@ -13,6 +13,8 @@ void openMenuChoice(int index, mdiBack* window);
 
 // "Subscriptions [F3]": the subscription purchase; its "Account [F9]" opens the ledger beside it.
 void openSubscriptionScreen(mdiBack* window);
+// "Pigeon Entry [F4]": the subscription list, the way into pigeon entry.
+void openSubscriptionList(mdiBack* window);
 // "Client Account [F8]": the ledger of CurrentClient.
 void openAccountScreen(mdiBack* window);
 // "Current Pigeons [F8]" of the client screen, the subscription list and the pigeon entry screen:

@@ -70,7 +70,7 @@ private slots:
         QTest::newRow("F2 clients") << int(Qt::Key_F2) << none << 5 << "frmKlanten";
         QTest::newRow("F3 subscriptions, button hidden")
             << int(Qt::Key_F3) << none << 0 << "frmSubscript";
-        QTest::newRow("F4 pigeon entry") << int(Qt::Key_F4) << none << 1 << "";
+        QTest::newRow("F4 pigeon entry") << int(Qt::Key_F4) << none << 1 << "frmInschrijving";
         QTest::newRow("F8 account, button hidden") << int(Qt::Key_F8) << none << 2 << "frmAccount";
         QTest::newRow("F10 reuse, button hidden") << int(Qt::Key_F10) << none << 4 << "frmReuse";
         QTest::newRow("F11 port settings") << int(Qt::Key_F11) << none << 3 << "frmDralen";

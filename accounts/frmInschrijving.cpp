@@ -1,0 +1,190 @@
+#include "accounts/frmInschrijving.h"
+#include "ui_frmInschrijving.h"
+
+#include "core/ProgramState.h"
+#include "ui/AmountText.h"
+#include "ui/FieldRules.h"
+#include "ui/MessageIcons.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace kdt {
+
+frmInschrijving::frmInschrijving(QWidget* parent) : frmInschrijving(Database::current(), parent) {}
+
+frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::frmInschrijving>()), db_(database) {
+    ui_->setupUi(this);
+    ui_->imgLogo->setPixmap(productLogoPixmap(120, 60));
+    grdInschrijving = ui_->grdInschrijving;
+    cmdSubscribe = ui_->cmdSubscribe;
+    cmdCurrentPigeons = ui_->cmdCurrentPigeons;
+    cmdClose = ui_->cmdClose;
+    model_ = new SubscriptionListModel(this);
+    grdInschrijving->setModel(model_);
+    grdInschrijving->setWordWrap(false);
+    connect(cmdSubscribe, &QPushButton::clicked, this, &frmInschrijving::subscribe);
+    connect(cmdCurrentPigeons, &QPushButton::clicked, this, &frmInschrijving::showCurrentPigeons);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // The screen is activated when the focus comes into it from outside: back from a screen
+    // opened over it, or from another window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (within(now) && !within(old))
+            activated();
+    });
+    ApplyCaptions(this);
+    bindKeys();
+    loadPositionedOn(QVariant());
+    for (int column = SubscriptionListModel::kShownColumns; column < model_->columnCount();
+         ++column)
+        grdInschrijving->setColumnHidden(column, true);
+    // The counts and amounts are right-aligned numbers; names get the room.
+    const int widths[SubscriptionListModel::kShownColumns] = {90, 200, 160, 70, 70, 70, 70, 70, 80};
+    for (int column = 0; column < SubscriptionListModel::kShownColumns; ++column)
+        grdInschrijving->setColumnWidth(column, widths[column]);
+    updateEnabling();
+    grdInschrijving->setFocus();
+}
+
+frmInschrijving::~frmInschrijving() = default;
+
+// The buttons' keys act when they go down.
+void frmInschrijving::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(grdInschrijving);
+    keys->bind(Qt::Key_F2, cmdSubscribe, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F8, cmdCurrentPigeons, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F12, cmdClose, ScreenKeys::OnPress);
+}
+
+void frmInschrijving::loadPositionedOn(const QVariant& idInschrijving) {
+    model_->refresh(db_);
+    int row = model_->rowCount() > 0 ? 0 : -1;
+    // The grid may hold only its first rows: read on until the subscription is found.
+    if (!idInschrijving.isNull())
+        for (int candidate = 0;; ++candidate) {
+            if (candidate >= model_->rowCount()) {
+                if (!model_->canFetchMore())
+                    break;
+                model_->fetchMore();
+                continue;
+            }
+            if (model_->value(candidate, SubscriptionListModel::IDinschrijving).toInt() ==
+                idInschrijving.toInt()) {
+                row = candidate;
+                break;
+            }
+        }
+    if (row >= 0)
+        grdInschrijving->setCurrentIndex(model_->index(row, SubscriptionListModel::Naam));
+}
+
+void frmInschrijving::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (window() != this)
+        window()->setWindowTitle(kMessageTitle);
+    activated();
+}
+
+bool frmInschrijving::within(const QWidget* widget) const {
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool frmInschrijving::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        activated();
+    return QWidget::event(event);
+}
+
+void frmInschrijving::activated() {
+    if (reload_) {
+        reload_ = false;
+        loadPositionedOn(reloadOn_);
+    }
+    updateEnabling();
+}
+
+void frmInschrijving::updateEnabling() {
+    const bool listed = model_->rowCount() > 0;
+    cmdSubscribe->setEnabled(listed);
+    cmdCurrentPigeons->setEnabled(listed);
+}
+
+int frmInschrijving::currentRow() const {
+    const QModelIndex index = grdInschrijving->currentIndex();
+    if (index.isValid())
+        return index.row();
+    return model_->rowCount() > 0 ? 0 : -1;
+}
+
+void frmInschrijving::subscribe() {
+    const int row = currentRow();
+    if (row < 0 || !housingChooser_)
+        return;
+    if (housingChooser_(this) != 0)
+        return;
+    reload_ = true;
+    const qint32 clientId = model_->value(row, SubscriptionListModel::IDklant).toInt();
+    const QVariant listed = model_->value(row, SubscriptionListModel::IDinschrijving);
+    qint32 subscriptionId = listed.toInt();
+    if (listed.isNull()) {
+        try {
+            subscriptionId = SubscriptionListStore(db_).createEmptySubscription(clientId);
+        } catch (const DbError& error) {
+            ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+            return;
+        }
+    }
+    reloadOn_ = subscriptionId;
+    fillCurrentSubscription(row, subscriptionId);
+    if (pigeonEntryOpener_)
+        pigeonEntryOpener_();
+}
+
+void frmInschrijving::fillCurrentSubscription(int row, qint32 subscriptionId) {
+    using M = SubscriptionListModel;
+    const auto text = [&](M::Column column) { return TextOrDefault(model_->value(row, column)); };
+    const auto count = [&](M::Column column) {
+        return wholeNumber(NumberFromText(model_->value(row, column)));
+    };
+    SubscriptionSlot& slot = CurrentSubscription;
+    slot = SubscriptionSlot();
+    slot.idInschrijving = subscriptionId;
+    slot.idKlant = model_->value(row, M::IDklant).toInt();
+    slot.naam = text(M::Naam) + QLatin1Char(' ') + text(M::Voornaam);
+    slot.adres = text(M::Adres);
+    slot.postcode = text(M::Postcode);
+    slot.gemeente = text(M::Gemeente);
+    slot.provincie = text(M::Provincie);
+    slot.land = text(M::Land);
+    slot.telefoon = text(M::Telefoon);
+    slot.fax = text(M::Fax);
+    slot.gsm = text(M::GSM);
+    slot.prive = text(M::Prive);
+    slot.duiven = count(M::Duiven);
+    slot.duivenIn = count(M::DuivenIn);
+    slot.reserve = count(M::Reserve);
+    slot.reserveIn = count(M::ReserveIn);
+    slot.housingId = ScreenExchange.PassValue2.toInt();
+    slot.housingText = ScreenExchange.PassValue3.toString();
+}
+
+void frmInschrijving::showCurrentPigeons() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const qint32 clientId = model_->value(row, SubscriptionListModel::IDklant).toInt();
+    ScreenExchange.PassValue1 = clientId;
+    if (currentPigeonsOpener_)
+        currentPigeonsOpener_(clientId);
+}
+
+} // namespace kdt

@@ -1,0 +1,90 @@
+#include "pigeons/frmEditHok.h"
+#include "ui_frmEditHok.h"
+
+#include "core/ProgramState.h"
+#include "pigeons/HousingStore.h"
+#include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ScreenParts.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kdt {
+
+frmEditHok::frmEditHok(Database& database, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmEditHok>()), db_(database) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(sizeHint());
+    txtHok = {ui_->txtHok_0, ui_->txtHok_1, ui_->txtHok_2};
+    cmdCancel = ui_->cmdCancel;
+    cmdSave = ui_->cmdSave;
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEditHok::reject);
+    connect(cmdSave, &QPushButton::clicked, this, &frmEditHok::save);
+    ApplyCaptions(this);
+    InstallFieldRules(this);
+
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(txtHok[0]);
+    keys->bind(Qt::Key_F10, cmdSave, ScreenKeys::OnRelease);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
+    // Enter moves on to the next field as Tab does.
+    keys->setOtherKeys([](QKeyEvent* event, QWidget*) {
+        if (!ScreenKeys::isEnter(event))
+            return false;
+        SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    });
+
+    id_ = ScreenExchange.PassValue1.toInt();
+    if (id_ > 0) {
+        if (const std::optional<Housing> housing = HousingStore(db_).housing(id_)) {
+            txtHok[0]->setText(housing->number);
+            txtHok[1]->setText(housing->afdeling);
+            txtHok[2]->setText(housing->verdieping);
+        }
+    }
+    txtHok[0]->setFocus();
+}
+
+frmEditHok::~frmEditHok() = default;
+
+void frmEditHok::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmEditHok::save() {
+    if (txtHok[0]->text().trimmed().isEmpty()) {
+        ShowMessage(ResText(QStringLiteral("U need to supply at least a name for the housing "
+                                           "facility !"),
+                            2019),
+                    MsgExclamation, kMessageTitle);
+        txtHok[0]->setFocus();
+        return;
+    }
+    try {
+        ScreenExchange.PassValue2 =
+            HousingStore(db_).save({id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()});
+    } catch (const DbError& error) {
+        // Nothing was stored: the dialog stays open with what was typed.
+        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+        return;
+    }
+    ScreenExchange.DialogResult = 0;
+    accept();
+}
+
+void frmEditHok::reject() {
+    ScreenExchange.DialogResult = -1;
+    QDialog::reject();
+}
+
+} // namespace kdt
