@@ -3,11 +3,13 @@
 #include "accounts/frmAccount.h"
 #include "accounts/frmSubscript.h"
 #include "clients/frmKlanten.h"
+#include "pigeons/frmInschrijven.h"
 #include "subscriptions/mdiBack.h"
 #include "transponders/ReuseTransponder.h"
 #include "ui/frmDralen.h"
 
 #include <QTableView>
+#include <QTableWidget>
 
 namespace kdt {
 
@@ -26,6 +28,14 @@ void openSubscriptionScreen(mdiBack* window) {
     });
     window->openScreen(screen);
     screen->grdKlant->setFocus();
+}
+
+void openPigeonEntry(mdiBack* window) {
+    // "Current Pigeons [F8]" opens the client's current pigeons once that screen is wired here.
+    QWidget* screen = createPigeonEntryScreen({});
+    window->openScreen(screen);
+    if (auto* entry = qobject_cast<frmInschrijven*>(screen))
+        entry->grdDuif->setFocus();
 }
 
 void openMenuChoice(int index, mdiBack* window) {

@@ -13,5 +13,7 @@ void openMenuChoice(int index, mdiBack* window);
 void openSubscriptionScreen(mdiBack* window);
 // "Client Account [F8]": the ledger of CurrentClient.
 void openAccountScreen(mdiBack* window);
+// The pigeon entry screen of CurrentSubscription.
+void openPigeonEntry(mdiBack* window);
 
 } // namespace kdt
