@@ -156,6 +156,23 @@ private slots:
         QCOMPARE(f.pigeons(), 1);
         QCOMPARE(f.duivenIn(), 3);
         QCOMPARE(f.writtenRows(), 3);
+
+        // A stored list takes no more pigeons and no changes: they would never be stored.
+        bool dialogOpened = false;
+        QPointer<QObject> driver = whenModal(
+            [&](QWidget* modal) {
+                dialogOpened = true;
+                qobject_cast<QDialog*>(modal)->reject();
+            },
+            500);
+        screen->grdDuif->setFocus();
+        strikeKey(Qt::Key_F2);
+        strikeKey(Qt::Key_Delete);
+        strikeKey(Qt::Key_Insert);
+        QTest::qWait(600);
+        QVERIFY(!dialogOpened);
+        QCOMPARE(screen->grdDuif->rowCount(), 1);
+        QCOMPARE(MessageSeam::asked().size(), 1);
     }
 
     // With nothing listed, DEL and INS do nothing and the frame is empty; Subscribe stores
