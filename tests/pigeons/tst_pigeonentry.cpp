@@ -5,6 +5,8 @@
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmInschrijven.h"
 #include "pigeons/frmraceSettings.h"
+#include "subscriptions/MenuChoices.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/pigeons/EntryScreenFixture.h"
 #include "ui/Printing.h"
 
@@ -272,6 +274,25 @@ private slots:
         QCOMPARE(cell(*screen, 1, 13), QStringLiteral("8"));
         QCOMPARE(RaceValue(screen->chkRace), 8);
         QCOMPARE(cell(*screen, 0, 13), QStringLiteral("5"));
+    }
+
+    // The main window opens the screen on its work area with the focus on the grid; Cancel
+    // closes it again.
+    void openedInTheMainWindow() {
+        EntryScreenFixture f(QStringLiteral("sqlite"));
+        KDT_VERIFY_FIXTURE(f);
+        mdiBack window;
+        QVERIFY(showActive(&window));
+        openPigeonEntry(&window);
+        QPointer<frmInschrijven> screen = window.findChild<frmInschrijven*>();
+        QVERIFY(screen);
+        QVERIFY(screen->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), screen->grdDuif);
+        QCOMPARE(screen->lblOwner->text(), QStringLiteral("PEETERS Jan"));
+        MessageSeam::queueAnswers({MsgYes});
+        strikeKey(Qt::Key_Escape);
+        QTRY_VERIFY(screen.isNull());
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
     }
 
     // F8 hands the client to the current-pigeons opener.
