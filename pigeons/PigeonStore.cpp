@@ -1,8 +1,8 @@
 #include "pigeons/PigeonStore.h"
 
-#include "ui/AmountText.h"
 #include "core/RecordIdentity.h"
 #include "pigeons/RingNumber.h"
+#include "ui/AmountText.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -44,6 +44,25 @@ bool PigeonStore::isStored(const QString& countryCode, const QString& badge) con
 
 int PigeonStore::storedPigeonCount() const {
     return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven")).toInt();
+}
+
+namespace {
+QList<PigeonStore::Choice> choices(const Database& db, const QString& sql) {
+    QList<PigeonStore::Choice> list;
+    QSqlQuery query = db.run(sql);
+    while (query.next())
+        list.append({query.value(0).toInt(), query.value(1).toString()});
+    return list;
+}
+} // namespace
+
+QList<PigeonStore::Choice> PigeonStore::sexes() const {
+    return choices(db_,
+                   QStringLiteral("SELECT IDGeslacht, Geslacht FROM Geslacht ORDER BY Geslacht"));
+}
+
+QList<PigeonStore::Choice> PigeonStore::colours() const {
+    return choices(db_, QStringLiteral("SELECT IDKleur, Kleur FROM Kleur ORDER BY Kleur"));
 }
 
 qint32 PigeonStore::storePigeon(const ListedPigeon& listed, const PigeonEntryTarget& target) {

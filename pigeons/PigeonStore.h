@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace kdt {
 
@@ -56,6 +57,11 @@ public:
     // The number of pigeons in the database, all clients together (the entry screen's red
     // number, which it leaves empty for 0).
     int storedPigeonCount() const;
+
+    // The choices of the new-pigeon dialog: id and name, ordered by name.
+    using Choice = std::pair<qint32, QString>;
+    QList<Choice> sexes() const;
+    QList<Choice> colours() const;
 
     // Stores one pigeon: its Duiven row, its Eigenaar row and its "DUIVEN"/"A" change message,
     // together. Joins the caller's Transaction. Returns the new IDDuif.

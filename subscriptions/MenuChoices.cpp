@@ -7,11 +7,13 @@
 #include "core/ProgramState.h"
 #include "pigeons/frmDuivenLijst.h"
 #include "pigeons/frmHok.h"
+#include "pigeons/frmInschrijven.h"
 #include "subscriptions/mdiBack.h"
 #include "transponders/ReuseTransponder.h"
 #include "ui/frmDralen.h"
 
 #include <QTableView>
+#include <QTableWidget>
 
 namespace kdt {
 
@@ -43,11 +45,19 @@ void openSubscriptionList(mdiBack* window) {
     auto* screen = new frmInschrijving;
     screen->setHousingChooser(
         [](QWidget* parent) { return ChooseHousing(parent, ScreenExchange.HousingMode); });
-    // MERGE: screen->setPigeonEntryOpener([window] { openPigeonEntry(window); });
+    screen->setPigeonEntryOpener([window] { openPigeonEntry(window); });
     screen->setCurrentPigeonsOpener(
         [window](qint32 clientId) { openCurrentPigeons(window, clientId); });
     window->openScreen(screen);
     screen->grdInschrijving->setFocus();
+}
+
+void openPigeonEntry(mdiBack* window) {
+    QWidget* screen = createPigeonEntryScreen(
+        [window](qint32 clientId) { openCurrentPigeons(window, clientId); });
+    window->openScreen(screen);
+    if (auto* entry = qobject_cast<frmInschrijven*>(screen))
+        entry->grdDuif->setFocus();
 }
 
 void openMenuChoice(int index, mdiBack* window) {

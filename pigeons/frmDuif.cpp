@@ -1,0 +1,161 @@
+#include "pigeons/frmDuif.h"
+#include "ui_frmDuif.h"
+
+#include "core/Database.h"
+#include "core/ProgramState.h"
+#include "pigeons/PigeonStore.h"
+#include "pigeons/RaceCategories.h"
+#include "transponders/frmELBadge.h"
+#include "ui/AmountText.h"
+#include "ui/FieldRules.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kdt {
+
+namespace {
+constexpr int kCountry = 0;
+constexpr int kBadge = 1;
+constexpr int kName = 2;
+constexpr int kBirth = 3;
+constexpr int kYear = 4;
+constexpr qint32 kPresetSex = 3;
+const QString kTitle = QStringLiteral("KDT Subscriptions");
+
+void refuse(const QString& text, int number, QLineEdit* field) {
+    ShowMessage(ResText(text, number), MsgExclamation, kTitle);
+    field->setFocus();
+}
+} // namespace
+
+frmDuif::frmDuif(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmDuif>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(size());
+    txtDuif = {ui_->txtDuif_0, ui_->txtDuif_1, ui_->txtDuif_2, ui_->txtDuif_3, ui_->txtDuif_4};
+    lstGeslacht = ui_->lstGeslacht;
+    lstKleur = ui_->lstKleur;
+    chkRace = {ui_->chkRace_0, ui_->chkRace_1, ui_->chkRace_2, ui_->chkRace_3, ui_->chkRace_4};
+    cmdAdd = ui_->cmdAdd;
+    cmdCancel = ui_->cmdCancel;
+    connect(cmdAdd, &QPushButton::clicked, this, &frmDuif::addPigeon);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDuif::reject);
+    InstallRaceRule(chkRace);
+    InstallFieldRules(this);
+    ApplyCaptions(this);
+    bindKeys();
+    loadLists();
+
+    txtDuif[kYear]->setText(QDate::currentDate().toString(QStringLiteral("yy")));
+    ShowRaceValue(chkRace, RaceCategories::KdtChoice);
+    presetChoices();
+    txtDuif[kCountry]->setFocus();
+}
+
+frmDuif::~frmDuif() = default;
+
+void frmDuif::loadLists() {
+    PigeonStore store(Database::current());
+    for (const auto& [id, name] : store.sexes())
+        lstGeslacht->addItem(name, id);
+    for (const auto& [id, name] : store.colours())
+        lstKleur->addItem(name, id);
+}
+
+// The sex and colour presets come back each time the dialog becomes the active window.
+void frmDuif::presetChoices() {
+    const int sex = lstGeslacht->findData(kPresetSex);
+    lstGeslacht->setCurrentIndex(sex >= 0 ? sex : (lstGeslacht->count() > 0 ? 0 : -1));
+    lstKleur->setCurrentIndex(lstKleur->count() > 0 ? 0 : -1);
+}
+
+bool frmDuif::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        presetChoices();
+    return QDialog::event(event);
+}
+
+void frmDuif::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(txtDuif[kCountry]);
+    keys->bind(Qt::Key_F10, cmdAdd, ScreenKeys::OnPress);
+    keys->setOtherKeys([](QKeyEvent* event, QWidget*) {
+        if (!ScreenKeys::isEnter(event))
+            return false;
+        SendKeyStroke(QLatin1Char('\t'));
+        return true;
+    });
+}
+
+bool frmDuif::checksPass() {
+    const QString country = txtDuif[kCountry]->text().trimmed();
+    const QString badge = txtDuif[kBadge]->text().trimmed();
+    const QString birth = txtDuif[kBirth]->text().trimmed();
+    if (badge.isEmpty()) {
+        refuse(QStringLiteral("Badge of the pigeon is mandatory !"), 2006, txtDuif[kBadge]);
+        return false;
+    }
+    if (txtDuif[kYear]->text().trimmed().size() != 2) {
+        refuse(QStringLiteral("A 2 digit year of the pigeon's badge is mandatory"), 2007,
+               txtDuif[kYear]);
+        return false;
+    }
+    if (!birth.isEmpty() && !dateFromText(birth).isValid()) {
+        refuse(QStringLiteral("Invalid date of birth entered !"), 2008, txtDuif[kBirth]);
+        return false;
+    }
+    if (PigeonStore(Database::current()).isStored(country, badge)) {
+        refuse(QStringLiteral("This pigeon is already present in the database !"), 2009,
+               txtDuif[kBadge]);
+        return false;
+    }
+    if (pigeonListed_ && pigeonListed_(country, badge)) {
+        refuse(QStringLiteral("This pigeon has already been subscribed !"), 2010, txtDuif[kBadge]);
+        return false;
+    }
+    return true;
+}
+
+void frmDuif::addPigeon() {
+    if (!checksPass())
+        return;
+    // What the operator chose is taken before the antenna dialog: its closing activates this
+    // dialog again, which brings the presets back.
+    NewPigeonSlot pigeon;
+    pigeon.raceCategories = RaceValue(chkRace);
+    pigeon.year = txtDuif[kYear]->text().trimmed();
+    pigeon.countryCode = txtDuif[kCountry]->text().trimmed();
+    pigeon.badge = txtDuif[kBadge]->text().trimmed();
+    pigeon.name = txtDuif[kName]->text().trimmed();
+    pigeon.colour = lstKleur->currentText();
+    pigeon.sex = lstGeslacht->currentText();
+    pigeon.dateOfBirth = txtDuif[kBirth]->text().trimmed();
+    pigeon.colourId = lstKleur->currentData().toInt();
+    pigeon.sexId = lstGeslacht->currentData().toInt();
+
+    ScreenExchange.PassValue2 = QVariant();
+    frmELBadge antenna(this);
+    antenna.setTransponderInList(
+        [this](const QString& code) { return transponderListed_ && transponderListed_(code); });
+    if (antenna.exec() != QDialog::Accepted || ScreenExchange.DialogResult == -1)
+        return;
+    pigeon.transponderCode = ScreenExchange.PassValue2.toString();
+    NewPigeon = pigeon;
+    ScreenExchange.DialogResult = 0;
+    accept();
+}
+
+void frmDuif::reject() {
+    ScreenExchange.DialogResult = -1;
+    QDialog::reject();
+}
+
+} // namespace kdt

@@ -1,0 +1,364 @@
+#include "pigeons/frmInschrijven.h"
+#include "ui_frmInschrijven.h"
+
+#include "core/Database.h"
+#include "pigeons/PigeonStore.h"
+#include "pigeons/Receipt.h"
+#include "pigeons/frmDuif.h"
+#include "pigeons/frmraceSettings.h"
+#include "ui/Printing.h"
+#include "ui/ScreenKeys.h"
+#include "ui/ShowMessage.h"
+#include "ui/TextResources.h"
+#include "ui/frmKopie.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace kdt {
+
+namespace {
+const QString kTitle = QStringLiteral("KDT Subscriptions");
+
+struct ColumnSetup {
+    const char* header;
+    int number; // ResText
+    int twips;
+    Qt::Alignment alignment;
+};
+
+// Widths in twips (15 to a pixel); a width of 0 is a column that is never seen.
+const ColumnSetup kColumns[frmInschrijven::ColumnCount] = {
+    {"", -1, 0, Qt::AlignLeft},
+    {"Ctry", 92, 700, Qt::AlignRight},
+    {"Badge", 93, 2000, Qt::AlignLeft},
+    {"Name", 94, 2400, Qt::AlignLeft},
+    {"Sex", 95, 1600, Qt::AlignLeft},
+    {"Color", 96, 1600, Qt::AlignLeft},
+    {"Date of Birth ", 97, 1500, Qt::AlignRight},
+    {"", -1, 0, Qt::AlignLeft},
+    {"", -1, 0, Qt::AlignLeft},
+    {"", -1, 0, Qt::AlignLeft},
+    {"", -1, 0, Qt::AlignLeft},
+    {"DRALEN Code ", 98, 1500, Qt::AlignRight},
+    {"Year", 99, 500, Qt::AlignHCenter},
+    {"", -1, 0, Qt::AlignLeft},
+};
+
+const QColor kUnfocusedGrid(224, 224, 224);
+} // namespace
+
+frmInschrijven::frmInschrijven(std::function<void(qint32)> openCurrentPigeons, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::frmInschrijven>()),
+      openCurrentPigeons_(std::move(openCurrentPigeons)) {
+    ui_->setupUi(this);
+    grdDuif = ui_->grdDuif;
+    lblOwner = ui_->lblOwner;
+    lblHousing = ui_->lblHousing;
+    lblPigeons = ui_->lblPigeons;
+    lblReserve = ui_->lblReserve;
+    lblStored = ui_->lblStored;
+    lblListed = ui_->lblListed;
+    chkRace = {ui_->chkRace_0, ui_->chkRace_1, ui_->chkRace_2, ui_->chkRace_3, ui_->chkRace_4};
+    cmdPigeon = ui_->cmdPigeon;
+    cmdCurrent = ui_->cmdCurrent;
+    cmdCancel = ui_->cmdCancel;
+    cmdSubscribe = ui_->cmdSubscribe;
+    connect(cmdPigeon, &QPushButton::clicked, this, &frmInschrijven::newPigeon);
+    connect(cmdCurrent, &QPushButton::clicked, this, &frmInschrijven::currentPigeons);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmInschrijven::cancel);
+    connect(cmdSubscribe, &QPushButton::clicked, this, &frmInschrijven::subscribe);
+
+    setUpGrid();
+    fillLines();
+    bindKeys();
+    countStored();
+    lblListed->clear();
+    paintGrid(false);
+    grdDuif->setFocus();
+}
+
+frmInschrijven::~frmInschrijven() = default;
+
+void frmInschrijven::setUpGrid() {
+    grdDuif->setColumnCount(ColumnCount);
+    QStringList headers;
+    for (const ColumnSetup& column : kColumns) {
+        const QString text = QString::fromLatin1(column.header);
+        headers << (column.number < 0 ? text : ResText(text, column.number));
+    }
+    grdDuif->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < ColumnCount; ++column) {
+        grdDuif->horizontalHeaderItem(column)->setTextAlignment(kColumns[column].alignment |
+                                                                Qt::AlignVCenter);
+        if (kColumns[column].twips == 0)
+            grdDuif->setColumnHidden(column, true);
+        else
+            grdDuif->setColumnWidth(column, kColumns[column].twips / 15);
+    }
+    grdDuif->installEventFilter(this);
+    connect(grdDuif, &QTableWidget::currentCellChanged, this, [this] {
+        if (grdDuif->hasFocus())
+            showCategories();
+    });
+}
+
+void frmInschrijven::fillLines() {
+    lblOwner->setText(CurrentSubscription.naam);
+    lblHousing->setText(CurrentSubscription.housingText);
+    lblPigeons->setText(QString::number(CurrentSubscription.duiven - CurrentSubscription.duivenIn));
+    lblReserve->setText(QStringLiteral("Unmilited"));
+}
+
+// F2, F8 and F10 act when they go down, Escape is Cancel; DEL and INS act on the grid when they
+// come up.
+void frmInschrijven::bindKeys() {
+    auto* keys = new ScreenKeys(this);
+    keys->setHome(grdDuif);
+    keys->bind(Qt::Key_F2, cmdPigeon, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F8, cmdCurrent, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F10, cmdSubscribe, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_Escape, cmdCancel, ScreenKeys::OnPress);
+    const auto onGridWithRows = [this] { return grdDuif->hasFocus() && listedCount() > 0; };
+    keys->bind(
+        Qt::Key_Delete, ScreenKeys::OnRelease, [this] { removePigeon(); }, onGridWithRows);
+    keys->bind(
+        Qt::Key_Insert, ScreenKeys::OnRelease, [this] { changeCategories(); }, onGridWithRows);
+}
+
+int frmInschrijven::listedCount() const {
+    return grdDuif->rowCount();
+}
+
+QString frmInschrijven::cell(int row, int column) const {
+    const QTableWidgetItem* item = grdDuif->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmInschrijven::addRow(const NewPigeonSlot& pigeon) {
+    const QStringList texts = {QString(),
+                               pigeon.countryCode,
+                               pigeon.badge,
+                               pigeon.name,
+                               pigeon.sex,
+                               pigeon.colour,
+                               pigeon.dateOfBirth,
+                               QString::number(pigeon.sexId),
+                               QString::number(pigeon.colourId),
+                               QStringLiteral("1"),
+                               QStringLiteral("1"),
+                               pigeon.transponderCode,
+                               pigeon.year,
+                               QString::number(pigeon.raceCategories)};
+    const int row = grdDuif->rowCount();
+    grdDuif->insertRow(row);
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto* item = new QTableWidgetItem(texts[column]);
+        item->setTextAlignment(kColumns[column].alignment | Qt::AlignVCenter);
+        grdDuif->setItem(row, column, item);
+    }
+}
+
+void frmInschrijven::countStored() {
+    const int count = PigeonStore(Database::current()).storedPigeonCount();
+    lblStored->setText(count > 0 ? QString::number(count) : QString());
+}
+
+void frmInschrijven::showListed() {
+    lblListed->setText(QString::number(listedCount()));
+}
+
+void frmInschrijven::showCategories() {
+    const int row = grdDuif->currentRow();
+    if (listedCount() == 0 || row < 0) {
+        ShowRaceValue(chkRace, 0);
+        return;
+    }
+    ShowRaceValue(chkRace, cell(row, Categories).toInt());
+}
+
+// A focused grid is white and shows its selected row; an unfocused one is light grey without it.
+void frmInschrijven::paintGrid(bool focused) {
+    QPalette palette = grdDuif->palette();
+    const QColor base = focused ? QColor(Qt::white) : kUnfocusedGrid;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Highlight,
+                         focused && listedCount() > 0
+                             ? QApplication::palette().color(QPalette::Active, QPalette::Highlight)
+                             : base);
+        palette.setColor(group, QPalette::HighlightedText,
+                         focused ? QApplication::palette().color(QPalette::HighlightedText)
+                                 : QApplication::palette().color(QPalette::Text));
+    }
+    grdDuif->setPalette(palette);
+}
+
+bool frmInschrijven::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grdDuif) {
+        if (event->type() == QEvent::FocusIn) {
+            paintGrid(true);
+            showCategories();
+        } else if (event->type() == QEvent::FocusOut) {
+            paintGrid(false);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmInschrijven::pigeonListed(const QString& country, const QString& badge) const {
+    for (int row = 0; row < listedCount(); ++row)
+        if (cell(row, Country) == country && cell(row, Badge) == badge)
+            return true;
+    return false;
+}
+
+bool frmInschrijven::transponderListed(const QString& code) const {
+    for (int row = 0; row < listedCount(); ++row)
+        if (cell(row, Transponder) == code)
+            return true;
+    return false;
+}
+
+void frmInschrijven::newPigeon() {
+    countStored();
+    // A stored list is closed: a pigeon added now would never be stored.
+    if (!stored_) {
+        frmDuif dialog(this);
+        dialog.setPigeonListed([this](const QString& country, const QString& badge) {
+            return pigeonListed(country, badge);
+        });
+        dialog.setTransponderListed(
+            [this](const QString& code) { return transponderListed(code); });
+        if (dialog.exec() == QDialog::Accepted && ScreenExchange.DialogResult == 0) {
+            addRow(NewPigeon);
+            grdDuif->setCurrentCell(listedCount() - 1, Country);
+        }
+    }
+    grdDuif->setFocus();
+    showListed();
+}
+
+void frmInschrijven::currentPigeons() {
+    ScreenExchange.PassValue1 = CurrentSubscription.idKlant;
+    if (openCurrentPigeons_)
+        openCurrentPigeons_(CurrentSubscription.idKlant);
+}
+
+void frmInschrijven::cancel() {
+    const int answer =
+        ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"),
+                    MsgQuestion | MsgYesNo, kTitle);
+    if (answer != MsgYes)
+        return;
+    ScreenExchange.DialogResult = -1;
+    close();
+}
+
+void frmInschrijven::removePigeon() {
+    if (stored_ || listedCount() == 0)
+        return;
+    const int answer =
+        ShowMessage(ResText(QStringLiteral("Do you want to remove the selected pigeon ?"), 2033),
+                    MsgQuestion | MsgYesNo, kTitle);
+    if (answer == MsgYes) {
+        const int row = grdDuif->currentRow();
+        if (listedCount() == 1)
+            grdDuif->setRowCount(0);
+        else
+            grdDuif->removeRow(row >= 0 ? row : 0);
+        showListed();
+    }
+    grdDuif->setFocus();
+    showCategories();
+}
+
+void frmInschrijven::changeCategories() {
+    const int row = grdDuif->currentRow();
+    if (stored_ || listedCount() == 0 || row < 0)
+        return;
+    ScreenExchange.PassValue1 = cell(row, Categories);
+    frmraceSettings dialog(this);
+    if (dialog.exec() == QDialog::Accepted && ScreenExchange.DialogResult != -1)
+        grdDuif->item(row, Categories)->setText(QString::number(ScreenExchange.PassValue2.toInt()));
+    grdDuif->setFocus();
+    showCategories();
+}
+
+QList<ListedPigeon> frmInschrijven::listedPigeons() const {
+    QList<ListedPigeon> pigeons;
+    for (int row = 0; row < listedCount(); ++row) {
+        ListedPigeon listed;
+        NewPigeonSlot& p = listed.pigeon;
+        p.raceCategories = cell(row, Categories).toInt();
+        p.transponderCode = cell(row, Transponder);
+        p.year = cell(row, Year);
+        p.countryCode = cell(row, Country);
+        p.badge = cell(row, Badge);
+        p.name = cell(row, Name);
+        p.colour = cell(row, Colour);
+        p.sex = cell(row, Sex);
+        p.dateOfBirth = cell(row, Birth);
+        p.colourId = cell(row, ColourId).toInt();
+        p.sexId = cell(row, SexId).toInt();
+        listed.statusId = cell(row, StatusId).toInt();
+        pigeons.append(listed);
+    }
+    return pigeons;
+}
+
+// Stores the whole list with the subscription's count, or nothing: a refusal or a failure is
+// shown with its reason and the list stays on the screen.
+bool frmInschrijven::storeList() {
+    const PigeonEntryTarget target{CurrentSubscription.idInschrijving, CurrentSubscription.idKlant,
+                                   CurrentSubscription.housingId};
+    try {
+        PigeonStore(Database::current()).subscribe(listedPigeons(), target);
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgExclamation, kTitle);
+        return false;
+    }
+    stored_ = true;
+    return true;
+}
+
+void frmInschrijven::subscribe() {
+    if (!stored_ && !storeList()) {
+        countStored();
+        grdDuif->setFocus();
+        return;
+    }
+    countStored();
+    if (!SelectPrinter(DocumentPrinter)) {
+        ShowMessage(QStringLiteral("The document printer is not available !"), MsgExclamation,
+                    QStringLiteral("Subscriptions"));
+        grdDuif->setFocus();
+        return;
+    }
+    if (!AskCopyCount(kReceiptCopiesText, 1, this)) {
+        grdDuif->setFocus();
+        return;
+    }
+    QList<ReceiptLine> lines;
+    for (int row = 0; row < listedCount(); ++row)
+        lines.append({cell(row, Badge), cell(row, Name), cell(row, Sex), cell(row, Colour),
+                      cell(row, Birth), cell(row, Categories).toInt()});
+    if (!PrintReceipt(ScreenExchange.CopyCount, CurrentSubscription, lines, PrintRouteSetting(),
+                      this)) {
+        grdDuif->setFocus();
+        return;
+    }
+    ScreenExchange.DialogResult = 0;
+    close();
+}
+
+QWidget* createPigeonEntryScreen(std::function<void(qint32 clientId)> openCurrentPigeons) {
+    return new frmInschrijven(std::move(openCurrentPigeons));
+}
+
+} // namespace kdt

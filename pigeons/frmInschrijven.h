@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/ProgramState.h"
+#include "pigeons/RaceCategoryBoxes.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace Ui {
+class frmInschrijven;
+}
+
+namespace kdt {
+
+struct ListedPigeon;
+
+// The pigeon entry screen of CurrentSubscription: pigeons are listed one by one (new-pigeon
+// dialog and transponder reading), removed (DEL) or given other race categories (INS), and the
+// whole list is stored at once by Subscribe, which prints the receipt. Nothing is stored before
+// Subscribe, and a stored list is never stored again. Ends with DialogResult 0 after a printed
+// receipt, -1 after Cancel.
+class frmInschrijven : public QWidget {
+    Q_OBJECT
+public:
+    // The grid's columns; the hidden ones are read by index too.
+    enum Column {
+        Empty = 0,
+        Country = 1,
+        Badge = 2,
+        Name = 3,
+        Sex = 4,
+        Colour = 5,
+        Birth = 6,
+        SexId = 7,
+        ColourId = 8,
+        StatusId = 9,
+        Unused = 10,
+        Transponder = 11,
+        Year = 12,
+        Categories = 13,
+        ColumnCount = 14
+    };
+
+    explicit frmInschrijven(std::function<void(qint32 clientId)> openCurrentPigeons,
+                            QWidget* parent = nullptr);
+    ~frmInschrijven() override;
+
+    // Adds a row built from a pigeon of the new-pigeon dialog.
+    void addRow(const NewPigeonSlot& pigeon);
+    int listedCount() const;
+    // Whether this list was stored by Subscribe already.
+    bool isStored() const { return stored_; }
+
+    QTableWidget* grdDuif = nullptr;
+    QLabel* lblOwner = nullptr;
+    QLabel* lblHousing = nullptr;
+    QLabel* lblPigeons = nullptr;
+    QLabel* lblReserve = nullptr;
+    QLabel* lblStored = nullptr; // red: the pigeons in the database
+    QLabel* lblListed = nullptr; // blue: the pigeons in the list
+    RaceBoxes chkRace{};
+    QPushButton* cmdPigeon = nullptr;
+    QPushButton* cmdCurrent = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdSubscribe = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUpGrid();
+    void fillLines();
+    void bindKeys();
+    void countStored();
+    void showListed();
+    void showCategories();
+    void paintGrid(bool focused);
+    bool pigeonListed(const QString& country, const QString& badge) const;
+    bool transponderListed(const QString& code) const;
+    QString cell(int row, int column) const;
+    QList<ListedPigeon> listedPigeons() const;
+    bool storeList();
+
+    void newPigeon();
+    void currentPigeons();
+    void cancel();
+    void subscribe();
+    void removePigeon();
+    void changeCategories();
+
+    std::unique_ptr<Ui::frmInschrijven> ui_;
+    std::function<void(qint32)> openCurrentPigeons_;
+    bool stored_ = false;
+};
+
+// The pigeon entry screen for CurrentSubscription; "Current Pigeons [F8]" calls the opener with
+// the client's IDklant.
+QWidget* createPigeonEntryScreen(std::function<void(qint32 clientId)> openCurrentPigeons);
+
+} // namespace kdt

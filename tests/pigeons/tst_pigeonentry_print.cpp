@@ -1,0 +1,101 @@
+// Subscribe on the pigeon entry screen with the document printer set to a queue of a private
+// print system that writes each job to a PDF file: the list is stored, the copies dialog answered
+// with the keyboard, the receipt printed for the listed pigeons, the screen closed with 0.
+#include "pigeons/Receipt.h"
+#include "pigeons/frmInschrijven.h"
+#include "tests/pigeons/EntryScreenFixture.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/PrivateCups.h"
+#include "ui/Printing.h"
+#include "ui/frmKopie.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QWindow>
+#include <memory>
+
+using namespace kdt;
+using namespace kdt::test;
+
+class TestPigeonEntryPrint : public QObject {
+    Q_OBJECT
+    std::unique_ptr<PrivateCups> cups_;
+    QString receiptFile_;
+
+private slots:
+    void initTestCase() {
+        if (PrivateCups::absentByChoice())
+            QSKIP("CUPS is absent: the run set KDT_TEST_CUPS=none");
+        cups_ = std::make_unique<PrivateCups>();
+        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
+        receiptFile_ = cups_->folder() + QStringLiteral("/out/receipt.pdf");
+        QVERIFY2(cups_->addFileQueue(QStringLiteral("Documents"), receiptFile_),
+                 qPrintable(cups_->error()));
+    }
+    void cleanupTestCase() {
+        ClearCurrentPrinter();
+        cups_.reset();
+    }
+
+    void subscribePrintsTheReceipt_data() { addEngineRows(); }
+    void subscribePrintsTheReceipt() {
+        QFETCH(QString, engine);
+        clearSettings();
+        MessageSeam::reset();
+        ScreenExchange = ScreenExchangeSlots();
+        ClearCurrentPrinter();
+        DocumentPrinter = QStringLiteral("Documents");
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        QFile::remove(receiptFile_);
+        const int jobsBefore = cups_->completedJobs(QStringLiteral("Documents"));
+
+        auto* screen = qobject_cast<frmInschrijven*>(createPigeonEntryScreen({}));
+        QPointer<QWidget> alive(screen);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        NewPigeonSlot first =
+            listedPigeon(QStringLiteral("NL"), QStringLiteral("07"), QStringLiteral("123")).pigeon;
+        first.dateOfBirth = QStringLiteral("01/05/2007");
+        screen->addRow(first);
+        screen->addRow(
+            listedPigeon(QStringLiteral("B"), QStringLiteral("08"), QStringLiteral("4567")).pigeon);
+        screen->resize(1000, 700);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        screen->windowHandle()->requestActivate();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+
+        QString prompt;
+        whenModal([&](QWidget* modal) {
+            auto* copies = qobject_cast<frmKopie*>(modal);
+            QVERIFY(copies);
+            prompt = copies->lblComment->text();
+            QCOMPARE(copies->txtKopie->text(), QStringLiteral("1"));
+            strikeKey(Qt::Key_Return);
+        });
+        pressKey(Qt::Key_F10);
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(prompt, kReceiptCopiesText);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QCOMPARE(f.pigeons(), 2);
+        QCOMPARE(f.duivenIn(), 4);
+
+        QVERIFY2(cups_->waitForCompletedJobs(QStringLiteral("Documents"), jobsBefore + 1),
+                 qPrintable(cups_->error() + cups_->log()));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(receiptFile_, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(pages.size(), 1);
+        const QString text = pages[0].text();
+        for (const char* word : {"RECEIPT PIGEON SUBSCRIPTION", "PEETERS Jan", "Kerkstraat 12",
+                                 "123 BLUEY", "4567 BLUEY", "01/05/2007"})
+            QVERIFY2(!pages[0].find(QString::fromLatin1(word)).isNull(),
+                     qPrintable(QString::fromLatin1(word) + QStringLiteral(" not in: ") + text));
+        QVERIFY(pages[0].find(QStringLiteral("123 BLUEY")).top() <
+                pages[0].find(QStringLiteral("4567 BLUEY")).top());
+    }
+};
+
+KDT_TEST_MAIN(TestPigeonEntryPrint)
+#include "tst_pigeonentry_print.moc"
