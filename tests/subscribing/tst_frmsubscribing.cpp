@@ -44,7 +44,9 @@ void typeKeys(const QString& text) {
     }
 }
 
-QString thisYear() { return QString::number(QDate::currentDate().year()).right(2); }
+QString thisYear() {
+    return QString::number(QDate::currentDate().year()).right(2);
+}
 
 } // namespace
 
@@ -144,8 +146,7 @@ private slots:
         TempDatabase temp(engine);
         KDT_VERIFY_DB(temp);
         clearSettings();
-        Settings::setValue(QStringLiteral("Database"), QStringLiteral("Database"),
-                           temp.setting());
+        Settings::setValue(QStringLiteral("Database"), QStringLiteral("Database"), temp.setting());
         QString failure;
         std::unique_ptr<frmsubscribing> window = startSubscribing(&failure);
         QVERIFY2(window, qPrintable(failure));
@@ -224,12 +225,18 @@ private slots:
                        << engine;
             };
             row("year of one digit") << 1 << "7" << thisYear();
-            row("year of four digits") << 1 << "2004" << "04";
-            row("letters refused in the year") << 1 << "a0b4" << "04";
-            row("country of four letters") << 0 << "belg" << "ELG";
-            row("empty country in row 1") << 0 << "" << "   ";
-            row("band number cut to 10") << 2 << "12345678901" << "1234567890";
-            row("band number refuses letters, takes / and -") << 2 << "1a2/3-4b" << "12/3-4";
+            row("year of four digits") << 1 << "2004"
+                                       << "04";
+            row("letters refused in the year") << 1 << "a0b4"
+                                               << "04";
+            row("country of four letters") << 0 << "belg"
+                                           << "ELG";
+            row("empty country in row 1") << 0 << ""
+                                          << "   ";
+            row("band number cut to 10") << 2 << "12345678901"
+                                         << "1234567890";
+            row("band number refuses letters, takes / and -") << 2 << "1a2/3-4b"
+                                                              << "12/3-4";
         }
     }
     void columnRules() {
@@ -566,10 +573,10 @@ private slots:
         // A second save writes nothing.
         db().run(QStringLiteral("UPDATE Duiven SET ELCode = 'X' WHERE IDDuif = ?"), {ownerless});
         w().Command3[1]->click();
-        QCOMPARE(db().scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"),
-                             {ownerless})
-                     .toString(),
-                 QStringLiteral("X"));
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {ownerless})
+                .toString(),
+            QStringLiteral("X"));
         QVERIFY(MessageSeam::asked().isEmpty());
     }
 };
