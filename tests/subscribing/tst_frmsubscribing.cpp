@@ -1,0 +1,585 @@
+// The Subscribing program on the screen: its start-up, the menu states, the band-number grid
+// under real keys, saving and the printed list, the quick pigeon finder and ring linking, on
+// every engine.
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "subscribing/Startup.h"
+#include "subscribing/frmQuick.h"
+#include "subscribing/frmsubscribing.h"
+#include "tests/subscribing/BandFixture.h"
+#include "tests/support/PdfText.h"
+#include "ui/ShowMessage.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+
+using namespace kdt;
+using namespace kdt::test;
+
+namespace {
+
+bool showActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Types the text with real key strokes to whatever has the focus.
+void typeKeys(const QString& text) {
+    for (QChar c : text) {
+        Qt::Key key;
+        if (c == QLatin1Char('/'))
+            key = Qt::Key_Slash;
+        else if (c == QLatin1Char('-'))
+            key = Qt::Key_Minus;
+        else
+            key = static_cast<Qt::Key>(c.toUpper().unicode());
+        strikeKey(key);
+    }
+}
+
+QString thisYear() {
+    return QString::number(QDate::currentDate().year()).right(2);
+}
+
+} // namespace
+
+class TestFrmSubscribing : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BandFixture> fixture_;
+    std::unique_ptr<frmsubscribing> window_;
+    QList<PrintRequest> printed_;
+    qint32 peeters_ = 0;
+
+    frmsubscribing& w() { return *window_; }
+    Database& db() { return fixture_->db(); }
+
+    // The window on a fresh database, in the entry state, with PEETERS chosen by Find Next
+    // Fancier when `chooseFancier`.
+    bool open(const QString& engine, bool chooseFancier = true) {
+        fixture_ = std::make_unique<BandFixture>(engine);
+        if (!fixture_->temp().ok())
+            return false;
+        Database::setCurrent(&db());
+        peeters_ = fixture_->addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
+        window_ = std::make_unique<frmsubscribing>(db());
+        window_->setListPrinter([this](const PrintRequest& request) { printed_.append(request); });
+        if (!showActive(window_.get()))
+            return false;
+        w().Command1[0]->click();
+        if (chooseFancier)
+            chooseNextFancier(QStringLiteral("P"));
+        if (!showActive(window_.get()))
+            return false;
+        w().FlexRings->setFocus();
+        return QTest::qWaitFor([this] { return w().FlexRings->hasFocus(); });
+    }
+
+    void chooseNextFancier(const QString& startOfName) {
+        whenModal([startOfName](QWidget* chooser) {
+            QWidget* grid = chooser->findChild<QWidget*>(QStringLiteral("grdKlanten"));
+            QTest::keyClicks(grid, startOfName);
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        w().Command2[2]->click();
+    }
+
+    QString cell(int row, int col) { return w().cell(row, col); }
+
+    // Moves to a cell with the arrow keys from row 1 column 0 of the current row.
+    void goToColumn(int col) {
+        while (w().FlexRings->currentColumn() < col)
+            strikeKey(Qt::Key_Right);
+        while (w().FlexRings->currentColumn() > col)
+            strikeKey(Qt::Key_Left);
+    }
+
+    void enterRow(const QString& fed, const QString& year, const QString& band) {
+        goToColumn(0);
+        typeKeys(fed);
+        strikeKey(Qt::Key_Right);
+        typeKeys(year);
+        strikeKey(Qt::Key_Right);
+        typeKeys(band);
+        strikeKey(Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        MessageSeam::reset();
+        CurrentClient = ClientSlot();
+        ScreenExchange = ScreenExchangeSlots();
+        printed_.clear();
+    }
+    void cleanup() {
+        QCOMPARE(MessageSeam::pendingAnswers(), 0);
+        window_.reset();
+        Database::setCurrent(nullptr);
+        fixture_.reset();
+    }
+
+    void missingDatabaseEndsTheProgram() {
+        clearSettings();
+        QTemporaryDir folder;
+        Settings::setValue(QStringLiteral("Database"), QStringLiteral("Database"),
+                           folder.filePath(QStringLiteral("missing/KDT.MDB")));
+        MessageSeam::queueAnswers({MsgOk});
+        QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QCOMPARE(runSubscribing(*app), 1);
+        const QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));
+        QVERIFY(asked[0].message.contains(QStringLiteral("missing/KDT.MDB")));
+        clearSettings();
+    }
+
+    void startsOnTheDatabaseOfTheSetting_data() { addEngineRows(); }
+    void startsOnTheDatabaseOfTheSetting() {
+        QFETCH(QString, engine);
+        TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        clearSettings();
+        Settings::setValue(QStringLiteral("Database"), QStringLiteral("Database"), temp.setting());
+        QString failure;
+        std::unique_ptr<frmsubscribing> window = startSubscribing(&failure);
+        QVERIFY2(window, qPrintable(failure));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Subscribing pigeons"));
+        QVERIFY(window->isVisible());
+        // Exit ends without a question.
+        window->Command1[7]->click();
+        QVERIFY(!window->isVisible());
+        QVERIFY(MessageSeam::asked().isEmpty());
+        window.reset();
+        Database::setCurrent(nullptr);
+        clearSettings();
+    }
+
+    void menuStates_data() { addEngineRows(); }
+    void menuStates() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        auto enabled = [this] {
+            QString states;
+            for (QPushButton* button : w().Command1)
+                states += button->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            return states;
+        };
+        QCOMPARE(enabled(), QStringLiteral("01110001"));
+        QVERIFY(w().SSFedRings->isVisible());
+        w().Command1[1]->click();
+        QCOMPARE(enabled(), QStringLiteral("10001101"));
+        QVERIFY(w().SSScanRings->isVisible());
+        QVERIFY(!w().SSFedRings->isVisible());
+        w().Command1[5]->click();
+        QCOMPARE(enabled(), QStringLiteral("11000011"));
+        QVERIFY(!w().SSScanRings->isVisible());
+        QVERIFY(!w().SSFedRings->isVisible());
+    }
+
+    void gridIsInertWithoutFancier_data() { addEngineRows(); }
+    void gridIsInertWithoutFancier() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        typeKeys(QStringLiteral("BE"));
+        strikeKey(Qt::Key_Right);
+        strikeKey(Qt::Key_Return);
+        QCOMPARE(cell(1, 0), QString());
+        QCOMPARE(w().FlexRings->currentColumn(), 0);
+        QCOMPARE(w().FlexRings->rowCount(), 1);
+
+        chooseNextFancier(QStringLiteral("P"));
+        QVERIFY(showActive(window_.get()));
+        QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
+        QCOMPARE(w().FedVar[1]->text(), QStringLiteral("Molenweg 7"));
+        QCOMPARE(w().FedVar[3]->text(), QStringLiteral("Brugge"));
+        w().FlexRings->setFocus();
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("123"));
+        QCOMPARE(cell(1, 3), QStringLiteral("BE-04-123"));
+        w().Command2[0]->click();
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 1);
+        QCOMPARE(CurrentClient.id, 0);
+        QCOMPARE(w().FlexRings->rowCount(), 1);
+        QCOMPARE(cell(1, 3), QString());
+
+        // After the save the grid waits for the next fancier.
+        w().FlexRings->setFocus();
+        typeKeys(QStringLiteral("NL"));
+        QCOMPARE(cell(1, 0), QString());
+    }
+
+    void columnRules_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        for (const QString& engine : engines()) {
+            auto row = [&engine](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
+                       << engine;
+            };
+            row("year of one digit") << 1 << "7" << thisYear();
+            row("year of four digits") << 1 << "2004"
+                                       << "04";
+            row("letters refused in the year") << 1 << "a0b4"
+                                               << "04";
+            row("country of four letters") << 0 << "belg"
+                                           << "ELG";
+            row("empty country in row 1") << 0 << ""
+                                          << "   ";
+            row("band number cut to 10") << 2 << "12345678901"
+                                         << "1234567890";
+            row("band number refuses letters, takes / and -") << 2 << "1a2/3-4b"
+                                                              << "12/3-4";
+        }
+    }
+    void columnRules() {
+        QFETCH(QString, engine);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QVERIFY(open(engine));
+        goToColumn(col);
+        typeKeys(typed);
+        // Leaving the cell with the arrow key processes it.
+        strikeKey(col == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(cell(1, col), left);
+    }
+
+    void backspaceRemovesTheLastCharacter_data() { addEngineRows(); }
+    void backspaceRemovesTheLastCharacter() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        goToColumn(2);
+        typeKeys(QStringLiteral("123"));
+        strikeKey(Qt::Key_Backspace);
+        QCOMPARE(cell(1, 2), QStringLiteral("12"));
+        strikeKey(Qt::Key_Backspace);
+        strikeKey(Qt::Key_Backspace);
+        strikeKey(Qt::Key_Backspace);
+        QCOMPARE(cell(1, 2), QString());
+        // Enter on an empty band number stays in the row.
+        strikeKey(Qt::Key_Return);
+        QCOMPARE(w().FlexRings->rowCount(), 1);
+        QCOMPARE(w().FlexRings->currentRow(), 0);
+    }
+
+    void enterComposesAndMovesDown_data() { addEngineRows(); }
+    void enterComposesAndMovesDown() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("123"));
+        QCOMPARE(cell(1, 3), QStringLiteral("BE-04-123"));
+        QCOMPARE(w().FlexRings->rowCount(), 2);
+        QCOMPARE(w().FlexRings->currentRow(), 1);
+        QCOMPARE(w().FlexRings->currentColumn(), 2);
+        // The new row is scrolled to the top as far as the grid scrolls.
+        QVERIFY(w().FlexRings->viewport()->rect().contains(
+            w().FlexRings->visualItemRect(w().FlexRings->item(1, 2))));
+        typeKeys(QStringLiteral("124"));
+        strikeKey(Qt::Key_Return);
+        QCOMPARE(cell(2, 3), QStringLiteral("BE-04-124"));
+        QCOMPARE(cell(2, 0), QStringLiteral("BE"));
+        QCOMPARE(cell(2, 1), QStringLiteral("04"));
+        QCOMPARE(w().FlexRings->rowCount(), 3);
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    void duplicatesReported_data() { addEngineRows(); }
+    void duplicatesReported() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        fixture_->addPigeon(peeters_, "NL", "05", "9");
+        db().run(QStringLiteral("UPDATE Duiven SET Ringcompleet = 'NL-05-9'"));
+        // The same ring of another fancier is not looked at.
+        const qint32 other = fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        fixture_->addPigeon(other, "BE", "04", "5");
+        db().run(QStringLiteral("UPDATE Duiven SET Ringcompleet = 'BE-04-5' WHERE IDEigenaar = ?"),
+                 {other});
+
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("5"));
+        QVERIFY(MessageSeam::asked().isEmpty());
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("5"));
+        // Processed twice on Enter: one message per matching row each time.
+        QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        for (const MessageSeam::Asked& message : asked) {
+            QCOMPARE(message.message, QStringLiteral("Pigeon BE-04-5 already entered"));
+            QCOMPARE(message.title, QStringLiteral("Subscriptions"));
+            QCOMPARE(message.style, int(MsgExclamation));
+        }
+        MessageSeam::reset();
+        goToColumn(0);
+        typeKeys(QStringLiteral("NL"));
+        strikeKey(Qt::Key_Right);
+        typeKeys(QStringLiteral("05"));
+        strikeKey(Qt::Key_Right);
+        typeKeys(QStringLiteral("9"));
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_Left);
+        asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, QStringLiteral("Pigeon NL-05-9 already in database"));
+    }
+
+    void blankRowsSkippedOnSave_data() { addEngineRows(); }
+    void blankRowsSkippedOnSave() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        const int before = fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven"));
+        // A click straight into the band number leaves the year of row 1 untouched: blank.
+        QTest::mouseClick(w().FlexRings->viewport(), Qt::LeftButton, {},
+                          w().FlexRings->visualItemRect(w().FlexRings->item(0, 2)).center());
+        QCOMPARE(w().FlexRings->currentColumn(), 2);
+        for (const char* band : {"1", "2", "3", "4"}) {
+            typeKeys(QString::fromLatin1(band));
+            strikeKey(Qt::Key_Return);
+        }
+        QCOMPARE(w().FlexRings->rowCount(), 5);
+        // Rows 1 and 3 lose their band numbers again.
+        strikeKey(Qt::Key_Up);
+        strikeKey(Qt::Key_Up);
+        strikeKey(Qt::Key_Backspace);
+        strikeKey(Qt::Key_Up);
+        strikeKey(Qt::Key_Up);
+        strikeKey(Qt::Key_Backspace);
+        QCOMPARE(cell(1, 2), QString());
+        QCOMPARE(cell(3, 2), QString());
+        w().Command2[0]->click();
+
+        QSqlQuery rows = db().run(QStringLiteral(
+            "SELECT IDDuif, Landcode, Jaar, RingCode, IDEigenaar, IDGeslacht FROM Duiven "
+            "ORDER BY IDDuif"));
+        QList<QStringList> stored;
+        QList<int> ids;
+        while (rows.next()) {
+            ids.append(rows.value(0).toInt());
+            stored.append({rows.value(1).toString(), rows.value(2).toString(),
+                           rows.value(3).toString(), rows.value(4).toString(),
+                           rows.value(5).toString()});
+        }
+        QCOMPARE(stored.size(), before + 2);
+        QCOMPARE(ids.last(), ids[ids.size() - 2] + 1);
+        const QString owner = QString::number(peeters_);
+        // Country "   " and the year left blank in row 1 reach the database as a single space.
+        QCOMPARE(stored[stored.size() - 2], (QStringList{" ", " ", "2", owner, "3"}));
+        QCOMPARE(stored.last(), (QStringList{" ", " ", "4", owner, "3"}));
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Eigenaar WHERE IDklant = ?"),
+                                 {peeters_}),
+                 2);
+        // Row 1 has no band number: nothing is printed.
+        QVERIFY(printed_.isEmpty());
+    }
+
+    void saveFailureKeepsTheGrid_data() { addEngineRows(); }
+    void saveFailureKeepsTheGrid() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        goToColumn(2);
+        typeKeys(QStringLiteral("1"));
+        strikeKey(Qt::Key_Return);
+        typeKeys(QStringLiteral("2"));
+        strikeKey(Qt::Key_Return);
+        // The second pigeon's ownership row cannot be written: the first goes too.
+        db().run(QStringLiteral("DROP TABLE Eigenaar"));
+        MessageSeam::queueAnswers({MsgOk});
+        w().Command2[0]->click();
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Subscriptions"));
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 0);
+        QCOMPARE(cell(2, 3), QStringLiteral("   -") + thisYear() + QStringLiteral("-2"));
+        QVERIFY(CurrentClient.id != 0);
+        QVERIFY(printed_.isEmpty());
+    }
+
+    void listPrintsTwoCopiesOnPages_data() { addEngineRows(); }
+    void listPrintsTwoCopiesOnPages() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("1000"));
+        for (int i = 1; i < 60; ++i) {
+            typeKeys(QString::number(1000 + i));
+            strikeKey(Qt::Key_Return);
+        }
+        QCOMPARE(w().FlexRings->rowCount(), 61);
+        w().Command2[0]->click();
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 60);
+        QCOMPARE(printed_.size(), 1);
+        QCOMPARE(printed_[0].copies, 2);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("list.pdf"));
+        QPrinter pdf(QPrinter::HighResolution);
+        SetUpPdfPrinter(pdf, file);
+        QVERIFY(PrintCopies(pdf, 1, printed_[0].printCopy));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(file, &error);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        // 297 mm less 25: lines from 45 every 5 mm, 46 on the first page.
+        QCOMPARE(pages.size(), 2);
+        for (const PdfPage& page : pages) {
+            QVERIFY(!page.find(QStringLiteral("Subscribing Pigeons")).isEmpty());
+            QVERIFY(!page.find(QStringLiteral("PEETERS Jan")).isEmpty());
+            QVERIFY(!page.find(QStringLiteral("8000 Brugge")).isEmpty());
+        }
+        const QRectF first = pages[0].find(QStringLiteral("BE-04-1000"));
+        QVERIFY(qAbs(first.top() - 45) < 1);
+        QVERIFY(qAbs(first.left() - 10) < 1);
+        QVERIFY(!pages[1].find(QStringLiteral("BE-04-1059")).isEmpty());
+        QVERIFY(!pages[1].find(QStringLiteral("BE-04-1046"), 45).isEmpty());
+        QVERIFY(pages[0].find(QStringLiteral("BE-04-1046")).isEmpty());
+    }
+
+    void finderFindsByTheLastDigits_data() { addEngineRows(); }
+    void finderFindsByTheLastDigits() {
+        QFETCH(QString, engine);
+        BandFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 owner = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
+        const qint32 a = fixture.addPigeon(owner, "NL", "05", "167");
+        const qint32 b = fixture.addPigeon(owner, "BE", "04", "1267");
+        fixture.addPigeon(owner, "BE", "04", "1268");
+        fixture.addPigeon(owner, "BE", "04", kNull);
+        BandStore store(fixture.db());
+        // The window beneath gets the release of the Enter that closes the finder.
+        QWidget beneath;
+        QVERIFY(showActive(&beneath));
+        frmQuick finder(store, &beneath);
+        QVERIFY(showActive(&finder));
+        auto texts = [&finder] {
+            QStringList list;
+            QAbstractItemModel* model = finder.lstDuif->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                list.append(model->index(row, 1).data().toString());
+            return list;
+        };
+        QVERIFY(texts().isEmpty());
+        typeKeys(QStringLiteral("x6"));
+        QCOMPARE(finder.lblFilter->text(), QStringLiteral("6"));
+        typeKeys(QStringLiteral("7"));
+        QCOMPARE(texts(), (QStringList{"BE04 1267", "NL05 167"}));
+        QCOMPARE(finder.lstDuif->currentIndex().row(), 0);
+        strikeKey(Qt::Key_Backspace);
+        strikeKey(Qt::Key_Backspace);
+        QCOMPARE(texts(), (QStringList{"BE04 1267", "BE04 1268", "NL05 167"}));
+        typeKeys(QStringLiteral("12345678901"));
+        QCOMPARE(finder.lblFilter->text(), QStringLiteral("1234567890"));
+        QVERIFY(texts().isEmpty());
+        // Enter with an empty list does nothing.
+        strikeKey(Qt::Key_Return);
+        QVERIFY(finder.isVisible());
+        for (int i = 0; i < 10; ++i)
+            strikeKey(Qt::Key_Backspace);
+        typeKeys(QStringLiteral("67"));
+        strikeKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        QVERIFY(!finder.isVisible());
+        releaseKey(Qt::Key_Return);
+        QCOMPARE(finder.ChosenPigeonId, a);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
+        Q_UNUSED(b);
+    }
+
+    void finderEscKeepsTheChoice_data() { addEngineRows(); }
+    void finderEscKeepsTheChoice() {
+        QFETCH(QString, engine);
+        BandFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        fixture.addPigeon(kNull, "BE", "04", "67");
+        BandStore store(fixture.db());
+        QWidget beneath;
+        QVERIFY(showActive(&beneath));
+        frmQuick finder(store, &beneath);
+        finder.ChosenPigeonId = 42;
+        QVERIFY(showActive(&finder));
+        typeKeys(QStringLiteral("67"));
+        strikeKey(Qt::Key_Escape);
+        QVERIFY(!finder.isVisible());
+        QCOMPARE(finder.ChosenPigeonId, 42);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+    }
+
+    void linkingARing_data() { addEngineRows(); }
+    void linkingARing() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        const qint32 owned = fixture_->addPigeon(peeters_, "BE", "04", "1234567", "AB12CD34");
+        const qint32 ownerless = fixture_->addPigeon(kNull, "NL", "05", "77");
+        db().run(QStringLiteral("UPDATE Duiven SET IDKleur = 2, IDGeslacht = 1 WHERE IDDuif = ?"),
+                 {ownerless});
+        int scans = 0;
+        QString nextCode;
+        w().setScanner([&](QWidget*, const QString& code) {
+            ++scans;
+            return nextCode.isNull() ? code : nextCode;
+        });
+        qint32 nextPigeon = 0;
+        w().setPigeonFinder([&](QWidget*) { return nextPigeon; });
+        w().Command1[1]->click();
+
+        // Nothing loaded: scanning and saving do nothing.
+        w().Command3[0]->click();
+        QCOMPARE(scans, 0);
+        w().Command3[1]->click();
+
+        nextPigeon = owned;
+        w().Command3[2]->click();
+        QCOMPARE(w().ScanVar[0]->text(), QStringLiteral("Jan PEETERS"));
+        QCOMPARE(w().ScanVar[1]->text(), QStringLiteral("Brugge Belgium"));
+        QCOMPARE(w().ScanVar[2]->text(), QStringLiteral("BE04-1234567"));
+        QCOMPARE(w().ScanVar[3]->text(), QStringLiteral("AB12CD34"));
+        QCOMPARE(CurrentClient.id, peeters_);
+        // A cancelled scan changes nothing and shows no counts.
+        nextCode = QStringLiteral("");
+        w().Command3[0]->click();
+        QCOMPARE(scans, 1);
+        QCOMPARE(w().ScanVar[3]->text(), QStringLiteral("AB12CD34"));
+        QCOMPARE(w().Label1->text(), QString());
+        nextCode = QStringLiteral("0011AAFF");
+        w().Command3[0]->click();
+        QCOMPARE(w().ScanVar[3]->text(), QStringLiteral("0011AAFF"));
+        QCOMPARE(w().Label1->text(), QStringLiteral("1 / 1"));
+        w().Command3[1]->click();
+        QCOMPARE(db().scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {owned})
+                     .toString(),
+                 QStringLiteral("0011AAFF"));
+        QCOMPARE(w().ScanVar[3]->text(), QString());
+        QCOMPARE(w().CurrentPigeonId, 0);
+
+        // Owner 0: band shown, fancier empty; no code and no choices saved as a space and 0.
+        nextPigeon = ownerless;
+        nextCode = QString();
+        w().Command3[2]->click();
+        QCOMPARE(w().ScanVar[2]->text(), QStringLiteral("NL05-77"));
+        QCOMPARE(w().ScanVar[0]->text(), QString());
+        QCOMPARE(w().ScanVar[1]->text(), QString());
+        w().Kleur->setCurrentIndex(-1);
+        w().Sex->setCurrentIndex(-1);
+        w().Command3[1]->click();
+        QSqlQuery row = db().run(
+            QStringLiteral("SELECT ELCode, IDKleur, IDGeslacht FROM Duiven WHERE IDDuif = ?"),
+            {ownerless});
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral(" "));
+        QCOMPARE(row.value(1).toInt(), 0);
+        QCOMPARE(row.value(2).toInt(), 0);
+        // A second save writes nothing.
+        db().run(QStringLiteral("UPDATE Duiven SET ELCode = 'X' WHERE IDDuif = ?"), {ownerless});
+        w().Command3[1]->click();
+        QCOMPARE(
+            db().scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {ownerless})
+                .toString(),
+            QStringLiteral("X"));
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+};
+
+KDT_TEST_MAIN(TestFrmSubscribing)
+#include "tst_frmsubscribing.moc"
