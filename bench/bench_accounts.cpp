@@ -202,7 +202,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
     });
     const double listBare = bench::medianMs(
-        [&] { bench::openBareGrid(db, SubscriptionListStore::listStatement(), {}); });
+        [&] { bench::openBareGrid(db, SubscriptionListStore::listQuery()); });
     report(QStringLiteral("Subscription list opening (%1 rows)").arg(listed), listScreen, listBare);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
-#include "ui/ClientChooser.h"
+#include "clients/ClientChooser.h"
 #include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
