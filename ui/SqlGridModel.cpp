@@ -189,6 +189,14 @@ void SqlGridModel::fetch(Reach reach, const QVariantList& bounds, int limit) {
 void SqlGridModel::runQuery(Database& database, GridQuery query) {
     const QScopedValueRollback resetting(resetting_, true);
     beginResetModel();
+    // A read that fails (a lost connection) leaves the grid showing what it showed, so the
+    // next action after the database is back still has its rows to work on.
+    Database* const shownDb = db_;
+    GridQuery shownQuery = query_;
+    QVector<QVector<QVariant>> shownRows = rows_;
+    const int shownColumns = columns_;
+    const QStringList shownNames = fieldNames_;
+    const bool shownAtEnd = atEnd_;
     db_ = &database;
     query_ = std::move(query);
     rows_.clear();
@@ -200,6 +208,12 @@ void SqlGridModel::runQuery(Database& database, GridQuery query) {
         atEnd_ = rows.size() < kPageSize;
         appendRows(std::move(rows), false);
     } catch (...) {
+        db_ = shownDb ? shownDb : &database;
+        query_ = std::move(shownQuery);
+        rows_ = std::move(shownRows);
+        columns_ = shownColumns;
+        fieldNames_ = shownNames;
+        atEnd_ = shownAtEnd;
         endResetModel();
         throw;
     }
