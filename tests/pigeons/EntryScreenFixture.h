@@ -24,7 +24,8 @@ inline QByteArray antennaReply(const QByteArray& code) {
 
 class EntryScreenFixture : public PigeonsFixture {
 public:
-    explicit EntryScreenFixture(const QString& engine) : PigeonsFixture(engine) {
+    explicit EntryScreenFixture(const QString& engine, int version = kSchemaVersion)
+        : PigeonsFixture(engine, version) {
         if (!ok())
             return;
         Database::setCurrent(&db());

@@ -14,7 +14,8 @@ namespace kdt::test {
 
 class PigeonsFixture {
 public:
-    explicit PigeonsFixture(const QString& engine) : temp_(engine) {
+    explicit PigeonsFixture(const QString& engine, int version = kSchemaVersion)
+        : temp_(engine, true, version) {
         if (!temp_.ok())
             return;
         client = addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));

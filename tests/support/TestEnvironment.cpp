@@ -69,7 +69,7 @@ void addEngineRows() {
         QTest::newRow(qPrintable(engine)) << engine;
 }
 
-TempDatabase::TempDatabase(const QString& engine, bool fixedRows)
+TempDatabase::TempDatabase(const QString& engine, bool fixedRows, int version)
     : database_(std::make_unique<Database>()), engine_(engine) {
     if (engine == QLatin1String("sqlite")) {
         setting_ = folder_.filePath(QStringLiteral("KDT.MDB"));
@@ -81,7 +81,7 @@ TempDatabase::TempDatabase(const QString& engine, bool fixedRows)
         return;
     }
     try {
-        installSchema(*database_, fixedRows);
+        installSchema(*database_, fixedRows, version);
     } catch (const DbError& e) {
         error_ = e.message();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/Schema.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -26,10 +27,12 @@ QStringList engines();
 // Adds the column "engine" and one row per engine to a _data() table.
 void addEngineRows();
 
-// A fresh delivered database on the engine, dropped when the object goes.
+// A fresh delivered database on the engine, dropped when the object goes; `version` makes an
+// older layout, as an earlier release delivered it.
 class TempDatabase {
 public:
-    explicit TempDatabase(const QString& engine, bool fixedRows = true);
+    explicit TempDatabase(const QString& engine, bool fixedRows = true,
+                          int version = kSchemaVersion);
     ~TempDatabase();
     bool ok() const { return ok_; }
     QString error() const { return error_; }

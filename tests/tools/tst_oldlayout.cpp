@@ -1,0 +1,258 @@
+// A database of the first delivered layout, holding a season's rows, brought to this release's
+// layout by kdt-db and then worked on by the programs; and one whose rows stand in the way of the
+// upgrade, reported row by row and left exactly as it was.
+#include "core/ConfigFile.h"
+#include "core/Schema.h"
+#include "core/Settings.h"
+#include "pigeons/frmDuif.h"
+#include "pigeons/frmInschrijven.h"
+#include "subscribing/BandStore.h"
+#include "subscribing/Startup.h"
+#include "subscribing/frmQuick.h"
+#include "subscribing/frmsubscribing.h"
+#include "subscriptions/MenuChoices.h"
+#include "subscriptions/Startup.h"
+#include "subscriptions/mdiBack.h"
+#include "tests/pigeons/EntryScreenFixture.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QWindow>
+
+using namespace kdt;
+using namespace kdt::test;
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString output;
+};
+
+Run kdtDb(const QStringList& arguments) {
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/kdt-db", arguments);
+    process.waitForFinished(300000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() +
+                                                       process.readAllStandardError())};
+}
+
+bool showActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+void typeDigits(const QString& digits) {
+    for (QChar c : digits)
+        strikeKey(static_cast<Qt::Key>(c.unicode()));
+}
+
+// A pigeon as the first layout stored it: no finder key yet.
+qint32 addOldPigeon(Database& db, qint32 owner, const QString& ring, const QString& code) {
+    return insertNumbered(db, Numbered::Duiven,
+                          {{"IDEigenaar", owner},
+                           {"Landcode", "BE"},
+                           {"Jaar", "25"},
+                           {"RingCode", ring},
+                           {"Ringcompleet", "BE25-" + ring},
+                           {"ELCode", code},
+                           {"IDGeslacht", 1},
+                           {"IDKleur", 2}});
+}
+
+// Every table's rows and every index's name, as text: two equal snapshots mean nothing changed.
+QStringList snapshot(Database& db) {
+    const bool sqlite = db.target().engine == Engine::SQLite;
+    QStringList tables;
+    QSqlQuery names = db.run(sqlite ? "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                      "ORDER BY name"
+                                    : "SELECT table_name FROM information_schema.tables "
+                                      "WHERE table_schema = 'public' ORDER BY table_name");
+    while (names.next())
+        tables << names.value(0).toString();
+    QStringList lines;
+    for (const QString& table : tables) {
+        // The names come from the engine's catalog, never from input.
+        QSqlQuery rows = db.run(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+        while (rows.next()) {
+            QStringList values;
+            for (int c = 0; c < rows.record().count(); ++c)
+                values << (rows.value(c).isNull() ? "<null>" : rows.value(c).toString());
+            lines << table + ": " + values.join('|');
+        }
+    }
+    QSqlQuery indexes = db.run(sqlite ? "SELECT name FROM sqlite_master WHERE type = 'index' "
+                                        "ORDER BY name"
+                                      : "SELECT indexname FROM pg_indexes "
+                                        "WHERE schemaname = 'public' ORDER BY indexname");
+    while (indexes.next())
+        lines << "index: " + indexes.value(0).toString();
+    return lines;
+}
+
+} // namespace
+
+class TestOldLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        clearSettings();
+        MessageSeam::reset();
+        ScreenExchange = ScreenExchangeSlots();
+        NewPigeon = NewPigeonSlot();
+        DocumentPrinter = NoPrinterName;
+    }
+    void cleanup() {
+        QCOMPARE(MessageSeam::pendingAnswers(), 0);
+        clearSettings();
+    }
+
+    // The first layout with a client, a housing facility, a subscription and two pigeons of last
+    // season: the programs refuse it naming the command; after `kdt-db upgrade` the main program
+    // stores a new pigeon on the entry screen beside the old ones, and Subscribing finds an old
+    // pigeon by its last digits (its finder key made by the upgrade) and stores band numbers for
+    // the old client. (Loftsync reads the basket file and the clock, not the database.)
+    void upgradedDatabaseServesThePrograms_data() { addEngineRows(); }
+    void upgradedDatabaseServesThePrograms() {
+        QFETCH(QString, engine);
+        EntryScreenFixture f(engine, 1);
+        KDT_VERIFY_FIXTURE(f);
+        QCOMPARE(f.db().schemaVersion(), 1);
+        addOldPigeon(f.db(), f.client, "7654321", "0A0A0A0A");
+        addOldPigeon(f.db(), f.client, "7654322", "");
+        Settings::setValue("Database", "Database", f.temp().setting());
+        QTemporaryDir root;
+        QString error;
+        QVERIFY(writeConfigFile(root.path(), ConfigRecord(), &error));
+        Settings::setValue("Systeem", "Root", root.path());
+
+        QString failure;
+        QVERIFY(!startSubscriptions(&failure, root.path()));
+        QVERIFY2(failure.contains("kdt-db upgrade"), qPrintable(failure));
+        QVERIFY(!startSubscribing(&failure, root.path()));
+        QVERIFY2(failure.contains("kdt-db upgrade"), qPrintable(failure));
+
+        const Run run = kdtDb({"upgrade", f.temp().setting()});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("from layout version 1 to"),
+                 qPrintable(run.output));
+        QCOMPARE(f.db().schemaVersion(), kSchemaVersion);
+
+        // The main program: F2 lists a pigeon read on the antenna, F10 stores it.
+        {
+            std::unique_ptr<mdiBack> window = startSubscriptions(&failure, root.path());
+            QVERIFY2(window, qPrintable(failure));
+            QVERIFY(showActive(window.get()));
+            openPigeonEntry(window.get());
+            QPointer<frmInschrijven> screen = window->findChild<frmInschrijven*>();
+            QVERIFY(screen);
+            QTRY_COMPARE(QApplication::focusWidget(), screen->grdDuif);
+            QCOMPARE(screen->lblStored->text(), QStringLiteral("2"));
+            f.codes << QStringLiteral("0B1B2B3B");
+            whenModal([](QWidget* modal) {
+                auto* dialog = qobject_cast<frmDuif*>(modal);
+                QVERIFY(dialog);
+                typeOver(dialog->txtDuif[0], "NL");
+                typeOver(dialog->txtDuif[4], "26");
+                typeOver(dialog->txtDuif[1], "4321");
+                strikeKey(Qt::Key_F10);
+            });
+            strikeKey(Qt::Key_F2);
+            QCOMPARE(screen->grdDuif->rowCount(), 1);
+            MessageSeam::queueAnswers({MsgOk}); // no document printer for the receipt
+            strikeKey(Qt::Key_F10);
+            QCOMPARE(screen->lblStored->text(), QStringLiteral("3"));
+            QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE ELCode = '0B1B2B3B' AND "
+                             "RingCodeOmgekeerd = '1234'"),
+                     1);
+            MessageSeam::queueAnswers({MsgYes});
+            strikeKey(Qt::Key_Escape);
+            QTRY_VERIFY(screen.isNull());
+            window.reset();
+            Database::setCurrent(nullptr);
+        }
+
+        // Subscribing: the finder finds last season's pigeon, and band numbers are stored.
+        std::unique_ptr<frmsubscribing> window = startSubscribing(&failure, root.path());
+        QVERIFY2(window, qPrintable(failure));
+        QList<PrintRequest> printed;
+        window->setListPrinter([&printed](const PrintRequest& request) { printed << request; });
+        {
+            BandStore store(f.db());
+            frmQuick finder(store, window.get());
+            QVERIFY(showActive(&finder));
+            typeDigits("54321");
+            QAbstractItemModel* found = finder.lstDuif->model();
+            QCOMPARE(found->rowCount(), 1);
+            QCOMPARE(found->index(0, 1).data().toString(), QStringLiteral("BE25 7654321"));
+        }
+        QVERIFY(showActive(window.get()));
+        whenModal([](QWidget* chooser) {
+            QWidget* grid = chooser->findChild<QWidget*>(QStringLiteral("grdKlanten"));
+            QTest::keyClicks(grid, "P");
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        window->Command2[2]->click();
+        QVERIFY(showActive(window.get()));
+        window->FlexRings->setFocus();
+        QTRY_VERIFY(window->FlexRings->hasFocus());
+        while (window->FlexRings->currentColumn() < 2)
+            strikeKey(Qt::Key_Right);
+        typeDigits("888");
+        strikeKey(Qt::Key_Return);
+        window->Command2[0]->click();
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE RingCode = '888' AND IDEigenaar = ? "
+                         "AND RingCodeOmgekeerd = '888'",
+                         {f.client}),
+                 1);
+        QCOMPARE(printed.size(), 1);
+        window.reset();
+        Database::setCurrent(nullptr);
+    }
+
+    // Two clients with one number and two pigeons with one transponder: one run of the upgrade
+    // names all four rows, and every row and index stays as it was; mended, it goes through.
+    void conflictingDatabaseIsReportedAndUnchanged_data() { addEngineRows(); }
+    void conflictingDatabaseIsReportedAndUnchanged() {
+        QFETCH(QString, engine);
+        PigeonsFixture f(engine, 1);
+        KDT_VERIFY_FIXTURE(f);
+        const qint32 other = f.addClient("MAES", "Els");
+        f.db().run("UPDATE Klanten SET klantnummer = 'DA000007' WHERE IDklant IN (?, ?)",
+                   {f.client, other});
+        const qint32 first = addOldPigeon(f.db(), f.client, "1000001", "0C0C0C0C");
+        const qint32 second = addOldPigeon(f.db(), other, "1000002", "0C0C0C0C");
+        addOldPigeon(f.db(), other, "1000003", "");
+        addOldPigeon(f.db(), other, "1000004", " ");
+        const QStringList before = snapshot(f.db());
+
+        Run run = kdtDb({"upgrade", f.temp().setting()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("nothing was changed"), qPrintable(run.output));
+        const QStringList clients = run.output.split('\n').filter("DA000007");
+        QCOMPARE(clients.size(), 2);
+        QVERIFY2(clients[0].contains(QStringLiteral("IDklant %1").arg(f.client)) &&
+                     clients[1].contains(QStringLiteral("IDklant %1").arg(other)),
+                 qPrintable(run.output));
+        const QStringList pigeons = run.output.split('\n').filter("0C0C0C0C");
+        QCOMPARE(pigeons.size(), 2);
+        QVERIFY2(pigeons[0].contains(QStringLiteral("IDDuif %1").arg(first)) &&
+                     pigeons[0].contains("1000001") &&
+                     pigeons[1].contains(QStringLiteral("IDDuif %1").arg(second)),
+                 qPrintable(run.output));
+        QCOMPARE(snapshot(f.db()), before);
+
+        f.db().run("UPDATE Klanten SET klantnummer = 'DA000008' WHERE IDklant = ?", {other});
+        f.db().run("UPDATE Duiven SET ELCode = '0D0D0D0D' WHERE IDDuif = ?", {second});
+        run = kdtDb({"upgrade", f.temp().setting()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(f.db().schemaVersion(), kSchemaVersion);
+    }
+};
+
+KDT_TEST_MAIN(TestOldLayout)
+#include "tst_oldlayout.moc"
