@@ -194,10 +194,10 @@ void frmInschrijving::showCurrentPigeons() {
 }
 
 void frmInschrijving::exportList() {
-    ExportGridToCsv(grdInschrijving,
-                    QStringLiteral("Subscriptions %1.csv")
-                        .arg(QDate::currentDate().toString(Qt::ISODate)),
-                    this);
+    ExportGridToCsv(
+        grdInschrijving,
+        QStringLiteral("Subscriptions %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)),
+        this);
     grdInschrijving->setFocus();
 }
 

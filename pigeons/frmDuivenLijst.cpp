@@ -211,8 +211,9 @@ void frmDuivenLijst::exportList() {
 
 QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model, const QDate& date) {
     using C = CurrentPigeonsModel;
-    const QString owner =
-        model.rowCount() > 0 ? joined(model.value(0, C::Naam), model.value(0, C::Voornaam)) : QString();
+    const QString owner = model.rowCount() > 0
+                              ? joined(model.value(0, C::Naam), model.value(0, C::Voornaam))
+                              : QString();
     return QStringLiteral("Pigeons %1 %2.csv").arg(owner.simplified(), date.toString(Qt::ISODate));
 }
 

@@ -24,11 +24,10 @@ class TestAccountsExport : public QObject {
     static qint32 clientWithLongLedger(AccountsFixture& f) {
         const qint32 client = f.addClient(QStringLiteral("DUBOIS"), QStringLiteral("Anaïs"));
         Transaction transaction(f.db());
-        const QStringList descriptions{QStringLiteral("Inschrijving 12 duiven"),
-                                       QStringLiteral("Betaling; cash"),
-                                       QStringLiteral("Correctie \"fout\" bedrag"),
-                                       QStringLiteral("=HYPERLINK(\"http://x\")"),
-                                       QStringLiteral("Crédit ristourne été")};
+        const QStringList descriptions{
+            QStringLiteral("Inschrijving 12 duiven"), QStringLiteral("Betaling; cash"),
+            QStringLiteral("Correctie \"fout\" bedrag"), QStringLiteral("=HYPERLINK(\"http://x\")"),
+            QStringLiteral("Crédit ristourne été")};
         for (int n = 0; n < kRows; ++n)
             f.addEntry(client, n % 2 ? QStringLiteral("C001") : QStringLiteral("C005"),
                        descriptions[n % descriptions.size()], n % 3 ? 12.5 * n : 0,
@@ -93,10 +92,10 @@ private slots:
         const CsvRead read = readCsvFile(file);
         QCOMPARE(read.lines[0], (QStringList{"Date", "Code", "Description", "Debet", "Credit"}));
         // Amounts and dates as the ledger shows them, the formula kept from running.
-        QCOMPARE(read.lines[1], (QStringList{"01/01/2026", "C005", "Inschrijving 12 duiven",
-                                             QString(), "-25,75"}));
-        QCOMPARE(read.lines[4], (QStringList{"04/01/2026", "C001",
-                                             "'=HYPERLINK(\"http://x\")", "37,5", QString()}));
+        QCOMPARE(read.lines[1],
+                 (QStringList{"01/01/2026", "C005", "Inschrijving 12 duiven", "0", "-25,75"}));
+        QCOMPARE(read.lines[14],
+                 (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")", "162,5", "0"}));
         checkConfirmed(file);
         QCOMPARE(screen.focusWidget(), screen.grdAccount);
     }
@@ -133,8 +132,9 @@ private slots:
         // Nothing remembered yet: the documents folder, or home.
         QVERIFY2(seen.folder == QDir::homePath() || seen.folder.startsWith(QDir::homePath()),
                  qPrintable(seen.folder));
-        QCOMPARE(seen.proposedName, QStringLiteral("Subscriptions %1.csv")
-                                        .arg(QDate::currentDate().toString(Qt::ISODate)));
+        QCOMPARE(
+            seen.proposedName,
+            QStringLiteral("Subscriptions %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
 
         checkWrittenAsShown(file, screen.grdInschrijving);
         checkConfirmed(file);

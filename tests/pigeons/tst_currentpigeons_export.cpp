@@ -78,9 +78,8 @@ private slots:
         releaseKey(Qt::Key_F9);
         QVERIFY(seen.shown);
         QCOMPARE(seen.folder, lastFolder.path());
-        QCOMPARE(seen.proposedName,
-                 QStringLiteral("Pigeons DUBOIS Anaïs %1.csv")
-                     .arg(QDate::currentDate().toString(Qt::ISODate)));
+        QCOMPARE(seen.proposedName, QStringLiteral("Pigeons DUBOIS Anaïs %1.csv")
+                                        .arg(QDate::currentDate().toString(Qt::ISODate)));
         QCOMPARE(seen.filters, QStringList{"CSV files (*.csv)"});
 
         const QString file = QDir(chosenFolder.path()).filePath("pigeons.csv");
@@ -98,7 +97,8 @@ private slots:
 
         const QList<MessageSeam::Asked> asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].message, QStringLiteral("%1 rows written to\r%2").arg(kPigeons).arg(file));
+        QCOMPARE(asked[0].message,
+                 QStringLiteral("%1 rows written to\r%2").arg(kPigeons).arg(file));
         QCOMPARE(asked[0].style, int(MsgInformation));
         // The next export starts in this folder; the keyboard is back on the list.
         QCOMPARE(Settings::value(kExportSection, kExportFolderKey), chosenFolder.path());
