@@ -91,31 +91,33 @@ QString exportFolder() {
     return defaultFolder();
 }
 
-// Asks where the file goes; empty when the user cancels.
+// Asks where the file goes; empty when the user cancels. Replacing a file is asked in the
+// program's own box, like every other question; No opens the save dialog again.
 QString askFileName(const QString& proposedName, QWidget* parent) {
-    QFileDialog dialog(parent, ResText(QStringLiteral("Export to a CSV file"), kBuiltInText),
-                       QDir(exportFolder()).filePath(SafeFileName(proposedName)),
-                       QStringLiteral("CSV files (*.csv)"));
-    // Our own dialog on every desktop: the same keys everywhere, and tests can answer it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without an extension gets ".csv" before the dialog asks about replacing it.
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString file = dialog.selectedFiles().constFirst();
-    if (!file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
-        // "list.txt" becomes "list.txt.csv", a name the dialog has not asked about yet.
-        file += QLatin1String(".csv");
-        if (QFileInfo::exists(file) &&
+    QString proposed = QDir(exportFolder()).filePath(SafeFileName(proposedName));
+    for (;;) {
+        QFileDialog dialog(parent, ResText(QStringLiteral("Export to a CSV file"), kBuiltInText),
+                           proposed, QStringLiteral("CSV files (*.csv)"));
+        // Our own dialog on every desktop: the same keys everywhere, and tests can answer it.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        QString file = dialog.selectedFiles().constFirst();
+        // "list.txt" becomes "list.txt.csv".
+        if (!file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+            file += QLatin1String(".csv");
+        if (!QFileInfo::exists(file) ||
             ShowMessage(ResText(QStringLiteral("%1 already exists.\rDo you want to replace it ?"),
                                 kBuiltInText)
                             .arg(QDir::toNativeSeparators(file)),
-                        MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes)
-            return QString();
+                        MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes)
+            return file;
+        proposed = file;
     }
-    return file;
 }
 
 // Holds the busy mouse pointer while it lives.

@@ -142,6 +142,40 @@ private slots:
         QCOMPARE(screen.focusWidget(), screen.grdInschrijving);
     }
 
+    // A file of the name is replaced only after the program's own question.
+    void replacesAnOlderFileAfterAsking_data() { addEngineRows(); }
+    void replacesAnOlderFileAfterAsking() {
+        QFETCH(QString, engine);
+        AccountsFixture f(engine);
+        KDT_VERIFY_DB(f.temp());
+        CurrentClient.id = f.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
+        f.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
+        QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath("ledger.csv");
+        {
+            QFile older(file);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write(QByteArray(10000, 'x'));
+        }
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        SaveDialogSeen seen;
+        answerSaveDialog(QDir(folder.path()).filePath("ledger"), &seen);
+        MessageSeam::queueAnswers({MsgYes, MsgOk});
+        pressKey(Qt::Key_F9);
+        releaseKey(Qt::Key_F9);
+        const QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].message,
+                 QStringLiteral("%1 already exists.\rDo you want to replace it ?").arg(file));
+        QCOMPARE(asked[0].style, int(MsgYesNo | MsgQuestion));
+        QCOMPARE(asked[1].message, QStringLiteral("1 row written to\r%1").arg(file));
+        const CsvRead read = readCsvFile(file);
+        QCOMPARE(read.lines, (QList<QStringList>{{"Date", "Code", "Description", "Debet", "Credit"},
+                                                 {"14/03/2026", "C005", "FEE", "4", "0"}}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ledger.csv"});
+    }
+
     // Cancel writes nothing and says nothing; a folder no one may write in (not even root) and a
     // list that cannot be read to its end are told, and leave no file, whole or half.
     void nothingWritten_data() {

@@ -21,7 +21,7 @@ struct SaveDialogSeen {
     QStringList filters;
 };
 
-// Types the file's full name into the next save dialog and presses Enter; or, with an empty
+// Puts the file's full name into the next save dialog and presses Enter; or, with an empty
 // target, presses Escape.
 inline void answerSaveDialog(const QString& target, SaveDialogSeen* seen) {
     whenModal([target, seen](QWidget* modal) {
@@ -37,8 +37,9 @@ inline void answerSaveDialog(const QString& target, SaveDialogSeen* seen) {
             QTest::keyClick(name, Qt::Key_Escape);
             return;
         }
-        name->selectAll();
-        QTest::keyClicks(name, target);
+        // Set rather than typed: the completer's list of the folder's files, shown while typing
+        // a name that begins like one of them, would take the Enter.
+        name->setText(target);
         QTest::keyClick(name, Qt::Key_Return);
     });
 }
