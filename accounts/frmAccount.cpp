@@ -7,6 +7,7 @@
 #include "clients/ClientChooser.h"
 #include "core/ProgramState.h"
 #include "ui/AmountText.h"
+#include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
@@ -65,6 +66,7 @@ void frmAccount::buildControls() {
     cmdFilter = ui_->cmdFilter;
     cmdPayment = ui_->cmdPayment;
     cmdClear = ui_->cmdClear;
+    cmdExport = ui_->cmdExport;
     cmdClose = ui_->cmdClose;
 
     connect(cmdNew, &QPushButton::clicked, this, &frmAccount::newEntry);
@@ -73,6 +75,7 @@ void frmAccount::buildControls() {
     connect(cmdFilter, &QPushButton::clicked, this, &frmAccount::filterAccounts);
     connect(cmdPayment, &QPushButton::clicked, this, &frmAccount::addPayment);
     connect(cmdClear, &QPushButton::clicked, this, &frmAccount::clearAccount);
+    connect(cmdExport, &QPushButton::clicked, this, &frmAccount::exportLedger);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -117,6 +120,7 @@ void frmAccount::updateEnabling() {
     cmdEdit->setEnabled(hasEntries);
     cmdDelete->setEnabled(hasEntries);
     cmdPayment->setEnabled(hasEntries);
+    cmdExport->setEnabled(hasEntries);
 }
 
 // The ledger takes its keys when they go down; Enter on the list chooses another client.
@@ -126,7 +130,7 @@ void frmAccount::bindKeys() {
     const std::pair<int, QPushButton*> buttons[] = {
         {Qt::Key_F2, cmdNew},    {Qt::Key_F3, cmdEdit},    {Qt::Key_F4, cmdDelete},
         {Qt::Key_F6, cmdFilter}, {Qt::Key_F7, cmdPayment}, {Qt::Key_F8, cmdClear},
-        {Qt::Key_F12, cmdClose}};
+        {Qt::Key_F9, cmdExport}, {Qt::Key_F12, cmdClose}};
     for (const auto& [key, button] : buttons)
         keys->bind(key, button, ScreenKeys::OnPress);
     keys->setOtherKeys([this](QKeyEvent* event, QWidget* receiver) {
@@ -226,6 +230,14 @@ void frmAccount::filterAccounts() {
         filter_ = ScreenExchange.PassValue2.toInt();
         rebuild();
     }
+    afterAction();
+}
+
+// The entries as listed, under the filter chosen.
+void frmAccount::exportLedger() {
+    const QString client =
+        QStringLiteral("%1 %2").arg(lblNaam->text(), lblVoornaam->text()).simplified();
+    ExportGridToCsv(grdAccount, QStringLiteral("Account %1.csv").arg(client), this);
     afterAction();
 }
 

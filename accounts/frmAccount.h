@@ -17,7 +17,8 @@ class frmAccount;
 namespace kdt {
 
 // The client account ledger of the client in CurrentClient: the entries, their totals and the
-// balance, with New, Edit, Delete, Filter, Payment and Clear Account.
+// balance, with New, Edit, Delete, Filter, Payment, Clear Account and Export (the entries listed,
+// to a CSV file).
 class frmAccount : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
     QPushButton* cmdFilter = nullptr;
     QPushButton* cmdPayment = nullptr;
     QPushButton* cmdClear = nullptr;
+    QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
 
     LedgerModel* model() const { return model_; }
@@ -61,6 +63,7 @@ private:
     void filterAccounts();
     void addPayment();
     void clearAccount();
+    void exportLedger();
     void chooseClient();
     void openEntryDialog(qint32 entryId);
 

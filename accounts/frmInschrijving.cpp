@@ -3,6 +3,7 @@
 
 #include "core/ProgramState.h"
 #include "ui/AmountText.h"
+#include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageIcons.h"
 #include "ui/ScreenKeys.h"
@@ -11,6 +12,7 @@
 #include "ui/TextResources.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -27,12 +29,14 @@ frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
     grdInschrijving = ui_->grdInschrijving;
     cmdSubscribe = ui_->cmdSubscribe;
     cmdCurrentPigeons = ui_->cmdCurrentPigeons;
+    cmdExport = ui_->cmdExport;
     cmdClose = ui_->cmdClose;
     model_ = new SubscriptionListModel(this);
     grdInschrijving->setModel(model_);
     grdInschrijving->setWordWrap(false);
     connect(cmdSubscribe, &QPushButton::clicked, this, &frmInschrijving::subscribe);
     connect(cmdCurrentPigeons, &QPushButton::clicked, this, &frmInschrijving::showCurrentPigeons);
+    connect(cmdExport, &QPushButton::clicked, this, &frmInschrijving::exportList);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     // The screen is activated when the focus comes into it from outside: back from a screen
     // opened over it, or from another window.
@@ -62,6 +66,7 @@ void frmInschrijving::bindKeys() {
     keys->setHome(grdInschrijving);
     keys->bind(Qt::Key_F2, cmdSubscribe, ScreenKeys::OnPress);
     keys->bind(Qt::Key_F8, cmdCurrentPigeons, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F9, cmdExport, ScreenKeys::OnPress);
     keys->bind(Qt::Key_F12, cmdClose, ScreenKeys::OnPress);
 }
 
@@ -116,6 +121,7 @@ void frmInschrijving::updateEnabling() {
     const bool listed = model_->rowCount() > 0;
     cmdSubscribe->setEnabled(listed);
     cmdCurrentPigeons->setEnabled(listed);
+    cmdExport->setEnabled(listed);
 }
 
 int frmInschrijving::currentRow() const {
@@ -185,6 +191,14 @@ void frmInschrijving::showCurrentPigeons() {
     ScreenExchange.PassValue1 = clientId;
     if (currentPigeonsOpener_)
         currentPigeonsOpener_(clientId);
+}
+
+void frmInschrijving::exportList() {
+    ExportGridToCsv(
+        grdInschrijving,
+        QStringLiteral("Subscriptions %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)),
+        this);
+    grdInschrijving->setFocus();
 }
 
 } // namespace kdt

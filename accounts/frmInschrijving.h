@@ -18,7 +18,7 @@ namespace kdt {
 // The subscription list, the way into pigeon entry: every person with each of their
 // subscriptions. Subscribe asks for the housing facility, makes an empty subscription for a
 // person without one, fills CurrentSubscription and opens the pigeon entry screen; the list is
-// read again when the screen is next activated.
+// read again when the screen is next activated. Export writes the list to a CSV file.
 class frmInschrijving : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +43,7 @@ public:
     QTableView* grdInschrijving = nullptr;
     QPushButton* cmdSubscribe = nullptr;
     QPushButton* cmdCurrentPigeons = nullptr;
+    QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
 
     SubscriptionListModel* model() const { return model_; }
@@ -64,6 +65,7 @@ private:
     int currentRow() const;
     void subscribe();
     void showCurrentPigeons();
+    void exportList();
     void fillCurrentSubscription(int row, qint32 subscriptionId);
 
     std::unique_ptr<Ui::frmInschrijving> ui_;

@@ -3,6 +3,7 @@
 
 #include "pigeons/PigeonListPrint.h"
 #include "ui/AmountText.h"
+#include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
@@ -68,6 +69,7 @@ void frmDuivenLijst::buildControls() {
     grdDuif->setModel(model_);
     grdDuif->setWordWrap(false);
     cmdPrint = ui_->cmdPrint;
+    cmdExport = ui_->cmdExport;
     cmdClose = ui_->cmdClose;
     for (int row = 0; row < 4; ++row) {
         const auto find = [this, row](const char* name) {
@@ -85,6 +87,7 @@ void frmDuivenLijst::buildControls() {
             &frmDuivenLijst::showSelectedPigeon);
     connect(model_, &QAbstractItemModel::modelReset, this, &frmDuivenLijst::showSelectedPigeon);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDuivenLijst::printList);
+    connect(cmdExport, &QPushButton::clicked, this, &frmDuivenLijst::exportList);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -93,6 +96,7 @@ void frmDuivenLijst::bindKeys() {
     auto* keys = new ScreenKeys(this);
     keys->setHome(grdDuif);
     keys->bind(Qt::Key_F5, cmdPrint, ScreenKeys::OnPress);
+    keys->bind(Qt::Key_F9, cmdExport, ScreenKeys::OnPress);
     keys->bind(Qt::Key_F12, cmdClose, ScreenKeys::OnPress);
 }
 
@@ -115,6 +119,7 @@ void frmDuivenLijst::loadList() {
 
 void frmDuivenLijst::updateEnabling() {
     cmdPrint->setEnabled(model_->rowCount() > 0);
+    cmdExport->setEnabled(model_->rowCount() > 0);
 }
 
 void frmDuivenLijst::showEvent(QShowEvent* event) {
@@ -197,6 +202,19 @@ void frmDuivenLijst::printList() {
                         MsgExclamation, kMessageTitle);
     }
     updateEnabling();
+}
+
+void frmDuivenLijst::exportList() {
+    ExportGridToCsv(grdDuif, CurrentPigeonsCsvName(*model_), this);
+    updateEnabling();
+}
+
+QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model, const QDate& date) {
+    using C = CurrentPigeonsModel;
+    const QString owner = model.rowCount() > 0
+                              ? joined(model.value(0, C::Naam), model.value(0, C::Voornaam))
+                              : QString();
+    return QStringLiteral("Pigeons %1 %2.csv").arg(owner.simplified(), date.toString(Qt::ISODate));
 }
 
 PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date) {

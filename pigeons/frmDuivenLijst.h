@@ -22,7 +22,8 @@ namespace kdt {
 
 // The current pigeons of one client: the stored pigeons in a grid and, for the selected one, its
 // owner, its race categories and its race results per category. Print [F5] prints the list, Close
-// [F12] closes the screen; both keys act when they go down. The screen changes nothing.
+// [F12] closes the screen, Export [F9] writes the list to a CSV file; the keys act when they go
+// down. The screen changes nothing.
 class frmDuivenLijst : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ public:
     const CurrentPigeonsModel* model() const { return model_; }
     QTableView* grdDuif = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
     // Result rows 0 to 3: Speed, Light Fond, Fond, Large Fond.
     QLabel* lblPoints[4] = {};
@@ -54,6 +56,7 @@ private:
     void clearPigeonPanels();
     void showResults(const PigeonResults& results);
     void printList();
+    void exportList();
 
     std::unique_ptr<Ui::frmDuivenLijst> ui_;
     Database& db_;
@@ -69,6 +72,10 @@ QString groupedWhole(double value);
 // taken from the first pigeon; Save as PDF proposes "Current pigeons <name> <YYYY-MM-DD>.pdf".
 PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model,
                                    const QDate& date = QDate::currentDate());
+
+// The file name Export proposes: "Pigeons <name> <YYYY-MM-DD>.csv".
+QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model,
+                              const QDate& date = QDate::currentDate());
 
 // The screen for the client (IDklant) on the program's database, to be placed on the work area.
 QWidget* createCurrentPigeonsScreen(qint32 clientId);

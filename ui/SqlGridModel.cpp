@@ -176,10 +176,12 @@ void SqlGridModel::fetch(Reach reach, const QVariantList& bounds, int limit) {
             atEnd_ = rows.size() < limit;
         else if (reach == ToTheEnd)
             atEnd_ = true;
+        readFailed_ = false;
         appendRows(std::move(rows), true);
     } catch (const DbError& error) {
         // The grid shows what it has; the failure is told once the view has done its work.
         atEnd_ = true;
+        readFailed_ = true;
         QTimer::singleShot(0, [message = error.message()] {
             ShowMessage(message, MsgExclamation, QStringLiteral("KDT Subscriptions"));
         });
@@ -206,6 +208,7 @@ void SqlGridModel::runQuery(Database& database, GridQuery query) {
     try {
         QVector<QVector<QVariant>> rows = readRows(Page, {}, kPageSize);
         atEnd_ = rows.size() < kPageSize;
+        readFailed_ = false;
         appendRows(std::move(rows), false);
     } catch (...) {
         db_ = shownDb ? shownDb : &database;

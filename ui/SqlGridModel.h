@@ -51,6 +51,9 @@ public:
     QVariant rawValue(int row, int column) const;
     // Reads every row that is left, in one statement.
     void fetchAll();
+    // True when the last read of further rows failed: the grid then lists fewer rows than the
+    // query has (the failure is told to the user).
+    bool readFailed() const { return readFailed_; }
     // Reads up to so many further rows, in one statement (reading ahead while the user is idle).
     void readAhead(int rows);
     // The row of the record whose column (a record number) holds the value, reading on to it in
@@ -85,6 +88,7 @@ private:
     QStringList fieldNames_;
     QVector<QVector<QVariant>> rows_; // the columns, then the order keys
     bool atEnd_ = true;
+    bool readFailed_ = false;
     bool resetting_ = false;
     QHash<int, QVariant> headers_;
 };
