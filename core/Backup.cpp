@@ -219,6 +219,59 @@ private:
     bool ended_ = false;
 };
 
+void removeWithJournal(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+QString utcNow() {
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+}
+
+QString insertBackupInfo() {
+    return QStringLiteral("INSERT INTO BackupInfo (Version, SourceEngine, Source, TakenUtc) "
+                          "VALUES (?, ?, ?, ?)");
+}
+
+QVariantList backupInfoValues(const BackupInfo& info) {
+    return {info.version, info.sourceEngine, info.source, info.takenUtc};
+}
+
+// A SQLite source is copied by the engine itself (VACUUM INTO) to a file beside the part file,
+// in one read transaction: the writers wait for that copy only, a second or so for a centre of
+// 200,000 pigeons, not for the rows going into the backup's tables one by one afterwards.
+void copyFromSqlite(Database& source, Database& copy, const QString& part,
+                    const QList<LayoutTable>& layout, CopyReport& report) {
+    const QString stage = part + QStringLiteral(".stage");
+    removeWithJournal(stage);
+    try {
+        report.info.takenUtc = utcNow();
+        source.run(QStringLiteral("VACUUM INTO ?"), {stage});
+        copy.run(QStringLiteral("ATTACH DATABASE ? AS stage"), {stage});
+        {
+            Transaction writing(copy);
+            for (const LayoutTable& table : layout) {
+                const QString columns = table.columns.join(QLatin1String(", "));
+                copy.run(QStringLiteral("DELETE FROM main.%1").arg(table.name));
+                QString rows = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM stage.%1")
+                                   .arg(table.name, columns);
+                if (!table.key.isEmpty())
+                    rows += QStringLiteral(" ORDER BY ") + table.key.join(QLatin1String(", "));
+                copy.run(rows);
+                report.tables.append(
+                    {table.name, copy.scalar(QStringLiteral("SELECT changes()")).toLongLong()});
+            }
+            copy.run(insertBackupInfo(), backupInfoValues(report.info));
+            writing.commit();
+        }
+        copy.run(QStringLiteral("DETACH DATABASE stage"));
+    } catch (...) {
+        removeWithJournal(stage);
+        throw;
+    }
+    removeWithJournal(stage);
+}
+
 void openSqlite(Database& database, const QString& path) {
     DatabaseTarget target;
     target.engine = Engine::SQLite;
@@ -226,11 +279,6 @@ void openSqlite(Database& database, const QString& path) {
     QString error;
     if (!database.openRaw(target, &error))
         throw DbError(QStringLiteral("%1 cannot be opened: %2").arg(path, error));
-}
-
-void removeWithJournal(const QString& path) {
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
 }
 
 // Puts a file's bytes (or a folder's entries) on the disk before the program goes on.
@@ -280,25 +328,23 @@ CopyReport writeBackup(Database& source, const QString& file) {
                                 "TakenUtc VARCHAR(30) NOT NULL)"));
         const QList<LayoutTable> layout = readLayout(copy);
 
-        Transaction writing(copy);
-        {
-            report.info.version = version;
-            report.info.sourceEngine = engineName(source.engine());
-            report.info.source = source.engine() == Engine::SQLite
-                                     ? QFileInfo(source.target().path).absoluteFilePath()
-                                     : source.target().describe();
-            report.info.takenUtc =
-                QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+        report.info.version = version;
+        report.info.sourceEngine = engineName(source.engine());
+        report.info.source = source.engine() == Engine::SQLite
+                                 ? QFileInfo(source.target().path).absoluteFilePath()
+                                 : source.target().describe();
+        if (source.engine() == Engine::SQLite) {
+            copyFromSqlite(source, copy, part, layout, report);
+        } else {
+            Transaction writing(copy);
+            report.info.takenUtc = utcNow();
             ReadSnapshot snapshot(source);
             for (const LayoutTable& table : layout)
                 report.tables.append({table.name, copyRows(table, source, copy, toBackupValue)});
             snapshot.end();
+            copy.run(insertBackupInfo(), backupInfoValues(report.info));
+            writing.commit();
         }
-        copy.run(QStringLiteral("INSERT INTO BackupInfo (Version, SourceEngine, Source, TakenUtc) "
-                                "VALUES (?, ?, ?, ?)"),
-                 {report.info.version, report.info.sourceEngine, report.info.source,
-                  report.info.takenUtc});
-        writing.commit();
         copy.close();
         if (!syncToDisk(part, false))
             throw DbError(QStringLiteral("%1 cannot be written to the disk: %2")
