@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -125,34 +126,45 @@ QString selectStatement(const LayoutTable& table) {
     return sql;
 }
 
-QString insertStatement(const LayoutTable& table) {
+// An insert of `rows` rows at once: a statement per row would make a round trip to a server for
+// each of a million rows.
+QString insertStatement(const LayoutTable& table, int rows) {
     QStringList marks;
     for (qsizetype i = 0; i < table.columns.size(); ++i)
         marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table.name, table.columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    const QString row = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
+    QStringList values;
+    for (int r = 0; r < rows; ++r)
+        values << row;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(table.name, table.columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
 }
 
 using Convert = std::function<QVariant(const QVariant& value, const QString& type)>;
 
-// Copies the rows of one table, in key order; the caller holds both transactions.
+// Copies the rows of one table, in key order, a batch of rows per statement (about a thousand
+// values, well within either engine's limit); the caller holds both transactions.
 qint64 copyRows(const LayoutTable& table, const Database& from, Database& to,
                 const Convert& convert) {
     to.run(QStringLiteral("DELETE FROM %1").arg(table.name)); // the row installSchema wrote
-    const QString insert = insertStatement(table);
+    const int batchRows = std::max(1, 1000 / int(table.columns.size()));
+    const QString batchInsert = insertStatement(table, batchRows);
     QSqlQuery rows = readRows(from, selectStatement(table));
     qint64 copied = 0;
-    QVariantList values;
-    values.reserve(table.columns.size());
+    QVariantList batch;
+    batch.reserve(batchRows * table.columns.size());
     while (rows.next()) {
-        values.clear();
         for (qsizetype c = 0; c < table.columns.size(); ++c)
-            values << convert(rows.value(int(c)), table.types[c]);
-        to.runPrepared(insert, values);
-        ++copied;
+            batch << convert(rows.value(int(c)), table.types[c]);
+        if (++copied % batchRows == 0) {
+            to.runPrepared(batchInsert, batch);
+            batch.clear();
+        }
     }
     if (rows.lastError().isValid())
         throw DbError(sqlError(rows.lastError()));
+    if (!batch.isEmpty())
+        to.runPrepared(insertStatement(table, int(copied % batchRows)), batch);
     return copied;
 }
 
