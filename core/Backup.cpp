@@ -205,15 +205,12 @@ Convert toTargetValue(Engine engine) {
     };
 }
 
-// One read of the source that sees one moment of it from the first statement to the last:
-// PostgreSQL's repeatable read (writers go on), SQLite's read transaction (it holds the shared
-// lock: a writer's commit waits on its busy timeout until the read ends).
+// One read of a PostgreSQL source that sees one moment of it from the first statement to the
+// last (repeatable read), while the writers go on.
 class ReadSnapshot {
 public:
     explicit ReadSnapshot(Database& database) : database_(database) {
-        database_.run(database_.engine() == Engine::PostgreSQL
-                          ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")
-                          : QStringLiteral("BEGIN"));
+        database_.run(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
     }
     ~ReadSnapshot() {
         if (!ended_)
@@ -348,6 +345,7 @@ CopyReport writeBackup(Database& source, const QString& file) {
         if (source.engine() == Engine::SQLite) {
             copyFromSqlite(source, copy, part, layout, report);
         } else {
+            // Row by row through the program, converting PostgreSQL's values to the file's.
             Transaction writing(copy);
             report.info.takenUtc = utcNow();
             ReadSnapshot snapshot(source);

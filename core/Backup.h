@@ -31,10 +31,11 @@ struct CopyReport {
 
 // Copies every row of every table of the source's layout into a new backup file at `file`. All of
 // it is read in one snapshot of the source, so a backup taken while the programs write holds each
-// of their saves whole or not at all (on PostgreSQL the writers go on; on SQLite they wait for the
-// read to end). It is written to `file`.part and renamed over `file` only when complete: a failed
-// backup leaves no half file and an older backup of that name as it was. Columns the engine
-// computes are not copied. A failure throws DbError.
+// of their saves whole or not at all (on PostgreSQL the writers go on; on SQLite they wait while
+// the engine copies the file, beside the part file as `file`.part.stage, in one read). It is
+// written to `file`.part and renamed over `file` only when complete: a failed backup leaves no half
+// file and an older backup of that name as it was. Columns the engine computes are not copied. A
+// failure throws DbError.
 CopyReport writeBackup(Database& source, const QString& file);
 
 // Reads what a backup file says of itself; false with the reason when the file is none.
