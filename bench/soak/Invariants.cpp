@@ -26,14 +26,10 @@ struct Reported {
     QMap<QString, int> newIds;        // "table id" reported new, with how often
 };
 
-void read(const QString& path, Reported& r, SoakReport& report) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        report.violations << QStringLiteral("journal %1 cannot be read").arg(path);
-        return;
-    }
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+void parse(const QString& text, Reported& r, SoakReport& report) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
         const QStringList f = line.split(QLatin1Char(' '));
         const QString kind = f.value(0);
         if (kind.isEmpty())
@@ -92,18 +88,10 @@ void check(SoakReport& report, bool holds, const QString& violation) {
         report.violations << violation;
 }
 
-} // namespace
-
-SoakReport checkSoak(Database& db, const QStringList& journals) {
-    SoakReport report;
-    Reported r;
-    for (const QString& path : journals)
-        read(path, r, report);
-
-    for (auto it = r.newIds.cbegin(); it != r.newIds.cend(); ++it)
-        check(report, it.value() == 1,
-              QStringLiteral("%1 was reported new %2 times").arg(it.key()).arg(it.value()));
-
+// Every save reported is there: clients with the number they were told, contacts, entries
+// (those reported deleted gone; those in `deletedLater` may be either), subscriptions.
+void checkSavesPresent(Database& db, const Reported& r, const QSet<qint32>& deletedLater,
+                       SoakReport& report) {
     QHash<qint32, QString> storedNumbers;
     QSqlQuery clients = db.run(QStringLiteral("SELECT IDklant, Kontakt, klantnummer FROM Klanten"));
     QSet<qint32> storedContacts;
@@ -124,6 +112,59 @@ SoakReport checkSoak(Database& db, const QStringList& journals) {
     for (const qint32 id : r.contacts)
         check(report, storedNumbers.contains(id),
               QStringLiteral("contact %1 reported saved is missing").arg(id));
+
+    QSet<qint32> entries;
+    QSqlQuery rows = db.run(QStringLiteral("SELECT IDrekening FROM RekeningCourant"));
+    while (rows.next())
+        entries.insert(rows.value(0).toInt());
+    for (auto it = r.initialCredit.cbegin(); it != r.initialCredit.cend(); ++it) {
+        const qint32 id = it.key();
+        if (r.deleted.contains(id))
+            check(report, !entries.contains(id),
+                  QStringLiteral("entry %1 reported deleted is still there").arg(id));
+        else if (!deletedLater.contains(id))
+            check(report, entries.contains(id),
+                  QStringLiteral("entry %1 reported saved is missing").arg(id));
+    }
+
+    QSet<qint32> subscriptions;
+    QSqlQuery stored = db.run(QStringLiteral("SELECT IDInschrijving FROM Inschrijving"));
+    while (stored.next())
+        subscriptions.insert(stored.value(0).toInt());
+    for (auto it = r.subscriptions.cbegin(); it != r.subscriptions.cend(); ++it)
+        check(report, subscriptions.contains(it.key()),
+              QStringLiteral("subscription %1 reported saved is missing").arg(it.key()));
+}
+
+QStringList readJournals(const QStringList& paths, SoakReport& report) {
+    QStringList texts;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            report.violations << QStringLiteral("journal %1 cannot be read").arg(path);
+        else
+            texts << QString::fromUtf8(file.readAll());
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList readJournalTexts(const QStringList& paths) {
+    SoakReport ignored;
+    return readJournals(paths, ignored);
+}
+
+QSet<qint32> deletedEntries(const QStringList& journalTexts) {
+    Reported r;
+    SoakReport ignored;
+    for (const QString& text : journalTexts)
+        parse(text, r, ignored);
+    return r.deleted;
+}
+
+SoakReport checkConsistency(Database& db) {
+    SoakReport report;
     QSqlQuery shared = db.run(
         QStringLiteral("SELECT klantnummer, COUNT(*) FROM Klanten WHERE TRIM(klantnummer) <> '' "
                        "GROUP BY klantnummer HAVING COUNT(*) > 1"));
@@ -133,27 +174,75 @@ SoakReport checkSoak(Database& db, const QStringList& journals) {
                                  .arg(shared.value(0).toString())
                                  .arg(shared.value(1).toInt());
 
-    QHash<qint32, std::pair<double, double>> entries; // credit, debet
-    QHash<qint32, QString> entryCodes;
-    QHash<qint32, int> bookings; // IDInschrijving -> its "C001" entries
-    QSqlQuery rows =
-        db.run(QStringLiteral("SELECT IDrekening, Credit, Debet, Code, Info FROM RekeningCourant"));
-    while (rows.next()) {
-        const qint32 id = rows.value(0).toInt();
-        entries.insert(id, {rows.value(1).toDouble(), rows.value(2).toDouble()});
-        if (rows.value(3).toString() == QLatin1String("C001") && !rows.value(4).isNull())
-            bookings[rows.value(4).toInt()] += 1;
+    // A subscription and its "C001" entry are written together: each has the other, for the
+    // same client, the entry charging the pigeons at the subscription's price.
+    struct Booking {
+        qint32 entry;
+        qint32 client;
+        double debet;
+    };
+    QMultiHash<qint32, Booking> bookings; // IDInschrijving -> its "C001" entries
+    QSqlQuery rows = db.run(QStringLiteral(
+        "SELECT IDrekening, Info, IDklant, Debet FROM RekeningCourant WHERE Code = 'C001'"));
+    while (rows.next())
+        bookings.insert(rows.value(1).toInt(),
+                        {rows.value(0).toInt(), rows.value(2).toInt(), rows.value(3).toDouble()});
+    QSet<qint32> subscriptions;
+    QSqlQuery stored =
+        db.run(QStringLiteral("SELECT IDInschrijving, IDklant, Duiven, Prijs FROM Inschrijving"));
+    while (stored.next()) {
+        const qint32 id = stored.value(0).toInt();
+        subscriptions.insert(id);
+        const QList<Booking> found = bookings.values(id);
+        check(report, found.size() == 1,
+              QStringLiteral("subscription %1 has %2 \"C001\" entries").arg(id).arg(found.size()));
+        if (found.size() != 1)
+            continue;
+        const double charge = double(float(stored.value(2).toInt()) * stored.value(3).toFloat());
+        check(report, found[0].client == stored.value(1).toInt() && found[0].debet == charge,
+              QStringLiteral("subscription %1: its entry %2 charges %3 to client %4")
+                  .arg(id)
+                  .arg(found[0].entry)
+                  .arg(found[0].debet)
+                  .arg(found[0].client));
     }
+    for (auto it = bookings.cbegin(); it != bookings.cend(); ++it)
+        check(report, subscriptions.contains(it.key()),
+              QStringLiteral("entry %1 books subscription %2, which is missing")
+                  .arg(it->entry)
+                  .arg(it.key()));
+    return report;
+}
+
+SoakReport checkSavedBefore(Database& db, const QStringList& journalTexts,
+                            const QSet<qint32>& deletedLater) {
+    SoakReport report;
+    Reported r;
+    for (const QString& text : journalTexts)
+        parse(text, r, report);
+    checkSavesPresent(db, r, deletedLater, report);
+    return report;
+}
+
+SoakReport checkSoak(Database& db, const QStringList& journals) {
+    SoakReport report;
+    Reported r;
+    for (const QString& text : readJournals(journals, report))
+        parse(text, r, report);
+
+    for (auto it = r.newIds.cbegin(); it != r.newIds.cend(); ++it)
+        check(report, it.value() == 1,
+              QStringLiteral("%1 was reported new %2 times").arg(it.key()).arg(it.value()));
+    checkSavesPresent(db, r, {}, report);
+
+    QHash<qint32, std::pair<double, double>> entries; // credit, debet
+    QSqlQuery rows =
+        db.run(QStringLiteral("SELECT IDrekening, Credit, Debet FROM RekeningCourant"));
+    while (rows.next())
+        entries.insert(rows.value(0).toInt(), {rows.value(1).toDouble(), rows.value(2).toDouble()});
     for (auto it = r.initialCredit.cbegin(); it != r.initialCredit.cend(); ++it) {
         const qint32 id = it.key();
-        if (r.deleted.contains(id)) {
-            check(report, !entries.contains(id),
-                  QStringLiteral("entry %1 reported deleted is still there").arg(id));
-            continue;
-        }
-        check(report, entries.contains(id),
-              QStringLiteral("entry %1 reported saved is missing").arg(id));
-        if (entries.contains(id) && !r.edited.contains(id)) {
+        if (entries.contains(id) && !r.deleted.contains(id) && !r.edited.contains(id)) {
             const double expected = it.value() + r.payments.value(id);
             check(report, entries.value(id).first == expected,
                   QStringLiteral("entry %1 holds credit %2, the desks took %3")
@@ -168,30 +257,25 @@ SoakReport checkSoak(Database& db, const QStringList& journals) {
 
     QSqlQuery subscriptions =
         db.run(QStringLiteral("SELECT IDInschrijving, DuivenIn FROM Inschrijving"));
-    QSet<qint32> storedSubscriptions;
     while (subscriptions.next()) {
         const qint32 id = subscriptions.value(0).toInt();
-        storedSubscriptions.insert(id);
-        check(report, bookings.value(id) == 1,
-              QStringLiteral("subscription %1 has %2 \"C001\" entries")
-                  .arg(id)
-                  .arg(bookings.value(id)));
         check(report, subscriptions.value(1).toInt() == r.pigeonsStored.value(id),
               QStringLiteral("subscription %1 has DuivenIn %2, the desks stored %3 pigeons")
                   .arg(id)
                   .arg(subscriptions.value(1).toInt())
                   .arg(r.pigeonsStored.value(id)));
     }
-    for (auto it = r.subscriptions.cbegin(); it != r.subscriptions.cend(); ++it) {
-        check(report, storedSubscriptions.contains(it.key()),
-              QStringLiteral("subscription %1 reported saved is missing").arg(it.key()));
+    for (auto it = r.subscriptions.cbegin(); it != r.subscriptions.cend(); ++it)
         check(report,
               entries.value(it->entry).second == double(float(it->pigeons) * float(it->price)),
               QStringLiteral("subscription %1: its entry %2 charges %3")
                   .arg(it.key())
                   .arg(it->entry)
                   .arg(entries.value(it->entry).second));
-    }
+
+    const SoakReport consistency = checkConsistency(db);
+    report.checks += consistency.checks;
+    report.violations << consistency.violations;
     return report;
 }
 

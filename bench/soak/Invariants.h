@@ -3,6 +3,7 @@
 #include "core/Database.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 namespace kdt::soak {
@@ -22,5 +23,25 @@ struct SoakReport {
 // pigeons; every payment counted (on entries nobody edited); DuivenIn equal to the pigeons
 // reported stored for the subscription.
 SoakReport checkSoak(Database& db, const QStringList& journals);
+
+// The rules that hold for every committed state of a soaked database, with or without the
+// journals (a copy restored from a backup taken while the desks worked): no client number held
+// twice; every subscription with its one "C001" entry, for its client, charging its pigeons at
+// its price; every "C001" entry booking a subscription that is there. (DuivenIn is checked
+// against the journals only: no column ties a pigeon to its subscription.)
+SoakReport checkConsistency(Database& db);
+
+// The journals' texts as they are now; a save is journaled once committed, so every line read
+// here was saved before anything that starts afterwards.
+QStringList readJournalTexts(const QStringList& paths);
+// The account entries the journals report deleted.
+QSet<qint32> deletedEntries(const QStringList& journalTexts);
+
+// Every save the journal texts report is present in `db` (clients with the number they were
+// told, contacts, subscriptions, account entries, and entries reported deleted gone), for a copy
+// taken after the texts were read. Entries in `deletedLater` (deleted after the texts were read,
+// perhaps before the copy) may be present or not.
+SoakReport checkSavedBefore(Database& db, const QStringList& journalTexts,
+                            const QSet<qint32>& deletedLater);
 
 } // namespace kdt::soak

@@ -1,6 +1,6 @@
 // kdt-soak: several desks work on one database at random for a while; then every save they were
 // told of is checked against what the database holds.
-//   kdt-soak DATABASE [--processes N] [--seconds T] [--clients N]
+//   kdt-soak DATABASE [--processes N] [--seconds T] [--clients N] [--pause MS]
 // DATABASE is a new SQLite file or an empty PostgreSQL database (postgresql://user@host:port/db).
 #include "bench/soak/DeskWork.h"
 #include "bench/soak/Invariants.h"
@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <cstdio>
 
 using namespace kdt;
@@ -28,7 +29,8 @@ QTextStream& out() {
 }
 
 // One desk: random work until the time is up.
-int runDesk(const QString& setting, int desk, qint64 seconds, const QString& journalPath) {
+int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
+            const QString& journalPath) {
     Database db;
     QString error;
     if (!db.open(setting, &error)) {
@@ -60,6 +62,8 @@ int runDesk(const QString& setting, int desk, qint64 seconds, const QString& jou
             journal.write(
                 QStringLiteral("error %1: %2").arg(chosen->name, e.message().simplified()));
         }
+        if (pauseMs > 0)
+            QThread::msleep(pauseMs);
     }
     return 0;
 }
@@ -102,15 +106,18 @@ int main(int argc, char* argv[]) {
     parser.addOption({"processes", "desks working at once (default 8)", "N", "8"});
     parser.addOption({"seconds", "how long they work (default 60)", "T", "60"});
     parser.addOption({"clients", "clients and contacts to start with (default 200)", "N", "200"});
-    parser.addOption({"desk", "(internal) run as desk N", "N"});
-    parser.addOption({"journal", "(internal) the desk's journal", "FILE"});
+    parser.addOption({"pause", "each desk's pause after each save, in ms (default 0)", "MS", "0"});
+    parser.addOption(
+        {"desk", "run as desk N alone, writing its journal (no seeding, no check)", "N"});
+    parser.addOption({"journal", "with --desk: the desk's journal", "FILE"});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     const QString setting = parser.positionalArguments().first();
     const qint64 seconds = parser.value("seconds").toLongLong();
     if (parser.isSet("desk"))
-        return runDesk(setting, parser.value("desk").toInt(), seconds, parser.value("journal"));
+        return runDesk(setting, parser.value("desk").toInt(), seconds,
+                       parser.value("pause").toInt(), parser.value("journal"));
 
     const int processes = parser.value("processes").toInt();
     QTemporaryDir journals;
@@ -130,7 +137,7 @@ int main(int argc, char* argv[]) {
         desk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         desk->start(QCoreApplication::applicationFilePath(),
                     {setting, "--desk", QString::number(d), "--seconds", QString::number(seconds),
-                     "--journal", paths.last()});
+                     "--pause", parser.value("pause"), "--journal", paths.last()});
         desks << desk;
     }
     int failedDesks = 0;

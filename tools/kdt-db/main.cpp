@@ -1,5 +1,6 @@
-// kdt-db: creates the delivered database (empty, with demo data, or with benchmark data) and
-// writes the configuration file KDT.CNF.
+// kdt-db: creates the delivered database (empty, with demo data, or with benchmark data), writes
+// the configuration file KDT.CNF, and backs a database up and restores it.
+#include "core/Backup.h"
 #include "core/ConfigFile.h"
 #include "core/Database.h"
 #include "core/Schema.h"
@@ -33,10 +34,13 @@ Commands:
   demo TARGET          the delivered database with demo data to try every screen
   bench TARGET         the delivered database with large data for benchmarks
   upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
   config FOLDER        writes KDT.CNF into FOLDER
 
 TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
-must exist and be empty; the password comes from ~/.pgpass or PGPASSWORD).
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
 Run "kdt-db COMMAND --help" for the options of a command.
 )";
 
@@ -248,6 +252,127 @@ int configCommand(const QStringList& arguments) {
     return 0;
 }
 
+void printTables(const CopyReport& report) {
+    for (const CopyReport::Table& table : report.tables)
+        out() << "  " << table.name.leftJustified(20)
+              << QString::number(table.rows).rightJustified(10) << " rows\n";
+}
+
+int backupCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Copies every row of every table of the database at TARGET into FILE, a SQLite file that "
+        "records the layout version, where and when it was taken (table BackupInfo). The rows are "
+        "read in one snapshot, so a backup taken while the programs work holds each of their "
+        "saves whole or not at all. FILE is written beside itself (FILE.part) and replaces an "
+        "existing FILE only once complete: a failed backup leaves an older FILE as it was.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    parser.addPositionalArgument("FILE", "the backup file to write (replaced when it exists)");
+    parser.process(QStringList{"kdt-db backup"} + arguments);
+    if (parser.positionalArguments().size() != 2) {
+        err() << "kdt-db backup: give TARGET and FILE (see --help).\n";
+        return 2;
+    }
+    const QString file = parser.positionalArguments().at(1);
+    DatabaseTarget target;
+    QString error;
+    if (!DatabaseTarget::parse(parser.positionalArguments().first(), &target, &error)) {
+        err() << "kdt-db: " << error << "\n";
+        return 1;
+    }
+    if (target.engine == Engine::SQLite && !QFileInfo(target.path).isFile()) {
+        err() << "kdt-db: " << target.path << " does not exist.\n";
+        return 1;
+    }
+    const QFileInfo fileInfo(file);
+    if (!QFileInfo(fileInfo.absolutePath()).isDir() || fileInfo.isDir()) {
+        err() << "kdt-db: " << file << " cannot be written: "
+              << (fileInfo.isDir() ? "it is a folder" : "its folder does not exist") << ".\n";
+        return 1;
+    }
+    if (target.engine == Engine::SQLite &&
+        QFileInfo(target.path).canonicalFilePath() == fileInfo.canonicalFilePath()) {
+        err() << "kdt-db: the backup cannot replace the database it copies.\n";
+        return 1;
+    }
+    Database database;
+    if (!database.openRaw(target, &error)) {
+        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    CopyReport report;
+    try {
+        report = writeBackup(database, file);
+    } catch (const DbError& e) {
+        err() << "kdt-db: " << e.message() << "\nNo backup was written"
+              << (QFileInfo::exists(file) ? "; the older " + file + " is as it was" : QString())
+              << ".\n";
+        return 1;
+    }
+    printTables(report);
+    out() << "Backed up " << report.info.source << " (layout version " << report.info.version
+          << ", " << report.info.takenUtc << ") to " << file << ": " << report.totalRows()
+          << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
+    return 0;
+}
+
+int restoreCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either "
+        "engine to either engine: the tables of the backup's layout version and every row, in one "
+        "transaction. TARGET must be new (a file that does not exist, or an empty PostgreSQL "
+        "database); on a failure nothing is left of it. A backup of an older layout is restored "
+        "as it is and then needs kdt-db upgrade TARGET.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("FILE", "a backup file");
+    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    parser.process(QStringList{"kdt-db restore"} + arguments);
+    if (parser.positionalArguments().size() != 2) {
+        err() << "kdt-db restore: give FILE and TARGET (see --help).\n";
+        return 2;
+    }
+    const QString file = parser.positionalArguments().first();
+    const QString text = parser.positionalArguments().at(1);
+    BackupInfo info;
+    QString error;
+    if (!readBackupInfo(file, &info, &error)) {
+        err() << "kdt-db: " << error << " Nothing was changed.\n";
+        return 1;
+    }
+    if (info.version > kSchemaVersion) {
+        err() << "kdt-db: " << file << " has layout version " << info.version
+              << ", newer than this release knows (" << kSchemaVersion
+              << "); restore it with that release. Nothing was changed.\n";
+        return 1;
+    }
+    Database database;
+    if (!openNewTarget(text, database))
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    CopyReport report;
+    try {
+        report = restoreBackup(file, database);
+    } catch (const DbError& e) {
+        err() << "kdt-db: " << e.message() << "\nNothing was restored.\n";
+        removeFailedFile(text, database);
+        return 1;
+    }
+    printTables(report);
+    out() << "Restored " << database.target().describe() << " from " << file << " (taken of "
+          << info.source << " at " << info.takenUtc << "): " << report.totalRows() << " rows in "
+          << timer.elapsed() / 1000.0 << " s.\n";
+    if (info.version < kSchemaVersion)
+        out() << "The backup has layout version " << info.version << "; this release needs "
+              << kSchemaVersion << ". Next: kdt-db upgrade " << database.target().describe()
+              << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -266,6 +391,10 @@ int main(int argc, char* argv[]) {
         return configCommand(arguments);
     if (command == QLatin1String("upgrade"))
         return upgradeCommand(arguments);
+    if (command == QLatin1String("backup"))
+        return backupCommand(arguments);
+    if (command == QLatin1String("restore"))
+        return restoreCommand(arguments);
     err() << "kdt-db: unknown command \"" << command << "\".\n" << kUsage;
     return 2;
 }
