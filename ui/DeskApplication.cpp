@@ -28,7 +28,7 @@ void reportUnhandledFailure(const DbError& error, const QString& title) {
 }
 
 QString deskVersion() {
-    return QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR);
+    return QStringLiteral(KDT_VERSION);
 }
 
 std::optional<QString> answerCommandLine(const DeskProgram& program, const QStringList& arguments) {

@@ -5,6 +5,7 @@
 #include "subscriptions/frmMenu.h"
 #include "subscriptions/mdiBack.h"
 #include "tests/support/TestSupport.h"
+#include "ui/DeskApplication.h"
 #include "ui/ShowMessage.h"
 
 #include <QDir>
@@ -255,8 +256,7 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("firstLine");
-        const QString version =
-            QStringLiteral(" %1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR);
+        const QString version = QLatin1Char(' ') + deskVersion();
         for (const QString program : {"Subscriptions", "Subscribing", "Loftsync"}) {
             QTest::addRow("%s --version", qPrintable(program))
                 << program << QStringList{"--version"} << program + version;
