@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "ui/ShowMessage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +31,8 @@ bool isSet(const char* section, const char* key) {
 // start-up that is cut short never leaves a half-made KDT.MDB behind; when another program of
 // the desk made one meanwhile, that one is kept.
 bool createDeliveredDatabase(const QString& path, QString* failure) {
-    const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
+    const QString building =
+        QStringLiteral("%1.%2.new").arg(path).arg(QCoreApplication::applicationPid());
     QString error;
     {
         Database database;

@@ -198,21 +198,31 @@ private slots:
     }
 
     // Where anything is set or found, nothing is created: a missing database stays an error.
+    // A user's folder that cannot be made ends the start-up with its name.
     void nothingIsCreatedBesideWhatIsSetOrFound_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("cause");
         QTest::newRow("database set, file missing") << "database"
-                                                    << "elsewhere/KDT.MDB";
+                                                    << "elsewhere/KDT.MDB"
+                                                    << "does not exist";
         QTest::newRow("root set, database not") << "root"
-                                                << "/KDT/KDT.MDB";
+                                                << "/KDT/KDT.MDB"
+                                                << "does not exist";
         QTest::newRow("user's folder holds KDT.CNF only") << "userconfig"
-                                                          << "/KDT/KDT.MDB";
+                                                          << "/KDT/KDT.MDB"
+                                                          << "does not exist";
         QTest::newRow("program folder holds KDT.CNF only") << "programconfig"
-                                                           << "program/KDT.MDB";
+                                                           << "program/KDT.MDB"
+                                                           << "does not exist";
+        QTest::newRow("a file in the way of the user's folder") << "blocked"
+                                                                << "share/KDT"
+                                                                << "cannot be created";
     }
     void nothingIsCreatedBesideWhatIsSetOrFound() {
         QFETCH(QString, kind);
         QFETCH(QString, named);
+        QFETCH(QString, cause);
         test::FreshHome home;
         const QString programFolder = home.path() + "/program";
         QVERIFY(QDir().mkpath(programFolder));
@@ -223,13 +233,15 @@ private slots:
         } else if (kind == "userconfig") {
             QVERIFY(QDir().mkpath(home.deskFolder()));
             writeFile(QDir(home.deskFolder()).filePath(kConfigFileName), QByteArray());
+        } else if (kind == "blocked") {
+            QVERIFY(QDir().mkpath(QFileInfo(home.deskFolder()).path()));
+            writeFile(home.deskFolder(), "not a folder");
         } else {
             writeFile(QDir(programFolder).filePath(kConfigFileName), QByteArray());
         }
         QString failure;
         QVERIFY(!startSubscriptions(&failure, programFolder));
-        QVERIFY2(failure.contains(named) && failure.contains("does not exist"),
-                 qPrintable(failure));
+        QVERIFY2(failure.contains(named) && failure.contains(cause), qPrintable(failure));
         QVERIFY(MessageSeam::asked().isEmpty());
         QVERIFY(!QFileInfo::exists(QDir(home.deskFolder()).filePath("KDT.MDB")));
     }
