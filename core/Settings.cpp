@@ -1,6 +1,8 @@
 #include "core/Settings.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace kdt::Settings {
 
@@ -37,6 +39,12 @@ void setValue(const QString& section, const QString& key, const QString& value) 
 
 QString filePath() {
     return store().fileName();
+}
+
+// Named like the settings' folder, whichever program asks: every program of the desk shares it.
+QString dataFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("KDT"));
 }
 
 } // namespace kdt::Settings

@@ -13,6 +13,9 @@ QString value(const QString& section, const QString& key, const QString& default
 bool contains(const QString& section, const QString& key);
 void setValue(const QString& section, const QString& key, const QString& value);
 QString filePath();
+// The user's own data folder of the application, beside the settings: ~/.local/share/KDT (or
+// $XDG_DATA_HOME/KDT). Not created here.
+QString dataFolder();
 } // namespace Settings
 
 } // namespace kdt

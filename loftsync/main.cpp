@@ -4,7 +4,9 @@
 #include "ui/DeskApplication.h"
 
 int main(int argc, char* argv[]) {
-    kdt::DeskApplication app(argc, argv, QStringLiteral("Loftsync"));
-    app.setApplicationName(QStringLiteral("Loftsync"));
-    return kdt::runLoftsync(app);
+    return kdt::runDeskProgram(argc, argv,
+                               {QStringLiteral("Loftsync"), QStringLiteral("Loftsync"),
+                                QStringLiteral("Sends the basketed pigeons of a release from the "
+                                               "basket file to the race clock.")},
+                               kdt::runLoftsync);
 }

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscribing/frmsubscribing.h"
+#include "ui/DeskFolder.h"
 #include "ui/ShowMessage.h"
 
 #include <QApplication>
@@ -36,8 +37,11 @@ std::unique_ptr<frmsubscribing> startSubscribing(QString* failure, const QString
     const QString programFolder =
         folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
     DecimalSeparator = decimalSeparatorOfSystem();
+    QString defaultFolder;
+    if (!prepareDeskFolder(programFolder, QStringLiteral("Subscriptions"), &defaultFolder, failure))
+        return nullptr;
     DatabasePath = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"),
-                                   QDir(programFolder).filePath(QStringLiteral("KDT.MDB")));
+                                   QDir(defaultFolder).filePath(QStringLiteral("KDT.MDB")));
 
     Database& database = bandProgramDatabase();
     QString error;

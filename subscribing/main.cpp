@@ -4,6 +4,9 @@
 
 int main(int argc, char* argv[]) {
     // This program's messages are titled "Subscriptions".
-    kdt::DeskApplication app(argc, argv, QStringLiteral("Subscriptions"));
-    return kdt::runSubscribing(app);
+    return kdt::runDeskProgram(argc, argv,
+                               {QStringLiteral("Subscribing"), QStringLiteral("Subscriptions"),
+                                QStringLiteral("Enters the federation band numbers of a fancier's "
+                                               "pigeons and links their electronic rings.")},
+                               kdt::runSubscribing);
 }

@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscriptions/mdiBack.h"
+#include "ui/DeskFolder.h"
 #include "ui/ShowMessage.h"
 
 #include <QApplication>
@@ -41,11 +42,15 @@ std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& fol
         Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"))
             .trimmed()
             .toInt();
+    QString defaultFolder;
+    if (!prepareDeskFolder(programFolder, QStringLiteral("KDT Subscriptions"), &defaultFolder,
+                           failure))
+        return nullptr;
     DatabasePath = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"),
-                                   QDir(programFolder).filePath(QStringLiteral("KDT.MDB")));
+                                   QDir(defaultFolder).filePath(QStringLiteral("KDT.MDB")));
 
     const QString root =
-        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), programFolder);
+        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), defaultFolder);
     QString error;
     if (!readConfigFile(root, &ProgramConfig, &error)) {
         *failure =

@@ -13,8 +13,10 @@ class mdiBack;
 // The start-up routine of Subscriptions: decimal separator, settings, configuration file,
 // document printer, database, then the main window with the menu. On failure returns null and
 // sets `failure` to a message that names the file and the cause.
-// `programFolder` stands in for the program's own folder (the default "Root" and the default
-// database); empty means the folder of the executable.
+// Where no setting names them, the database and KDT.CNF are looked for in the program's own
+// folder, or else in the user's data folder, where the first start creates them
+// (prepareDeskFolder). `programFolder` stands in for the program's own folder; empty means the
+// folder of the executable.
 std::unique_ptr<mdiBack> startSubscriptions(QString* failure,
                                             const QString& programFolder = QString());
 

@@ -3,6 +3,9 @@
 #include "ui/DeskApplication.h"
 
 int main(int argc, char* argv[]) {
-    kdt::DeskApplication app(argc, argv);
-    return kdt::runSubscriptions(app);
+    return kdt::runDeskProgram(
+        argc, argv,
+        {QStringLiteral("Subscriptions"), QStringLiteral("KDT Subscriptions"),
+         QStringLiteral("The registration desk of the one-loft race centre.")},
+        kdt::runSubscriptions);
 }

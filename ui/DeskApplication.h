@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kdt {
 
@@ -26,6 +28,26 @@ private:
     QString title_;
     int failures_ = 0;
 };
+
+// What a program is called on the command line and in its boxes.
+struct DeskProgram {
+    QString name;         // "Subscriptions": the --version line and the application name
+    QString messageTitle; // the title of its message boxes
+    QString purpose;      // one line for --help
+};
+
+// The version of the programs, as the build names it ("1.0").
+QString deskVersion();
+
+// Answers --version (-v) and --help (-h) without opening a window or the database: the text to
+// print before ending with exit code 0. Nothing for any other command line, which goes on to
+// the program (Qt takes its own options such as -platform).
+std::optional<QString> answerCommandLine(const DeskProgram& program, const QStringList& arguments);
+
+// The whole of a program's main(): answers --version and --help, or makes the application
+// object and runs the program on it.
+int runDeskProgram(int& argc, char** argv, const DeskProgram& program,
+                   int (*run)(QApplication& app));
 
 // The same for a test or program that makes its own QApplication: rolls back and shows the
 // failure in the program's box.

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QPrinter>
@@ -159,6 +160,28 @@ private slots:
         window.reset();
         Database::setCurrent(nullptr);
         clearSettings();
+    }
+
+    // Installed beside nothing, the band-entry program makes and uses the same user's database
+    // the main program would.
+    void firstStartCreatesTheUsersDatabase() {
+        clearSettings();
+        FreshHome home;
+        QTemporaryDir programFolder;
+        MessageSeam::queueAnswers({MsgOk});
+        QString failure;
+        std::unique_ptr<frmsubscribing> window = startSubscribing(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(window->isVisible());
+        QCOMPARE(DatabasePath, QDir(home.deskFolder()).filePath(QStringLiteral("KDT.MDB")));
+        QCOMPARE(QDir(home.deskFolder()).entryList(QDir::Files, QDir::Name),
+                 QStringList({QStringLiteral("KDT.CNF"), QStringLiteral("KDT.MDB")}));
+        const QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));
+        QVERIFY2(asked[0].message.contains(DatabasePath), qPrintable(asked[0].message));
+        window.reset();
+        Database::setCurrent(nullptr);
     }
 
     void menuStates_data() { addEngineRows(); }

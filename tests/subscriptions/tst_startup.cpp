@@ -2,11 +2,15 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscriptions/Startup.h"
+#include "subscriptions/frmMenu.h"
 #include "subscriptions/mdiBack.h"
 #include "tests/support/TestSupport.h"
+#include "ui/DeskApplication.h"
 #include "ui/ShowMessage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <unistd.h>
@@ -93,6 +97,7 @@ private slots:
         QFETCH(QChar, separator);
         QLocale::setDefault(locale);
         QTemporaryDir folder;
+        Settings::setValue("Database", "Database", folder.filePath("KDT.MDB"));
         QString failure;
         startSubscriptions(&failure, folder.path()); // goes on to fail on the missing database
         QCOMPARE(DecimalSeparator, separator);
@@ -125,7 +130,10 @@ private slots:
         QFETCH(QString, cause);
         QTemporaryDir folder;
         const QString database = folder.filePath("KDT.MDB");
-        if (kind == "root") {
+        if (kind == "missing") {
+            // A program folder with KDT.CNF is the folder of the database too.
+            writeFile(folder.filePath(kConfigFileName), QByteArray());
+        } else if (kind == "root") {
             Settings::setValue("Systeem", "Root", folder.filePath("no-such-root"));
         } else if (kind == "foreign") {
             QByteArray bytes(4096, '\0');
@@ -146,6 +154,149 @@ private slots:
         QVERIFY(!startSubscriptions(&failure, folder.path()));
         QVERIFY2(failure.contains(named), qPrintable(failure));
         QVERIFY2(failure.contains(cause), qPrintable(failure));
+    }
+
+    // Installed programs find nothing beside them: the first start makes the delivered empty
+    // database and KDT.CNF in the user's folder and says where they are, once.
+    void firstStartCreatesTheUsersDatabase() {
+        test::FreshHome home;
+        QTemporaryDir programFolder;
+        MessageSeam::queueAnswers({MsgOk});
+        QString failure;
+        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->menu()->isVisible());
+
+        const QString database = QDir(home.deskFolder()).filePath("KDT.MDB");
+        const QString config = QDir(home.deskFolder()).filePath(kConfigFileName);
+        QCOMPARE(DatabasePath, database);
+        QCOMPARE(QFileInfo(config).size(), qint64(ConfigRecord::kSize));
+        QCOMPARE(Database::current().scalar("SELECT COUNT(*) FROM Geslacht").toInt(), 3);
+        QCOMPARE(Database::current().scalar("SELECT COUNT(*) FROM Klanten").toInt(), 0);
+        QCOMPARE(QDir(programFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(QDir(home.deskFolder()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"KDT.CNF", "KDT.MDB"}));
+
+        const QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].style, int(MsgInformation));
+        QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        for (const QString& named :
+             {database, config, Settings::filePath(), QStringLiteral("postgresql://")})
+            QVERIFY2(asked[0].message.contains(named), qPrintable(asked[0].message));
+
+        // The next start opens them without a word.
+        window.reset();
+        MessageSeam::reset();
+        window = startSubscriptions(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(window->menu()->isVisible());
+        QCOMPARE(DatabasePath, database);
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    // Where anything is set or found, nothing is created: a missing database stays an error.
+    // A user's folder that cannot be made ends the start-up with its name.
+    void nothingIsCreatedBesideWhatIsSetOrFound_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("database set, file missing") << "database"
+                                                    << "elsewhere/KDT.MDB"
+                                                    << "does not exist";
+        QTest::newRow("root set, database not") << "root"
+                                                << "/KDT/KDT.MDB"
+                                                << "does not exist";
+        QTest::newRow("user's folder holds KDT.CNF only") << "userconfig"
+                                                          << "/KDT/KDT.MDB"
+                                                          << "does not exist";
+        QTest::newRow("program folder holds KDT.CNF only") << "programconfig"
+                                                           << "program/KDT.MDB"
+                                                           << "does not exist";
+        QTest::newRow("a file in the way of the user's folder") << "blocked"
+                                                                << "share/KDT"
+                                                                << "cannot be created";
+    }
+    void nothingIsCreatedBesideWhatIsSetOrFound() {
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        QFETCH(QString, cause);
+        test::FreshHome home;
+        const QString programFolder = home.path() + "/program";
+        QVERIFY(QDir().mkpath(programFolder));
+        if (kind == "database") {
+            Settings::setValue("Database", "Database", home.path() + "/elsewhere/KDT.MDB");
+        } else if (kind == "root") {
+            Settings::setValue("Systeem", "Root", programFolder);
+        } else if (kind == "userconfig") {
+            QVERIFY(QDir().mkpath(home.deskFolder()));
+            writeFile(QDir(home.deskFolder()).filePath(kConfigFileName), QByteArray());
+        } else if (kind == "blocked") {
+            QVERIFY(QDir().mkpath(QFileInfo(home.deskFolder()).path()));
+            writeFile(home.deskFolder(), "not a folder");
+        } else {
+            writeFile(QDir(programFolder).filePath(kConfigFileName), QByteArray());
+        }
+        QString failure;
+        QVERIFY(!startSubscriptions(&failure, programFolder));
+        QVERIFY2(failure.contains(named) && failure.contains(cause), qPrintable(failure));
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QVERIFY(!QFileInfo::exists(QDir(home.deskFolder()).filePath("KDT.MDB")));
+    }
+
+    // A workstation set to the shared database keeps only KDT.CNF in the user's folder.
+    void sharedDatabaseNeedsNoLocalDatabase_data() { test::addEngineRows(); }
+    void sharedDatabaseNeedsNoLocalDatabase() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        test::FreshHome home;
+        QTemporaryDir programFolder;
+        Settings::setValue("Database", "Database", temp.setting());
+        QString failure;
+        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(window->menu()->isVisible());
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QCOMPARE(QDir(home.deskFolder()).entryList(QDir::Files), QStringList{"KDT.CNF"});
+    }
+
+    // --version and --help answer without a window or a database, even without any display.
+    void versionAndHelpNeedNoDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        const QString version = QLatin1Char(' ') + deskVersion();
+        for (const QString program : {"Subscriptions", "Subscribing", "Loftsync"}) {
+            QTest::addRow("%s --version", qPrintable(program))
+                << program << QStringList{"--version"} << program + version;
+            QTest::addRow("%s -h", qPrintable(program))
+                << program << QStringList{"-h"}
+                << "Usage: " + program + " [-h | --help | -v | --version]";
+        }
+        QTest::newRow("after Qt's own options")
+            << "Subscriptions" << QStringList{"-platform", "xcb", "-v"}
+            << "Subscriptions" + version;
+    }
+    void versionAndHelpNeedNoDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        test::FreshHome home;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        process.setProcessEnvironment(environment);
+        process.start(qEnvironmentVariable("KDT_TOOLS_DIR") + "/" + program, arguments);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).section('\n', 0, 0),
+                 firstLine);
+        QVERIFY(!QFileInfo::exists(home.deskFolder()));
     }
 
     void runShowsTheFailureAndReturnsNonZero() {

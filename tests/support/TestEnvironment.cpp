@@ -26,6 +26,8 @@ void prepareEnvironment() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", sandbox().filePath(QStringLiteral("runtime")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", settingsFolder().toLocal8Bit());
+    // The programs' own data folder (where a first start creates the database) stays in here too.
+    qputenv("XDG_DATA_HOME", sandbox().filePath(QStringLiteral("data")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder());
@@ -54,6 +56,20 @@ void clearSettings() {
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KDT"),
               QStringLiteral("KDT"))
         .clear();
+}
+
+FreshHome::FreshHome() : oldHome_(qgetenv("HOME")), oldDataHome_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral(".local/share")).toLocal8Bit());
+}
+
+FreshHome::~FreshHome() {
+    qputenv("HOME", oldHome_);
+    qputenv("XDG_DATA_HOME", oldDataHome_);
+}
+
+QString FreshHome::deskFolder() const {
+    return home_.filePath(QStringLiteral(".local/share/KDT"));
 }
 
 QStringList engines() {

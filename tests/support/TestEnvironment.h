@@ -20,6 +20,24 @@ void clearSettings();
 // Replaces the per-user settings file by `text`, as a person editing KDT.ini writes it.
 void writeSettingsFile(const QByteArray& text);
 
+// A user who never started a program of the desk: HOME and XDG_DATA_HOME point into a temporary
+// folder while the object lives; the previous values come back afterwards.
+class FreshHome {
+public:
+    FreshHome();
+    ~FreshHome();
+    FreshHome(const FreshHome&) = delete;
+    FreshHome& operator=(const FreshHome&) = delete;
+    QString path() const { return home_.path(); }
+    // Where the programs keep the user's database and KDT.CNF: $XDG_DATA_HOME/KDT.
+    QString deskFolder() const;
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+    QByteArray oldDataHome_;
+};
+
 // The engines the data tests run on: "sqlite" always, "postgresql" unless KDT_TEST_PG is "none".
 // KDT_TEST_PG holds the address of a server on which the tests may create databases, for
 // example postgresql://postgres@127.0.0.1:55432/postgres (scripts/test starts one).

@@ -1,0 +1,112 @@
+#include "ui/DeskFolder.h"
+
+#include "core/ConfigFile.h"
+#include "core/Database.h"
+#include "core/Schema.h"
+#include "core/Settings.h"
+#include "ui/ShowMessage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kdt {
+
+namespace {
+
+const QString kDatabaseFile = QStringLiteral("KDT.MDB");
+
+bool holdsDeskFiles(const QString& folder) {
+    const QDir dir(folder);
+    return QFileInfo::exists(dir.filePath(kDatabaseFile)) ||
+           QFileInfo::exists(dir.filePath(QLatin1String(kConfigFileName)));
+}
+
+bool isSet(const char* section, const char* key) {
+    return Settings::contains(QLatin1String(section), QLatin1String(key));
+}
+
+// The delivered empty database is built under a passing name and then given its own, so a
+// start-up that is cut short never leaves a half-made KDT.MDB behind; when another program of
+// the desk made one meanwhile, that one is kept.
+bool createDeliveredDatabase(const QString& path, QString* failure) {
+    const QString building =
+        QStringLiteral("%1.%2.new").arg(path).arg(QCoreApplication::applicationPid());
+    QString error;
+    {
+        Database database;
+        DatabaseTarget target;
+        target.path = building;
+        if (!database.openRaw(target, &error)) {
+            *failure = QStringLiteral("The database %1 cannot be created.\r%2").arg(path, error);
+            return false;
+        }
+        try {
+            installSchema(database);
+        } catch (const DbError& e) {
+            error = e.message();
+        }
+        database.close();
+    }
+    if (error.isEmpty() && !QFile::rename(building, path) && !QFileInfo::exists(path))
+        error = QStringLiteral("%1 cannot be renamed.").arg(building);
+    QFile::remove(building);
+    if (!error.isEmpty()) {
+        *failure = QStringLiteral("The database %1 cannot be created.\r%2").arg(path, error);
+        return false;
+    }
+    return true;
+}
+
+void tellWhereTheFilesAre(const QString& folder, const QString& title) {
+    const QDir dir(folder);
+    ShowMessage(
+        QStringLiteral(
+            "Welcome. This workstation had no database yet: an empty one was created for you.\r"
+            "\rDatabase: %1\rConfiguration file: %2\r"
+            "\rTo work on the centre's shared PostgreSQL database instead, set Database in the "
+            "section [Database] of %3\rto postgresql://user@server:5432/dbname.")
+            .arg(QDir::toNativeSeparators(dir.filePath(kDatabaseFile)),
+                 QDir::toNativeSeparators(dir.filePath(QLatin1String(kConfigFileName))),
+                 QDir::toNativeSeparators(Settings::filePath())),
+        MsgInformation, title);
+}
+
+} // namespace
+
+QString defaultDeskFolder(const QString& programFolder) {
+    return holdsDeskFiles(programFolder) ? programFolder : Settings::dataFolder();
+}
+
+bool prepareDeskFolder(const QString& programFolder, const QString& title, QString* folder,
+                       QString* failure) {
+    *folder = defaultDeskFolder(programFolder);
+    if (*folder == programFolder)
+        return true;
+    const bool databaseSet = isSet("Database", "Database");
+    const bool rootSet = isSet("Systeem", "Root");
+    if (rootSet)
+        return true;
+    // KDT.CNF is made empty where it is missing, so the user's folder must exist even when only
+    // the database is set (a workstation on the shared database).
+    if (!QDir().mkpath(*folder)) {
+        *failure = QStringLiteral("The folder %1 cannot be created.")
+                       .arg(QDir::toNativeSeparators(*folder));
+        return false;
+    }
+    if (databaseSet || holdsDeskFiles(*folder))
+        return true;
+    if (!createDeliveredDatabase(QDir(*folder).filePath(kDatabaseFile), failure))
+        return false;
+    QString error;
+    if (!writeConfigFile(*folder, ConfigRecord(), &error)) {
+        QFile::remove(QDir(*folder).filePath(kDatabaseFile));
+        *failure = QStringLiteral("The configuration file cannot be created.\r%1").arg(error);
+        return false;
+    }
+    tellWhereTheFilesAre(*folder, title);
+    return true;
+}
+
+} // namespace kdt
