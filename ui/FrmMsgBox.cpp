@@ -163,7 +163,8 @@ void FrmMsgBox::fitText() {
     const QStringList lines = fitLines(message, label->font(), label->width());
     label->setText(lines.join(QLatin1Char('\n')));
 
-    int h = int(std::ceil(lines.size() * metrics.lineSpacing()));
+    // The label's own measure also counts its margins and the last line's descent.
+    int h = qMax(int(std::ceil(lines.size() * metrics.lineSpacing())), label->sizeHint().height());
     int taller = 0;
     if (h > label->height()) {
         if (h > screen.height())

@@ -300,6 +300,23 @@ private slots:
         QCOMPARE(box.imgQuestion->y(), twips(120) + taller / 2);
         QVERIFY(box.label->height() >=
                 int(lines.size() * QFontMetricsF(box.label->font()).lineSpacing()));
+        QVERIFY(box.label->height() >= box.label->sizeHint().height());
+        box.hide();
+    }
+
+    // Several short lines with empty ones between them: the label holds every line whole.
+    void manyLinesAreShownWhole() {
+        FrmMsgBox box;
+        box.label->setText(QStringLiteral("Welcome.\r\rDatabase: /home/desk/KDT.MDB\rFile: "
+                                          "/home/desk/KDT.CNF\r\rSet Database in the settings\r"
+                                          "to postgresql://user@server:5432/dbname."));
+        box.Knop = 64;
+        box.show();
+        QCOMPARE(shownLines(box).size(), 7);
+        QVERIFY2(box.label->height() >= box.label->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(box.label->height())
+                                .arg(box.label->sizeHint().height())));
         box.hide();
     }
 
