@@ -146,6 +146,29 @@ int createCommand(const QString& command, const QStringList& arguments) {
     return 0;
 }
 
+// The TARGET of a database that exists: a SQLite file must be there.
+bool parseExistingTarget(const QString& text, DatabaseTarget* target) {
+    QString error;
+    if (!DatabaseTarget::parse(text, target, &error)) {
+        err() << "kdt-db: " << error << "\n";
+        return false;
+    }
+    if (target->engine == Engine::SQLite && !QFileInfo(target->path).isFile()) {
+        err() << "kdt-db: " << target->path << " does not exist.\n";
+        return false;
+    }
+    return true;
+}
+
+bool openTarget(const DatabaseTarget& target, Database& database) {
+    QString error;
+    if (!database.openRaw(target, &error)) {
+        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 int upgradeCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -160,20 +183,11 @@ int upgradeCommand(const QStringList& arguments) {
         return 2;
     }
     DatabaseTarget target;
-    QString error;
-    if (!DatabaseTarget::parse(parser.positionalArguments().first(), &target, &error)) {
-        err() << "kdt-db: " << error << "\n";
+    if (!parseExistingTarget(parser.positionalArguments().first(), &target))
         return 1;
-    }
-    if (target.engine == Engine::SQLite && !QFileInfo(target.path).isFile()) {
-        err() << "kdt-db: " << target.path << " does not exist.\n";
-        return 1;
-    }
     Database database;
-    if (!database.openRaw(target, &error)) {
-        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+    if (!openTarget(target, database))
         return 1;
-    }
     const int version = database.schemaVersion();
     if (version <= 0) {
         err() << "kdt-db: " << target.describe()
@@ -276,15 +290,8 @@ int backupCommand(const QStringList& arguments) {
     }
     const QString file = parser.positionalArguments().at(1);
     DatabaseTarget target;
-    QString error;
-    if (!DatabaseTarget::parse(parser.positionalArguments().first(), &target, &error)) {
-        err() << "kdt-db: " << error << "\n";
+    if (!parseExistingTarget(parser.positionalArguments().first(), &target))
         return 1;
-    }
-    if (target.engine == Engine::SQLite && !QFileInfo(target.path).isFile()) {
-        err() << "kdt-db: " << target.path << " does not exist.\n";
-        return 1;
-    }
     const QFileInfo fileInfo(file);
     if (!QFileInfo(fileInfo.absolutePath()).isDir() || fileInfo.isDir()) {
         err() << "kdt-db: " << file << " cannot be written: "
@@ -297,10 +304,8 @@ int backupCommand(const QStringList& arguments) {
         return 1;
     }
     Database database;
-    if (!database.openRaw(target, &error)) {
-        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+    if (!openTarget(target, database))
         return 1;
-    }
     QElapsedTimer timer;
     timer.start();
     CopyReport report;
