@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace kdt;
 
@@ -25,10 +27,23 @@ class TestBackup : public QObject {
         return qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) +
                QLatin1Char('/') + name;
     }
-    static Run kdtDb(const QStringList& arguments) {
+    // Runs kdt-db to its end, or kills it after `timeoutMs` (a restore that never ends fails
+    // the test, it does not hang it); `inChild` runs in the child before the tool starts.
+    static Run kdtDb(const QStringList& arguments, int timeoutMs = 300000,
+                     const std::function<void()>& inChild = {}) {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.start(tool("kdt-db"), arguments);
-        process.waitForFinished(300000);
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return {-1, QStringLiteral("kdt-db %1 did not end within %2 s")
+                            .arg(arguments.join(' '))
+                            .arg(timeoutMs / 1000)};
+        }
+        if (process.exitStatus() == QProcess::CrashExit)
+            return {-2, QStringLiteral("kdt-db %1 was ended by a signal").arg(arguments.join(' '))};
         return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() +
                                                            process.readAllStandardError())};
     }
@@ -50,6 +65,52 @@ class TestBackup : public QObject {
     static void open(Database& db, const QString& setting) {
         QString error;
         QVERIFY2(db.open(setting, &error), qPrintable(error));
+    }
+
+    // A backup changed on purpose carries the checksum of its changed rows again, so that what
+    // a restore then finds is the change itself, not a damage.
+    static void reseal(Database& backup, const QString& file) {
+        backup.run("UPDATE BackupInfo SET Checksum = ?", {backupChecksum(file)});
+    }
+
+    static void openFile(Database& db, const QString& path) {
+        DatabaseTarget raw;
+        raw.path = path;
+        QString error;
+        QVERIFY2(db.openRaw(raw, &error), qPrintable(error));
+    }
+
+    // A demo database with one client of a name found nowhere else, and its backup, made once.
+    QTemporaryDir fixtures_;
+    QString demo_;
+    QString pristine_;
+    static constexpr const char* kMarkerName = "UNIQUEMARKERNAME";
+
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static bool writeAll(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
+    }
+
+    // Nothing of a restore is at the target: no file and nothing the engine keeps beside it
+    // (SQLite), no table (PostgreSQL).
+    static void verifyNothingRestored(const QString& engine, const QString& target,
+                                      test::TempDatabase* holder) {
+        if (engine == "sqlite") {
+            for (const char* suffix : {"", "-journal", "-wal", "-shm", ".restoring",
+                                       ".restoring-journal"})
+                QVERIFY2(!QFileInfo::exists(target + suffix), qPrintable(target + suffix));
+        } else {
+            QCOMPARE(holder->db()
+                         .scalar("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                 "table_schema = 'public'")
+                         .toInt(),
+                     0);
+        }
     }
 
     // The tables and columns of the layout (the computed finder column too), from a fresh
@@ -132,6 +193,21 @@ class TestBackup : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        demo_ = fixtures_.filePath("demo.mdb");
+        pristine_ = fixtures_.filePath("pristine.kdtbak");
+        Run run = kdtDb({"demo", demo_});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        {
+            Database db;
+            open(db, demo_);
+            db.run("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (800, 1, ?)",
+                   {QString(kMarkerName)});
+        }
+        run = kdtDb({"backup", demo_, pristine_});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    }
+
     // A demo database with a few unusual rows, backed up and restored to the same engine and
     // across: every table holds the same rows (the finder column computed again), the layout
     // version is kept, and the restored database hands out numbers after the restored ones.
@@ -308,6 +384,7 @@ private slots:
             QVERIFY2(backup.openRaw(raw, &error), qPrintable(error));
             for (const QString& statement : statements)
                 backup.run(statement);
+            reseal(backup, file);
         };
         if (kind == "target holds data") {
             target = demo;
@@ -469,6 +546,349 @@ private slots:
             QVERIFY2(saved.violations.isEmpty(),
                      qPrintable(taken.file + ":\n" + saved.violations.join('\n')));
         }
+    }
+
+    // Backups damaged, cut short or made hostile, restored to either engine: each is refused
+    // before anything is written, with a message that says why, in seconds.
+    void hostileBackupsAreRefused_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        const QString damaged = "is damaged or incomplete; nothing was changed.";
+        const QString layout = "does not hold the tables of layout version 2";
+        const QString misfit = "holds a value that does not fit the layout: ";
+        const QList<std::pair<const char*, QString>> cases{
+            {"cut by 1 byte", damaged},
+            {"cut by 6 bytes", damaged},
+            {"cut by 7 bytes", damaged},
+            {"cut by 100 bytes", damaged},
+            {"cut by a page less a byte", damaged},
+            {"cut by a page", damaged},
+            {"cut by three pages", damaged},
+            {"cut to its header", damaged},
+            {"flipped byte in a name", damaged},
+            {"flipped byte in the page count", damaged},
+            {"flipped byte in a page header", damaged},
+            {"zeroed page", damaged},
+            {"flipped checksum", damaged},
+            {"table replaced by a recursive view", layout + " (it holds view wedstrijddetail"},
+            {"trigger added", layout + " (it holds trigger"},
+            {"table added", layout + " (it holds table notes"},
+            {"column missing", layout + " (the columns of Hok differ)"},
+            {"layout version 0", "has layout version 0, which no release"},
+            {"layout version -1", "has layout version -1, which no release"},
+            {"text in an integer column", misfit + "table Duiven, row IDDuif 1, column IDKleur: "
+                                                   "text where a number belongs"},
+            {"not a date in a date column",
+             misfit + "table Klanten, row IDklant 1, column GeboorteDatum: not a date"},
+            {"maybe in a flag", misfit + "table Klanten, row IDklant 1, column Reclamebord: "
+                                         "not a yes/no flag"},
+            {"61-character Naam", misfit + "table Klanten, row IDklant 1, column Naam: 61 "
+                                           "characters where at most 60 fit"},
+            {"20 MB name", misfit + "table Klanten, row IDklant 1, column Naam: 20971520 "
+                                    "characters where at most 60 fit"},
+            {"record number beyond 32 bits",
+             misfit + "table Klanten, row IDklant 9223372036854775807, column IDklant: "
+                      "9223372036854775807, outside the range"},
+            {"amount beyond single precision",
+             "column Credit: a number outside the range of a single-precision"},
+            {"NUL character in a name", "column Voornaam: text holding a NUL"},
+            {"bytes in a text column", "column Gemeente: binary data"},
+        };
+        for (const QString& engine : test::engines())
+            for (const auto& [damage, message] : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(damage, engine)))
+                    << engine << QString(damage) << message;
+    }
+    void hostileBackupsAreRefused() {
+        QFETCH(QString, engine);
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("hostile.kdtbak");
+        QVERIFY(QFile::copy(pristine_, file));
+        QByteArray bytes = readAll(file);
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        QVERIFY(bytes.size() > 4 * pageSize);
+
+        const auto edit = [&](const QStringList& statements, bool sealed) {
+            Database backup;
+            openFile(backup, file);
+            for (const QString& statement : statements)
+                backup.run(statement);
+            if (sealed)
+                reseal(backup, file);
+        };
+        const auto editSealed = [&](const QStringList& statements) { edit(statements, true); };
+        const auto editValue = [&](const QString& statement, const QVariant& value) {
+            Database backup;
+            openFile(backup, file);
+            backup.run(statement, {value});
+            reseal(backup, file);
+        };
+        const auto cut = [&](qsizetype count) { QVERIFY(writeAll(file, bytes.chopped(count))); };
+        const auto flip = [&](qsizetype at) {
+            bytes[at] = char(bytes[at] ^ 0x5a);
+            QVERIFY(writeAll(file, bytes));
+        };
+        const QString firstClient = "(SELECT MIN(IDklant) FROM Klanten)";
+
+        if (damage.startsWith("cut by ")) {
+            const QMap<QString, qsizetype> sizes{
+                {"1 byte", 1},          {"6 bytes", 6},
+                {"7 bytes", 7},         {"100 bytes", 100},
+                {"a page less a byte", pageSize - 1}, {"a page", pageSize},
+                {"three pages", 3 * pageSize}};
+            QVERIFY(sizes.contains(damage.mid(7)));
+            cut(sizes.value(damage.mid(7)));
+        } else if (damage == "cut to its header") {
+            QVERIFY(writeAll(file, bytes.left(60)));
+        } else if (damage == "flipped byte in a name") {
+            const qsizetype at = bytes.indexOf(kMarkerName);
+            QVERIFY(at > 0);
+            flip(at + 3);
+        } else if (damage == "flipped byte in the page count") {
+            flip(31);
+        } else if (damage == "flipped byte in a page header") {
+            flip(qsizetype(pageSize) * 2);
+        } else if (damage == "zeroed page") {
+            bytes.replace(qsizetype(pageSize) * 3, pageSize, QByteArray(pageSize, '\0'));
+            QVERIFY(writeAll(file, bytes));
+        } else if (damage == "flipped checksum") {
+            BackupInfo info;
+            QString error;
+            QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+            const qsizetype at = bytes.indexOf(info.checksum.toLatin1());
+            QVERIFY(at > 0);
+            bytes[at] = bytes[at] == '0' ? '1' : '0';
+            QVERIFY(writeAll(file, bytes));
+        } else if (damage == "table replaced by a recursive view") {
+            edit({"DROP TABLE WedstrijdDetail",
+                  "CREATE VIEW WedstrijdDetail AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                  "SELECT i + 1 FROM n) SELECT i AS IDWedstrijdDetail, 1 AS IDWedstrijd, "
+                  "1 AS IDDuif, i AS Plaats, i AS KDTPLaats, 1.0 AS KDTPunten FROM n"},
+                 false);
+        } else if (damage == "trigger added") {
+            edit({"CREATE TRIGGER Hok_Nieuw AFTER INSERT ON Hok BEGIN DELETE FROM Klanten; END"},
+                 false);
+        } else if (damage == "table added") {
+            edit({"CREATE TABLE Notes (Text VARCHAR(50))"}, false);
+        } else if (damage == "column missing") {
+            edit({"ALTER TABLE Hok DROP COLUMN Verdieping"}, false);
+        } else if (damage.startsWith("layout version ")) {
+            const QString version = damage.mid(15);
+            editSealed({"UPDATE BackupInfo SET Version = " + version,
+                        "UPDATE SchemaInfo SET Version = " + version});
+        } else if (damage == "text in an integer column") {
+            editSealed({"UPDATE Duiven SET IDKleur = 'abc' WHERE IDDuif = 1"});
+        } else if (damage == "not a date in a date column") {
+            editSealed({"UPDATE Klanten SET GeboorteDatum = 'not a date' WHERE IDklant = " +
+                        firstClient});
+        } else if (damage == "maybe in a flag") {
+            editSealed({"UPDATE Klanten SET Reclamebord = 'maybe' WHERE IDklant = " + firstClient});
+        } else if (damage == "61-character Naam") {
+            editValue("UPDATE Klanten SET Naam = ? WHERE IDklant = " + firstClient,
+                      QString(61, 'N'));
+        } else if (damage == "20 MB name") {
+            editValue("UPDATE Klanten SET Naam = ? WHERE IDklant = " + firstClient,
+                      QString(20 * 1024 * 1024, 'N'));
+        } else if (damage == "record number beyond 32 bits") {
+            editSealed({"INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES "
+                        "(9223372036854775807, 0, 'LAST')"});
+        } else if (damage == "amount beyond single precision") {
+            editSealed({"UPDATE RekeningCourant SET Credit = 1e300 WHERE IDrekening = "
+                        "(SELECT MIN(IDrekening) FROM RekeningCourant)"});
+        } else if (damage == "NUL character in a name") {
+            editValue("UPDATE Klanten SET Voornaam = ? WHERE IDklant = " + firstClient,
+                      QString("An") + QChar(0) + QString("na"));
+        } else if (damage == "bytes in a text column") {
+            editSealed({"UPDATE Klanten SET Gemeente = X'00FF10' WHERE IDklant = " + firstClient});
+        } else {
+            QFAIL(qPrintable("no such damage: " + damage));
+        }
+
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString target = newTarget(engine, folder, "restored.mdb", holder);
+        QVERIFY(!target.isEmpty());
+        const Run run = kdtDb({"restore", file, target}, 30000);
+        QVERIFY2(run.exitCode == 1, qPrintable(run.output));
+        const QString expected = message.startsWith("is damaged") ? file + ' ' + message
+                                 : message.startsWith("has layout") ? file + ' ' + message
+                                                                     : message;
+        QVERIFY2(run.output.contains(expected), qPrintable(run.output.left(2000)));
+        QVERIFY2(run.output.contains("nothing was changed"), qPrintable(run.output));
+        QVERIFY2(run.output.size() < 2000, qPrintable(run.output.left(2000)));
+        verifyNothingRestored(engine, target, holder.get());
+    }
+
+    // A restore into a new SQLite file that fails halfway (the disk full) or is killed leaves
+    // nothing at the target, journal included; a restore to that path then works.
+    void failedRestoreLeavesNothing_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("disk full") << false;
+        QTest::newRow("killed") << true;
+    }
+    void failedRestoreLeavesNothing() {
+        QFETCH(bool, killed);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("KDT.MDB");
+        // A file size limit below the database's size: a write beyond it fails as on a full
+        // disk, or (its signal left to its default) ends the program on the spot.
+        const rlim_t limit = rlim_t(QFileInfo(demo_).size() / 2);
+        const auto limited = [limit, killed] {
+            const rlimit size{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+        };
+        Run run = kdtDb({"restore", pristine_, target}, 300000, limited);
+        if (killed)
+            QVERIFY2(run.exitCode == -2, qPrintable(run.output));
+        else
+            QVERIFY2(run.exitCode == 1 && run.output.contains("Nothing was restored"),
+                     qPrintable(run.output));
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QVERIFY2(!QFileInfo::exists(target + suffix), qPrintable(target + suffix));
+        if (!killed)
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        run = kdtDb({"restore", pristine_, target});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"KDT.MDB"});
+        Database restored;
+        open(restored, target);
+        QCOMPARE(restored.scalar("SELECT Naam FROM Klanten WHERE IDklant = 800").toString(),
+                 QString(kMarkerName));
+    }
+
+    // kdt-db backup replaces only an older backup: a database or any other file named as FILE
+    // is refused by name and kept, and so is a backup named as the database to copy.
+    void backupReplacesOnlyABackup_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        for (const QString& engine : test::engines()) {
+            const auto row = [&](const char* kind, const char* message) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(kind, engine)))
+                    << engine << kind << message;
+            };
+            row("another workstation's database as FILE", "desk2.mdb exists and is not a backup");
+            row("a text file as FILE", "notes.txt exists and is not a backup");
+            row("an empty file as FILE", "empty.kdtbak exists and is not a backup");
+            row("an older backup as FILE", "");
+            row("a cut backup as FILE", "");
+        }
+        QTest::newRow("arguments swapped (sqlite)")
+            << "sqlite"
+            << "arguments swapped"
+            << "old.kdtbak is a backup, not a database";
+    }
+    void backupReplacesOnlyABackup() {
+        QFETCH(QString, engine);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString source = newTarget(engine, folder, "live.mdb", holder);
+        QVERIFY(!source.isEmpty());
+        Run run = kdtDb({"demo", source});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QString oldBackup = folder.filePath("old.kdtbak");
+        QVERIFY(QFile::copy(pristine_, oldBackup));
+
+        QString file;
+        QStringList command;
+        if (kind == "another workstation's database as FILE") {
+            file = folder.filePath("desk2.mdb");
+            QVERIFY(QFile::copy(demo_, file));
+        } else if (kind == "a text file as FILE") {
+            file = folder.filePath("notes.txt");
+            QVERIFY(writeAll(file, "Backups are on the USB stick in the drawer.\n"));
+        } else if (kind == "an empty file as FILE") {
+            file = folder.filePath("empty.kdtbak");
+            QVERIFY(writeAll(file, QByteArray()));
+        } else if (kind == "an older backup as FILE") {
+            file = oldBackup;
+        } else if (kind == "a cut backup as FILE") {
+            file = oldBackup;
+            QVERIFY(writeAll(file, readAll(pristine_).chopped(5)));
+        } else if (kind == "arguments swapped") {
+            file = source;
+            command = {"backup", oldBackup, source};
+        }
+        if (command.isEmpty())
+            command = {"backup", source, file};
+        const QByteArray before = readAll(file);
+        const QByteArray backupBefore = readAll(oldBackup);
+
+        run = kdtDb(command);
+        if (message.isEmpty()) {
+            QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"),
+                     qPrintable(run.output));
+            BackupInfo info;
+            QString error;
+            QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+            QCOMPARE(info.sourceEngine, engine == "sqlite" ? "SQLite" : "PostgreSQL");
+            QCOMPARE(verifyBackup(file).checksum, info.checksum);
+            return;
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains(message) && run.output.contains("Nothing was changed"),
+                 qPrintable(run.output));
+        QVERIFY(readAll(file) == before);
+        QVERIFY(readAll(oldBackup) == backupBefore);
+        QVERIFY(!QFileInfo::exists(file + ".part"));
+        Database live;
+        open(live, source);
+        QVERIFY(live.scalar("SELECT COUNT(*) FROM Klanten").toInt() > 0);
+    }
+
+    // Where and when a backup was taken come from the file: shown on the terminal, an escape
+    // sequence or a direction override in them is written out, never sent raw.
+    void restorePrintsSourceAndTimeSafely() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("painted.kdtbak");
+        QVERIFY(QFile::copy(pristine_, file));
+        {
+            Database backup;
+            openFile(backup, file);
+            backup.run("UPDATE BackupInfo SET Source = ?, TakenUtc = ?",
+                       {QString::fromUtf8("/srv/\x1b]0;owned\x07\x1b[2J\xe2\x80\xaeknab.mdb"),
+                        QString::fromUtf8("2026-12-16\x1b[31mT02:00:00Z\r")});
+            reseal(backup, file);
+        }
+        const Run run = kdtDb({"restore", file, folder.filePath("restored.mdb")});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
+        for (const QChar c : run.output)
+            QVERIFY2(c == '\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f &&
+                                   c.category() != QChar::Other_Format),
+                     qPrintable(QStringLiteral("U+%1 in the output").arg(c.unicode(), 4, 16)));
+        QVERIFY2(run.output.contains(R"(/srv/\x1b]0;owned\x07\x1b[2J\u202eknab.mdb)") &&
+                     run.output.contains(R"(2026-12-16\x1b[31mT02:00:00Z\x0d)"),
+                 qPrintable(run.output));
+    }
+
+    // A backup of the earlier format (no checksum) still restores, saying so; the engine's
+    // checks and the layout's still apply to it.
+    void backupWithoutChecksumRestores() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("earlier.kdtbak");
+        QVERIFY(QFile::copy(pristine_, file));
+        {
+            Database backup;
+            openFile(backup, file);
+            backup.run("ALTER TABLE BackupInfo DROP COLUMN Checksum");
+            backup.run("VACUUM");
+        }
+        Run run = kdtDb({"restore", file, folder.filePath("restored.mdb")});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("carries no checksum"),
+                 qPrintable(run.output));
+        QVERIFY(writeAll(file, readAll(file).chopped(1)));
+        run = kdtDb({"restore", file, folder.filePath("again.mdb")});
+        QVERIFY2(run.exitCode == 1 && run.output.contains("is damaged or incomplete"),
+                 qPrintable(run.output));
     }
 
     void helpExplainsBothCommands() {

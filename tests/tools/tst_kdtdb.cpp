@@ -310,12 +310,46 @@ private slots:
         QCOMPARE(kdtDb({"config", folder.path(), "--price", "abc"}).exitCode, 2);
     }
 
-    void everyCommandHasHelp() {
-        for (const char* command : {"create", "demo", "bench", "config", "upgrade"}) {
-            const Run run = kdtDb({command, "--help"});
-            QCOMPARE(run.exitCode, 0);
-            QVERIFY2(run.output.contains("Usage"), qPrintable(run.output));
-        }
+    // The tools answer --help and --version as the programs do; a command's help names the
+    // command in its usage line.
+    void toolsAnswerHelpAndVersion_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        const QString version = QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR);
+        QTest::newRow("kdt-db --version") << "kdt-db" << QStringList{"--version"}
+                                          << "kdt-db " + version;
+        QTest::newRow("kdt-db -v") << "kdt-db" << QStringList{"-v"} << "kdt-db " + version;
+        QTest::newRow("kdt-devsim --version") << "kdt-devsim" << QStringList{"--version"}
+                                              << "kdt-devsim " + version;
+        QTest::newRow("kdt-devsim -v") << "kdt-devsim" << QStringList{"-v"}
+                                       << "kdt-devsim " + version;
+        QTest::newRow("kdt-db --help") << "kdt-db" << QStringList{"--help"}
+                                       << "Usage: kdt-db COMMAND [options]";
+        const QList<std::pair<const char*, const char*>> commands{
+            {"create", "TARGET"}, {"demo", "TARGET"},         {"bench", "TARGET"},
+            {"config", "FOLDER"}, {"upgrade", "TARGET"},      {"backup", "TARGET FILE"},
+            {"restore", "FILE TARGET"}};
+        for (const auto& [command, positional] : commands)
+            for (const char* help : {"--help", "-h"})
+                QTest::newRow(qPrintable(QStringLiteral("kdt-db %1 %2").arg(command, help)))
+                    << "kdt-db" << QStringList{command, help}
+                    << QStringLiteral("Usage: kdt-db %1 [options] %2").arg(command, positional);
+    }
+    void toolsAnswerHelpAndVersion() {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        QProcess process;
+        process.start(qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) +
+                          '/' + tool,
+                      arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QCOMPARE(output.section('\n', 0, 0), firstLine);
+        QVERIFY2(process.readAllStandardError().isEmpty(), qPrintable(tool));
     }
 };
 

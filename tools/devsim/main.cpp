@@ -18,6 +18,7 @@ using namespace devsim;
 namespace {
 
 const char* Usage = R"(Usage:
+  kdt-devsim [-h | --help | -v | --version]
   kdt-devsim antenna [options]   play the registration antenna
   kdt-devsim clock [options]     play the race clock
   kdt-devsim basket FILE --count N [--records M]
@@ -118,9 +119,13 @@ std::vector<std::string> split(const std::string& text, char separator) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fputs(Usage, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0) {
+        std::fputs("kdt-devsim " KDT_VERSION "\n", stdout);
+        return 0;
     }
     const std::string mode = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <cstdlib>
 
 using namespace kdt;
 
@@ -28,6 +29,7 @@ QTextStream& err() {
 }
 
 const char* kUsage = R"(Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
 
 Commands:
   create TARGET        the delivered empty database
@@ -43,6 +45,33 @@ must exist, and be empty for create, demo, bench and restore; the password comes
 or PGPASSWORD).
 Run "kdt-db COMMAND --help" for the options of a command.
 )";
+
+QString versionLine() {
+    return QStringLiteral("kdt-db " KDT_VERSION "\n");
+}
+
+// Reads a command's arguments; -h or --help shows the command's help (its usage line naming the
+// command) and ends, as a wrong option ends with the parser's message.
+void processArguments(QCommandLineParser& parser, const QString& command,
+                      const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help") ||
+            argument == QLatin1String("--help-all")) {
+            // The parser's usage line names the program as it was started.
+            const QString started =
+                QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+            QString help = parser.helpText();
+            if (help.startsWith(started))
+                help.replace(0, started.size(), QStringLiteral("Usage: kdt-db ") + command);
+            out() << help;
+            out().flush();
+            std::exit(0);
+        }
+    }
+    parser.process(QStringList{"kdt-db " + command} + arguments);
+}
 
 // Opens the target for a new database; refuses one that exists already (a file, or a
 // PostgreSQL database that holds tables) or that cannot be reached.
@@ -109,7 +138,7 @@ int createCommand(const QString& command, const QStringList& arguments) {
         for (const auto& [name, value] : sizeOptions)
             parser.addOption(
                 {name, QStringLiteral("number of %1 (default %2)").arg(name).arg(*value), "N"});
-    parser.process(QStringList{"kdt-db " + command} + arguments);
+    processArguments(parser, command, arguments);
     if (parser.positionalArguments().size() != 1) {
         err() << "kdt-db " << command << ": give one TARGET (see --help).\n";
         return 2;
@@ -177,7 +206,7 @@ int upgradeCommand(const QStringList& arguments) {
         "nothing is changed.");
     parser.addHelpOption();
     parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
-    parser.process(QStringList{"kdt-db upgrade"} + arguments);
+    processArguments(parser, QStringLiteral("upgrade"), arguments);
     if (parser.positionalArguments().size() != 1) {
         err() << "kdt-db upgrade: give one TARGET (see --help).\n";
         return 2;
@@ -236,7 +265,7 @@ int configCommand(const QStringList& arguments) {
                                   "phone", "fax",     "email", "vat-number"};
     for (const QString& option : textOptions)
         parser.addOption({option, "the centre's " + option, "TEXT"});
-    parser.process(QStringList{"kdt-db config"} + arguments);
+    processArguments(parser, QStringLiteral("config"), arguments);
     if (parser.positionalArguments().size() != 1) {
         err() << "kdt-db config: give one FOLDER (see --help).\n";
         return 2;
@@ -276,14 +305,16 @@ int backupCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Copies every row of every table of the database at TARGET into FILE, a SQLite file that "
-        "records the layout version, where and when it was taken (table BackupInfo). The rows are "
-        "read in one snapshot, so a backup taken while the programs work holds each of their "
-        "saves whole or not at all. FILE is written beside itself (FILE.part) and replaces an "
-        "existing FILE only once complete: a failed backup leaves an older FILE as it was.");
+        "records the layout version, where and when it was taken and a checksum of its rows "
+        "(table BackupInfo). The rows are read in one snapshot, so a backup taken while the "
+        "programs work holds each of their saves whole or not at all. FILE is written beside "
+        "itself (FILE.part) and replaces an existing FILE only once complete: a failed backup "
+        "leaves an older FILE as it was. An existing FILE is replaced only when it is a backup "
+        "itself, never a database or any other file.");
     parser.addHelpOption();
     parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
-    parser.addPositionalArgument("FILE", "the backup file to write (replaced when it exists)");
-    parser.process(QStringList{"kdt-db backup"} + arguments);
+    parser.addPositionalArgument("FILE", "the backup file to write (an older backup is replaced)");
+    processArguments(parser, QStringLiteral("backup"), arguments);
     if (parser.positionalArguments().size() != 2) {
         err() << "kdt-db backup: give TARGET and FILE (see --help).\n";
         return 2;
@@ -292,15 +323,24 @@ int backupCommand(const QStringList& arguments) {
     DatabaseTarget target;
     if (!parseExistingTarget(parser.positionalArguments().first(), &target))
         return 1;
+    if (target.engine == Engine::SQLite && isBackupFile(target.path)) {
+        err() << "kdt-db: " << target.path
+              << " is a backup, not a database: make a database of it with kdt-db restore "
+              << target.path << " TARGET. Nothing was changed.\n";
+        return 1;
+    }
     const QFileInfo fileInfo(file);
     if (!QFileInfo(fileInfo.absolutePath()).isDir() || fileInfo.isDir()) {
         err() << "kdt-db: " << file << " cannot be written: "
               << (fileInfo.isDir() ? "it is a folder" : "its folder does not exist") << ".\n";
         return 1;
     }
-    if (target.engine == Engine::SQLite &&
-        QFileInfo(target.path).canonicalFilePath() == fileInfo.canonicalFilePath()) {
-        err() << "kdt-db: the backup cannot replace the database it copies.\n";
+    // Only an older backup is replaced: the arguments swapped, or another workstation's
+    // database named by mistake, must not lose a database.
+    if ((fileInfo.exists() || fileInfo.isSymLink()) && !isBackupFile(file)) {
+        err() << "kdt-db: " << file
+              << " exists and is not a backup, so it is not replaced (a backup replaces only an "
+                 "older backup). Nothing was changed.\n";
         return 1;
     }
     Database database;
@@ -318,9 +358,9 @@ int backupCommand(const QStringList& arguments) {
         return 1;
     }
     printTables(report);
-    out() << "Backed up " << report.info.source << " (layout version " << report.info.version
-          << ", " << report.info.takenUtc << ") to " << file << ": " << report.totalRows()
-          << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
+    out() << "Backed up " << shownSafely(report.info.source) << " (layout version "
+          << report.info.version << ", " << report.info.takenUtc << ") to " << file << ": "
+          << report.totalRows() << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
     return 0;
 }
 
@@ -329,52 +369,67 @@ int restoreCommand(const QStringList& arguments) {
     parser.setApplicationDescription(
         "Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either "
         "engine to either engine: the tables of the backup's layout version and every row, in one "
-        "transaction. TARGET must be new (a file that does not exist, or an empty PostgreSQL "
-        "database); on a failure nothing is left of it. A backup of an older layout is restored "
-        "as it is and then needs kdt-db upgrade TARGET.");
+        "transaction. Before anything is written the backup is checked whole (its size, SQLite's "
+        "integrity check, the checksum of its rows), its tables against the layout of its "
+        "version, and every value against its column; a backup that fails is refused. TARGET "
+        "must be new (a file that does not exist, or an empty PostgreSQL database); on a failure "
+        "nothing is left of it. A backup of an older layout is restored as it is and then needs "
+        "kdt-db upgrade TARGET.");
     parser.addHelpOption();
     parser.addPositionalArgument("FILE", "a backup file");
     parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
-    parser.process(QStringList{"kdt-db restore"} + arguments);
+    processArguments(parser, QStringLiteral("restore"), arguments);
     if (parser.positionalArguments().size() != 2) {
         err() << "kdt-db restore: give FILE and TARGET (see --help).\n";
         return 2;
     }
     const QString file = parser.positionalArguments().first();
     const QString text = parser.positionalArguments().at(1);
-    BackupInfo info;
+    DatabaseTarget target;
     QString error;
-    if (!readBackupInfo(file, &info, &error)) {
-        err() << "kdt-db: " << error << " Nothing was changed.\n";
+    if (!DatabaseTarget::parse(text, &target, &error)) {
+        err() << "kdt-db: " << error << "\n";
         return 1;
     }
-    if (info.version > kSchemaVersion) {
-        err() << "kdt-db: " << file << " has layout version " << info.version
-              << ", newer than this release knows (" << kSchemaVersion
-              << "); restore it with that release. Nothing was changed.\n";
-        return 1;
-    }
-    Database database;
-    if (!openNewTarget(text, database))
-        return 1;
     QElapsedTimer timer;
     timer.start();
     CopyReport report;
     try {
-        report = restoreBackup(file, database);
+        if (target.engine == Engine::SQLite) {
+            if (QFileInfo::exists(target.path) || QFileInfo(target.path).isSymLink()) {
+                err() << "kdt-db: " << target.path << " exists already; nothing was changed.\n";
+                return 1;
+            }
+            if (!QFileInfo(QFileInfo(target.path).absolutePath()).isDir()) {
+                err() << "kdt-db: the folder of " << target.path
+                      << " does not exist; nothing was changed.\n";
+                return 1;
+            }
+            report = restoreBackupToFile(file, target.path);
+        } else {
+            Database database;
+            if (!openNewTarget(text, database))
+                return 1;
+            report = restoreBackup(file, database);
+        }
+    } catch (const BackupRefused& e) {
+        err() << "kdt-db: " << e.message() << "\n";
+        return 1;
     } catch (const DbError& e) {
         err() << "kdt-db: " << e.message() << "\nNothing was restored.\n";
-        removeFailedFile(text, database);
         return 1;
     }
     printTables(report);
-    out() << "Restored " << database.target().describe() << " from " << file << " (taken of "
-          << info.source << " at " << info.takenUtc << "): " << report.totalRows() << " rows in "
-          << timer.elapsed() / 1000.0 << " s.\n";
+    const BackupInfo& info = report.info;
+    out() << "Restored " << target.describe() << " from " << file << " (taken of "
+          << shownSafely(info.source) << " at " << shownSafely(info.takenUtc)
+          << "): " << report.totalRows() << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
+    if (info.checksum.isEmpty())
+        out() << "The backup was written by an earlier release and carries no checksum of its "
+                 "rows: the engine's integrity check and the layout vouch for it.\n";
     if (info.version < kSchemaVersion)
         out() << "The backup has layout version " << info.version << "; this release needs "
-              << kSchemaVersion << ". Next: kdt-db upgrade " << database.target().describe()
-              << "\n";
+              << kSchemaVersion << ". Next: kdt-db upgrade " << target.describe() << "\n";
     return 0;
 }
 
@@ -387,6 +442,11 @@ int main(int argc, char* argv[]) {
         arguments.first() == QLatin1String("-h")) {
         out() << kUsage;
         return arguments.isEmpty() ? 2 : 0;
+    }
+    if (arguments.first() == QLatin1String("--version") ||
+        arguments.first() == QLatin1String("-v")) {
+        out() << versionLine();
+        return 0;
     }
     const QString command = arguments.takeFirst();
     if (command == QLatin1String("create") || command == QLatin1String("demo") ||
