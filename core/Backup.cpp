@@ -722,7 +722,9 @@ void copyFromSqlite(Database& source, Database& copy, const QString& part,
                 report.tables.append(
                     {table.name, copy.scalar(QStringLiteral("SELECT changes()")).toLongLong()});
             }
-            report.info.checksum = checkContent(copy.connection(), layout, report.info).checksum;
+            const ContentCheck content = checkContent(copy.connection(), layout, report.info);
+            report.info.checksum = content.checksum;
+            report.misfit = content.problem;
             copy.run(insertBackupInfo(), backupInfoValues(report.info));
             writing.commit();
         }
@@ -870,7 +872,9 @@ CopyReport writeBackup(Database& source, const QString& file) {
                 report.tables.append(
                     {table.name, copyRows(table, source.connection(), copy, toBackupValue)});
             snapshot.end();
-            report.info.checksum = checkContent(copy.connection(), layout, report.info).checksum;
+            const ContentCheck content = checkContent(copy.connection(), layout, report.info);
+            report.info.checksum = content.checksum;
+            report.misfit = content.problem;
             copy.run(insertBackupInfo(), backupInfoValues(report.info));
             writing.commit();
         }

@@ -29,6 +29,9 @@ struct CopyReport {
     };
     BackupInfo info;
     QList<Table> tables;
+    // Of a backup written: the first value of the database that a restore would refuse (one
+    // that does not fit its column on either engine), or empty.
+    QString misfit;
     qint64 totalRows() const;
 };
 

@@ -870,6 +870,26 @@ private slots:
                  qPrintable(run.output));
     }
 
+    // A SQLite database can hold a value its layout does not take (written by another tool):
+    // the backup says so when it is taken, not on the day it is restored.
+    void backupNamesAValueARestoreRefuses() {
+        QTemporaryDir folder;
+        const QString source = folder.filePath("odd.mdb");
+        QVERIFY(QFile::copy(demo_, source));
+        {
+            Database db;
+            open(db, source);
+            db.run("UPDATE Klanten SET Naam = ? WHERE IDklant = 800", {QString(61, 'N')});
+        }
+        const QString file = folder.filePath("odd.kdtbak");
+        const Run run = kdtDb({"backup", source, file});
+        QVERIFY2(run.exitCode == 1 &&
+                     run.output.contains("holds a value that a restore refuses (table Klanten, "
+                                         "row IDklant 800, column Naam: 61 characters"),
+                 qPrintable(run.output));
+        QVERIFY(isBackupFile(file));
+    }
+
     // A backup of the earlier format (no checksum) still restores, saying so; the engine's
     // checks and the layout's still apply to it.
     void backupWithoutChecksumRestores() {

@@ -361,6 +361,12 @@ int backupCommand(const QStringList& arguments) {
     out() << "Backed up " << shownSafely(report.info.source) << " (layout version "
           << report.info.version << ", " << report.info.takenUtc << ") to " << file << ": "
           << report.totalRows() << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
+    if (!report.misfit.isEmpty()) {
+        // Found now, not on the day the backup is needed.
+        err() << "kdt-db: the database holds a value that a restore refuses (" << report.misfit
+              << "): correct it and back up again.\n";
+        return 1;
+    }
     return 0;
 }
 
