@@ -73,7 +73,7 @@ QList<BookingCode> AccountStore::bookingCodes() const {
     return codes;
 }
 
-qint32 AccountStore::save(const AccountEntry& entry) {
+qint32 AccountStore::save(const AccountEntry& entry, const std::optional<AccountEntry>& asRead) {
     if (entry.id == 0) {
         return insertNumbered(db_, Numbered::RekeningCourant,
                               {{QStringLiteral("IDklant"), entry.clientId},
