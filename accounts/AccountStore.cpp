@@ -8,6 +8,8 @@ namespace kdt {
 
 EntryRemoved::EntryRemoved() : DbError(kEntryRemovedText) {}
 
+EntryChanged::EntryChanged(AccountEntry entry) : DbError(kEntryChangedText), now(std::move(entry)) {}
+
 GridQuery AccountStore::ledgerQuery(qint32 clientId) {
     return {QStringLiteral(
                 "Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt"),
@@ -36,10 +38,15 @@ AccountTotals AccountStore::totals(qint32 clientId) const {
 }
 
 std::optional<AccountEntry> AccountStore::entry(qint32 id) const {
+    return readEntry(id, false);
+}
+
+std::optional<AccountEntry> AccountStore::readEntry(qint32 id, bool lockRow) const {
     QSqlQuery query =
         db_.run(QStringLiteral("SELECT IDrekening, IDklant, Datum, Code, Omschrijving, "
-                               "Debet, Credit, Info FROM RekeningCourant "
-                               "WHERE IDrekening = ?"),
+                               "Debet, Credit, Info, Verwerkt FROM RekeningCourant "
+                               "WHERE IDrekening = ?") +
+                    (lockRow ? db_.lockRowsClause() : QString()),
                 {id});
     if (!query.next())
         return std::nullopt;
@@ -52,6 +59,7 @@ std::optional<AccountEntry> AccountStore::entry(qint32 id) const {
     entry.debet = query.value(5).toFloat();
     entry.credit = query.value(6).toFloat();
     entry.info = query.value(7);
+    entry.verwerkt = query.value(8).toBool();
     return entry;
 }
 
@@ -65,7 +73,7 @@ QList<BookingCode> AccountStore::bookingCodes() const {
     return codes;
 }
 
-qint32 AccountStore::save(const AccountEntry& entry) {
+qint32 AccountStore::save(const AccountEntry& entry, const std::optional<AccountEntry>& asRead) {
     if (entry.id == 0) {
         return insertNumbered(db_, Numbered::RekeningCourant,
                               {{QStringLiteral("IDklant"), entry.clientId},
@@ -76,13 +84,17 @@ qint32 AccountStore::save(const AccountEntry& entry) {
                                {QStringLiteral("Credit"), double(entry.credit)},
                                {QStringLiteral("Verwerkt"), false}});
     }
-    QSqlQuery update =
-        db_.run(QStringLiteral("UPDATE RekeningCourant SET IDklant = ?, Datum = ?, Code = ?, "
-                               "Omschrijving = ?, Debet = ?, Credit = ? WHERE IDrekening = ?"),
-                {entry.clientId, db_.dateValue(entry.datum), entry.code, entry.omschrijving,
-                 double(entry.debet), double(entry.credit), entry.id});
-    if (update.numRowsAffected() < 1)
+    Transaction transaction(db_);
+    const std::optional<AccountEntry> now = readEntry(entry.id, true);
+    if (!now || !asRead || now->clientId != asRead->clientId)
         throw EntryRemoved();
+    if (*now != *asRead)
+        throw EntryChanged(*now);
+    db_.run(QStringLiteral("UPDATE RekeningCourant SET IDklant = ?, Datum = ?, Code = ?, "
+                           "Omschrijving = ?, Debet = ?, Credit = ? WHERE IDrekening = ?"),
+            {entry.clientId, db_.dateValue(entry.datum), entry.code, entry.omschrijving,
+             double(entry.debet), double(entry.credit), entry.id});
+    transaction.commit();
     return entry.id;
 }
 

@@ -21,6 +21,9 @@ struct AccountEntry {
     float debet = 0;
     float credit = 0;
     QVariant info; // the IDInschrijving a "C001" entry books
+    bool verwerkt = false;
+
+    bool operator==(const AccountEntry&) const = default;
 };
 
 // The sums of a client's account and the client's name, as the ledger's information panel
@@ -46,6 +49,17 @@ public:
 inline const QString kEntryRemovedText =
     QStringLiteral("This entry no longer exists (removed at another workstation)");
 
+// A change to an entry that another workstation changed since it was read (a payment booked on
+// it, say): nothing was written; `now` is the entry as it is now.
+class EntryChanged : public DbError {
+public:
+    explicit EntryChanged(AccountEntry now);
+    AccountEntry now;
+};
+inline const QString kEntryChangedText = QStringLiteral(
+    "This entry was changed at another workstation meanwhile: nothing was saved. It is shown "
+    "again as it is now.");
+
 // The SQL of the client account ledger (RekeningCourant).
 class AccountStore {
 public:
@@ -60,9 +74,12 @@ public:
     QList<BookingCode> bookingCodes() const;
 
     // Stores a new entry (id 0: numbered, Verwerkt false) or changes an existing one in place,
-    // leaving its Info and Verwerkt as they are. Returns the entry's IDrekening. Throws
-    // EntryRemoved when the existing entry is gone.
-    qint32 save(const AccountEntry& entry);
+    // leaving its Info and Verwerkt as they are. Returns the entry's IDrekening. An existing
+    // entry is written only while it is as `asRead` (the entry as the editor read it, nothing
+    // when it was not there): under the row's lock it is read again and compared. Throws
+    // EntryRemoved when it is gone or now belongs to another client (its number taken again),
+    // EntryChanged when any of its values differs.
+    qint32 save(const AccountEntry& entry, const std::optional<AccountEntry>& asRead = {});
     // Adds the amount to the entry's Credit, under the row's lock so that payments made at the
     // same moment at other workstations all count. Throws EntryRemoved when the entry is gone.
     void addPayment(qint32 id, float amount);
@@ -72,6 +89,7 @@ public:
     void clearAccount(qint32 clientId);
 
 private:
+    std::optional<AccountEntry> readEntry(qint32 id, bool lockRow) const;
     Database& db_;
 };
 

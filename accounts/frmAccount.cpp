@@ -165,8 +165,12 @@ void frmAccount::openEntryDialog(qint32 entryId) {
         frmAddRekening dialog(db_, this);
         dialog.exec();
     }
-    // An entry removed at another workstation while its dialog was open leaves the list too.
-    if (ScreenExchange.DialogResult == 0 || (entryId != 0 && !store_.entry(entryId)))
+    // An entry removed at another workstation while its dialog was open leaves the list too,
+    // as does one whose number another client's new entry took.
+    const std::optional<AccountEntry> now =
+        entryId != 0 ? store_.entry(entryId) : std::optional<AccountEntry>();
+    if (ScreenExchange.DialogResult == 0 ||
+        (entryId != 0 && (!now || now->clientId != CurrentClient.id)))
         rebuild();
     afterAction();
 }

@@ -42,7 +42,11 @@ void frmAddRekening::showEntry() {
     for (const BookingCode& code : store_.bookingCodes())
         lstCode->addItem(code.label, code.code);
     entryId_ = ScreenExchange.PassValue1.toInt();
-    const std::optional<AccountEntry> entry = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
+    asRead_ = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
+    showFields(asRead_);
+}
+
+void frmAddRekening::showFields(const std::optional<AccountEntry>& entry) {
     if (!entry) {
         // An entry removed meanwhile stays that entry: saving it is refused, never turned into
         // a new one.
@@ -92,7 +96,13 @@ void frmAddRekening::save() {
     entry.debet = NumberFromText(txtAccount[3]->text());
     entry.code = lstCode->currentData().toString();
     try {
-        store_.save(entry);
+        store_.save(entry, asRead_);
+    } catch (const EntryChanged& changed) {
+        // Another desk's payment or change stays: the entry is shown as it is now, to edit anew.
+        ShowMessage(ResText(kEntryChangedText, kBuiltInText), MsgExclamation, kMessageTitle);
+        asRead_ = changed.now;
+        showFields(asRead_);
+        return;
     } catch (const EntryRemoved&) {
         ShowMessage(ResText(kEntryRemovedText, kBuiltInText), MsgExclamation, kMessageTitle);
         reject();

@@ -36,12 +36,14 @@ public slots:
 private:
     void buildControls();
     void showEntry();
+    void showFields(const std::optional<AccountEntry>& entry);
     void save();
     void bindKeys();
 
     std::unique_ptr<Ui::frmAddRekening> ui_;
     AccountStore store_;
     qint32 entryId_ = 0;
+    std::optional<AccountEntry> asRead_; // the entry as it was read, which a save must find
 };
 
 } // namespace kdt

@@ -1,10 +1,13 @@
-// bench_backup [DATABASE] [FILE]
+// bench_backup [--finder] [DATABASE] [FILE]
 //   A desk saves every 10 ms while a backup of the database is taken: its longest save during the
 //   backup against its longest save with no backup running (the reference), and the backup's
-//   rows and seconds. DATABASE defaults to a temporary SQLite file that kdt-db bench fills
-//   (200,000 pigeons, 1,000,000 results); FILE to a temporary backup file.
+//   rows and seconds. With --finder the desk saves while another program lists the quick
+//   finder's pigeons (the whole list, then those ending in 1, five times) in place of the backup.
+//   DATABASE defaults to a temporary SQLite file that kdt-db bench fills (200,000 pigeons,
+//   1,000,000 results); FILE to a temporary backup file.
 #include "bench/BenchSandbox.h"
 #include "core/Backup.h"
+#include "subscribing/BandStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -70,7 +73,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir sandbox;
     bench::enterSandbox(sandbox);
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app.arguments().mid(1);
+    const bool finder = arguments.removeAll(QStringLiteral("--finder")) > 0;
     QString setting = arguments.value(0);
     const QString file = arguments.value(1, sandbox.filePath(QStringLiteral("bench.kdtbak")));
     if (setting.isEmpty()) {
@@ -106,8 +110,16 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     CopyReport report;
+    qint64 listed = 0;
     try {
-        report = writeBackup(source, file);
+        if (finder) {
+            BandStore store(source);
+            for (int round = 0; round < 5; ++round)
+                listed += store.pigeonsEndingWith(QString()).size() +
+                          store.pigeonsEndingWith(QStringLiteral("1")).size();
+        } else {
+            report = writeBackup(source, file);
+        }
     } catch (const DbError& e) {
         during.stop();
         during.wait();
@@ -119,13 +131,21 @@ int main(int argc, char* argv[]) {
     during.stop();
     during.wait();
 
-    std::printf("backup of %s: %lld rows in %.2f s\n", qPrintable(source.target().describe()),
-                report.totalRows(), seconds);
-    std::printf("a desk's longest save: %.1f ms during the backup (%d saves), %.1f ms without one "
-                "(%d saves); ratio %.1f\n",
-                during.longestMs(), during.saves(), alone.longestMs(), alone.saves(),
+    const char* what = finder ? "the finder listings" : "the backup";
+    if (source.engine() == Engine::SQLite)
+        std::printf("journal mode: %s\n",
+                    qPrintable(source.scalar(QStringLiteral("PRAGMA journal_mode")).toString()));
+    if (finder)
+        std::printf("finder listings of %s: %lld entries in %.2f s\n",
+                    qPrintable(source.target().describe()), listed, seconds);
+    else
+        std::printf("backup of %s: %lld rows in %.2f s\n",
+                    qPrintable(source.target().describe()), report.totalRows(), seconds);
+    std::printf("a desk's longest save: %.1f ms during %s (%d saves), %.1f ms without (%d "
+                "saves); ratio %.1f\n",
+                during.longestMs(), what, during.saves(), alone.longestMs(), alone.saves(),
                 alone.longestMs() > 0 ? during.longestMs() / alone.longestMs() : 0.0);
-    std::printf("saves failed during the backup: %d%s%s\n", during.failures(),
+    std::printf("saves failed during %s: %d%s%s\n", what, during.failures(),
                 during.failures() ? ": " : "", qPrintable(during.firstFailure()));
     return during.failures() + alone.failures() == 0 ? 0 : 1;
 }

@@ -88,9 +88,20 @@ void updateRow(Database& db, qint32 id, const QVariantMap& fields) {
         QStringLiteral("UPDATE Klanten SET %1 WHERE IDklant = ?").arg(assignments.join(", ")),
         values);
     if (query.numRowsAffected() == 0)
-        throw DbError(QStringLiteral("The client was removed at another workstation."));
+        throw ClientRemoved();
+}
+
+// The values a save writes over: everything but the mark of a row being serviced elsewhere.
+bool sameStoredValues(ClientRecord a, ClientRecord b) {
+    a.geOpend = b.geOpend = false;
+    return a == b;
 }
 } // namespace
+
+ClientRemoved::ClientRemoved()
+    : DbError(QStringLiteral("The client was removed at another workstation.")) {}
+
+ClientChanged::ClientChanged() : DbError(kClientChangedText) {}
 
 QList<GridQuery::Key> ClientStore::clientOrder() {
     return {{QStringLiteral("UPPER(COALESCE(Naam, ''))"), true},
@@ -123,13 +134,18 @@ GridQuery ClientStore::clientIdQuery(qint32 kontakt) {
 }
 
 std::optional<ClientRecord> ClientStore::read(qint32 id) const {
+    return readRow(id, false);
+}
+
+std::optional<ClientRecord> ClientStore::readRow(qint32 id, bool lockRow) const {
     QSqlQuery q = forwardQuery(
         db_,
         QStringLiteral("SELECT IDklant, Kontakt, klantnummer, Naam, Voornaam, Adres, Postcode, "
                        "Gemeente, Provincie, Land, Email, Prive, Telefoon, Fax, GSM, Taal, "
                        "GeboorteDatum, Intekening, BetaalKaart, KredietKaart, Bankrekening, "
                        "BankNaam, BankAdres, Opmerking, Reclamebord, Stuurkaart, Tussenpersoon, "
-                       "geOpend FROM Klanten WHERE IDklant = ?"),
+                       "geOpend FROM Klanten WHERE IDklant = ?") +
+            (lockRow ? db_.lockRowsClause() : QString()),
         {id});
     if (!q.next())
         return std::nullopt;
@@ -173,7 +189,8 @@ bool ClientStore::isOpenElsewhere(qint32 id) const {
     return open.toBool();
 }
 
-void ClientStore::save(ClientRecord& record, bool isNew) {
+void ClientStore::save(ClientRecord& record, bool isNew,
+                       const std::optional<ClientRecord>& asRead) {
     Transaction transaction(db_);
     // The client number is chosen and written under the same lock as new rows take, so no other
     // workstation can hand out the same one in between.
@@ -183,6 +200,11 @@ void ClientStore::save(ClientRecord& record, bool isNew) {
         record.id = insertNumbered(db_, Numbered::Klanten, fields);
         record.klantnummer.clear();
     } else {
+        const std::optional<ClientRecord> now = readRow(record.id, true);
+        if (!now)
+            throw ClientRemoved();
+        if (!asRead || !sameStoredValues(*now, *asRead))
+            throw ClientChanged();
         updateRow(db_, record.id, fields);
         record.klantnummer =
             db_.scalar(QStringLiteral("SELECT klantnummer FROM Klanten WHERE IDklant = ?"),

@@ -40,7 +40,24 @@ struct ClientRecord {
     bool stuurkaart = false;
     qint32 tussenpersoon = 0; // IDVT of the representative, 0 for none
     bool geOpend = false;
+
+    bool operator==(const ClientRecord&) const = default;
 };
+
+// A save of a client that another workstation deleted meanwhile: nothing was written.
+class ClientRemoved : public DbError {
+public:
+    ClientRemoved();
+};
+
+// A save of a client that another workstation changed since it was read: nothing was written.
+class ClientChanged : public DbError {
+public:
+    ClientChanged();
+};
+inline const QString kClientChangedText = QStringLiteral(
+    "The client was changed at another workstation meanwhile: nothing was saved. It is shown "
+    "again as it is now.");
 
 // The SQL of the client records: the list of one database, reading and writing a row with its
 // change message, deleting, turning a contact into a client, and client numbers.
@@ -67,8 +84,11 @@ public:
 
     // Writes the record with its "A" (new) or "U" change message in one transaction. A new row
     // gets the next IDklant; a client (kontakt 0) without a number gets a new one. The record
-    // comes back with its id and number.
-    void save(ClientRecord& record, bool isNew);
+    // comes back with its id and number. An existing row is written only while it is as
+    // `asRead` (the row as the editor read it): under the row's lock it is read again and
+    // compared (all but the geOpend mark). Throws ClientRemoved when it is gone, ClientChanged
+    // when it differs.
+    void save(ClientRecord& record, bool isNew, const std::optional<ClientRecord>& asRead = {});
     // Deletes the row and writes its "D" change message; throws DbError when the database
     // refuses (data still connected to the client), leaving everything as it was.
     void remove(qint32 id);
@@ -81,6 +101,7 @@ public:
     QString nextClientNumber(const QString& prefix) const;
 
 private:
+    std::optional<ClientRecord> readRow(qint32 id, bool lockRow) const;
     Database& db_;
 };
 

@@ -358,6 +358,13 @@ void frmKlanten::newRecord() {
 void frmKlanten::editRecord() {
     if (!current_)
         return;
+    // The edit starts from the row as it is now; its save must still find it so.
+    showCurrentRow();
+    if (!current_) {
+        LoadClientList(ActiveDatabase, 0);
+        refreshEnabling();
+        return;
+    }
     CurrentClient.id = current_->id;
     isNew_ = false;
     editing_ = true;
@@ -385,7 +392,16 @@ void frmKlanten::updateRecord() {
     setFieldText(kCardNumber, RegroupCardNumber(fieldText(kCardNumber)));
     ClientRecord record = recordFromScreen();
     try {
-        store_.save(record, isNew_);
+        store_.save(record, isNew_, current_);
+    } catch (const ClientChanged&) {
+        // Another desk's change stays: the row is shown as it is now.
+        warn(ResText(kClientChangedText, kBuiltInText));
+        editing_ = false;
+        isNew_ = false;
+        LoadClientList(ActiveDatabase, record.id);
+        SetViewMode();
+        focusScreen();
+        return;
     } catch (const DbError& e) {
         warn(e.message()); // nothing was kept; the edit stays open
         return;

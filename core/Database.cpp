@@ -2,11 +2,13 @@
 
 #include "core/Schema.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
 #include <atomic>
+#include <sys/vfs.h>
 
 namespace kdt {
 
@@ -133,6 +135,10 @@ bool Database::open(const QString& setting, QString* error) {
     }
     if (!openRaw(target, error))
         return false;
+    if (target.engine == Engine::SQLite && !chooseJournal(error)) {
+        close();
+        return false;
+    }
     const int version = schemaVersion();
     if (version <= 0) {
         *error = QStringLiteral("This is not a database of the registration desk "
@@ -159,6 +165,47 @@ bool Database::open(const QString& setting, QString* error) {
         return false;
     }
     return true;
+}
+
+bool Database::onNetworkFileSystem(const QString& path) {
+    // The magic numbers of statfs(2) for the file systems of other hosts.
+    static const QSet<quint64> network{
+        0x6969,     // NFS
+        0x517B,     // SMB
+        0xFF534D42, // CIFS
+        0xFE534D42, // SMB2
+        0x564C,     // NCP
+        0x5346414F, // AFS
+        0x6B414653, // kAFS
+        0x73757245, // Coda
+        0x01021997, // 9P
+        0x00C36400, // Ceph
+        0x0BD00BD0, // Lustre
+        0x65735546, // FUSE (sshfs and other remote mounts)
+    };
+    struct statfs info {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::statfs(folder.constData(), &info) != 0)
+        return false;
+    return network.contains(quint64(quint32(info.f_type)));
+}
+
+// Several programs of one desk write the file at once. With write-ahead logging a reader (a
+// backup, a finder listing) never holds up a save, nor a save a reader; but its index lives in
+// memory shared by the programs of one host, so a file on a network file system keeps the
+// rollback journal. The mode is kept in the file: the first program to open it sets it.
+bool Database::chooseJournal(QString* error) {
+    const bool network = onNetworkFileSystem(target_.path);
+    const QString wanted = network ? QStringLiteral("delete") : QStringLiteral("wal");
+    QSqlQuery query(connection());
+    const bool set = query.exec(QStringLiteral("PRAGMA journal_mode = ") + wanted) &&
+                     query.next() && query.value(0).toString().toLower() == wanted;
+    if (set || !network)
+        return true; // a file that cannot take the log (read-only) works on with its journal
+    *error = QStringLiteral("The database lies on a network file system, where it needs its "
+                            "rollback journal, but it is in write-ahead mode and another program "
+                            "holds it open. Close the programs on it and start again.");
+    return false;
 }
 
 void Database::close() {

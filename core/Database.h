@@ -62,6 +62,9 @@ public:
     bool isOpen() const;
 
     Engine engine() const { return target_.engine; }
+    // Whether the file lies on a network file system (NFS, SMB/CIFS and the like), judged by
+    // the file system of its folder.
+    static bool onNetworkFileSystem(const QString& path);
     const DatabaseTarget& target() const { return target_; }
     QSqlDatabase connection() const;
     int schemaVersion() const;
@@ -124,6 +127,7 @@ private:
     void commitTransaction();
     void rollbackTransaction();
     bool prepareConnection(QSqlDatabase& db, QString* error);
+    bool chooseJournal(QString* error);
     // Opens a lost connection again before the next statement; never inside a transaction,
     // whose first part went with the old connection.
     void reconnectIfLost() const;

@@ -9,6 +9,30 @@
 
 namespace kdt {
 
+namespace {
+// Writes every filled transponder code in upper case without surrounding blanks; the rows
+// whose codes, spelled apart, would then be one code are the conflicts. (Rows that share one
+// spelling already are the conflicts of the unique index of layout 2.)
+SchemaChange upperCaseTransponderCodes() {
+    const QString spelled = QStringLiteral("UPPER(TRIM(ELCode))");
+    SchemaChange change;
+    change.statement =
+        QStringLiteral("UPDATE Duiven SET ELCode = %1 WHERE TRIM(ELCode) <> '' AND ELCode <> %1")
+            .arg(spelled);
+    change.conflicts =
+        QStringLiteral("SELECT %1, IDDuif, Landcode, Jaar, RingCode, ELCode FROM Duiven "
+                       "WHERE TRIM(ELCode) <> '' AND %1 IN (SELECT %1 FROM Duiven "
+                       "WHERE TRIM(ELCode) <> '' GROUP BY %1 HAVING COUNT(DISTINCT ELCode) > 1) "
+                       "ORDER BY %1, IDDuif")
+            .arg(spelled);
+    change.table = QStringLiteral("Duiven");
+    change.columns = {QStringLiteral("ELCode in upper case"), QStringLiteral("IDDuif"),
+                      QStringLiteral("Landcode"), QStringLiteral("Jaar"),
+                      QStringLiteral("RingCode"), QStringLiteral("ELCode")};
+    return change;
+}
+} // namespace
+
 const QList<SchemaStep>& schemaSteps() {
     // Append a change to the newest step with one line; a new version is a new step.
     static const QList<SchemaStep> steps{
@@ -23,6 +47,17 @@ const QList<SchemaStep>& schemaSteps() {
                               QStringLiteral("IDDuif, Landcode, Jaar, RingCode")),
              // The quick finder's key: the band number read backwards, kept by the engine.
              schemaAction(addRingSearchKey),
+         }},
+        {3,
+         {
+             // A transponder code has one spelling, upper case; codes stored in small letters
+             // are written in capitals, unless two would then be the same code.
+             upperCaseTransponderCodes(),
+             // The unique index compares codes in upper case, whatever a program writes.
+             schemaStatement(QStringLiteral("DROP INDEX Duiven_ELCode_Uniek")),
+             schemaStatement(QStringLiteral(
+                 "CREATE UNIQUE INDEX Duiven_ELCodeUpper_Uniek ON Duiven ((UPPER(ELCode))) "
+                 "WHERE TRIM(ELCode) <> ''")),
          }},
     };
     return steps;

@@ -17,6 +17,9 @@ Housing housingOf(const QSqlQuery& query) {
 }
 } // namespace
 
+HousingChanged::HousingChanged(Housing housing)
+    : DbError(kHousingChangedText), now(std::move(housing)) {}
+
 QString HousingStore::listStatement() {
     return QStringLiteral(
         "SELECT HokNummer, Afdeling, Verdieping, IDHok FROM Hok ORDER BY HokNummer, IDHok");
@@ -39,15 +42,20 @@ QList<Housing> HousingStore::list() const {
 }
 
 std::optional<Housing> HousingStore::housing(qint32 id) const {
+    return readHousing(id, false);
+}
+
+std::optional<Housing> HousingStore::readHousing(qint32 id, bool lockRow) const {
     QSqlQuery query = db_.run(
-        QStringLiteral("SELECT HokNummer, Afdeling, Verdieping, IDHok FROM Hok WHERE IDHok = ?"),
+        QStringLiteral("SELECT HokNummer, Afdeling, Verdieping, IDHok FROM Hok WHERE IDHok = ?") +
+            (lockRow ? db_.lockRowsClause() : QString()),
         {id});
     if (!query.next())
         return std::nullopt;
     return housingOf(query);
 }
 
-qint32 HousingStore::save(const Housing& housing) {
+qint32 HousingStore::save(const Housing& housing, const std::optional<Housing>& asRead) {
     if (housing.number.trimmed().isEmpty())
         throw DbError(QStringLiteral("A housing facility needs a number."));
     const QString number = blanksAsEmpty(housing.number);
@@ -57,10 +65,15 @@ qint32 HousingStore::save(const Housing& housing) {
     qint32 id = housing.id;
     bool changed = false;
     if (id > 0) {
-        QSqlQuery update = db_.run(QStringLiteral("UPDATE Hok SET HokNummer = ?, Afdeling = ?, "
-                                                  "Verdieping = ? WHERE IDHok = ?"),
-                                   {number, afdeling, verdieping, id});
-        changed = update.numRowsAffected() > 0;
+        const std::optional<Housing> now = readHousing(id, true);
+        if (now && asRead && *now != *asRead)
+            throw HousingChanged(*now);
+        if (now && asRead) {
+            db_.run(QStringLiteral("UPDATE Hok SET HokNummer = ?, Afdeling = ?, Verdieping = ? "
+                                   "WHERE IDHok = ?"),
+                    {number, afdeling, verdieping, id});
+            changed = true;
+        }
     }
     if (!changed)
         id = insertNumbered(db_, Numbered::Hok,

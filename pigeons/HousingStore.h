@@ -16,7 +16,20 @@ struct Housing {
     QString number;     // HokNummer
     QString afdeling;   // department
     QString verdieping; // floor
+
+    bool operator==(const Housing&) const = default;
 };
+
+// A save of a facility that another workstation changed since it was read: nothing was written;
+// `now` is the facility as it is now.
+class HousingChanged : public DbError {
+public:
+    explicit HousingChanged(Housing now);
+    Housing now;
+};
+inline const QString kHousingChangedText = QStringLiteral(
+    "The housing facility was changed at another workstation meanwhile: nothing was saved. It "
+    "is shown again as it is now.");
 
 enum class HousingRemoval {
     Removed,
@@ -40,7 +53,11 @@ public:
     // Stores the facility: changes the row with its id in place, or, for id 0 or a facility
     // deleted meanwhile, adds it under the next number. A field holding only blanks is written
     // empty. Returns the IDHok it was saved under. A blank facility number throws DbError.
-    qint32 save(const Housing& housing);
+    // An existing row is changed only while it is as `asRead` (the facility as the editor read
+    // it), compared under the row's lock; otherwise HousingChanged is thrown. A row that was not
+    // there when the editor read it (`asRead` empty) and holds the number now is another
+    // facility: the edited one is added under a new number.
+    qint32 save(const Housing& housing, const std::optional<Housing>& asRead = {});
 
     // Deletes the facility unless pigeons are housed in it.
     HousingRemoval remove(qint32 id);
@@ -50,6 +67,7 @@ public:
     static QString label(const QString& number, const QString& afdeling);
 
 private:
+    std::optional<Housing> readHousing(qint32 id, bool lockRow) const;
     int housedPigeons(qint32 id) const;
     Database& db_;
 };

@@ -1,6 +1,7 @@
 #include "pigeons/PigeonStore.h"
 
 #include "core/RecordIdentity.h"
+#include "core/TransponderCode.h"
 #include "pigeons/RingNumber.h"
 #include "ui/AmountText.h"
 
@@ -86,7 +87,7 @@ qint32 PigeonStore::storePigeon(const ListedPigeon& listed, const PigeonEntryTar
         db_, Numbered::Duiven,
         {{QStringLiteral("Landcode"), country},
          {QStringLiteral("RingCode"), badge},
-         {QStringLiteral("ELCode"), storedText(pigeon.transponderCode)},
+         {QStringLiteral("ELCode"), storedText(transponderSpelling(pigeon.transponderCode))},
          {QStringLiteral("Naam"), storedText(pigeon.name)},
          {QStringLiteral("Jaar"), year},
          {QStringLiteral("Ringcompleet"), RingNumber{country, year, badge}.composed()},
@@ -152,7 +153,7 @@ std::optional<TransponderTaken>
 PigeonStore::takenTransponder(const QList<ListedPigeon>& pigeons) const {
     QSet<QString> listed;
     for (const ListedPigeon& entry : pigeons) {
-        const QString code = entry.pigeon.transponderCode.trimmed();
+        const QString code = transponderSpelling(entry.pigeon.transponderCode);
         if (code.isEmpty())
             continue;
         if (listed.contains(code))
@@ -176,7 +177,7 @@ PigeonStore::takenTransponder(const QList<ListedPigeon>& pigeons) const {
             stored.insert(query.value(0).toString());
     }
     for (const ListedPigeon& entry : pigeons) {
-        const QString code = entry.pigeon.transponderCode.trimmed();
+        const QString code = transponderSpelling(entry.pigeon.transponderCode);
         if (stored.contains(code))
             return TransponderTaken(ringNumberOf(entry.pigeon), code);
     }

@@ -43,12 +43,16 @@ frmEditHok::frmEditHok(Database& database, QWidget* parent)
     });
 
     id_ = ScreenExchange.PassValue1.toInt();
-    if (id_ > 0) {
-        if (const std::optional<Housing> housing = HousingStore(db_).housing(id_)) {
-            txtHok[0]->setText(housing->number);
-            txtHok[1]->setText(housing->afdeling);
-            txtHok[2]->setText(housing->verdieping);
-        }
+    if (id_ > 0)
+        asRead_ = HousingStore(db_).housing(id_);
+    showHousing();
+}
+
+void frmEditHok::showHousing() {
+    if (asRead_) {
+        txtHok[0]->setText(asRead_->number);
+        txtHok[1]->setText(asRead_->afdeling);
+        txtHok[2]->setText(asRead_->verdieping);
     }
     txtHok[0]->setFocus();
 }
@@ -72,7 +76,14 @@ void frmEditHok::save() {
     }
     try {
         ScreenExchange.PassValue2 =
-            HousingStore(db_).save({id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()});
+            HousingStore(db_).save({id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()},
+                                   asRead_);
+    } catch (const HousingChanged& changed) {
+        // Another desk's change stays: the facility is shown as it is now, to edit anew.
+        ShowMessage(ResText(kHousingChangedText, kBuiltInText), MsgExclamation, kMessageTitle);
+        asRead_ = changed.now;
+        showHousing();
+        return;
     } catch (const DbError& error) {
         // Nothing was stored: the dialog stays open with what was typed.
         ShowMessage(error.message(), MsgExclamation, kMessageTitle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "pigeons/HousingStore.h"
 
 #include <QDialog>
 #include <array>
@@ -34,10 +35,12 @@ protected:
 
 private:
     void save();
+    void showHousing();
 
     std::unique_ptr<Ui::frmEditHok> ui_;
     Database& db_;
     qint32 id_ = 0;
+    std::optional<Housing> asRead_; // the facility as it was read, which a save must find
 };
 
 } // namespace kdt

@@ -2,6 +2,7 @@
 #include "ui_frmInschrijven.h"
 
 #include "core/Database.h"
+#include "core/TransponderCode.h"
 #include "pigeons/PigeonStore.h"
 #include "pigeons/Receipt.h"
 #include "pigeons/frmDuif.h"
@@ -220,7 +221,7 @@ bool frmInschrijven::pigeonListed(const QString& country, const QString& badge) 
 
 bool frmInschrijven::transponderListed(const QString& code) const {
     for (int row = 0; row < listedCount(); ++row)
-        if (cell(row, Transponder) == code)
+        if (transponderSpelling(cell(row, Transponder)) == transponderSpelling(code))
             return true;
     return false;
 }

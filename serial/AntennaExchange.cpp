@@ -1,5 +1,7 @@
 #include "serial/AntennaExchange.h"
 
+#include "core/TransponderCode.h"
+
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 
@@ -53,7 +55,7 @@ std::optional<QString> codeOf(const Exchange& exchange, const QByteArray& reply)
     const QString code = QString::fromLatin1(whole.mid(exchange.codeOffset, CodeLength));
     if (!isTransponderCode(code))
         return std::nullopt;
-    return code;
+    return transponderSpelling(code);
 }
 
 int openFromSettings(SerialPort& port) {

@@ -37,7 +37,7 @@ bool checkByteMatches(const QByteArray& reply);
 // Whether the text has the form of a transponder code: 8 hexadecimal characters.
 bool isTransponderCode(const QString& text);
 // The transponder code of a reply: its first replyLength bytes (any further bytes are dropped)
-// with a matching check byte and a code of 8 hexadecimal characters, taken unchanged. Nothing
+// with a matching check byte and a code of 8 hexadecimal characters, in upper case. Nothing
 // when the reply is short or fails either check: such a reply is dropped.
 std::optional<QString> codeOf(const Exchange& exchange, const QByteArray& reply);
 

@@ -1,6 +1,7 @@
 #include "subscribing/BandStore.h"
 
 #include "core/RecordIdentity.h"
+#include "core/TransponderCode.h"
 
 #include <QDate>
 #include <algorithm>
@@ -184,7 +185,7 @@ QList<Choice> BandStore::sexes() const {
 
 BandStore::SaveResult BandStore::saveRingCombination(qint32 idDuif, qint32 idKleur,
                                                      qint32 idGeslacht, const QString& elRing) {
-    const QString code = elRing.trimmed();
+    const QString code = transponderSpelling(elRing);
     Transaction transaction(db_);
     // Other desks wait while the code is checked and written, so that none stores it between.
     db_.lockForWriting(QStringLiteral("Duiven"));

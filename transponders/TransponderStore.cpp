@@ -1,6 +1,7 @@
 #include "transponders/TransponderStore.h"
 
 #include "core/Database.h"
+#include "core/TransponderCode.h"
 #include "ui/FieldRules.h"
 
 #include <QSqlQuery>
@@ -20,7 +21,7 @@ std::optional<TransponderStore::Carrier> TransponderStore::carrierOf(const QStri
     QSqlQuery query =
         db_.run(QStringLiteral("SELECT IDDuif, Landcode, Ringcode, IDStatus, ELCode FROM Duiven "
                                "WHERE ELCode = ? ORDER BY IDDuif"),
-                {code});
+                {transponderSpelling(code)});
     if (!query.next())
         return std::nullopt;
     return Carrier{query.value(0).toInt(), TextOrDefault(query.value(1)),
@@ -28,7 +29,8 @@ std::optional<TransponderStore::Carrier> TransponderStore::carrierOf(const QStri
 }
 
 bool TransponderStore::codeStored(const QString& code) const {
-    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ?"), {code})
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ?"),
+                      {transponderSpelling(code)})
                .toInt() > 0;
 }
 

@@ -84,8 +84,14 @@ void editClient(Desk& desk) {
     std::optional<ClientRecord> record = id ? store.read(id) : std::nullopt;
     if (!record)
         return;
+    const std::optional<ClientRecord> asRead = record;
     record->opmerking = QStringLiteral("seen at desk %1").arg(desk.number);
-    store.save(*record, false);
+    try {
+        store.save(*record, false, asRead);
+    } catch (const ClientChanged&) {
+        desk.journal.write(QStringLiteral("refused client-edit %1").arg(id));
+        return;
+    }
     desk.journal.write(QStringLiteral("client %1 %2").arg(id).arg(record->klantnummer));
 }
 
@@ -143,11 +149,15 @@ void editEntry(Desk& desk) {
     std::optional<AccountEntry> entry = id ? store.entry(id) : std::nullopt;
     if (!entry)
         return;
+    const std::optional<AccountEntry> asRead = entry;
     entry->debet = float(desk.between(1, 100));
     entry->omschrijving = QStringLiteral("EDITED AT DESK %1").arg(desk.number);
     try {
-        store.save(*entry);
+        store.save(*entry, asRead);
     } catch (const EntryRemoved&) {
+        desk.journal.write(QStringLiteral("refused edit %1").arg(id));
+        return;
+    } catch (const EntryChanged&) {
         desk.journal.write(QStringLiteral("refused edit %1").arg(id));
         return;
     }

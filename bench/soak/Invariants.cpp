@@ -42,6 +42,15 @@ void parse(const QString& text, Reported& r, SoakReport& report) {
             ++report.refused;
             continue;
         }
+        if (kind == QLatin1String("longest")) {
+            // "longest MS ACTION": the desk's slowest action, its waits for the others included.
+            const double ms = f.value(1).toDouble();
+            if (ms > report.longestMs) {
+                report.longestMs = ms;
+                report.longestAction = f.mid(2).join(QLatin1Char(' '));
+            }
+            continue;
+        }
         report.saves[kind] += 1;
         const qint32 id = f.value(1).toInt();
         if (kind == QLatin1String("new-client") || kind == QLatin1String("client")) {

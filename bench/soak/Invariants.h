@@ -15,6 +15,8 @@ struct SoakReport {
     QStringList errors;       // other failures the desks met
     int checks = 0;           // invariants checked (one per row or rule compared)
     QStringList violations;   // each one found
+    double longestMs = 0;     // the longest any desk's action took, waits included
+    QString longestAction;    // which kind of action that was
 };
 
 // Reads every journal file and checks: every reported save present (clients with the number

@@ -46,6 +46,9 @@ int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
         total += action.weight;
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer actionClock;
+    double longestMs = 0;
+    QString longestAction;
     while (clock.elapsed() < seconds * 1000) {
         int pick = work.between(0, total - 1);
         const DeskAction* chosen = &actions.first();
@@ -56,15 +59,22 @@ int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
             }
             pick -= action.weight;
         }
+        actionClock.start();
         try {
             chosen->run(work);
         } catch (const DbError& e) {
             journal.write(
                 QStringLiteral("error %1: %2").arg(chosen->name, e.message().simplified()));
         }
+        const double ms = actionClock.nsecsElapsed() / 1e6;
+        if (ms > longestMs) {
+            longestMs = ms;
+            longestAction = chosen->name;
+        }
         if (pauseMs > 0)
             QThread::msleep(pauseMs);
     }
+    journal.write(QStringLiteral("longest %1 %2").arg(longestMs, 0, 'f', 1).arg(longestAction));
     return 0;
 }
 
@@ -161,12 +171,18 @@ int main(int argc, char* argv[]) {
         saves += desks;
         kinds << QStringLiteral("%1 %2").arg(it.key()).arg(desks);
     }
-    out() << "kdt-soak on " << db.target().describe() << "\n"
+    out() << "kdt-soak on " << db.target().describe();
+    if (db.engine() == Engine::SQLite)
+        out() << " (journal mode " << db.scalar("PRAGMA journal_mode").toString() << ")";
+    out() << "\n"
           << "processes: " << processes << " (failed: " << failedDesks << ")\n"
           << "minutes: " << QString::number(seconds / 60.0, 'f', 2) << "\n"
           << "saves: " << saves << " (" << kinds.join(", ") << ")\n"
-          << "refused as removed at another desk: " << report.refused << "\n"
-          << "errors shown to the desks: " << report.errors.size() << "\n";
+          << "refused as removed or changed at another desk: " << report.refused << "\n"
+          << "errors shown to the desks: " << report.errors.size() << "\n"
+          << "longest action of a desk (its waits included): "
+          << QString::number(report.longestMs, 'f', 1) << " ms (" << report.longestAction
+          << ")\n";
     for (const QString& e : report.errors.mid(0, 10))
         out() << "  " << e << "\n";
     out() << "invariants checked: " << report.checks << "\n"

@@ -40,9 +40,10 @@ int main(int argc, char* argv[]) {
             } else if (work == QLatin1String("transfer")) {
                 number = clients.transferToClients(first + i);
             } else if (work == QLatin1String("edit")) {
-                ClientRecord record = clients.read(first + i).value();
+                const std::optional<ClientRecord> asRead = clients.read(first + i);
+                ClientRecord record = asRead.value();
                 record.opmerking = QStringLiteral("seen");
-                clients.save(record, false);
+                clients.save(record, false, asRead);
                 number = record.klantnummer;
             } else if (work == QLatin1String("pay")) {
                 accounts.addPayment(first, 1.0f);

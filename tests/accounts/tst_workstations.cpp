@@ -1,6 +1,8 @@
+#include "accounts/AccountStore.h"
 #include "accounts/frmAccount.h"
 #include "tests/accounts/AccountsFixture.h"
 
+#include <QComboBox>
 #include <QProcess>
 #include <QSet>
 #include <QTimer>
@@ -173,6 +175,102 @@ private slots:
                  0.0);
         QCOMPARE(screen.model()->rowCount(), 1);
         QVERIFY(screen.isVisible());
+    }
+
+    // Desk A opens an entry (Credit 0.00) and changes its description; meanwhile desk B changes
+    // the row. A's F10 must not write over B's change: it is refused with the message, the
+    // dialog shows the entry as it is now, and a second F10 saves A's change on top of B's. An
+    // entry whose number another client's new entry took (the top entry deleted, a new one
+    // added) is refused as removed and the dialog closes; the other client's entry stays.
+    void anEditNeverUndoesAnotherDesksChange_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("elsewhere");
+        for (const QString& engine : engines())
+            for (const char* elsewhere : {"five payments", "debet changed", "replaced, same client",
+                                          "replaced, other client"})
+                QTest::newRow(qPrintable(engine + ' ' + elsewhere)) << engine << elsewhere;
+    }
+    void anEditNeverUndoesAnotherDesksChange() {
+        QFETCH(QString, engine);
+        QFETCH(QString, elsewhere);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        CurrentClient.id = fixture.addClient("MAES", "An");
+        const qint32 otherClient = fixture.addClient("PEETERS", "Jan");
+        fixture.addEntry(CurrentClient.id, "C005", "KEPT", 10, 0);
+        const qint32 edited = fixture.addEntry(CurrentClient.id, "C004", "RENT", 75, 0);
+        Database deskB;
+        QString error;
+        QVERIFY2(deskB.open(fixture.temp().setting(), &error), qPrintable(error));
+        const auto changeElsewhere = [&] {
+            if (elsewhere == "five payments") {
+                for (int i = 0; i < 5; ++i)
+                    AccountStore(deskB).addPayment(edited, 1.0f);
+                return;
+            }
+            if (elsewhere == "debet changed") {
+                deskB.run("UPDATE RekeningCourant SET Debet = 80 WHERE IDrekening = ?", {edited});
+                return;
+            }
+            deskB.run("DELETE FROM RekeningCourant WHERE IDrekening = ?", {edited});
+            AccountEntry fresh;
+            fresh.clientId = elsewhere == "replaced, same client" ? CurrentClient.id : otherClient;
+            fresh.datum = QDate(2026, 5, 1);
+            fresh.code = "C005";
+            fresh.omschrijving = "NEW AT DESK B";
+            fresh.debet = 12;
+            QCOMPARE(AccountStore(deskB).save(fresh), edited); // the highest number plus one
+        };
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        press(&screen, Qt::Key_Down);
+        const bool removed = elsewhere == "replaced, other client";
+        MessageSeam::queueAnswers({MsgOk});
+        QStringList seenAfterRefusal; // description, credit, debet, code
+        bool openAfterRefusal = false;
+        whenModal([&](QWidget* modal) {
+            auto field = [modal](int i) {
+                return modal->findChild<QLineEdit*>(QStringLiteral("txtAccount_%1").arg(i));
+            };
+            QCOMPARE(field(2)->text(), QStringLiteral("0.00"));
+            changeElsewhere();
+            typeInto(field(1), "RENT MARCH");
+            strikeKey(Qt::Key_F10);
+            openAfterRefusal = modal->isVisible();
+            if (!openAfterRefusal)
+                return;
+            seenAfterRefusal
+                << field(1)->text() << field(2)->text() << field(3)->text()
+                << modal->findChild<QComboBox*>("lstCode")->currentData().toString();
+            // Typed again over the entry as it is now, the change is saved.
+            typeInto(field(1), "RENT MARCH");
+            strikeKey(Qt::Key_F10);
+        });
+        press(&screen, Qt::Key_F3);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked().first().message,
+                 removed ? kEntryRemovedText : kEntryChangedText);
+        QCOMPARE(MessageSeam::asked().first().title, QStringLiteral("KDT Subscriptions"));
+        QCOMPARE(openAfterRefusal, !removed);
+        QSqlQuery row = fixture.db().run(
+            "SELECT Omschrijving, Credit, Debet, IDklant FROM RekeningCourant WHERE IDrekening = ?",
+            {edited});
+        QVERIFY(row.next());
+        if (removed) {
+            QCOMPARE(row.value(0).toString(), QStringLiteral("NEW AT DESK B"));
+            QCOMPARE(row.value(3).toInt(), otherClient);
+            QCOMPARE(screen.model()->rowCount(), 1);
+            return;
+        }
+        const QMap<QString, QStringList> shown{
+            {"five payments", {"RENT", "5.00", "75.00", "C004"}},
+            {"debet changed", {"RENT", "0.00", "80.00", "C004"}},
+            {"replaced, same client", {"NEW AT DESK B", "0.00", "12.00", "C005"}}};
+        QCOMPARE(seenAfterRefusal, shown.value(elsewhere));
+        QCOMPARE(row.value(0).toString(), QStringLiteral("RENT MARCH"));
+        QCOMPARE(row.value(1).toDouble(), shown.value(elsewhere)[1].toDouble());
+        QCOMPARE(row.value(2).toDouble(), shown.value(elsewhere)[2].toDouble());
+        QCOMPARE(ScreenExchange.DialogResult, qint16(0));
     }
 };
 

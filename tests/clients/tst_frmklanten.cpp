@@ -1,3 +1,4 @@
+#include "clients/ClientStore.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"
@@ -516,6 +517,74 @@ private slots:
         QVERIFY(!s().isEditing());
         QCOMPARE(s().rowCount(), 0);
         QVERIFY(!button("cmdEdit")->isEnabled());
+    }
+
+    // Desk B changes the client while desk A edits it: A's F10 writes nothing over B's change;
+    // the message says so and the screen shows the row as it is now. A client whose number a
+    // new client took (deleted, then added anew) is not overwritten either. What B changed
+    // before A pressed F3 is what A's edit starts from, and A's save keeps it.
+    void anEditNeverUndoesAnotherDesksChange_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("elsewhere");
+        for (const QString& engine : test::engines())
+            for (const char* elsewhere : {"changed during the edit", "replaced during the edit",
+                                          "changed before the edit"})
+                QTest::newRow(qPrintable(engine + ' ' + elsewhere)) << engine << elsewhere;
+    }
+    void anEditNeverUndoesAnotherDesksChange() {
+        QFETCH(QString, engine);
+        QFETCH(QString, elsewhere);
+        QVERIFY(open(engine, {{1, 0, "ADAMS", "A", "AA000001"}}));
+        Database deskB;
+        QString error;
+        QVERIFY2(deskB.open(temp_->setting(), &error), qPrintable(error));
+        const auto changeElsewhere = [&] {
+            if (elsewhere == "replaced during the edit") {
+                deskB.run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = 1"));
+                insertClients(deskB, {{1, 0, "BAKER", "B", "BB000001"}});
+            } else {
+                deskB.run(QStringLiteral("UPDATE Klanten SET Telefoon = '050 11 22 33' "
+                                         "WHERE IDklant = 1"));
+            }
+        };
+        if (elsewhere == "changed before the edit")
+            changeElsewhere();
+        test::strikeKey(Qt::Key_F3);
+        QVERIFY(s().isEditing());
+        if (elsewhere != "changed before the edit")
+            changeElsewhere();
+        type(2, QStringLiteral("Kerkstraat 1"));
+        if (elsewhere != "changed before the edit")
+            MessageSeam::queueAnswers({MsgOk});
+        test::strikeKey(Qt::Key_F10);
+        QVERIFY(!s().isEditing());
+        if (elsewhere == "changed before the edit") {
+            QVERIFY(MessageSeam::asked().isEmpty());
+            QCOMPARE(column(db(), "Adres", 1), QStringLiteral("Kerkstraat 1"));
+            QCOMPARE(column(db(), "Telefoon", 1), QStringLiteral("050 11 22 33"));
+            return;
+        }
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].message, kClientChangedText);
+        QCOMPARE(MessageSeam::asked()[0].style, 48);
+        QCOMPARE(column(db(), "Adres", 1), QString());
+        QVERIFY(changeMessages(db()).isEmpty());
+        if (elsewhere == "replaced during the edit") {
+            QCOMPARE(box(1)->text(), QStringLiteral("BAKER"));
+            QCOMPARE(column(db(), "Naam", 1), QStringLiteral("BAKER"));
+            return;
+        }
+        // Shown as it is now; edited again, A's change is saved beside B's.
+        QCOMPARE(box(9)->text(), QStringLiteral("050 11 22 33"));
+        QCOMPARE(box(2)->text(), QString());
+        test::strikeKey(Qt::Key_F3);
+        type(2, QStringLiteral("Kerkstraat 1"));
+        test::strikeKey(Qt::Key_F10);
+        QVERIFY(!s().isEditing());
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(column(db(), "Adres", 1), QStringLiteral("Kerkstraat 1"));
+        QCOMPARE(column(db(), "Telefoon", 1), QStringLiteral("050 11 22 33"));
+        QCOMPARE(changeMessages(db()), QStringList{"U:1"});
     }
 
     void keysAndNavigation_data() { test::addEngineRows(); }

@@ -1,4 +1,5 @@
 #include "core/ProgramState.h"
+#include "pigeons/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
 #include "pigeons/frmHok.h"
@@ -227,6 +228,73 @@ private slots:
         test::strikeKey(Qt::Key_F2);
         QCOMPARE(f.count("SELECT COUNT(*) FROM Hok"), 3);
         QCOMPARE(currentNumber(dialog), QStringLiteral("D4"));
+    }
+
+    // Desk B changes the facility while desk A's edit dialog is open on it: A's F10 writes
+    // nothing over it, says so and shows the facility as it is now; a second F10 saves A's
+    // change. A facility whose number a new one took (deleted, then another added) is not
+    // overwritten either: A sees it and cancels.
+    void anEditNeverUndoesAnotherDesksChange_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("elsewhere");
+        for (const QString& engine : test::engines())
+            for (const char* elsewhere : {"changed", "replaced"})
+                QTest::newRow(qPrintable(engine + ' ' + elsewhere)) << engine << elsewhere;
+    }
+    void anEditNeverUndoesAnotherDesksChange() {
+        QFETCH(QString, engine);
+        QFETCH(QString, elsewhere);
+        test::PigeonsFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        Database::setCurrent(&f.db());
+        const qint32 c3 = f.addHousing(QStringLiteral("C3"), QStringLiteral("SOUTH"));
+        Database deskB;
+        QString error;
+        QVERIFY2(deskB.open(f.temp().setting(), &error), qPrintable(error));
+        frmHok dialog(f.db());
+        QVERIFY(test::showActive(&dialog));
+        test::strikeKey(Qt::Key_Down);
+        QCOMPARE(currentNumber(dialog), QStringLiteral("C3"));
+        QStringList shownAfterRefusal;
+        bool openAfterRefusal = false;
+        MessageSeam::queueAnswers({MsgOk});
+        test::whenModal([&](QWidget* modal) {
+            auto* editor = qobject_cast<frmEditHok*>(modal);
+            QVERIFY(editor);
+            if (elsewhere == "changed") {
+                deskB.run(QStringLiteral("UPDATE Hok SET Afdeling = 'NORTH' WHERE IDHok = ?"),
+                          {c3});
+            } else {
+                deskB.run(QStringLiteral("DELETE FROM Hok WHERE IDHok = ?"), {c3});
+                QCOMPARE(HousingStore(deskB).save({0, "Z9", "WEST", "1"}), c3);
+            }
+            typeField(editor->txtHok[2], QStringLiteral("3"));
+            test::strikeKey(Qt::Key_F10);
+            openAfterRefusal = editor->isVisible();
+            shownAfterRefusal << editor->txtHok[0]->text() << editor->txtHok[1]->text()
+                              << editor->txtHok[2]->text();
+            if (elsewhere == "changed") {
+                typeField(editor->txtHok[2], QStringLiteral("3"));
+                test::strikeKey(Qt::Key_F10);
+            } else {
+                test::strikeKey(Qt::Key_Escape);
+            }
+        });
+        test::strikeKey(Qt::Key_F3);
+        QVERIFY(openAfterRefusal);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].message, kHousingChangedText);
+        QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("KDT Subscriptions"));
+        const std::optional<Housing> now = HousingStore(f.db()).housing(c3);
+        QVERIFY(now);
+        if (elsewhere == "changed") {
+            QCOMPARE(shownAfterRefusal, (QStringList{"C3", "NORTH", "1"}));
+            QCOMPARE(*now, (Housing{c3, "C3", "NORTH", "3"}));
+        } else {
+            QCOMPARE(shownAfterRefusal, (QStringList{"Z9", "WEST", "1"}));
+            QCOMPARE(*now, (Housing{c3, "Z9", "WEST", "1"}));
+        }
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Hok"), 2);
     }
 };
 

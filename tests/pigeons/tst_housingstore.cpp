@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(a1, 1);
         QCOMPARE(b2, 2);
         // Changed in place; blanks are written as an empty text, not left out.
-        QCOMPARE(store.save({a1, "A1", "   ", " "}), a1);
+        QCOMPARE(store.save({a1, "A1", "   ", " "}, store.housing(a1)), a1);
         const std::optional<Housing> changed = store.housing(a1);
         QVERIFY(changed);
         QCOMPARE(changed->number, QStringLiteral("A1"));

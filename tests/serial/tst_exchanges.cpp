@@ -53,7 +53,7 @@ private slots:
                     << exchange << code << taken;
             };
             row("digits and capitals", "0A1B2C3D", true);
-            row("small letters, taken as they are", "0a1b2c3d", true);
+            row("small letters, taken in capitals", "0a1b2c3d", true);
             row("NUL first",
                 QByteArray("\x00"
                            "ABCDEFG",
@@ -77,7 +77,7 @@ private slots:
         const std::optional<QString> got = Antenna::codeOf(ex, reply);
         QCOMPARE(got.has_value(), taken);
         if (taken)
-            QCOMPARE(*got, QString::fromLatin1(code));
+            QCOMPARE(*got, QString::fromLatin1(code).toUpper());
         // Bytes after the whole reply do not change the outcome.
         QCOMPARE(Antenna::codeOf(ex, reply + QByteArray("\x00\xff", 2)).has_value(), taken);
     }

@@ -6,6 +6,7 @@
 #include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSqlQuery>
 #include <algorithm>
@@ -555,7 +556,8 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");
         const QString damaged = "is damaged or incomplete; nothing was changed.";
-        const QString layout = "does not hold the tables of layout version 2";
+        const QString layout =
+            QStringLiteral("does not hold the tables of layout version %1").arg(kSchemaVersion);
         const QString misfit = "holds a value that does not fit the layout: ";
         const QList<std::pair<const char*, QString>> cases{
             {"cut by 1 byte", damaged},
@@ -909,6 +911,51 @@ private slots:
         run = kdtDb({"restore", file, folder.filePath("again.mdb")});
         QVERIFY2(run.exitCode == 1 && run.output.contains("is damaged or incomplete"),
                  qPrintable(run.output));
+    }
+
+    // A SQLite file on a local disk is kept in write-ahead mode by the programs: a save may then
+    // lie in KDT.MDB-wal only, so the file alone is no copy of the database; kdt-db backup is,
+    // taken while the program holds it open, and neither it nor the restore leaves a log file.
+    void writeAheadLogIsInTheBackup() {
+        QTemporaryDir folder;
+        test::TempDatabase temp("sqlite");
+        KDT_VERIFY_DB(temp);
+        QVERIFY(!Database::onNetworkFileSystem(temp.setting()));
+        Database desk;
+        open(desk, temp.setting());
+        QCOMPARE(desk.scalar("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        desk.run("PRAGMA wal_autocheckpoint = 0"); // the save stays in the log
+        ClientRecord client;
+        client.naam = "WILLEMS";
+        client.voornaam = "Eva";
+        ClientStore(desk).save(client, true);
+        QVERIFY(QFile::exists(temp.setting() + "-wal"));
+
+        const QString fileAlone = folder.filePath("alone.mdb");
+        QVERIFY(QFile::copy(temp.setting(), fileAlone));
+        {
+            Database copied;
+            open(copied, fileAlone);
+            QCOMPARE(copied.scalar("SELECT COUNT(*) FROM Klanten").toInt(), 0);
+        }
+
+        const QString file = folder.filePath("live.kdtbak");
+        Run run = kdtDb({"backup", temp.setting(), file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QString restored = folder.filePath("restored.mdb");
+        run = kdtDb({"restore", file, restored});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        {
+            Database copy;
+            open(copy, restored);
+            QCOMPARE(copy.scalar("SELECT Naam FROM Klanten WHERE IDklant = ?", {client.id})
+                         .toString(),
+                     QStringLiteral("WILLEMS"));
+        }
+        desk.close();
+        QStringList left = QDir(folder.path()).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, (QStringList{"alone.mdb", "live.kdtbak", "restored.mdb"}));
     }
 
     void helpExplainsBothCommands() {

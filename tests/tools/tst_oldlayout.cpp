@@ -252,6 +252,58 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QCOMPARE(f.db().schemaVersion(), kSchemaVersion);
     }
+
+    // Layout 2 kept transponder codes as they came. The upgrade writes them in capitals, but
+    // when two pigeons hold one code in two spellings it names both and changes nothing; mended,
+    // it goes through, and the engine then refuses a second spelling of a stored code.
+    void transponderCodesInCapitals_data() { addEngineRows(); }
+    void transponderCodesInCapitals() {
+        QFETCH(QString, engine);
+        PigeonsFixture f(engine, 2);
+        KDT_VERIFY_FIXTURE(f);
+        const qint32 small = addOldPigeon(f.db(), f.client, "2000001", "0a0a0a0a");
+        const qint32 capitals = addOldPigeon(f.db(), f.client, "2000002", "0A0A0A0A");
+        const qint32 mixed = addOldPigeon(f.db(), f.client, "2000003", "0b0B0b0B");
+        const qint32 none = addOldPigeon(f.db(), f.client, "2000004", "");
+        const qint32 blank = addOldPigeon(f.db(), f.client, "2000005", " ");
+        const QStringList before = snapshot(f.db());
+
+        Run run = kdtDb({"upgrade", f.temp().setting()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("nothing was changed"), qPrintable(run.output));
+        const QStringList named = run.output.split('\n').filter("0A0A0A0A");
+        QCOMPARE(named.size(), 2);
+        QVERIFY2(named[0].contains(QStringLiteral("IDDuif %1").arg(small)) &&
+                     named[0].contains("ELCode 0a0a0a0a") &&
+                     named[1].contains(QStringLiteral("IDDuif %1").arg(capitals)),
+                 qPrintable(run.output));
+        QVERIFY2(!run.output.contains("0B0B0B0B"), qPrintable(run.output));
+        QCOMPARE(snapshot(f.db()), before);
+        QCOMPARE(f.db().schemaVersion(), 2);
+
+        f.db().run("UPDATE Duiven SET ELCode = '0c0c0c0c' WHERE IDDuif = ?", {capitals});
+        run = kdtDb({"upgrade", f.temp().setting()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(f.db().schemaVersion(), kSchemaVersion);
+        const auto code = [&f](qint32 id) {
+            return f.db().scalar("SELECT ELCode FROM Duiven WHERE IDDuif = ?", {id}).toString();
+        };
+        QCOMPARE(code(small), QStringLiteral("0A0A0A0A"));
+        QCOMPARE(code(capitals), QStringLiteral("0C0C0C0C"));
+        QCOMPARE(code(mixed), QStringLiteral("0B0B0B0B"));
+        QCOMPARE(code(none), QString());
+        QCOMPARE(code(blank), QStringLiteral(" "));
+        bool refused = false;
+        try {
+            addOldPigeon(f.db(), f.client, "2000006", "0a0A0a0A");
+        } catch (const DbError&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        addOldPigeon(f.db(), f.client, "2000007", "");
+        addOldPigeon(f.db(), f.client, "2000008", " ");
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven"), 7);
+    }
 };
 
 KDT_TEST_MAIN(TestOldLayout)

@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("bytes 9-12 checked, not in the code")
             << antennaReply("0A1B2C3D", QByteArray("\xff\xfe\x00\x80", 4)) << "0A1B2C3D";
         QTest::newRow("a 14th byte is harmless") << antennaReply("12345678") + '\x55' << "12345678";
-        QTest::newRow("small letters taken as they come") << antennaReply("0a1b2c3d") << "0a1b2c3d";
+        QTest::newRow("small letters taken in capitals") << antennaReply("0a1b2c3d") << "0A1B2C3D";
     }
     void goodReplyAccepted() {
         QFETCH(QByteArray, reply);
@@ -230,17 +230,26 @@ private slots:
         QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("BEEF0001"));
     }
 
-    // A code taken already is refused with its message, and a new request follows the message.
+    // A code taken already is refused with its message, and a new request follows the message;
+    // read in small letters it is the same code.
     void takenCodeRefused_data() {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<bool>("stored");
-        for (const QString& engine : test::engines())
-            QTest::newRow(qPrintable(engine + " stored")) << engine << true;
-        QTest::newRow("listed by the opener") << QStringLiteral("sqlite") << false;
+        QTest::addColumn<QByteArray>("read");
+        for (const QString& engine : test::engines()) {
+            QTest::newRow(qPrintable(engine + " stored")) << engine << true << QByteArray("0A1B2C3D");
+            QTest::newRow(qPrintable(engine + " stored, read in small letters"))
+                << engine << true << QByteArray("0a1b2c3d");
+        }
+        QTest::newRow("listed by the opener") << QStringLiteral("sqlite") << false
+                                              << QByteArray("0A1B2C3D");
+        QTest::newRow("listed by the opener, read in small letters")
+            << QStringLiteral("sqlite") << false << QByteArray("0a1B2c3D");
     }
     void takenCodeRefused() {
         QFETCH(QString, engine);
         QFETCH(bool, stored);
+        QFETCH(QByteArray, read);
         useDatabase(engine);
         KDT_VERIFY_DB(*temp_);
         if (stored)
@@ -250,7 +259,7 @@ private slots:
         test::PtyDevice device;
         device.mapAsComPort(1);
         device.answer(ReadRequest,
-                      [&](int n) { return antennaReply(n == 1 ? "0A1B2C3D" : "0A1B2C3E"); });
+                      [&](int n) { return antennaReply(n == 1 ? read : "0A1B2C3E"); });
         frmELBadge dialog;
         guard(dialog);
         QStringList looked;
