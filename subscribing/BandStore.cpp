@@ -109,10 +109,11 @@ GridQuery BandStore::finderQuery(const QString& digits) {
         query.values << from << to;
     }
     // Null sorts as the empty text it is shown as; pigeons with the same band number keep the
-    // order in which they were stored.
-    query.order = {{QStringLiteral("COALESCE(Landcode, '')"), true},
-                   {QStringLiteral("COALESCE(Jaar, '')"), true},
-                   {QStringLiteral("RingCode"), true},
+    // order in which they were stored. The texts sort as the engine sorts them (a page starts
+    // after the last row read by the same comparison).
+    query.order = {{QStringLiteral("COALESCE(Landcode, '')"), false},
+                   {QStringLiteral("COALESCE(Jaar, '')"), false},
+                   {QStringLiteral("RingCode"), false},
                    {QStringLiteral("IDDuif"), false}};
     return query;
 }
