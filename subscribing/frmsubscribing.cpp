@@ -267,7 +267,9 @@ void frmsubscribing::ProcessLeftCell(int row, int col) {
 
 void frmsubscribing::CheckDuplicateRing(int row) {
     const QString full = grid_.cell(row, RingGrid::Full);
-    for (int other = 0; other < grid_.rowsWithSameFullNumber(row).size(); ++other)
+    // One message per other row that holds the same band number.
+    const qsizetype twins = grid_.rowsWithSameFullNumber(row).size();
+    for (qsizetype twin = 0; twin < twins; ++twin)
         ShowMessage(QStringLiteral("Pigeon %1 already entered").arg(full), MsgExclamation,
                     SubscribingTitle());
     try {
