@@ -1,8 +1,8 @@
-// A keystroke in the quick pigeon finder on the benchmark database (200,000 pigeons): the list of
-// pigeons whose band number ends with the typed digits, found through the reversed band number's
-// index, against the first way of doing it: every pigeon read in the list's order and the end of
-// its band number compared in the program. Both must give the same entries; the benchmark checks
-// it for every filter.
+// A keystroke in the quick pigeon finder on the benchmark database (200,000 pigeons): the finder's
+// list reads its first page of the pigeons whose band number ends with the typed digits, found
+// through the reversed band number's index, against the first way of doing it: every pigeon read
+// in the list's order and the end of its band number compared in the program. The list read to
+// its end must give the same entries; the benchmark checks it for every filter.
 //
 //   bench_finder [DATABASE]
 //
@@ -14,6 +14,7 @@
 #include "core/Database.h"
 #include "core/Schema.h"
 #include "subscribing/BandStore.h"
+#include "subscribing/PigeonFinderModel.h"
 #include "tools/kdt-db/DemoData.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ int main(int argc, char* argv[]) {
         std::printf(" %12s %14s %9s", "finder cpu", "whole tbl cpu", "cpu ratio");
     std::printf("\n");
 
-    BandStore store(db);
+    PigeonFinderModel list;
     // A user typing the end of a band number digit by digit, starting again twice.
     const QStringList typed{"6", "67", "674", "6743", "67431", "1", "13", "135", "0", "00"};
     QVector<double> typedRatios;
@@ -124,16 +125,19 @@ int main(int argc, char* argv[]) {
     auto measure = [&](const QString& filter) {
         QVector<double> ours[2];
         QVector<double> reference[2];
-        QList<FoundPigeon> found;
         QList<FoundPigeon> expected;
+        QList<FoundPigeon> found;
         for (int round = 0; round < kRounds; ++round) {
-            const Timing o = measured([&] { found = store.pigeonsEndingWith(filter); });
+            const Timing o = measured([&] { list.refresh(db, filter); });
             const Timing r = measured([&] { expected = wholeTableFiltered(db, filter); });
             ours[0] << o.wall;
             ours[1] << o.cpu;
             reference[0] << r.wall;
             reference[1] << r.cpu;
         }
+        list.fetchAll();
+        for (int row = 0; row < list.rowCount(); ++row)
+            found.append({list.pigeonId(row), list.data(list.index(row, 0)).toString()});
         const bool equal = found == expected;
         allEqual = allEqual && equal;
         const double o = median(ours[0]);

@@ -21,13 +21,6 @@ QString shownText(const QVariant& value) {
     return text.trimmed().isEmpty() ? QString() : text;
 }
 
-// The finder's entries and their order: Null sorts as the empty text it is shown as, and pigeons
-// with the same band number keep the order in which they were stored. The engine composes the
-// text, so that each row reaches the program as two values.
-const char* kFinderColumns = "SELECT IDDuif, COALESCE(Landcode, '') || COALESCE(Jaar, '') || ' ' "
-                             "|| RingCode FROM Duiven ";
-const char* kFinderOrder = " ORDER BY COALESCE(Landcode, ''), COALESCE(Jaar, ''), RingCode, IDDuif";
-
 QString reversed(const QString& text) {
     QList<uint> characters = text.toUcs4();
     std::reverse(characters.begin(), characters.end());
@@ -97,40 +90,50 @@ std::optional<Fancier> BandStore::fancier(qint32 idKlant) const {
                    query.value(3).toString(), query.value(4).toString(), query.value(5).toString()};
 }
 
-QSqlQuery BandStore::pigeonsEndingWithQuery(const QString& digits) const {
-    return findQuery(digits, false);
-}
-
-QSqlQuery BandStore::findQuery(const QString& digits, bool forwardOnly) const {
+GridQuery BandStore::finderQuery(const QString& digits) {
     // The band numbers that end with the digits are those whose reversed form starts with the
     // digits reversed: one range of the index, in byte order on both engines.
     const QString from = reversed(digits);
     const QString to = prefixEnd(from);
-    QString where;
-    QVariantList values;
+    GridQuery query;
+    // The engine composes the text, so that each row reaches the program as two values.
+    query.columns = QStringLiteral(
+        "COALESCE(Landcode, '') || COALESCE(Jaar, '') || ' ' || RingCode AS Entry, IDDuif");
+    query.table = QStringLiteral("Duiven");
     if (from.isEmpty()) {
-        where = QStringLiteral("WHERE RingCodeOmgekeerd IS NOT NULL");
+        query.condition = QStringLiteral("RingCodeOmgekeerd IS NOT NULL");
     } else if (to.isEmpty()) {
-        where = QStringLiteral("WHERE RingCodeOmgekeerd >= ?");
-        values << from;
+        query.condition = QStringLiteral("RingCodeOmgekeerd >= ?");
+        query.values << from;
     } else {
-        where = QStringLiteral("WHERE RingCodeOmgekeerd >= ? AND RingCodeOmgekeerd < ?");
-        values << from << to;
+        query.condition = QStringLiteral("RingCodeOmgekeerd >= ? AND RingCodeOmgekeerd < ?");
+        query.values << from << to;
     }
-    QSqlQuery query =
-        db_.prepare(QLatin1String(kFinderColumns) + where + QLatin1String(kFinderOrder));
-    query.setForwardOnly(forwardOnly);
-    for (const QVariant& value : values)
+    // Null sorts as the empty text it is shown as; pigeons with the same band number keep the
+    // order in which they were stored. The texts sort as the engine sorts them (a page starts
+    // after the last row read by the same comparison).
+    query.order = {{QStringLiteral("COALESCE(Landcode, '')"), false},
+                   {QStringLiteral("COALESCE(Jaar, '')"), false},
+                   {QStringLiteral("RingCode"), false},
+                   {QStringLiteral("IDDuif"), false}};
+    return query;
+}
+
+QSqlQuery BandStore::pigeonsEndingWithQuery(const QString& digits) const {
+    const GridQuery finder = finderQuery(digits);
+    QSqlQuery query = db_.prepare(SqlGridModel::wholeStatement(db_, finder));
+    query.setForwardOnly(true);
+    for (const QVariant& value : finder.values)
         query.addBindValue(value);
     db_.exec(query);
     return query;
 }
 
 QList<FoundPigeon> BandStore::pigeonsEndingWith(const QString& digits) const {
-    QSqlQuery query = findQuery(digits, true);
+    QSqlQuery query = pigeonsEndingWithQuery(digits);
     QList<FoundPigeon> found;
     while (query.next())
-        found.append({query.value(0).toInt(), query.value(1).toString()});
+        found.append({query.value(1).toInt(), query.value(0).toString()});
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "ui/SqlGridModel.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -84,13 +85,17 @@ public:
     // The client's name and address; none when the client does not exist.
     std::optional<Fancier> fancier(qint32 idKlant) const;
 
-    // Every pigeon whose band number ends with `digits` (all with a band number when empty), by
+    // What the quick pigeon finder lists for `digits`: every pigeon whose band number ends with
+    // them (all with a band number when empty), as the columns entry text and IDDuif, by
     // country, year and band number (Null as empty text; equal ones by IDDuif), found through
     // the reversed band number's index.
+    static GridQuery finderQuery(const QString& digits);
+    // The same list read whole.
     QList<FoundPigeon> pigeonsEndingWith(const QString& digits) const;
-    // The same as an executed query with the columns IDDuif and the entry's text, for a list
-    // model that fetches as it scrolls.
+    // The executed statement that reads it whole (columns: text, IDDuif, then the order keys).
     QSqlQuery pigeonsEndingWithQuery(const QString& digits) const;
+
+    Database& database() const { return db_; }
 
     // The pigeon with this IDDuif; none when it does not exist.
     std::optional<ScanPigeon> scanPigeon(qint32 idDuif) const;
@@ -112,8 +117,6 @@ public:
                                    const QString& elRing);
 
 private:
-    QSqlQuery findQuery(const QString& digits, bool forwardOnly) const;
-
     Database& db_;
 };
 

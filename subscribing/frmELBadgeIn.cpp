@@ -2,61 +2,37 @@
 
 #include "core/Database.h"
 #include "core/ProgramState.h"
+#include "subscribing/SubscribingTitle.h"
 #include "transponders/TransponderStore.h"
 #include "ui/FieldRules.h"
+#include "ui_frmELBadgeIn.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kdt {
 
 namespace {
-QLabel* whiteText(const QString& text, double points, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
+AntennaDialog::Setup badgeSetup() {
+    AntennaDialog::Setup setup{Antenna::reading(), SubscribingTitle()};
+    setup.refusalTitle = SubscribingTitle();
+    return setup;
 }
 } // namespace
 
 frmELBadgeIn::frmELBadgeIn(QWidget* parent)
-    : AntennaDialog({Antenna::reading(), QStringLiteral("Subscriptions")}, parent) {
-    setObjectName(QStringLiteral("frmELBadgeIn"));
+    : AntennaDialog(badgeSetup(), parent), ui_(std::make_unique<Ui::frmELBadgeIn>()) {
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    setModal(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(64, 64, 64));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        whiteText(QStringLiteral("Place the pigeon or transponder in the registration antenna"),
-                  14.25, this));
-    txtBadge = new QLineEdit(this);
-    txtBadge->setObjectName(QStringLiteral("txtBadge"));
-    txtBadge->setMaxLength(8);
-    txtBadge->setAlignment(Qt::AlignCenter);
-    txtBadge->setProperty("tag", QStringLiteral("/> /HEX "));
-    QFont codeFont(QStringLiteral("Tahoma"));
-    codeFont.setPointSizeF(18);
-    txtBadge->setFont(codeFont);
-    QPalette codePalette = txtBadge->palette();
-    codePalette.setColor(QPalette::Base, QColor(255, 128, 128));
-    txtBadge->setPalette(codePalette);
-    layout->addWidget(txtBadge);
-    layout->addWidget(whiteText(QStringLiteral("Press [ESC] to reset or cancel"), 15.75, this));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    layout->addWidget(cmdCancel);
+    txtBadge = ui_->txtBadge;
+    cmdCancel = ui_->cmdCancel;
+    for (auto [label, points] : {std::pair{ui_->lblPlace, 14.25}, std::pair{ui_->lblEscape, 15.75}}) {
+        QFont font = label->font();
+        font.setPointSizeF(points);
+        label->setFont(font);
+    }
     setFixedSize(sizeHint().expandedTo(QSize(480, 220)));
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmELBadgeIn::reject);

@@ -2,8 +2,14 @@
 
 #include "ui/AntennaDialog.h"
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class frmELBadgeIn;
+}
 
 namespace kdt {
 
@@ -28,6 +34,9 @@ public:
 protected:
     void codeTaken(const QString& code) override;
     void readingStarts() override;
+
+private:
+    std::unique_ptr<Ui::frmELBadgeIn> ui_;
 };
 
 // Opens the dialog with ScannedCode as the caller set it; returns ScannedCode afterwards.

@@ -2,14 +2,15 @@
 
 #include "core/ProgramState.h"
 #include "subscribing/BandStore.h"
+#include "subscribing/PigeonFinderModel.h"
+#include "subscribing/SubscribingTitle.h"
 #include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"
+#include "ui_frmQuick.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QSqlQueryModel>
-#include <QVBoxLayout>
 
 namespace kdt {
 
@@ -20,45 +21,23 @@ int px(int twips) {
 }
 } // namespace
 
-frmQuick::frmQuick(BandStore& store, QWidget* parent) : QDialog(parent), store_(store) {
-    setObjectName(QStringLiteral("frmQuick"));
+frmQuick::frmQuick(BandStore& store, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmQuick>()), store_(store) {
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    setModal(true);
     setFixedSize(px(4620), px(6120));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(64, 64, 64));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
-
-    auto* layout = new QVBoxLayout(this);
-    lstDuif = new QListView(this);
-    lstDuif->setObjectName(QStringLiteral("lstDuif"));
-    QFont listFont(QStringLiteral("Tahoma"));
+    lstDuif = ui_->lstDuif;
+    lblFilter = ui_->lblFilter;
+    QFont listFont = lstDuif->font();
     listFont.setPointSizeF(11.25);
-    listFont.setBold(true);
     lstDuif->setFont(listFont);
-    lstDuif->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    model_ = new QSqlQueryModel(this);
-    lstDuif->setModel(model_);
-    lstDuif->setModelColumn(1);
-    lstDuif->installEventFilter(this);
-    layout->addWidget(lstDuif, 1);
-
-    auto* hint = new QLabel(
-        QStringLiteral("Enter the rightmost part of the badge number to find in the database "),
-        this);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    lblFilter = new QLabel(this);
-    lblFilter->setObjectName(QStringLiteral("lblFilter"));
-    QFont filterFont(QStringLiteral("Tahoma"));
+    QFont filterFont = lblFilter->font();
     filterFont.setPointSizeF(14.25);
-    filterFont.setBold(true);
     lblFilter->setFont(filterFont);
-    lblFilter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(lblFilter);
+    // The entry's text is the model's first column: the list shows it from the start.
+    model_ = new PigeonFinderModel(this);
+    lstDuif->setModel(model_);
+    lstDuif->installEventFilter(this);
     lstDuif->setFocus();
 }
 
@@ -67,14 +46,13 @@ frmQuick::~frmQuick() = default;
 void frmQuick::RefreshPigeonList() {
     lblFilter->setText(filter_);
     try {
-        model_->setQuery(store_.pigeonsEndingWithQuery(filter_));
+        model_->refresh(store_.database(), filter_);
     } catch (const DbError& error) {
-        model_->clear();
-        ShowMessage(error.message(), MsgCritical, QStringLiteral("Subscriptions"));
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
         return;
     }
     if (model_->rowCount() > 0)
-        lstDuif->setCurrentIndex(model_->index(0, 1));
+        lstDuif->setCurrentIndex(model_->index(0, PigeonFinderModel::Entry));
 }
 
 bool frmQuick::eventFilter(QObject* watched, QEvent* event) {
@@ -98,7 +76,7 @@ bool frmQuick::handleKey(QKeyEvent* event) {
     case Qt::Key_Enter: {
         const QModelIndex current = lstDuif->currentIndex();
         if (current.isValid()) {
-            ChosenPigeonId = model_->data(model_->index(current.row(), 0)).toInt();
+            ChosenPigeonId = model_->pigeonId(current.row());
             ScreenExchange.DialogResult = 0;
             accept();
         }

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QListView;
-class QSqlQueryModel;
+
+namespace Ui {
+class frmQuick;
+}
 
 namespace kdt {
 
 class BandStore;
+class PigeonFinderModel;
 
 // The quick pigeon finder: the user types the last digits of a band number (at most 10), the
 // list shows every pigeon whose band number ends with them, Enter takes the selected one.
@@ -25,6 +30,7 @@ public:
     QLabel* lblFilter = nullptr;
 
     void RefreshPigeonList();
+    PigeonFinderModel* model() const { return model_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,8 +39,9 @@ protected:
 private:
     bool handleKey(QKeyEvent* event);
 
+    std::unique_ptr<Ui::frmQuick> ui_;
     BandStore& store_;
-    QSqlQueryModel* model_ = nullptr;
+    PigeonFinderModel* model_ = nullptr;
     QString filter_;
 };
 

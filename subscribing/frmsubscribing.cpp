@@ -1,12 +1,13 @@
 #include "subscribing/frmsubscribing.h"
 
+#include "clients/ClientChooser.h"
 #include "core/ProgramState.h"
+#include "subscribing/SubscribingTitle.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
-#include "clients/ClientChooser.h"
-#include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
+#include "ui_frmsubscribing.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -21,56 +22,69 @@
 namespace kdt {
 
 namespace {
-const QString kTitle = QStringLiteral("Subscriptions");
-
 // Positions and sizes are designed in twips, 15 to a pixel.
 int px(int twips) {
     return twips / 15;
 }
 
-QLabel* styledLabel(QWidget* parent, const QString& text, int points, bool bold,
-                    const QColor& colour) {
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+QDate today() {
+    return QDate::currentDate();
 }
-
-const QColor kDarkBlue(0, 0, 192);
-const QColor kRed(255, 0, 0);
 } // namespace
 
 frmsubscribing::frmsubscribing(Database& database, QWidget* parent)
-    : QWidget(parent), store_(database) {
-    setObjectName(QStringLiteral("frmsubscribing"));
-    buildMenu();
-    buildEntryPanel();
-    buildScanPanel();
+    : QWidget(parent), ui_(std::make_unique<Ui::frmsubscribing>()), store_(database) {
+    ui_->setupUi(this);
+    SSMenu = ui_->SSMenu;
+    SSFedRings = ui_->SSFedRings;
+    SSScanRings = ui_->SSScanRings;
+    Command1[0] = ui_->Command1_0;
+    Command1[1] = ui_->Command1_1;
+    Command1[2] = ui_->Command1_2;
+    Command1[3] = ui_->Command1_3;
+    Command1[4] = ui_->Command1_4;
+    Command1[5] = ui_->Command1_5;
+    Command1[6] = ui_->Command1_6;
+    Command1[7] = ui_->Command1_7;
+    Command2[0] = ui_->Command2_0;
+    Command2[1] = ui_->Command2_1;
+    Command2[2] = ui_->Command2_2;
+    Command3[0] = ui_->Command3_0;
+    Command3[1] = ui_->Command3_1;
+    Command3[2] = ui_->Command3_2;
+    FedVar[0] = ui_->FedVar_0;
+    FedVar[1] = ui_->FedVar_1;
+    FedVar[2] = ui_->FedVar_2;
+    FedVar[3] = ui_->FedVar_3;
+    FedVar[4] = ui_->FedVar_4;
+    ScanVar[0] = ui_->ScanVar_0;
+    ScanVar[1] = ui_->ScanVar_1;
+    ScanVar[2] = ui_->ScanVar_2;
+    ScanVar[3] = ui_->ScanVar_3;
+    Kleur = ui_->Kleur;
+    Sex = ui_->Sex;
+    Label1 = ui_->Label1;
+    FlexRings = ui_->FlexRings;
+    QFont countFont = Label1->font();
+    countFont.setPointSizeF(14.25);
+    Label1->setFont(countFont);
+
+    FlexRings->installEventFilter(this);
+    connect(FlexRings, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int previousRow, int previousCol) {
+                if (previousRow >= 0 && previousCol >= 0)
+                    ProcessLeftCell(previousRow + 1, previousCol);
+            });
+    connectButtons();
     LayoutScreen();
 }
 
 frmsubscribing::~frmsubscribing() = default;
 
-void frmsubscribing::buildMenu() {
-    SSMenu = new QWidget(this);
-    SSMenu->setObjectName(QStringLiteral("SSMenu"));
-    const char* captions[8] = {
-        "Enter Ringnumbers", "Scan El. Rings",     "Find Fancier", "Exit Ringnumber Entry",
-        "Find Pigeon",       "Exit El. Ring Scan", "Settings",     "Exit"};
-    for (int i = 0; i < 8; ++i) {
-        Command1[i] = new QPushButton(QString::fromLatin1(captions[i]), SSMenu);
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setAutoDefault(false);
-    }
+void frmsubscribing::connectButtons() {
     connect(Command1[0], &QPushButton::clicked, this, &frmsubscribing::StartRingEntry);
     connect(Command1[1], &QPushButton::clicked, this, &frmsubscribing::StartRingScan);
-    // Find Fancier sets the fancier only: the labels and the grid stay as they are.
-    connect(Command1[2], &QPushButton::clicked, this, [this] { ChooseClient(this); });
+    connect(Command1[2], &QPushButton::clicked, this, &frmsubscribing::findFancier);
     connect(Command1[3], &QPushButton::clicked, this, &frmsubscribing::ShowMainMenu);
     connect(Command1[4], &QPushButton::clicked, this, [this] {
         if (pigeonFinder_)
@@ -84,87 +98,9 @@ void frmsubscribing::buildMenu() {
         dialog.exec();
     });
     connect(Command1[7], &QPushButton::clicked, this, &QWidget::close);
-}
-
-void frmsubscribing::buildEntryPanel() {
-    SSFedRings = new QWidget(this);
-    SSFedRings->setObjectName(QStringLiteral("SSFedRings"));
-    auto* title =
-        styledLabel(SSFedRings, QStringLiteral("Entering Fed. Bandnumbers"), 18, true, kDarkBlue);
-    title->move(px(100), px(100));
-    const char* captions[5] = {"Name : ", "Adress : ", "Zip : ", "City : ", "Country : "};
-    // Zip and city share a line.
-    const int lineOf[5] = {0, 1, 2, 2, 3};
-    const int leftOf[5] = {100, 100, 100, 3000, 100};
-    for (int i = 0; i < 5; ++i) {
-        auto* caption =
-            styledLabel(SSFedRings, QString::fromLatin1(captions[i]), 12, true, Qt::black);
-        caption->setObjectName(QStringLiteral("FedFix_%1").arg(i));
-        caption->move(px(leftOf[i]), px(700 + 400 * lineOf[i]));
-        FedVar[i] = styledLabel(SSFedRings, QString(), 12, true, kRed);
-        FedVar[i]->setObjectName(QStringLiteral("FedVar_%1").arg(i));
-        FedVar[i]->setGeometry(px(leftOf[i] + 1300), px(700 + 400 * lineOf[i]), px(4000), px(350));
-    }
-    FlexRings = new QTableWidget(SSFedRings);
-    FlexRings->setObjectName(QStringLiteral("FlexRings"));
-    FlexRings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FlexRings->setSelectionMode(QAbstractItemView::SingleSelection);
-    FlexRings->setSelectionBehavior(QAbstractItemView::SelectItems);
-    FlexRings->setTabKeyNavigation(false);
-    FlexRings->verticalHeader()->hide();
-    FlexRings->installEventFilter(this);
-    connect(FlexRings, &QTableWidget::currentCellChanged, this,
-            [this](int, int, int previousRow, int previousCol) {
-                if (previousRow >= 0 && previousCol >= 0)
-                    ProcessLeftCell(previousRow + 1, previousCol);
-            });
-
-    const char* buttons[3] = {"Save Ringnumbers", "Clear Ringnumbers", "Find Next Fancier"};
-    for (int i = 0; i < 3; ++i) {
-        Command2[i] = new QPushButton(QString::fromLatin1(buttons[i]), SSFedRings);
-        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        Command2[i]->setAutoDefault(false);
-    }
     connect(Command2[0], &QPushButton::clicked, this, &frmsubscribing::saveClicked);
     connect(Command2[1], &QPushButton::clicked, this, &frmsubscribing::ResetRingGrid);
     connect(Command2[2], &QPushButton::clicked, this, &frmsubscribing::findNextFancier);
-}
-
-void frmsubscribing::buildScanPanel() {
-    SSScanRings = new QWidget(this);
-    SSScanRings->setObjectName(QStringLiteral("SSScanRings"));
-    auto* title = styledLabel(SSScanRings, QStringLiteral("Linking El. Ring to Fed. bandnumber"),
-                              18, true, kDarkBlue);
-    title->move(px(100), px(100));
-    const char* captions[6] = {
-        "Fancier  : ", "Country  : ", "Fed. Band : ", "El. ring : ", "Color : ", "Sexe : "};
-    for (int i = 0; i < 6; ++i) {
-        auto* caption =
-            styledLabel(SSScanRings, QString::fromLatin1(captions[i]), 12, true, Qt::black);
-        caption->setObjectName(QStringLiteral("ScanFix_%1").arg(i));
-        caption->move(px(100), px(700 + 450 * i));
-    }
-    for (int i = 0; i < 4; ++i) {
-        ScanVar[i] = styledLabel(SSScanRings, QString(), 12, true, kRed);
-        ScanVar[i]->setObjectName(QStringLiteral("ScanVar_%1").arg(i));
-        ScanVar[i]->setGeometry(px(1900), px(700 + 450 * i), px(5000), px(350));
-    }
-    Kleur = new QComboBox(SSScanRings);
-    Kleur->setObjectName(QStringLiteral("Kleur"));
-    Kleur->setGeometry(px(1900), px(700 + 450 * 4), px(3000), px(350));
-    Sex = new QComboBox(SSScanRings);
-    Sex->setObjectName(QStringLiteral("Sex"));
-    Sex->setGeometry(px(1900), px(700 + 450 * 5), px(3000), px(350));
-    Label1 = styledLabel(SSScanRings, QString(), 14, false, kRed);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(100), px(700 + 450 * 6 + 200), px(5000), px(450));
-
-    const char* buttons[3] = {"Scan El. Ring", "Save Ringcombination", "Find Next Fed. Band"};
-    for (int i = 0; i < 3; ++i) {
-        Command3[i] = new QPushButton(QString::fromLatin1(buttons[i]), SSScanRings);
-        Command3[i]->setObjectName(QStringLiteral("Command3_%1").arg(i));
-        Command3[i]->setAutoDefault(false);
-    }
     connect(Command3[0], &QPushButton::clicked, this, &frmsubscribing::scanRing);
     connect(Command3[1], &QPushButton::clicked, this, &frmsubscribing::saveCombination);
     connect(Command3[2], &QPushButton::clicked, this, &frmsubscribing::findNextBand);
@@ -173,7 +109,6 @@ void frmsubscribing::buildScanPanel() {
 void frmsubscribing::LayoutScreen() {
     const int width = 15360;
     const int height = 10000;
-    setWindowTitle(QStringLiteral("Subscribing pigeons"));
     setGeometry(0, 0, px(width), px(height));
     ShowMainMenu();
     const int menuWidth = 2500;
@@ -201,8 +136,8 @@ void frmsubscribing::StartRingEntry() {
     SSFedRings->show();
     for (int i = 0; i < 7; ++i)
         Command1[i]->setEnabled(i >= 1 && i <= 3);
-    for (QLabel* label : FedVar)
-        label->clear();
+    // The grid and its fancier stay as they were: the labels show that fancier.
+    ShowFancier();
     FlexRings->setFocus();
 }
 
@@ -216,37 +151,39 @@ void frmsubscribing::StartRingScan() {
 
 // ---- band-number entry -----------------------------------------------------------------------
 
-QString frmsubscribing::cell(int row, int col) const {
-    const QTableWidgetItem* item = FlexRings->item(row - 1, col);
-    return item ? item->text() : QString();
-}
-
-void frmsubscribing::setCell(int row, int col, const QString& text) {
-    QTableWidgetItem* item = FlexRings->item(row - 1, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(col < 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        FlexRings->setItem(row - 1, col, item);
+void frmsubscribing::showGrid() {
+    const QSignalBlocker blocker(FlexRings);
+    if (FlexRings->rowCount() != grid_.rowCount())
+        FlexRings->setRowCount(grid_.rowCount());
+    for (int row = 1; row <= grid_.rowCount(); ++row) {
+        for (int col = 0; col < RingGrid::kColumns; ++col) {
+            QTableWidgetItem* item = FlexRings->item(row - 1, col);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(col < RingGrid::Band ? Qt::AlignCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
+                FlexRings->setItem(row - 1, col, item);
+            }
+            const QString text = grid_.cell(row, col);
+            if (item->text() != text)
+                item->setText(text);
+        }
     }
-    item->setText(text);
-}
-
-int frmsubscribing::lastRow() const {
-    return FlexRings->rowCount();
 }
 
 void frmsubscribing::ResetRingGrid() {
+    grid_.clear();
+    listStored_ = false;
     const QSignalBlocker blocker(FlexRings);
     FlexRings->clear();
-    FlexRings->setColumnCount(4);
-    FlexRings->setRowCount(1);
-    for (int col = 0; col < 4; ++col)
-        setCell(1, col, QString());
+    FlexRings->setColumnCount(RingGrid::kColumns);
+    FlexRings->setRowCount(0);
+    showGrid();
     FlexRings->setHorizontalHeaderLabels({QStringLiteral("Fed."), QStringLiteral("Year"),
                                           QStringLiteral("Bandnumber"),
                                           QStringLiteral("Full Bandnumber")});
     const int widths[4] = {1000, 1000, 2890, 3000};
-    for (int col = 0; col < 4; ++col)
+    for (int col = 0; col < RingGrid::kColumns; ++col)
         FlexRings->setColumnWidth(col, px(widths[col]));
     FlexRings->setCurrentCell(0, 0);
     const int rowHeight = FlexRings->horizontalHeader()->height();
@@ -258,11 +195,16 @@ void frmsubscribing::ResetRingGrid() {
 }
 
 void frmsubscribing::ShowFancier() {
-    FedVar[0]->setText(CurrentClient.naam + QLatin1Char(' ') + CurrentClient.voornaam);
-    FedVar[1]->setText(CurrentClient.adres);
-    FedVar[2]->setText(CurrentClient.postcode);
-    FedVar[3]->setText(CurrentClient.gemeente);
-    FedVar[4]->setText(CurrentClient.land);
+    if (fancierId_ == 0) {
+        for (QLabel* label : FedVar)
+            label->clear();
+        return;
+    }
+    FedVar[0]->setText(fancier_.naam + QLatin1Char(' ') + fancier_.voornaam);
+    FedVar[1]->setText(fancier_.adres);
+    FedVar[2]->setText(fancier_.postcode);
+    FedVar[3]->setText(fancier_.gemeente);
+    FedVar[4]->setText(fancier_.land);
 }
 
 bool frmsubscribing::eventFilter(QObject* watched, QEvent* event) {
@@ -272,7 +214,10 @@ bool frmsubscribing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmsubscribing::gridKey(QKeyEvent* event) {
-    if (CurrentClient.id == 0)
+    // Tab leaves the grid, whether it takes keys or not.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    if (!gridTakesKeys())
         return true;
     const int row = FlexRings->currentRow() + 1;
     const int col = FlexRings->currentColumn();
@@ -282,139 +227,159 @@ bool frmsubscribing::gridKey(QKeyEvent* event) {
     const bool character = !text.isEmpty() && text.at(0).unicode() >= 32;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool backspace = event->key() == Qt::Key_Backspace;
-    if (col == 3)
+    if (col == RingGrid::Full)
         return enter || backspace || character;
     if (enter) {
         enterPressed(row, col);
         return true;
     }
-    if (backspace) {
-        setCell(row, col, cell(row, col).chopped(cell(row, col).isEmpty() ? 0 : 1));
-        return true;
-    }
-    if (!character)
+    if (backspace)
+        grid_.backspace(row, col);
+    else if (character)
+        grid_.typeCharacter(row, col, text.at(0));
+    else
         return false;
-    QChar typed = text.at(0);
-    static const QString rules[3] = {QString(), QStringLiteral("/N "), QStringLiteral("/D ")};
-    if (FieldRules(cell(row, col), rules[col], typed, 0) && !typed.isNull())
-        setCell(row, col, (cell(row, col) + typed).left(10).toUpper());
+    showGrid();
     return true;
 }
 
 void frmsubscribing::enterPressed(int row, int col) {
-    ProcessLeftCell(row, col);
-    if (cell(row, 2).isEmpty())
+    bool composed = false;
+    const int next = grid_.enter(row, col, today(), &composed);
+    showGrid();
+    if (composed)
+        CheckDuplicateRing(row);
+    if (next == 0)
         return;
-    if (row == lastRow()) {
-        FlexRings->setRowCount(row + 1);
-        for (int c = 0; c < 4; ++c)
-            setCell(row + 1, c, QString());
-    }
     // Moving processes the cell left a second time.
-    FlexRings->setCurrentCell(row, col);
-    FlexRings->scrollToItem(FlexRings->item(row, col), QAbstractItemView::PositionAtTop);
+    FlexRings->setCurrentCell(next - 1, col);
+    FlexRings->scrollToItem(FlexRings->item(next - 1, col), QAbstractItemView::PositionAtTop);
 }
 
 void frmsubscribing::ProcessLeftCell(int row, int col) {
-    if (CurrentClient.id == 0 || row < 1 || row > lastRow())
+    if (!gridTakesKeys())
         return;
-    switch (col) {
-    case 0: {
-        QString text = cell(row, 0);
-        if (text.size() > 3)
-            text = text.right(3);
-        if (text.isEmpty())
-            text = row == 1 ? QStringLiteral("   ") : cell(row - 1, 0);
-        setCell(row, 0, text);
-        break;
-    }
-    case 1: {
-        QString text = cell(row, 1);
-        if (text.size() > 2)
-            text = text.right(2);
-        if (text.size() < 2)
-            text = row == 1 ? QStringLiteral("%1")
-                                  .arg(QDate::currentDate().year(), 4, 10, QLatin1Char('0'))
-                                  .right(2)
-                            : cell(row - 1, 1);
-        setCell(row, 1, text);
-        break;
-    }
-    case 2:
-        if (!cell(row, 3).isEmpty() && row > 1) {
-            if (cell(row, 0).isEmpty())
-                setCell(row, 0, cell(row - 1, 0));
-            if (cell(row, 1).isEmpty())
-                setCell(row, 1, cell(row - 1, 1));
-        }
-        if (!cell(row, 2).isEmpty()) {
-            setCell(row, 3,
-                    cell(row, 0) + QLatin1Char('-') + cell(row, 1) + QLatin1Char('-') +
-                        cell(row, 2));
-            CheckDuplicateRing(row);
-        }
-        break;
-    default:
-        break;
-    }
+    const bool composed = grid_.processLeftCell(row, col, today());
+    showGrid();
+    if (composed)
+        CheckDuplicateRing(row);
 }
 
 void frmsubscribing::CheckDuplicateRing(int row) {
-    const QString full = cell(row, 3);
-    for (int other = 1; other <= lastRow(); ++other) {
-        if (other != row && cell(other, 3) == full)
-            ShowMessage(QStringLiteral("Pigeon %1 already entered").arg(full), MsgExclamation,
-                        kTitle);
-    }
+    const QString full = grid_.cell(row, RingGrid::Full);
+    // One message per other row that holds the same band number.
+    const qsizetype twins = grid_.rowsWithSameFullNumber(row).size();
+    for (qsizetype twin = 0; twin < twins; ++twin)
+        ShowMessage(QStringLiteral("Pigeon %1 already entered").arg(full), MsgExclamation,
+                    SubscribingTitle());
     try {
-        if (store_.ringInDatabase(CurrentClient.id, full))
+        if (store_.ringInDatabase(fancierId_, full))
             ShowMessage(QStringLiteral("Pigeon %1 already in database").arg(full), MsgExclamation,
-                        kTitle);
+                        SubscribingTitle());
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, kTitle);
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
     }
 }
 
 bool frmsubscribing::SaveRingNumbers() {
-    QList<RingRow> rows;
-    for (int row = 1; row <= lastRow(); ++row)
-        rows.append({cell(row, 0), cell(row, 1), cell(row, 2), cell(row, 3)});
     try {
-        store_.saveRingNumbers(CurrentClient.id, rows);
+        store_.saveRingNumbers(fancierId_, grid_.rows());
         return true;
     } catch (const DbError& error) {
         // Nothing was stored: the grid stays for another try.
-        ShowMessage(error.message(), MsgCritical, kTitle);
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
         return false;
     }
 }
 
+// The band number being typed counts as if confirmed with Enter.
+void frmsubscribing::takeCurrentCell() {
+    const int row = FlexRings->currentRow() + 1;
+    const int col = FlexRings->currentColumn();
+    if (row < 1 || col < 0)
+        return;
+    const bool composed = grid_.confirm(row, col, today());
+    showGrid();
+    if (composed)
+        CheckDuplicateRing(row);
+}
+
 void frmsubscribing::saveClicked() {
     // The grid takes no band numbers without a fancier, so there is nothing to store.
-    if (CurrentClient.id == 0)
+    if (fancierId_ == 0)
         return;
-    // The cell being typed in counts, as if it were left.
-    ProcessLeftCell(FlexRings->currentRow() + 1, FlexRings->currentColumn());
-    if (!SaveRingNumbers())
+    // A list stored before is only printed again.
+    if (!listStored_) {
+        takeCurrentCell();
+        if (!SaveRingNumbers())
+            return;
+        listStored_ = true;
+    }
+    QString failure;
+    if (!PrintRingList(&failure)) {
+        ShowMessage(failure + QStringLiteral(" The band numbers are stored; \"Save Ringnumbers\" "
+                                             "prints the list again."),
+                    MsgExclamation, SubscribingTitle());
+        FlexRings->setFocus();
         return;
-    PrintRingList();
-    CurrentClient.id = 0;
-    ResetRingGrid();
+    }
+    endFancier();
+}
+
+void frmsubscribing::findFancier() {
+    if (ChooseClient(this) != 0) {
+        FlexRings->setFocus();
+        return;
+    }
+    // A stored list belongs to the fancier it was stored for.
+    if (listStored_)
+        ResetRingGrid();
+    takeFancier(CurrentClient);
 }
 
 void frmsubscribing::findNextFancier() {
-    ChooseClient(this);
+    // Cancelled: the grid and its fancier stay.
+    if (ChooseClient(this) != 0) {
+        FlexRings->setFocus();
+        return;
+    }
     ResetRingGrid();
-    if (CurrentClient.id > 0) {
-        if (const std::optional<Fancier> fancier = store_.fancier(CurrentClient.id)) {
-            CurrentClient.adres = fancier->adres;
-            CurrentClient.postcode = fancier->postcode;
-            CurrentClient.gemeente = fancier->gemeente;
-            CurrentClient.land = fancier->land;
-        }
+    takeFancier(CurrentClient);
+}
+
+void frmsubscribing::takeFancier(const ClientSlot& chosen) {
+    fancierId_ = chosen.id;
+    fancier_ = Fancier{chosen.naam, chosen.voornaam, {}, {}, {}, {}};
+    try {
+        if (const std::optional<Fancier> record = store_.fancier(chosen.id))
+            fancier_ = *record;
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
     }
     ShowFancier();
     FlexRings->setFocus();
+}
+
+void frmsubscribing::endFancier() {
+    fancierId_ = 0;
+    fancier_ = Fancier();
+    ShowFancier();
+    ResetRingGrid();
+    FlexRings->setFocus();
+}
+
+// The heading of the list: the fancier's name and address as the client's record holds them
+// now.
+QStringList frmsubscribing::listHeading() const {
+    Fancier fancier = fancier_;
+    try {
+        if (const std::optional<Fancier> record = store_.fancier(fancierId_))
+            fancier = *record;
+    } catch (const DbError&) {
+        // The record as it was read when the fancier was chosen.
+    }
+    return {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres, fancier.postcode,
+            fancier.gemeente, fancier.land};
 }
 
 void frmsubscribing::PrintRingListCopy(PrintJob& job, const QStringList& heading,
@@ -438,36 +403,36 @@ void frmsubscribing::PrintRingListCopy(PrintJob& job, const QStringList& heading
     }
 }
 
-void frmsubscribing::PrintRingList() {
-    if (cell(1, 2).trimmed().isEmpty())
-        return;
-    QStringList heading;
-    for (QLabel* label : FedVar)
-        heading.append(label->text());
-    QStringList numbers;
-    for (int row = 1; row <= lastRow(); ++row)
-        numbers.append(cell(row, 3));
+bool frmsubscribing::PrintRingList(QString* failure) {
+    // A list whose first row has no band number is not printed, by design.
+    if (!grid_.firstRowHasBand())
+        return true;
+    const QStringList heading = listHeading();
+    const QStringList numbers = grid_.fullNumbers();
     const QString printedAt =
         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     PrintRequest request;
     request.title = QStringLiteral("Subscribing Pigeons");
     request.pdfName = QStringLiteral("Subscribing Pigeons %1.pdf").arg(heading.value(0));
-    request.messageTitle = kTitle;
+    request.messageTitle = SubscribingTitle();
     request.copies = 2;
     request.printCopy = [heading, numbers, printedAt](PrintJob& job) {
         PrintRingListCopy(job, heading, numbers, printedAt);
     };
+    bool printed = false;
+    QString reason = QStringLiteral("The list was not printed.");
     if (listPrinter_) {
-        listPrinter_(request);
-        return;
+        printed = listPrinter_(request);
+    } else {
+        const PrintRoute route = PrintRouteSetting();
+        if (route == PrintRoute::Printer && !SelectDefaultPrinter())
+            reason = QStringLiteral("There is no default printer: the list was not printed.");
+        else
+            printed = PrintDocument(request, route, this);
     }
-    const PrintRoute route = PrintRouteSetting();
-    if (route == PrintRoute::Printer && !SelectDefaultPrinter()) {
-        ShowMessage(QStringLiteral("There is no default printer: the list was not printed."),
-                    MsgExclamation, kTitle);
-        return;
-    }
-    PrintDocument(request, route, this);
+    if (!printed && failure)
+        *failure = reason;
+    return printed;
 }
 
 // ---- ring linking ----------------------------------------------------------------------------
@@ -494,10 +459,11 @@ void frmsubscribing::ResetScanPanel() {
         fillChoices(Kleur, store_.colours());
         fillChoices(Sex, store_.sexes());
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, kTitle);
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
     }
     Label1->clear();
     CurrentPigeonId = 0;
+    scanOwnerId_ = 0;
 }
 
 void frmsubscribing::findNextBand() {
@@ -510,22 +476,31 @@ void frmsubscribing::findNextBand() {
 }
 
 void frmsubscribing::LoadScanPigeon() {
-    const std::optional<ScanPigeon> pigeon = store_.scanPigeon(CurrentPigeonId);
+    std::optional<ScanPigeon> pigeon;
+    try {
+        pigeon = store_.scanPigeon(CurrentPigeonId);
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+    }
     if (!pigeon)
         return;
-    CurrentClient.id = pigeon->idEigenaar;
+    scanOwnerId_ = pigeon->idEigenaar;
     ScanVar[2]->setText(pigeon->ringcompleet);
     ScanVar[3]->setText(pigeon->elCode);
     selectValue(Kleur, pigeon->idKleur);
     selectValue(Sex, pigeon->idGeslacht);
-    if (pigeon->idEigenaar > 0)
+    if (scanOwnerId_ > 0)
         ShowScanFancier();
 }
 
 void frmsubscribing::ShowScanFancier() {
-    if (const std::optional<ScanFancier> owner = store_.scanFancier(CurrentClient.id)) {
-        ScanVar[0]->setText(owner->fancier);
-        ScanVar[1]->setText(owner->country);
+    try {
+        if (const std::optional<ScanFancier> owner = store_.scanFancier(scanOwnerId_)) {
+            ScanVar[0]->setText(owner->fancier);
+            ScanVar[1]->setText(owner->country);
+        }
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
     }
 }
 
@@ -541,7 +516,11 @@ void frmsubscribing::scanRing() {
 }
 
 void frmsubscribing::ShowTransponderCounts() {
-    Label1->setText(store_.transponderCounts(CurrentClient.id).text());
+    try {
+        Label1->setText(store_.transponderCounts(scanOwnerId_).text());
+    } catch (const DbError& error) {
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+    }
 }
 
 void frmsubscribing::SaveRingCombination() {
@@ -555,9 +534,9 @@ void frmsubscribing::SaveRingCombination() {
             ShowMessage(QStringLiteral("Another pigeon carries the transponder code %1 by now: "
                                        "nothing was saved.")
                             .arg(ScanVar[3]->text().trimmed()),
-                        MsgExclamation, kTitle);
+                        MsgExclamation, SubscribingTitle());
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, kTitle);
+        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
     }
 }
 

@@ -1,23 +1,32 @@
 #pragma once
 
 #include "subscribing/BandStore.h"
+#include "subscribing/RingGrid.h"
 #include "ui/Printing.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace Ui {
+class frmsubscribing;
+}
+
 namespace kdt {
 
 class Database;
+struct ClientSlot;
 
 // The main window of Subscribing: the menu column on the right and one of two work panels on the
 // left, the band-number entry (SSFedRings with the grid FlexRings) and the ring linking
 // (SSScanRings). Three states: menu (no panel), entry and scan, switched by the menu buttons.
+// The band grid has its fancier, chosen in the client chooser; the ring-linking panel has the
+// owner of the pigeon it shows. Neither changes the other.
 class frmsubscribing : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +34,8 @@ public:
     ~frmsubscribing() override;
 
     // How the printed list leaves the program; by default the "Printers"/"Preview" route with
-    // the default printer. Tests hand in their own.
-    using ListPrinter = std::function<void(const PrintRequest& request)>;
+    // the default printer. Tests hand in their own. True when the list was printed (or saved).
+    using ListPrinter = std::function<bool(const PrintRequest& request)>;
     void setListPrinter(ListPrinter printer) { listPrinter_ = std::move(printer); }
     // The pigeon finder; by default frmQuick. Returns ChosenPigeonId (0 when nothing chosen).
     using PigeonFinder = std::function<qint32(QWidget* parent)>;
@@ -55,6 +64,13 @@ public:
 
     qint32 CurrentPigeonId = 0;
 
+    // The fancier of the band grid (IDklant), 0 while none is chosen.
+    qint32 fancierId() const { return fancierId_; }
+    // The owner of the pigeon the ring-linking panel shows, 0 for none.
+    qint32 scanOwnerId() const { return scanOwnerId_; }
+    // The grid's rows were stored and their list waits to be printed again.
+    bool listAwaitsPrinting() const { return listStored_; }
+
     void LayoutScreen();
     void ShowMainMenu();
     void StartRingEntry();
@@ -64,36 +80,47 @@ public:
     void ProcessLeftCell(int row, int col); // row 1 is the first data row
     void CheckDuplicateRing(int row);
     bool SaveRingNumbers();
-    void PrintRingList();
+    // Prints the list of the grid; false with the reason in `failure` when it was not printed.
+    bool PrintRingList(QString* failure = nullptr);
     void ResetScanPanel();
     void LoadScanPigeon();
     void ShowScanFancier();
     void ShowTransponderCounts();
     void SaveRingCombination();
 
-    // The text of a data cell (row 1 is the first data row) and its setter.
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString& text);
-    int lastRow() const;
+    // The text of a data cell (row 1 is the first data row).
+    QString cell(int row, int col) const { return grid_.cell(row, col); }
+    int lastRow() const { return grid_.rowCount(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenu();
-    void buildEntryPanel();
-    void buildScanPanel();
+    void connectButtons();
+    void showGrid();
+    bool gridTakesKeys() const { return fancierId_ != 0 && !listStored_; }
     bool gridKey(QKeyEvent* event);
     void enterPressed(int row, int col);
+    void takeCurrentCell();
     void saveClicked();
+    void findFancier();
     void findNextFancier();
+    void takeFancier(const ClientSlot& chosen);
+    void endFancier();
+    QStringList listHeading() const;
     void findNextBand();
     void scanRing();
     void saveCombination();
     void fillChoices(QComboBox* box, const QList<Choice>& choices);
     static void selectValue(QComboBox* box, qint32 id);
 
+    std::unique_ptr<Ui::frmsubscribing> ui_;
     BandStore store_;
+    RingGrid grid_;
+    qint32 fancierId_ = 0;
+    Fancier fancier_;
+    bool listStored_ = false;
+    qint32 scanOwnerId_ = 0;
     ListPrinter listPrinter_;
     PigeonFinder pigeonFinder_;
     Scanner scanner_;

@@ -5,69 +5,48 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscriptions/mdiBack.h"
-#include "ui/DeskFolder.h"
-#include "ui/ShowMessage.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 
 namespace kdt {
 
-// The program's handle lives until the application object goes; it is closed then, while the
-// engine's drivers are still loaded.
-Database& programDatabase() {
-    static Database* database = nullptr;
-    if (!database) {
-        database = new Database;
-        qAddPostRoutine([] {
-            Database::setCurrent(nullptr);
-            delete database;
-            database = nullptr;
-        });
-    }
-    return *database;
-}
+namespace {
+const QString kTitle = QStringLiteral("KDT Subscriptions");
 
-QChar systemDecimalSeparator() {
-    const QString zero = QLocale().toString(0.0, 'f', 1);
-    return zero.size() > 1 ? zero.at(1) : QLatin1Char('.');
-}
-
-std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& folder) {
-    const QString programFolder =
-        folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
-    DecimalSeparator = systemDecimalSeparator();
+// This program's steps of the start-up: language, configuration file and document printer.
+bool readProgramSettings(const QString& deskFolder, QString* failure) {
     LanguageSetting =
         Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"))
             .trimmed()
             .toInt();
-    QString defaultFolder;
-    if (!prepareDeskFolder(programFolder, QStringLiteral("KDT Subscriptions"), &defaultFolder,
-                           failure))
-        return nullptr;
-    DatabasePath = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"),
-                                   QDir(defaultFolder).filePath(QStringLiteral("KDT.MDB")));
-
     const QString root =
-        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), defaultFolder);
+        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root"), deskFolder);
     QString error;
     if (!readConfigFile(root, &ProgramConfig, &error)) {
         *failure =
             QStringLiteral("The configuration file %1 cannot be read.\r%2")
                 .arg(QDir::toNativeSeparators(QDir(root).filePath(QLatin1String(kConfigFileName))),
                      error);
-        return nullptr;
+        return false;
     }
     DocumentPrinter = Settings::value(QStringLiteral("Printers"), QStringLiteral("Document"),
                                       QStringLiteral("(No Printer)"));
+    return true;
+}
+} // namespace
 
-    Database& database = programDatabase();
-    if (!database.open(DatabasePath, &error)) {
-        *failure = QStringLiteral("The database %1 cannot be opened.\r%2").arg(DatabasePath, error);
+Database& programDatabase() {
+    return DeskDatabase();
+}
+
+std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& folder) {
+    DeskStartup startup;
+    startup.programFolder = folder;
+    startup.messageTitle = kTitle;
+    startup.beforeDatabase = readProgramSettings;
+    if (!StartDesk(startup, failure))
         return nullptr;
-    }
-    Database::setCurrent(&database);
     // With a language switched on, the string table is reached as filed (entries 1000 higher).
     LanguageOffset = LanguageSetting != 0 ? 1000 : 0;
 
@@ -78,18 +57,11 @@ std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& fol
 }
 
 int runSubscriptions(QApplication& app) {
-    QString failure;
     std::unique_ptr<mdiBack> window;
-    try { // only a failure at start-up ends the program
-        window = startSubscriptions(&failure);
-    } catch (const DbError& error) {
-        failure = error.message();
-    }
-    if (!window) {
-        ShowMessage(failure, MsgCritical, QStringLiteral("KDT Subscriptions"));
-        return 1;
-    }
-    return app.exec();
+    return RunDesk(app, kTitle, [&window](QString* failure) {
+        window = startSubscriptions(failure);
+        return window != nullptr;
+    });
 }
 
 } // namespace kdt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DeskStartup.h"
+
 #include <QString>
 #include <memory>
 
@@ -10,8 +12,9 @@ namespace kdt {
 class Database;
 class mdiBack;
 
-// The start-up routine of Subscriptions: decimal separator, settings, configuration file,
-// document printer, database, then the main window with the menu. On failure returns null and
+// The start-up routine of Subscriptions: the desk's shared start-up (decimal separator, the first
+// start, the database path, the database with its layout checked) with this program's settings,
+// configuration file and document printer, then the main window with the menu. On failure returns null and
 // sets `failure` to a message that names the file and the cause.
 // Where no setting names them, the database and KDT.CNF are looked for in the program's own
 // folder, or else in the user's data folder, where the first start creates them
@@ -25,8 +28,5 @@ int runSubscriptions(QApplication& app);
 
 // The program's database handle: open from start-up until the application object goes.
 Database& programDatabase();
-
-// The character the system's number format puts before decimals ('.' or ',').
-QChar systemDecimalSeparator();
 
 } // namespace kdt

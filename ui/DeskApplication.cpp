@@ -3,13 +3,16 @@
 #include "core/Database.h"
 #include "core/Settings.h"
 #include "ui/ShowMessage.h"
+#include "ui/ProgramTitle.h"
 
 #include <cstdio>
 
 namespace kdt {
 
 DeskApplication::DeskApplication(int& argc, char** argv, const QString& messageTitle)
-    : QApplication(argc, argv), title_(messageTitle) {}
+    : QApplication(argc, argv), title_(messageTitle) {
+    setProgramMessageTitle(messageTitle);
+}
 
 bool DeskApplication::notify(QObject* receiver, QEvent* event) {
     try {

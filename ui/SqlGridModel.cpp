@@ -1,6 +1,7 @@
 #include "ui/SqlGridModel.h"
 
 #include "ui/ShowMessage.h"
+#include "ui/ProgramTitle.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -183,7 +184,7 @@ void SqlGridModel::fetch(Reach reach, const QVariantList& bounds, int limit) {
         atEnd_ = true;
         readFailed_ = true;
         QTimer::singleShot(0, [message = error.message()] {
-            ShowMessage(message, MsgExclamation, QStringLiteral("KDT Subscriptions"));
+            ShowMessage(message, MsgExclamation, programMessageTitle());
         });
     }
 }

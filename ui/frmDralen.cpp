@@ -5,6 +5,7 @@
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
+#include "ui/ProgramTitle.h"
 #include "ui/TextResources.h"
 #include "ui_frmDralen.h"
 
@@ -82,7 +83,7 @@ void frmDralen::reject() {
 }
 
 void frmDralen::Update() {
-    const QString title = QStringLiteral("KDT Subscriptions");
+    const QString title = programMessageTitle();
     if (txtDralen[0]->text().trimmed().isEmpty()) {
         ShowMessage(ResText(QStringLiteral("The settings must be entered !"), 2021), MsgExclamation,
                     title);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QPrinter>
@@ -71,7 +72,10 @@ class TestFrmSubscribing : public QObject {
         Database::setCurrent(&db());
         peeters_ = fixture_->addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
         window_ = std::make_unique<frmsubscribing>(db());
-        window_->setListPrinter([this](const PrintRequest& request) { printed_.append(request); });
+        window_->setListPrinter([this](const PrintRequest& request) {
+            printed_.append(request);
+            return true;
+        });
         if (!showActive(window_.get()))
             return false;
         w().Command1[0]->click();
@@ -83,13 +87,54 @@ class TestFrmSubscribing : public QObject {
         return QTest::qWaitFor([this] { return w().FlexRings->hasFocus(); });
     }
 
-    void chooseNextFancier(const QString& startOfName) {
+    void chooseNextFancier(const QString& startOfName) { chooseFancier(w().Command2[2], startOfName); }
+
+    // Chooses in the client chooser that the button opens the first client whose name starts so.
+    void chooseFancier(QPushButton* button, const QString& startOfName) {
         whenModal([startOfName](QWidget* chooser) {
             QWidget* grid = chooser->findChild<QWidget*>(QStringLiteral("grdKlanten"));
             QTest::keyClicks(grid, startOfName);
             QTest::keyClick(grid, Qt::Key_Return);
         });
-        w().Command2[2]->click();
+        button->click();
+    }
+
+    // The first page of the last list handed to the printer, printed into a PDF.
+    PdfPage printedFirstPage() {
+        if (printed_.isEmpty())
+            return {};
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("list.pdf"));
+        QPrinter pdf(QPrinter::HighResolution);
+        SetUpPdfPrinter(pdf, file);
+        if (!PrintCopies(pdf, 1, printed_.last().printCopy))
+            return {};
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(file, &error);
+        return pages.isEmpty() ? PdfPage() : pages.first();
+    }
+
+    // The entries the finder's list shows, from top to bottom.
+    static QStringList shownEntries(QListView* list) {
+        QStringList shown;
+        QAbstractItemModel* model = list->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, list->modelColumn()).data().toString();
+        return shown;
+    }
+
+    // The stored pigeon with the band number: country, year, full band number, owner and the
+    // client of its ownership row.
+    QStringList storedPigeon(const QString& ringCode) {
+        QSqlQuery row = db().run(
+            QStringLiteral("SELECT d.Landcode, d.Jaar, d.Ringcompleet, d.IDEigenaar, e.IDklant "
+                           "FROM Duiven d LEFT JOIN Eigenaar e ON e.IDDuif = d.IDDuif "
+                           "WHERE d.RingCode = ?"),
+            {ringCode});
+        if (!row.next())
+            return {};
+        return {row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                row.value(3).toString(), row.value(4).toString()};
     }
 
     QString cell(int row, int col) { return w().cell(row, col); }
@@ -227,7 +272,8 @@ private slots:
         QCOMPARE(cell(1, 3), QStringLiteral("BE-04-123"));
         w().Command2[0]->click();
         QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 1);
-        QCOMPARE(CurrentClient.id, 0);
+        QCOMPARE(w().fancierId(), 0);
+        QCOMPARE(w().FedVar[0]->text(), QString());
         QCOMPARE(w().FlexRings->rowCount(), 1);
         QCOMPARE(cell(1, 3), QString());
 
@@ -418,7 +464,7 @@ private slots:
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Subscriptions"));
         QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 0);
         QCOMPARE(cell(2, 3), QStringLiteral("   -") + thisYear() + QStringLiteral("-2"));
-        QVERIFY(CurrentClient.id != 0);
+        QCOMPARE(w().fancierId(), peeters_);
         QVERIFY(printed_.isEmpty());
     }
 
@@ -476,13 +522,7 @@ private slots:
         QVERIFY(showActive(&beneath));
         frmQuick finder(store, &beneath);
         QVERIFY(showActive(&finder));
-        auto texts = [&finder] {
-            QStringList list;
-            QAbstractItemModel* model = finder.lstDuif->model();
-            for (int row = 0; row < model->rowCount(); ++row)
-                list.append(model->index(row, 1).data().toString());
-            return list;
-        };
+        auto texts = [&finder] { return shownEntries(finder.lstDuif); };
         QVERIFY(texts().isEmpty());
         typeKeys(QStringLiteral("x6"));
         QCOMPARE(finder.lblFilter->text(), QStringLiteral("6"));
@@ -558,7 +598,7 @@ private slots:
         QCOMPARE(w().ScanVar[1]->text(), QStringLiteral("Brugge Belgium"));
         QCOMPARE(w().ScanVar[2]->text(), QStringLiteral("BE04-1234567"));
         QCOMPARE(w().ScanVar[3]->text(), QStringLiteral("AB12CD34"));
-        QCOMPARE(CurrentClient.id, peeters_);
+        QCOMPARE(w().scanOwnerId(), peeters_);
         // A cancelled scan changes nothing and shows no counts.
         nextCode = QStringLiteral("");
         w().Command3[0]->click();
@@ -601,6 +641,200 @@ private slots:
                 .toString(),
             QStringLiteral("X"));
         QVERIFY(MessageSeam::asked().isEmpty());
+    }
+    // ---- faults seen from outside ------------------------------------------------------------
+
+    void finderShowsBandNumbers_data() { addEngineRows(); }
+    void finderShowsBandNumbers() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        const qint32 other = fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        fixture_->addPigeon(peeters_, "BE", "04", "124");
+        const qint32 dutch = fixture_->addPigeon(other, "NL", "03", "524");
+        fixture_->addPigeon(peeters_, "BE", "04", "125");
+        w().Command1[1]->click();
+        QStringList shown;
+        whenModal([&shown](QWidget* finder) {
+            typeKeys(QStringLiteral("24"));
+            shown = shownEntries(finder->findChild<QListView*>(QStringLiteral("lstDuif")));
+            strikeKey(Qt::Key_Down);
+            strikeKey(Qt::Key_Return);
+        });
+        w().Command3[2]->click();
+        QCOMPARE(shown, (QStringList{"BE04 124", "NL03 524"}));
+        QCOMPARE(w().CurrentPigeonId, dutch);
+        QCOMPARE(w().ScanVar[0]->text(), QStringLiteral("Eva WOUTERS"));
+    }
+
+    // A look at another fancier's pigeon in ring linking leaves the band grid with its fancier.
+    void ringLinkingLeavesTheGridsFancier_data() { addEngineRows(); }
+    void ringLinkingLeavesTheGridsFancier() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        const qint32 other = fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        fixture_->addPigeon(other, "NL", "03", "524");
+        enterRow(QStringLiteral("BE"), QStringLiteral("05"), QStringLiteral("301"));
+        w().Command1[1]->click();
+        whenModal([](QWidget*) {
+            typeKeys(QStringLiteral("524"));
+            strikeKey(Qt::Key_Return);
+        });
+        w().Command3[2]->click();
+        QCOMPARE(w().ScanVar[0]->text(), QStringLiteral("Eva WOUTERS"));
+        w().Command1[0]->click();
+        QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
+        QCOMPARE(cell(1, 3), QStringLiteral("BE-05-301"));
+        w().Command2[0]->click();
+        const QString owner = QString::number(peeters_);
+        QCOMPARE(storedPigeon(QStringLiteral("301")),
+                 (QStringList{"BE", "05", "BE-05-301", owner, owner}));
+        QVERIFY(!printedFirstPage().find(QStringLiteral("PEETERS Jan"), 25).isEmpty());
+    }
+
+    // The fancier is shown whenever one is chosen, and the list is headed by the fancier whose
+    // pigeons it lists.
+    void listHeadedByTheChosenFancier_data() { addEngineRows(); }
+    void listHeadedByTheChosenFancier() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"), QStringLiteral("Gent"));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("1"));
+        w().Command2[0]->click();
+        QCOMPARE(printed_.size(), 1);
+
+        chooseFancier(w().Command1[2], QStringLiteral("W"));
+        QCOMPARE(w().FedVar[0]->text(), QStringLiteral("WOUTERS Eva"));
+        QCOMPARE(w().FedVar[3]->text(), QStringLiteral("Gent"));
+        w().FlexRings->setFocus();
+        enterRow(QStringLiteral("NL"), QStringLiteral("03"), QStringLiteral("2"));
+        w().Command2[0]->click();
+        QCOMPARE(printed_.size(), 2);
+        PdfPage page = printedFirstPage();
+        QVERIFY(!page.find(QStringLiteral("WOUTERS Eva"), 25).isEmpty());
+        QVERIFY(!page.find(QStringLiteral("8000 Gent"), 35).isEmpty());
+        QVERIFY(page.find(QStringLiteral("PEETERS")).isEmpty());
+
+        // Leaving the entry and coming back shows the fancier still chosen.
+        chooseFancier(w().Command1[2], QStringLiteral("P"));
+        QVERIFY(showActive(window_.get()));
+        w().Command1[3]->click();
+        w().Command1[0]->click();
+        QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
+        QVERIFY(QTest::qWaitFor([this] { return w().FlexRings->hasFocus(); }));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("3"));
+        w().Command2[0]->click();
+        QCOMPARE(printed_.size(), 3);
+        page = printedFirstPage();
+        QVERIFY(!page.find(QStringLiteral("PEETERS Jan"), 25).isEmpty());
+        QVERIFY(!page.find(QStringLiteral("Molenweg 7"), 30).isEmpty());
+    }
+
+    void escInTheChooserKeepsTheGrid_data() { addEngineRows(); }
+    void escInTheChooserKeepsTheGrid() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("7"));
+        whenModal([](QWidget*) { strikeKey(Qt::Key_Escape); });
+        w().Command2[2]->click();
+        QCOMPARE(cell(1, 3), QStringLiteral("BE-04-7"));
+        QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
+        w().Command2[0]->click();
+        const QString owner = QString::number(peeters_);
+        QCOMPARE(storedPigeon(QStringLiteral("7")), (QStringList{"BE", "04", "BE-04-7", owner, owner}));
+    }
+
+    // Save takes the band number being typed as Enter would, with the country and year above.
+    void saveTakesTheCellBeingTyped_data() { addEngineRows(); }
+    void saveTakesTheCellBeingTyped() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("123"));
+        typeKeys(QStringLiteral("202"));
+        w().Command2[0]->click();
+        const QString owner = QString::number(peeters_);
+        QCOMPARE(storedPigeon(QStringLiteral("202")),
+                 (QStringList{"BE", "04", "BE-04-202", owner, owner}));
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 2);
+    }
+
+    void refusedPrintKeepsTheFancier_data() { addEngineRows(); }
+    void refusedPrintKeepsTheFancier() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        // The desk's own printing, without a printer.
+        w().setListPrinter(nullptr);
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("9"));
+        MessageSeam::queueAnswers({MsgOk});
+        w().Command2[0]->click();
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QVERIFY2(MessageSeam::asked()[0].message.contains(QStringLiteral("not printed")),
+                 qPrintable(MessageSeam::asked()[0].message));
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 1);
+        QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
+        QCOMPARE(cell(1, 3), QStringLiteral("BE-04-9"));
+        // Saved once: Save prints again, and stores nothing twice.
+        w().setListPrinter([this](const PrintRequest& request) {
+            printed_.append(request);
+            return true;
+        });
+        w().Command2[0]->click();
+        QCOMPARE(printed_.size(), 1);
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 1);
+        QVERIFY(!printedFirstPage().find(QStringLiteral("BE-04-9"), 45).isEmpty());
+        QCOMPARE(cell(1, 3), QString());
+    }
+
+    void tabLeavesTheInertGrid_data() { addEngineRows(); }
+    void tabLeavesTheInertGrid() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        strikeKey(Qt::Key_Tab);
+        QVERIFY(!w().FlexRings->hasFocus());
+    }
+
+    // While the finder lists 20,000 pigeons, another desk saves on the same database at once.
+    void finderLeavesTheDatabaseFree_data() { addEngineRows(); }
+    void finderLeavesTheDatabaseFree() {
+        QFETCH(QString, engine);
+        BandFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 owner = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
+        {
+            Transaction transaction(fixture.db());
+            for (int i = 1; i <= 20000; ++i)
+                fixture.db().runPrepared(
+                    QStringLiteral("INSERT INTO Duiven (IDDuif, IDEigenaar, Landcode, Jaar, "
+                                   "RingCode, Ringcompleet) VALUES (?, ?, 'BE', '04', ?, ?)"),
+                    {i, owner, QString::number(100000 + i),
+                     QStringLiteral("BE-04-%1").arg(100000 + i)});
+            transaction.commit();
+        }
+        BandStore store(fixture.db());
+        QWidget beneath;
+        QVERIFY(showActive(&beneath));
+        frmQuick finder(store, &beneath);
+        QVERIFY(showActive(&finder));
+        QVERIFY(QTest::qWaitFor(
+            [&finder] { return QGuiApplication::focusWindow() == finder.windowHandle(); }));
+        typeKeys(QStringLiteral("1"));
+        QCOMPARE(finder.lblFilter->text(), QStringLiteral("1"));
+        strikeKey(Qt::Key_Backspace);
+        QVERIFY(finder.lstDuif->model()->rowCount() > 0);
+        QCOMPARE(shownEntries(finder.lstDuif).first(), QStringLiteral("BE04 100001"));
+
+        Database desk;
+        QString error;
+        QVERIFY2(desk.open(fixture.temp().setting(), &error), qPrintable(error));
+        BandStore deskStore(desk);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            deskStore.saveRingNumbers(owner, {{"NL", "05", "77", "NL-05-77"}});
+        } catch (const DbError& failure) {
+            QFAIL(qPrintable(failure.message()));
+        }
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 20001);
     }
 };
 

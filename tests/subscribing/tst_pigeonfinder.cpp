@@ -3,8 +3,10 @@
 // table and comparing the end of each band number in the program.
 #include "core/RingSearchKey.h"
 #include "core/Schema.h"
+#include "subscribing/PigeonFinderModel.h"
 #include "tests/subscribing/BandFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <map>
 #include <memory>
@@ -245,6 +247,33 @@ private slots:
     }
 
     // A band number changed or cleared by any program is found by its new end at once.
+    // The finder's list reads a page at a time and, read to its end, holds the lookup's entries
+    // in the lookup's order.
+    void listReadsPageByPage_data() { test::addEngineRows(); }
+    void listReadsPageByPage() {
+        QFETCH(QString, engine);
+        BandFixture f(engine);
+        KDT_VERIFY_DB(f.temp());
+        addBands(f);
+        const qint32 owner = f.addClient("WOUTERS", "Eva");
+        for (int i = 0; i < SqlGridModel::kPageSize + 40; ++i)
+            f.addPigeon(owner, i % 2 ? "NL" : "BE", "05", QString::number(1000 + i) + "67");
+        PigeonFinderModel list;
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(list.rowCount(), 0);
+        list.refresh(f.db(), "67");
+        QCOMPARE(list.rowCount(), SqlGridModel::kPageSize);
+        list.fetchAll();
+        const QList<FoundPigeon> expected = BandStore(f.db()).pigeonsEndingWith("67");
+        QList<FoundPigeon> listed;
+        for (int row = 0; row < list.rowCount(); ++row)
+            listed.append({list.pigeonId(row), list.index(row, 0).data().toString()});
+        QCOMPARE(listed, expected);
+        QCOMPARE(expected, wholeTableFiltered(f.db(), "67"));
+        list.refresh(f.db(), "1234567890");
+        QCOMPARE(list.rowCount(), 0);
+    }
+
     void keyFollowsEveryWriteOfTheBandNumber_data() { test::addEngineRows(); }
     void keyFollowsEveryWriteOfTheBandNumber() {
         QFETCH(QString, engine);

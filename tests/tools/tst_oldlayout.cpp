@@ -180,7 +180,10 @@ private slots:
         std::unique_ptr<frmsubscribing> window = startSubscribing(&failure, root.path());
         QVERIFY2(window, qPrintable(failure));
         QList<PrintRequest> printed;
-        window->setListPrinter([&printed](const PrintRequest& request) { printed << request; });
+        window->setListPrinter([&printed](const PrintRequest& request) {
+            printed << request;
+            return true;
+        });
         {
             BandStore store(f.db());
             frmQuick finder(store, window.get());
@@ -188,7 +191,8 @@ private slots:
             typeDigits("54321");
             QAbstractItemModel* found = finder.lstDuif->model();
             QCOMPARE(found->rowCount(), 1);
-            QCOMPARE(found->index(0, 1).data().toString(), QStringLiteral("BE25 7654321"));
+            QCOMPARE(found->index(0, finder.lstDuif->modelColumn()).data().toString(),
+                     QStringLiteral("BE25 7654321"));
         }
         QVERIFY(showActive(window.get()));
         whenModal([](QWidget* chooser) {
