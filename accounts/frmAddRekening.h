@@ -42,6 +42,7 @@ private:
     std::unique_ptr<Ui::frmAddRekening> ui_;
     AccountStore store_;
     qint32 entryId_ = 0;
+    qint32 clientId_ = 0; // CurrentClient as the dialog opened
 };
 
 } // namespace kdt
