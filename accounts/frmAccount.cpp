@@ -13,6 +13,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,7 +41,8 @@ QString totalText(const QVariant& sum, double* shown) {
 frmAccount::frmAccount(QWidget* parent) : frmAccount(Database::current(), parent) {}
 
 frmAccount::frmAccount(Database& database, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::frmAccount>()), db_(database), store_(database) {
+    : QWidget(parent), ui_(std::make_unique<Ui::frmAccount>()), db_(database), store_(database),
+      clientId_(CurrentClient.id) {
     model_ = new LedgerModel(this);
     buildControls();
     ApplyCaptions(this);
@@ -69,21 +71,21 @@ void frmAccount::buildControls() {
     cmdExport = ui_->cmdExport;
     cmdClose = ui_->cmdClose;
 
-    connect(cmdNew, &QPushButton::clicked, this, &frmAccount::newEntry);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmAccount::editEntry);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmAccount::deleteEntry);
-    connect(cmdFilter, &QPushButton::clicked, this, &frmAccount::filterAccounts);
-    connect(cmdPayment, &QPushButton::clicked, this, &frmAccount::addPayment);
-    connect(cmdClear, &QPushButton::clicked, this, &frmAccount::clearAccount);
-    connect(cmdExport, &QPushButton::clicked, this, &frmAccount::exportLedger);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    ConnectAction(cmdNew, this, [this] { newEntry(); });
+    ConnectAction(cmdEdit, this, [this] { editEntry(); });
+    ConnectAction(cmdDelete, this, [this] { deleteEntry(); });
+    ConnectAction(cmdFilter, this, [this] { filterAccounts(); });
+    ConnectAction(cmdPayment, this, [this] { addPayment(); });
+    ConnectAction(cmdClear, this, [this] { clearAccount(); });
+    ConnectAction(cmdExport, this, [this] { exportLedger(); });
+    ConnectAction(cmdClose, this, [this] { close(); });
 }
 
 frmAccount::~frmAccount() = default;
 
 void frmAccount::rebuild() {
     try {
-        model_->refresh(db_, CurrentClient.id);
+        model_->refresh(db_, clientId_);
         showTotals();
     } catch (const DbError& error) {
         reportFailure(error);
@@ -99,7 +101,7 @@ void frmAccount::rebuild() {
 }
 
 void frmAccount::showTotals() {
-    const AccountTotals totals = store_.totals(CurrentClient.id);
+    const AccountTotals totals = store_.totals(clientId_);
     double debet = 0;
     double credit = 0;
     if (totals.hasEntries) {
@@ -161,6 +163,7 @@ void frmAccount::reportFailure(const DbError& error) {
 void frmAccount::openEntryDialog(qint32 entryId) {
     ScreenExchange.PassValue1 = entryId;
     ScreenExchange.DialogResult = -1;
+    CurrentClient.id = clientId_;
     {
         frmAddRekening dialog(db_, this);
         dialog.exec();
@@ -282,7 +285,7 @@ void frmAccount::clearAccount() {
                     kMessageTitle) == MsgYes;
     if (confirmed) {
         try {
-            store_.clearAccount(CurrentClient.id);
+            store_.clearAccount(clientId_);
         } catch (const DbError& error) {
             reportFailure(error);
         }
@@ -292,8 +295,10 @@ void frmAccount::clearAccount() {
 }
 
 void frmAccount::chooseClient() {
-    if (ChooseClient(this) == 0)
+    if (ChooseClient(this) == 0) {
+        clientId_ = CurrentClient.id; // the chooser's result, taken as it closes
         rebuild();
+    }
     afterAction();
 }
 

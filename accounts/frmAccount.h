@@ -44,7 +44,7 @@ public:
     LedgerModel* model() const { return model_; }
     // 0 all accounts, 1 open accounts.
     int filterChoice() const { return filter_; }
-    // Reads the ledger, the totals and the enabling again for CurrentClient.
+    // Reads the ledger, the totals and the enabling again for the screen's client.
     void rebuild();
 
 private:
@@ -70,6 +70,9 @@ private:
     std::unique_ptr<Ui::frmAccount> ui_;
     Database& db_;
     AccountStore store_;
+    // The client whose ledger is shown: CurrentClient as the screen opened, or as the chooser
+    // handed it back.
+    qint32 clientId_ = 0;
     LedgerModel* model_ = nullptr;
     int filter_ = 0;
 };

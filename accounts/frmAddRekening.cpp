@@ -8,6 +8,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -34,14 +35,15 @@ void frmAddRekening::buildControls() {
     lstCode = ui_->lstCode;
     cmdCancel = ui_->cmdCancel;
     cmdAdd = ui_->cmdAdd;
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAddRekening::reject);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmAddRekening::save);
+    ConnectAction(cmdCancel, this, [this] { reject(); });
+    ConnectAction(cmdAdd, this, [this] { save(); });
 }
 
 void frmAddRekening::showEntry() {
     for (const BookingCode& code : store_.bookingCodes())
         lstCode->addItem(code.label, code.code);
     entryId_ = ScreenExchange.PassValue1.toInt();
+    clientId_ = CurrentClient.id;
     asRead_ = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);
     showFields(asRead_);
 }
@@ -89,7 +91,7 @@ void frmAddRekening::save() {
     }
     AccountEntry entry;
     entry.id = entryId_;
-    entry.clientId = CurrentClient.id;
+    entry.clientId = clientId_;
     entry.datum = date;
     entry.omschrijving = txtAccount[1]->text().trimmed();
     entry.credit = NumberFromText(txtAccount[2]->text());

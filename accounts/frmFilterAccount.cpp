@@ -5,6 +5,7 @@
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,9 +19,9 @@ frmFilterAccount::frmFilterAccount(QWidget* parent)
     cmdAll = ui_->cmdAll;
     cmdOpen = ui_->cmdOpen;
     cmdCancel = ui_->cmdCancel;
-    connect(cmdAll, &QPushButton::clicked, this, [this] { choose(0); });
-    connect(cmdOpen, &QPushButton::clicked, this, [this] { choose(1); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmFilterAccount::reject);
+    ConnectAction(cmdAll, this, [this] { choose(0); });
+    ConnectAction(cmdOpen, this, [this] { choose(1); });
+    ConnectAction(cmdCancel, this, [this] { reject(); });
     ApplyCaptions(this);
     auto* keys = new ScreenKeys(this);
     keys->bind(Qt::Key_F1, cmdAll, ScreenKeys::OnPress);

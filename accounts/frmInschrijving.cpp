@@ -10,6 +10,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QDate>
@@ -34,10 +35,10 @@ frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
     model_ = new SubscriptionListModel(this);
     grdInschrijving->setModel(model_);
     grdInschrijving->setWordWrap(false);
-    connect(cmdSubscribe, &QPushButton::clicked, this, &frmInschrijving::subscribe);
-    connect(cmdCurrentPigeons, &QPushButton::clicked, this, &frmInschrijving::showCurrentPigeons);
-    connect(cmdExport, &QPushButton::clicked, this, &frmInschrijving::exportList);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    ConnectAction(cmdSubscribe, this, [this] { subscribe(); });
+    ConnectAction(cmdCurrentPigeons, this, [this] { showCurrentPigeons(); });
+    ConnectAction(cmdExport, this, [this] { exportList(); });
+    ConnectAction(cmdClose, this, [this] { close(); });
     // The screen is activated when the focus comes into it from outside: back from a screen
     // opened over it, or from another window.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -110,10 +111,16 @@ bool frmInschrijving::event(QEvent* event) {
 }
 
 void frmInschrijving::activated() {
-    if (reload_) {
-        reload_ = false;
-        loadPositionedOn(reloadOn_);
-    }
+    RunScreenAction([this] {
+        if (reload_)
+            reloadAfterEntry();
+        updateEnabling();
+    });
+}
+
+void frmInschrijving::reloadAfterEntry() {
+    reload_ = false;
+    loadPositionedOn(reloadOn_);
     updateEnabling();
 }
 
@@ -137,25 +144,28 @@ void frmInschrijving::subscribe() {
         return;
     if (housingChooser_(this) != 0)
         return;
-    reload_ = true;
+    // The housing dialog's result, taken as it closes.
+    const qint32 housingId = ScreenExchange.PassValue2.toInt();
+    const QString housingText = ScreenExchange.PassValue3.toString();
     const qint32 clientId = model_->value(row, SubscriptionListModel::IDklant).toInt();
     const QVariant listed = model_->value(row, SubscriptionListModel::IDinschrijving);
     qint32 subscriptionId = listed.toInt();
-    if (listed.isNull()) {
-        try {
-            subscriptionId = SubscriptionListStore(db_).createEmptySubscription(clientId);
-        } catch (const DbError& error) {
-            ShowMessage(error.message(), MsgExclamation, kMessageTitle);
-            return;
-        }
-    }
+    // A failure here is told by the action's guard; nothing is opened.
+    if (listed.isNull())
+        subscriptionId = SubscriptionListStore(db_).createEmptySubscription(clientId);
+    reload_ = true;
     reloadOn_ = subscriptionId;
-    fillCurrentSubscription(row, subscriptionId);
-    if (pigeonEntryOpener_)
-        pigeonEntryOpener_();
+    fillCurrentSubscription(row, subscriptionId, housingId, housingText);
+    QWidget* entry = pigeonEntryOpener_ ? pigeonEntryOpener_() : nullptr;
+    // The entry screen changes the counts: the list is read when it closes, whatever activated
+    // this screen meanwhile (the housing dialog's closing does).
+    if (entry)
+        connect(entry, &QObject::destroyed, this,
+                [this] { RunScreenAction([this] { reloadAfterEntry(); }); });
 }
 
-void frmInschrijving::fillCurrentSubscription(int row, qint32 subscriptionId) {
+void frmInschrijving::fillCurrentSubscription(int row, qint32 subscriptionId, qint32 housingId,
+                                              const QString& housingText) {
     using M = SubscriptionListModel;
     const auto text = [&](M::Column column) { return TextOrDefault(model_->value(row, column)); };
     const auto count = [&](M::Column column) {
@@ -179,8 +189,8 @@ void frmInschrijving::fillCurrentSubscription(int row, qint32 subscriptionId) {
     slot.duivenIn = count(M::DuivenIn);
     slot.reserve = count(M::Reserve);
     slot.reserveIn = count(M::ReserveIn);
-    slot.housingId = ScreenExchange.PassValue2.toInt();
-    slot.housingText = ScreenExchange.PassValue3.toString();
+    slot.housingId = housingId;
+    slot.housingText = housingText;
 }
 
 void frmInschrijving::showCurrentPigeons() {

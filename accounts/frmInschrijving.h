@@ -18,7 +18,8 @@ namespace kdt {
 // The subscription list, the way into pigeon entry: every person with each of their
 // subscriptions. Subscribe asks for the housing facility, makes an empty subscription for a
 // person without one, fills CurrentSubscription and opens the pigeon entry screen; the list is
-// read again when the screen is next activated. Export writes the list to a CSV file.
+// read again when that screen closes (or, when the opener hands back no screen, when this one is
+// next activated). Export writes the list to a CSV file.
 class frmInschrijving : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +32,8 @@ public:
     void setHousingChooser(std::function<int(QWidget*)> chooser) {
         housingChooser_ = std::move(chooser);
     }
-    // Opens the pigeon entry screen for CurrentSubscription.
-    void setPigeonEntryOpener(std::function<void()> opener) {
+    // Opens the pigeon entry screen for CurrentSubscription and hands it back (or nothing).
+    void setPigeonEntryOpener(std::function<QWidget*()> opener) {
         pigeonEntryOpener_ = std::move(opener);
     }
     // Opens the current pigeons of a client beside this screen.
@@ -66,7 +67,10 @@ private:
     void subscribe();
     void showCurrentPigeons();
     void exportList();
-    void fillCurrentSubscription(int row, qint32 subscriptionId);
+    void fillCurrentSubscription(int row, qint32 subscriptionId, qint32 housingId,
+                                 const QString& housingText);
+    // Reads the list again, on the subscription of the last Subscribe.
+    void reloadAfterEntry();
 
     std::unique_ptr<Ui::frmInschrijving> ui_;
     Database& db_;
@@ -74,7 +78,7 @@ private:
     bool reload_ = false;
     QVariant reloadOn_;
     std::function<int(QWidget*)> housingChooser_;
-    std::function<void()> pigeonEntryOpener_;
+    std::function<QWidget*()> pigeonEntryOpener_;
     std::function<void(qint32)> currentPigeonsOpener_;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -59,9 +60,9 @@ void frmSubscript::buildControls() {
     cmdAccount = ui_->cmdAccount;
     cmdSubscribe = ui_->cmdSubscribe;
     cmdClose = ui_->cmdClose;
-    connect(cmdAccount, &QPushButton::clicked, this, &frmSubscript::openAccount);
-    connect(cmdSubscribe, &QPushButton::clicked, this, &frmSubscript::subscribe);
-    connect(cmdClose, &QPushButton::clicked, this, &frmSubscript::closeScreen);
+    ConnectAction(cmdAccount, this, [this] { openAccount(); });
+    ConnectAction(cmdSubscribe, this, [this] { subscribe(); });
+    ConnectAction(cmdClose, this, [this] { closeScreen(); });
 }
 
 frmSubscript::~frmSubscript() = default;

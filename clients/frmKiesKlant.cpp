@@ -6,6 +6,7 @@
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,15 +36,15 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
     // names at a time, so that a letter seldom waits for the names before its own.
     readAhead_ = new QTimer(this);
     readAhead_->setInterval(kReadAheadPause);
-    connect(readAhead_, &QTimer::timeout, this, [this] {
+    ConnectTimerAction(readAhead_, this, [this] {
         if (!model_->canFetchMore())
             readAhead_->stop();
         else
             model_->readAhead(kReadAheadRows);
     });
 
-    connect(cmdCancel, &QPushButton::clicked, this, &frmKiesKlant::reject);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmKiesKlant::select);
+    ConnectAction(cmdCancel, this, [this] { reject(); });
+    ConnectAction(cmdSelect, this, [this] { select(); });
 
     ApplyCaptions(this);
     InstallFieldRules(this);

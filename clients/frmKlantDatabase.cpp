@@ -6,6 +6,7 @@
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QPushButton>
 
@@ -20,9 +21,9 @@ frmKlantDatabase::frmKlantDatabase(QWidget* parent)
     cmdContacts = ui_->cmdContacts;
     cmdCancel = ui_->cmdCancel;
 
-    connect(cmdClients, &QPushButton::clicked, this, [this] { choose(0); });
-    connect(cmdContacts, &QPushButton::clicked, this, [this] { choose(1); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmKlantDatabase::reject);
+    ConnectAction(cmdClients, this, [this] { choose(0); });
+    ConnectAction(cmdContacts, this, [this] { choose(1); });
+    ConnectAction(cmdCancel, this, [this] { reject(); });
 
     ApplyCaptions(this);
     InstallFieldRules(this);

@@ -11,6 +11,7 @@
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,10 +66,12 @@ frmKlanten::frmKlanten(Database& database, QWidget* parent)
     InstallFieldRules(this);
     bindKeys();
 
-    ActiveDatabase = 0;
+    // The screen opens on the clients; the chooser is handed the list shown (ActiveDatabase).
+    kontakt_ = 0;
+    ActiveDatabase = kontakt_;
     representatives_->refresh(db_);
     SetViewMode();
-    LoadClientList(ActiveDatabase, 0);
+    LoadClientList(kontakt_, 0);
     refreshEnabling();
 }
 
@@ -113,24 +116,24 @@ void frmKlanten::buildScreen() {
     lstVT->setModel(representatives_);
     lstVT->setModelColumn(RepresentativeModel::Naam);
 
-    connect(ui_->cmdFirst, &QToolButton::clicked, this, [this] { moveTo(0); });
-    connect(ui_->cmdPrevious, &QToolButton::clicked, this, [this] { moveTo(row_ - 1); });
-    connect(ui_->cmdNext, &QToolButton::clicked, this, [this] { moveTo(row_ + 1); });
-    connect(ui_->cmdLast, &QToolButton::clicked, this, [this] {
+    ConnectAction(ui_->cmdFirst, this, [this] { moveTo(0); });
+    ConnectAction(ui_->cmdPrevious, this, [this] { moveTo(row_ - 1); });
+    ConnectAction(ui_->cmdNext, this, [this] { moveTo(row_ + 1); });
+    ConnectAction(ui_->cmdLast, this, [this] {
         ids_->fetchAll();
         moveTo(ids_->rowCount() - 1);
     });
 
-    connect(ui_->cmdNew, &QPushButton::clicked, this, &frmKlanten::newRecord);
-    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmKlanten::editRecord);
-    connect(ui_->cmdDelete, &QPushButton::clicked, this, &frmKlanten::deleteRecord);
-    connect(ui_->cmdSearch, &QPushButton::clicked, this, &frmKlanten::searchRecord);
-    connect(ui_->cmdPigeons, &QPushButton::clicked, this, &frmKlanten::currentPigeons);
-    connect(ui_->cmdTransfer, &QPushButton::clicked, this, &frmKlanten::transferClient);
-    connect(ui_->cmdDatabase, &QPushButton::clicked, this, &frmKlanten::chooseDatabase);
-    connect(ui_->cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui_->cmdUpdate, &QPushButton::clicked, this, &frmKlanten::updateRecord);
-    connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmKlanten::cancelEdit);
+    ConnectAction(ui_->cmdNew, this, [this] { newRecord(); });
+    ConnectAction(ui_->cmdEdit, this, [this] { editRecord(); });
+    ConnectAction(ui_->cmdDelete, this, [this] { deleteRecord(); });
+    ConnectAction(ui_->cmdSearch, this, [this] { searchRecord(); });
+    ConnectAction(ui_->cmdPigeons, this, [this] { currentPigeons(); });
+    ConnectAction(ui_->cmdTransfer, this, [this] { transferClient(); });
+    ConnectAction(ui_->cmdDatabase, this, [this] { chooseDatabase(); });
+    ConnectAction(ui_->cmdClose, this, [this] { close(); });
+    ConnectAction(ui_->cmdUpdate, this, [this] { updateRecord(); });
+    ConnectAction(ui_->cmdCancel, this, [this] { cancelEdit(); });
 }
 
 // ---- fields ---------------------------------------------------------------------------------
@@ -191,7 +194,7 @@ void frmKlanten::showRecord(const ClientRecord* r) {
 
 ClientRecord frmKlanten::recordFromScreen() const {
     ClientRecord r = (!isNew_ && current_) ? *current_ : ClientRecord();
-    r.kontakt = ActiveDatabase;
+    r.kontakt = kontakt_;
     r.voornaam = fieldText(0);
     r.naam = fieldText(1);
     r.adres = fieldText(2);
@@ -274,8 +277,8 @@ void frmKlanten::refreshEnabling() {
     const bool any = ids_->rowCount() > 0;
     ui_->cmdEdit->setEnabled(any);
     ui_->cmdDelete->setEnabled(any);
-    ui_->cmdTransfer->setEnabled(any && ActiveDatabase == 1);
-    const QString title = ActiveDatabase == 1 ? QStringLiteral("CONTACT INFORMATION")
+    ui_->cmdTransfer->setEnabled(any && kontakt_ == 1);
+    const QString title = kontakt_ == 1 ? QStringLiteral("CONTACT INFORMATION")
                                               : QStringLiteral("CLIENT INFORMATION");
     lblTitel->setText(title);
     setWindowTitle(title);
@@ -345,6 +348,7 @@ void frmKlanten::bindKeys() {
 
 void frmKlanten::newRecord() {
     CurrentClient.id = currentId();
+    shownBeforeEdit_ = CurrentClient.id;
     isNew_ = true;
     editing_ = true;
     SetEditMode();
@@ -366,6 +370,7 @@ void frmKlanten::editRecord() {
         return;
     }
     CurrentClient.id = current_->id;
+    shownBeforeEdit_ = CurrentClient.id;
     isNew_ = false;
     editing_ = true;
     SetEditMode();
@@ -408,7 +413,7 @@ void frmKlanten::updateRecord() {
     }
     editing_ = false;
     isNew_ = false;
-    LoadClientList(ActiveDatabase, record.id);
+    LoadClientList(kontakt_, record.id);
     SetViewMode();
     focusScreen();
 }
@@ -416,7 +421,7 @@ void frmKlanten::updateRecord() {
 void frmKlanten::cancelEdit() {
     editing_ = false;
     isNew_ = false;
-    LoadClientList(ActiveDatabase, CurrentClient.id);
+    LoadClientList(kontakt_, shownBeforeEdit_);
     SetViewMode();
     focusScreen();
 }
@@ -431,7 +436,7 @@ void frmKlanten::deleteRecord() {
     if (answer == MsgYes) {
         try {
             store_.remove(id);
-            LoadClientList(ActiveDatabase, 0);
+            LoadClientList(kontakt_, 0);
         } catch (const DbError&) {
             warn(
                 ResText(QStringLiteral("The selected client cannot be removed from the database !"),
@@ -445,9 +450,17 @@ void frmKlanten::deleteRecord() {
 }
 
 void frmKlanten::searchRecord() {
-    if (ChooseClient(this) == -1 || ids_->rowCount() == 0)
+    ActiveDatabase = kontakt_;
+    if (ChooseClient(this) == -1)
         return;
-    moveTo(std::max(0, ids_->rowOf(CurrentClient.id)));
+    // The chooser's result, taken as it closes. A client added at another desk since this screen
+    // read its list is not in it yet: read it again rather than show another client.
+    const qint32 chosen = CurrentClient.id;
+    if (ids_->rowOf(chosen) < 0)
+        LoadClientList(kontakt_, chosen);
+    if (ids_->rowCount() == 0)
+        return;
+    moveTo(std::max(0, ids_->rowOf(chosen)));
 }
 
 void frmKlanten::currentPigeons() {
@@ -477,7 +490,7 @@ void frmKlanten::transferClient() {
         warn(e.message());
         return;
     }
-    LoadClientList(ActiveDatabase, 0);
+    LoadClientList(kontakt_, 0);
     refreshEnabling();
 }
 
@@ -485,8 +498,9 @@ void frmKlanten::chooseDatabase() {
     frmKlantDatabase dialog(this);
     dialog.exec();
     if (ScreenExchange.DialogResult != -1) {
-        ActiveDatabase = ScreenExchange.PassValue2.toInt();
-        LoadClientList(ActiveDatabase, 0);
+        kontakt_ = ScreenExchange.PassValue2.toInt();
+        ActiveDatabase = kontakt_;
+        LoadClientList(kontakt_, 0);
     }
     refreshEnabling();
     focusScreen();

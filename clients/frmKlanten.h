@@ -91,6 +91,10 @@ private:
     std::optional<ClientRecord> current_;
     bool editing_ = false;
     bool isNew_ = false;
+    // The list shown: 0 clients, 1 contacts (handed to the chooser in ActiveDatabase).
+    qint32 kontakt_ = 0;
+    // The client shown when New or Edit began: Cancel goes back to it.
+    qint32 shownBeforeEdit_ = 0;
 
     std::unique_ptr<Ui::frmKlanten> ui_;
     QWidget* panFields = nullptr;

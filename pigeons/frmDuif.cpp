@@ -11,6 +11,7 @@
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -35,7 +36,10 @@ void refuse(const QString& text, int number, QLineEdit* field) {
 }
 } // namespace
 
-frmDuif::frmDuif(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmDuif>()) {
+frmDuif::frmDuif(QWidget* parent) : frmDuif(Database::current(), parent) {}
+
+frmDuif::frmDuif(Database& database, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmDuif>()), db_(database) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -46,8 +50,8 @@ frmDuif::frmDuif(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::fr
     chkRace = {ui_->chkRace_0, ui_->chkRace_1, ui_->chkRace_2, ui_->chkRace_3, ui_->chkRace_4};
     cmdAdd = ui_->cmdAdd;
     cmdCancel = ui_->cmdCancel;
-    connect(cmdAdd, &QPushButton::clicked, this, &frmDuif::addPigeon);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmDuif::reject);
+    ConnectAction(cmdAdd, this, [this] { addPigeon(); });
+    ConnectAction(cmdCancel, this, [this] { reject(); });
     InstallRaceRule(chkRace);
     InstallFieldRules(this);
     ApplyCaptions(this);
@@ -63,24 +67,18 @@ frmDuif::frmDuif(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::fr
 frmDuif::~frmDuif() = default;
 
 void frmDuif::loadLists() {
-    PigeonStore store(Database::current());
+    PigeonStore store(db_);
     for (const auto& [id, name] : store.sexes())
         lstGeslacht->addItem(name, id);
     for (const auto& [id, name] : store.colours())
         lstKleur->addItem(name, id);
 }
 
-// The sex and colour presets come back each time the dialog becomes the active window.
+// A new pigeon starts with the preset sex and the first colour.
 void frmDuif::presetChoices() {
     const int sex = lstGeslacht->findData(kPresetSex);
     lstGeslacht->setCurrentIndex(sex >= 0 ? sex : (lstGeslacht->count() > 0 ? 0 : -1));
     lstKleur->setCurrentIndex(lstKleur->count() > 0 ? 0 : -1);
-}
-
-bool frmDuif::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        presetChoices();
-    return QDialog::event(event);
 }
 
 void frmDuif::bindKeys() {
@@ -112,7 +110,7 @@ bool frmDuif::checksPass() {
         refuse(QStringLiteral("Invalid date of birth entered !"), 2008, txtDuif[kBirth]);
         return false;
     }
-    if (PigeonStore(Database::current()).isStored(country, badge)) {
+    if (PigeonStore(db_).isStored(country, badge)) {
         refuse(QStringLiteral("This pigeon is already present in the database !"), 2009,
                txtDuif[kBadge]);
         return false;
@@ -127,8 +125,6 @@ bool frmDuif::checksPass() {
 void frmDuif::addPigeon() {
     if (!checksPass())
         return;
-    // What the operator chose is taken before the antenna dialog: its closing activates this
-    // dialog again, which brings the presets back.
     NewPigeonSlot pigeon;
     pigeon.raceCategories = RaceValue(chkRace);
     pigeon.year = txtDuif[kYear]->text().trimmed();
@@ -142,7 +138,7 @@ void frmDuif::addPigeon() {
     pigeon.sexId = lstGeslacht->currentData().toInt();
 
     ScreenExchange.PassValue2 = QVariant();
-    frmELBadge antenna(this);
+    frmELBadge antenna(db_, this);
     antenna.setTransponderInList(
         [this](const QString& code) { return transponderListed_ && transponderListed_(code); });
     if (antenna.exec() != QDialog::Accepted || ScreenExchange.DialogResult == -1)

@@ -17,9 +17,12 @@ class frmDuif;
 
 namespace kdt {
 
+class Database;
+
 // The new-pigeon dialog: collects and checks one pigeon's band, name, sex, colour, date of birth
 // and race categories, has its transponder read, and hands it on in NewPigeon with
-// DialogResult 0 (-1 when cancelled).
+// DialogResult 0 (-1 when cancelled). Sex and colour are preset once, when it opens: what the
+// clerk chose stays through every message and window switch.
 class frmDuif : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +31,8 @@ public:
     // Whether the opener's entry list holds this transponder code.
     using TransponderListed = std::function<bool(const QString& code)>;
 
+    frmDuif(Database& database, QWidget* parent);
+    // On the program's database.
     explicit frmDuif(QWidget* parent = nullptr);
     ~frmDuif() override;
 
@@ -43,7 +48,6 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void reject() override;
 
 private:
@@ -55,6 +59,7 @@ private:
     void addPigeon();
 
     std::unique_ptr<Ui::frmDuif> ui_;
+    Database& db_;
     PigeonListed pigeonListed_;
     TransponderListed transponderListed_;
 };

@@ -1,6 +1,7 @@
 #include "pigeons/frmDuivenLijst.h"
 #include "ui_frmDuivenLijst.h"
 
+#include "core/ProgramState.h"
 #include "pigeons/PigeonListPrint.h"
 #include "ui/AmountText.h"
 #include "ui/CsvExport.h"
@@ -9,6 +10,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +53,7 @@ QString groupedWhole(double value) {
 
 frmDuivenLijst::frmDuivenLijst(Database& database, qint32 clientId, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::frmDuivenLijst>()), db_(database), store_(database),
-      clientId_(clientId) {
+      clientId_(clientId), documentPrinter_(DocumentPrinter) {
     model_ = new CurrentPigeonsModel(this);
     buildControls();
     ApplyCaptions(this);
@@ -86,9 +88,9 @@ void frmDuivenLijst::buildControls() {
     connect(grdDuif->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmDuivenLijst::showSelectedPigeon);
     connect(model_, &QAbstractItemModel::modelReset, this, &frmDuivenLijst::showSelectedPigeon);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmDuivenLijst::printList);
-    connect(cmdExport, &QPushButton::clicked, this, &frmDuivenLijst::exportList);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    ConnectAction(cmdPrint, this, [this] { printList(); });
+    ConnectAction(cmdExport, this, [this] { exportList(); });
+    ConnectAction(cmdClose, this, [this] { close(); });
 }
 
 // The screen takes its keys when they go down.
@@ -187,6 +189,10 @@ void frmDuivenLijst::printList() {
     if (ShowMessage(QStringLiteral("Print current pigeons for the selected owner ?"),
                     MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes) {
         const PrintRoute route = PrintRouteSetting();
+        // A receipt printed before may have chosen a printer: this list goes to the document
+        // printer or, when that is not installed, to none (a preview or a PDF does without).
+        if (!SelectPrinter(documentPrinter_))
+            ClearCurrentPrinter();
         model_->fetchAll(); // the grid reads a page at a time; the list prints every pigeon
         PrintRequest request = CurrentPigeonsRequest(*model_);
         // Busy while the pages are drawn, not while the preview or the file dialog waits.

@@ -23,7 +23,8 @@ namespace kdt {
 // The current pigeons of one client: the stored pigeons in a grid and, for the selected one, its
 // owner, its race categories and its race results per category. Print [F5] prints the list, Close
 // [F12] closes the screen, Export [F9] writes the list to a CSV file; the keys act when they go
-// down. The screen changes nothing.
+// down. The screen changes nothing. It prints on the document printer named when it opened
+// (DocumentPrinter), never on another one.
 class frmDuivenLijst : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +64,7 @@ private:
     CurrentPigeonsStore store_;
     CurrentPigeonsModel* model_ = nullptr;
     qint32 clientId_ = 0;
+    QString documentPrinter_;
 };
 
 // A whole number as the result panels show it, "# ##0": groups of three digits apart by a space.

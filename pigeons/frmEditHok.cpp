@@ -8,6 +8,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,8 +26,8 @@ frmEditHok::frmEditHok(Database& database, QWidget* parent)
     txtHok = {ui_->txtHok_0, ui_->txtHok_1, ui_->txtHok_2};
     cmdCancel = ui_->cmdCancel;
     cmdSave = ui_->cmdSave;
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEditHok::reject);
-    connect(cmdSave, &QPushButton::clicked, this, &frmEditHok::save);
+    ConnectAction(cmdCancel, this, [this] { reject(); });
+    ConnectAction(cmdSave, this, [this] { save(); });
     ApplyCaptions(this);
     InstallFieldRules(this);
 

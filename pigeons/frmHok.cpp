@@ -9,6 +9,7 @@
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -24,7 +25,8 @@ constexpr qint32 kModeDelete = 2;
 } // namespace
 
 frmHok::frmHok(Database& database, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmHok>()), db_(database) {
+    : QDialog(parent), ui_(std::make_unique<Ui::frmHok>()), db_(database),
+      mode_(ScreenExchange.HousingMode) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
@@ -37,11 +39,11 @@ frmHok::frmHok(Database& database, QWidget* parent)
     model_ = new HousingListModel(this);
     grdHok->setModel(model_);
     grdHok->setWordWrap(false);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmHok::reject);
-    connect(cmdNew, &QPushButton::clicked, this, &frmHok::newHousing);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmHok::editHousing);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmHok::deleteHousing);
-    connect(cmdSelect, &QPushButton::clicked, this, &frmHok::selectHousing);
+    ConnectAction(cmdCancel, this, [this] { reject(); });
+    ConnectAction(cmdNew, this, [this] { newHousing(); });
+    ConnectAction(cmdEdit, this, [this] { editHousing(); });
+    ConnectAction(cmdDelete, this, [this] { deleteHousing(); });
+    ConnectAction(cmdSelect, this, [this] { selectHousing(); });
     ApplyCaptions(this);
     bindKeys();
     loadPositionedOn(0);
@@ -87,7 +89,7 @@ void frmHok::loadPositionedOn(qint32 idHok) {
 }
 
 void frmHok::updateEnabling() {
-    const qint32 mode = ScreenExchange.HousingMode;
+    const qint32 mode = mode_;
     const bool listed = model_->rowCount() > 0;
     cmdNew->setVisible(mode & kModeNew);
     cmdNew->setEnabled(mode & kModeNew);

@@ -56,6 +56,7 @@ private:
 
     std::unique_ptr<Ui::frmHok> ui_;
     Database& db_;
+    qint32 mode_ = 0; // HousingMode as the dialog opened
     HousingListModel* model_ = nullptr;
 };
 

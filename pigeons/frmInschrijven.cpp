@@ -12,6 +12,7 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/frmKopie.h"
+#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +56,14 @@ const QColor kUnfocusedGrid(224, 224, 224);
 } // namespace
 
 frmInschrijven::frmInschrijven(std::function<void(qint32)> openCurrentPigeons, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::frmInschrijven>()),
+    : frmInschrijven(Database::current(), CurrentSubscription, DocumentPrinter,
+                     std::move(openCurrentPigeons), parent) {}
+
+frmInschrijven::frmInschrijven(Database& database, const SubscriptionSlot& subscription,
+                               const QString& documentPrinter,
+                               std::function<void(qint32)> openCurrentPigeons, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::frmInschrijven>()), db_(database),
+      subscription_(subscription), documentPrinter_(documentPrinter),
       openCurrentPigeons_(std::move(openCurrentPigeons)) {
     ui_->setupUi(this);
     grdDuif = ui_->grdDuif;
@@ -70,10 +78,13 @@ frmInschrijven::frmInschrijven(std::function<void(qint32)> openCurrentPigeons, Q
     cmdCurrent = ui_->cmdCurrent;
     cmdCancel = ui_->cmdCancel;
     cmdSubscribe = ui_->cmdSubscribe;
-    connect(cmdPigeon, &QPushButton::clicked, this, &frmInschrijven::newPigeon);
-    connect(cmdCurrent, &QPushButton::clicked, this, &frmInschrijven::currentPigeons);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmInschrijven::cancel);
-    connect(cmdSubscribe, &QPushButton::clicked, this, &frmInschrijven::subscribe);
+    ConnectAction(cmdPigeon, this, [this] { newPigeon(); });
+    ConnectAction(cmdCurrent, this, [this] { currentPigeons(); });
+    ConnectAction(cmdCancel, this, [this] { cancel(); });
+    ConnectAction(cmdSubscribe, this, [this] { subscribe(); },
+                  {QStringLiteral("The pigeons were not stored"),
+                   QStringLiteral("The list is kept."),
+                   QStringLiteral("Press Subscribe again when the connection is back.")});
 
     setUpGrid();
     fillLines();
@@ -110,14 +121,14 @@ void frmInschrijven::setUpGrid() {
 }
 
 void frmInschrijven::fillLines() {
-    lblOwner->setText(CurrentSubscription.naam);
-    lblHousing->setText(CurrentSubscription.housingText);
-    lblPigeons->setText(QString::number(CurrentSubscription.duiven - CurrentSubscription.duivenIn));
+    lblOwner->setText(subscription_.naam);
+    lblHousing->setText(subscription_.housingText);
+    lblPigeons->setText(QString::number(subscription_.duiven - subscription_.duivenIn));
     lblReserve->setText(QStringLiteral("Unmilited"));
 }
 
-// F2, F8 and F10 act when they go down, Escape is Cancel; DEL and INS act on the grid when they
-// come up.
+// F2, F8 and F10 act when they go down, Escape is Cancel (on a stored list it only closes the
+// screen); DEL and INS act on the grid when they come up.
 void frmInschrijven::bindKeys() {
     auto* keys = new ScreenKeys(this);
     keys->setHome(grdDuif);
@@ -166,7 +177,7 @@ void frmInschrijven::addRow(const NewPigeonSlot& pigeon) {
 }
 
 void frmInschrijven::countStored() {
-    const int count = PigeonStore(Database::current()).storedPigeonCount();
+    const int count = PigeonStore(db_).storedPigeonCount();
     lblStored->setText(count > 0 ? QString::number(count) : QString());
 }
 
@@ -226,11 +237,24 @@ bool frmInschrijven::transponderListed(const QString& code) const {
     return false;
 }
 
+bool frmInschrijven::refusedAsStored() {
+    if (!stored_)
+        return false;
+    ShowMessage(QStringLiteral("The pigeons of this list are stored: the list can no longer be "
+                               "changed.\r\rPress Subscribe to print the receipt again, or Esc "
+                               "to close the screen."),
+                MsgInformation, kTitle);
+    grdDuif->setFocus();
+    return true;
+}
+
 void frmInschrijven::newPigeon() {
     countStored();
     // A stored list is closed: a pigeon added now would never be stored.
-    if (!stored_) {
-        frmDuif dialog(this);
+    if (refusedAsStored())
+        return;
+    {
+        frmDuif dialog(db_, this);
         dialog.setPigeonListed([this](const QString& country, const QString& badge) {
             return pigeonListed(country, badge);
         });
@@ -246,12 +270,17 @@ void frmInschrijven::newPigeon() {
 }
 
 void frmInschrijven::currentPigeons() {
-    ScreenExchange.PassValue1 = CurrentSubscription.idKlant;
+    ScreenExchange.PassValue1 = subscription_.idKlant;
     if (openCurrentPigeons_)
-        openCurrentPigeons_(CurrentSubscription.idKlant);
+        openCurrentPigeons_(subscription_.idKlant);
 }
 
 void frmInschrijven::cancel() {
+    // Nothing is left to cancel once the list is stored.
+    if (stored_) {
+        close();
+        return;
+    }
     const int answer =
         ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"),
                     MsgQuestion | MsgYesNo, kTitle);
@@ -262,7 +291,7 @@ void frmInschrijven::cancel() {
 }
 
 void frmInschrijven::removePigeon() {
-    if (stored_ || listedCount() == 0)
+    if (listedCount() == 0 || refusedAsStored())
         return;
     const int answer =
         ShowMessage(ResText(QStringLiteral("Do you want to remove the selected pigeon ?"), 2033),
@@ -281,7 +310,7 @@ void frmInschrijven::removePigeon() {
 
 void frmInschrijven::changeCategories() {
     const int row = grdDuif->currentRow();
-    if (stored_ || listedCount() == 0 || row < 0)
+    if (listedCount() == 0 || row < 0 || refusedAsStored())
         return;
     ScreenExchange.PassValue1 = cell(row, Categories);
     frmraceSettings dialog(this);
@@ -313,46 +342,71 @@ QList<ListedPigeon> frmInschrijven::listedPigeons() const {
     return pigeons;
 }
 
-// Stores the whole list with the subscription's count, or nothing: a refusal or a failure is
-// shown with its reason and the list stays on the screen.
+// Stores the whole list with the subscription's count, or nothing. A transponder code taken
+// meanwhile is refused with the pigeon named; any other failure is handled by the action's guard,
+// which says that the list is kept. The list stays on the screen in both cases.
 bool frmInschrijven::storeList() {
-    const PigeonEntryTarget target{CurrentSubscription.idInschrijving, CurrentSubscription.idKlant,
-                                   CurrentSubscription.housingId};
+    const PigeonEntryTarget target{subscription_.idInschrijving, subscription_.idKlant,
+                                   subscription_.housingId};
+    SubscribeResult result;
     try {
-        PigeonStore(Database::current()).subscribe(listedPigeons(), target);
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, kTitle);
+        result = PigeonStore(db_).subscribe(listedPigeons(), target);
+    } catch (const TransponderTaken& taken) {
+        ShowMessage(taken.message(), MsgExclamation, kTitle);
         return false;
     }
     stored_ = true;
+    if (!result.subscriptionCounted)
+        ShowMessage(QStringLiteral("The pigeons are stored, but their subscription no longer "
+                                   "exists: it was deleted at another workstation, so no "
+                                   "subscription counts these pigeons.\r\rCheck the client's "
+                                   "subscriptions."),
+                    MsgExclamation, kTitle);
     return true;
 }
 
 void frmInschrijven::subscribe() {
-    if (!stored_ && !storeList()) {
+    // An empty list stores nothing: it does not count as a stored list.
+    if (!stored_ && listedCount() > 0 && !storeList()) {
         countStored();
         grdDuif->setFocus();
         return;
     }
     countStored();
-    if (!SelectPrinter(DocumentPrinter)) {
-        ShowMessage(QStringLiteral("The document printer is not available !"), MsgExclamation,
-                    QStringLiteral("Subscriptions"));
+    printReceipt();
+    if (isVisible())
         grdDuif->setFocus();
-        return;
+}
+
+// On the document printer this screen was opened with, never on another one; a preview or a PDF
+// file does without a printer.
+void frmInschrijven::printReceipt() {
+    const PrintRoute route = PrintRouteSetting();
+    if (!SelectPrinter(documentPrinter_)) {
+        ClearCurrentPrinter();
+        if (route == PrintRoute::Printer) {
+            ShowMessage(QStringLiteral("The document printer is not available !"),
+                        MsgExclamation, QStringLiteral("Subscriptions"));
+            return;
+        }
     }
-    if (!AskCopyCount(kReceiptCopiesText, 1, this)) {
-        grdDuif->setFocus();
+    if (!AskCopyCount(kReceiptCopiesText, 1, this))
         return;
-    }
     QList<ReceiptLine> lines;
     for (int row = 0; row < listedCount(); ++row)
         lines.append({cell(row, Badge), cell(row, Name), cell(row, Sex), cell(row, Colour),
                       cell(row, Birth), cell(row, Categories).toInt()});
-    if (!PrintReceipt(ScreenExchange.CopyCount, CurrentSubscription, lines, PrintRouteSetting(),
-                      this)) {
-        grdDuif->setFocus();
-        return;
+    const int copies = ScreenExchange.CopyCount;
+    while (!PrintReceipt(copies, subscription_, lines, route, this)) {
+        // A preview closed or a file dialog cancelled was the clerk's own choice.
+        if (route != PrintRoute::Printer)
+            return;
+        const QString stored = stored_ ? QStringLiteral("The pigeons are stored. ") : QString();
+        if (ShowMessage(QStringLiteral("The receipt was not printed: the printer refused the "
+                                       "job.\r\r") +
+                            stored + QStringLiteral("Print the receipt again ?"),
+                        MsgYesNo | MsgQuestion, kTitle) != MsgYes)
+            return;
     }
     ScreenExchange.DialogResult = 0;
     close();

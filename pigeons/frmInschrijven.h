@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Database.h"
 #include "core/ProgramState.h"
 #include "pigeons/RaceCategoryBoxes.h"
 
@@ -19,11 +20,12 @@ namespace kdt {
 
 struct ListedPigeon;
 
-// The pigeon entry screen of CurrentSubscription: pigeons are listed one by one (new-pigeon
-// dialog and transponder reading), removed (DEL) or given other race categories (INS), and the
-// whole list is stored at once by Subscribe, which prints the receipt. Nothing is stored before
-// Subscribe, and a stored list is never stored again. Ends with DialogResult 0 after a printed
-// receipt, -1 after Cancel.
+// The pigeon entry screen of one subscription: pigeons are listed one by one (new-pigeon dialog
+// and transponder reading), removed (DEL) or given other race categories (INS), and the whole
+// list is stored at once by Subscribe, which prints the receipt on the document printer. Nothing
+// is stored before Subscribe, and a stored list is never stored again (an empty list stores
+// nothing and is not a stored list). The screen keeps the database, the subscription and the
+// printer it was opened with. Ends with DialogResult 0 after a printed receipt, -1 after Cancel.
 class frmInschrijven : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +48,11 @@ public:
         ColumnCount = 14
     };
 
+    frmInschrijven(Database& database, const SubscriptionSlot& subscription,
+                   const QString& documentPrinter,
+                   std::function<void(qint32 clientId)> openCurrentPigeons,
+                   QWidget* parent = nullptr);
+    // Opened for the program's database, CurrentSubscription and DocumentPrinter as they are now.
     explicit frmInschrijven(std::function<void(qint32 clientId)> openCurrentPigeons,
                             QWidget* parent = nullptr);
     ~frmInschrijven() override;
@@ -85,6 +92,9 @@ private:
     QString cell(int row, int column) const;
     QList<ListedPigeon> listedPigeons() const;
     bool storeList();
+    void printReceipt();
+    // Tells why a key does nothing on a stored list; true when the list is stored.
+    bool refusedAsStored();
 
     void newPigeon();
     void currentPigeons();
@@ -94,12 +104,15 @@ private:
     void changeCategories();
 
     std::unique_ptr<Ui::frmInschrijven> ui_;
+    Database& db_;
+    const SubscriptionSlot subscription_;
+    const QString documentPrinter_;
     std::function<void(qint32)> openCurrentPigeons_;
     bool stored_ = false;
 };
 
-// The pigeon entry screen for CurrentSubscription; "Current Pigeons [F8]" calls the opener with
-// the client's IDklant.
+// The pigeon entry screen for CurrentSubscription and DocumentPrinter, copied as it opens;
+// "Current Pigeons [F8]" calls the opener with the client's IDklant.
 QWidget* createPigeonEntryScreen(std::function<void(qint32 clientId)> openCurrentPigeons);
 
 } // namespace kdt

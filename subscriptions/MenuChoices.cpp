@@ -43,21 +43,24 @@ void openCurrentPigeons(mdiBack* window, qint32 clientId) {
 
 void openSubscriptionList(mdiBack* window) {
     auto* screen = new frmInschrijving;
-    screen->setHousingChooser(
-        [](QWidget* parent) { return ChooseHousing(parent, ScreenExchange.HousingMode); });
-    screen->setPigeonEntryOpener([window] { openPigeonEntry(window); });
+    // The housing dialog's mode as the list opens.
+    screen->setHousingChooser([mode = ScreenExchange.HousingMode](QWidget* parent) {
+        return ChooseHousing(parent, mode);
+    });
+    screen->setPigeonEntryOpener([window] { return openPigeonEntry(window); });
     screen->setCurrentPigeonsOpener(
         [window](qint32 clientId) { openCurrentPigeons(window, clientId); });
     window->openScreen(screen);
     screen->grdInschrijving->setFocus();
 }
 
-void openPigeonEntry(mdiBack* window) {
+QWidget* openPigeonEntry(mdiBack* window) {
     QWidget* screen = createPigeonEntryScreen(
         [window](qint32 clientId) { openCurrentPigeons(window, clientId); });
     window->openScreen(screen);
     if (auto* entry = qobject_cast<frmInschrijven*>(screen))
         entry->grdDuif->setFocus();
+    return screen;
 }
 
 void openMenuChoice(int index, mdiBack* window) {

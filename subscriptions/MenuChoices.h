@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 namespace kdt {
 
 class mdiBack;
@@ -20,7 +22,7 @@ void openAccountScreen(mdiBack* window);
 // "Current Pigeons [F8]" of the client screen, the subscription list and the pigeon entry screen:
 // the client's (IDklant) current pigeons, opened beside the screen that asks.
 void openCurrentPigeons(mdiBack* window, qint32 clientId);
-// The pigeon entry screen of CurrentSubscription.
-void openPigeonEntry(mdiBack* window);
+// The pigeon entry screen of CurrentSubscription; returns the screen.
+QWidget* openPigeonEntry(mdiBack* window);
 
 } // namespace kdt

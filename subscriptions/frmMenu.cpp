@@ -7,6 +7,7 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui_frmMenu.h"
+#include "ui/ScreenAction.h"
 
 #include <QPushButton>
 #include <QSysInfo>
@@ -32,8 +33,8 @@ frmMenu::frmMenu(mdiBack* window, QWidget* parent)
     for (int hidden : {0, 2, 4})
         cmdMenu[hidden]->hide();
     for (int i = 0; i < int(cmdMenu.size()); ++i)
-        connect(cmdMenu[i], &QPushButton::clicked, this, [this, i] { choose(i); });
-    connect(cmdExit, &QPushButton::clicked, this, &frmMenu::exitProgram);
+        ConnectAction(cmdMenu[i], this, [this, i] { choose(i); });
+    ConnectAction(cmdExit, this, [this] { exitProgram(); });
 
     bindKeys();
     load();

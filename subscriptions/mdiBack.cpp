@@ -69,6 +69,8 @@ void mdiBack::showMenu() {
 }
 
 void mdiBack::openScreen(QWidget* screen) {
+    // The control that has the keyboard now gets it back when the new screen closes.
+    const QPointer<QWidget> before = focusWidget();
     screen->setParent(workspace_);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     // A screen covers the menu and the screens beneath it.
@@ -79,17 +81,23 @@ void mdiBack::openScreen(QWidget* screen) {
     screen->setFocus();
     // Queued: the screen is gone from the workspace by the time the focus moves on.
     connect(screen, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, &mdiBack::focusTopScreen); });
+            [this, before] { QTimer::singleShot(0, this, [this, before] { focusTopScreen(before); }); });
 }
 
-void mdiBack::focusTopScreen() {
+void mdiBack::focusTopScreen(QWidget* before) {
     if (ending_)
         return;
     const QObjectList children = workspace_->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         auto* widget = qobject_cast<QWidget*>(*it);
         if (widget && widget->isVisible()) {
-            widget->setFocus();
+            // Back to the control that had the keyboard when the closed screen opened (the grid,
+            // when a grid had it), when it lies on the screen now on top.
+            const bool onTop = before && (before == widget || widget->isAncestorOf(before));
+            if (onTop && before->isVisible() && before->isEnabled())
+                before->setFocus();
+            else
+                widget->setFocus();
             return;
         }
     }

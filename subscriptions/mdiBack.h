@@ -38,7 +38,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void focusTopScreen();
+    // Gives the keyboard to the screen on top, to `before` when that lies on it.
+    void focusTopScreen(QWidget* before = nullptr);
 
     QWidget* workspace_ = nullptr;
     QStackedLayout* stack_ = nullptr;

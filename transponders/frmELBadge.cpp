@@ -5,6 +5,7 @@
 #include "transponders/TransponderStore.h"
 #include "ui/FieldRules.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 #include "ui_frmELBadge.h"
 
 #include <QApplication>
@@ -14,9 +15,11 @@
 
 namespace kdt {
 
-frmELBadge::frmELBadge(QWidget* parent)
+frmELBadge::frmELBadge(QWidget* parent) : frmELBadge(Database::current(), parent) {}
+
+frmELBadge::frmELBadge(Database& database, QWidget* parent)
     : AntennaDialog({Antenna::reading(), QStringLiteral("Subscriptions")}, parent),
-      ui_(std::make_unique<Ui::frmELBadge>()) {
+      ui_(std::make_unique<Ui::frmELBadge>()), db_(database) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setModal(true);
@@ -26,7 +29,7 @@ frmELBadge::frmELBadge(QWidget* parent)
     txtBadge = ui_->txtBadge;
     cmdCancel = ui_->cmdCancel;
 
-    connect(cmdCancel, &QPushButton::clicked, this, &frmELBadge::reject);
+    ConnectAction(cmdCancel, this, [this] { reject(); });
     attachCodeBox(txtBadge);
     setStoredCheck([this](const QString& code) { return DubbelELCode(code); });
     setListedCheck([this](const QString& code) { return TransponderInList(code); });
@@ -45,7 +48,7 @@ void frmELBadge::codeTaken(const QString& code) {
 }
 
 bool frmELBadge::DubbelELCode(const QString& code) const {
-    return TransponderStore(Database::current()).codeStored(code);
+    return TransponderStore(db_).codeStored(code);
 }
 
 bool frmELBadge::TransponderInList(const QString& code) const {

@@ -14,6 +14,8 @@ class frmELBadge;
 
 namespace kdt {
 
+class Database;
+
 // The antenna dialog of pigeon entry: asks the registration antenna for a transponder code with
 // the reading request, refuses a code already stored or listed, and hands the code back in
 // ScreenExchange.PassValue2 with DialogResult 0 (-1 when cancelled).
@@ -23,6 +25,8 @@ public:
     // Whether the opener's list already holds the code (the pigeon entry grid).
     using ListLookup = CodeCheck;
 
+    frmELBadge(Database& database, QWidget* parent);
+    // On the program's database.
     explicit frmELBadge(QWidget* parent = nullptr);
     ~frmELBadge() override;
 
@@ -41,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::frmELBadge> ui_;
+    Database& db_;
     ListLookup inList_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/AntennaDialog.h"
 
+#include "ui/ScreenAction.h"
+
 #include "core/ProgramState.h"
 #include "serial/SerialPort.h"
 #include "ui/ShowMessage.h"
@@ -13,6 +15,11 @@ namespace kdt {
 
 namespace {
 const QString CR = QStringLiteral("\r");
+// A code is checked against the database when it arrives; the dialog stays open when that fails.
+const ActionText kCheckFailed{
+    QStringLiteral("The transponder code was not checked"),
+    QStringLiteral("The code was not taken."),
+    QStringLiteral("Read or type it again when the connection is back.")};
 } // namespace
 
 AntennaDialog::AntennaDialog(Setup setup, QWidget* parent)
@@ -28,11 +35,11 @@ void AntennaDialog::attachCodeBox(QLineEdit* codeBox) {
         CommAntenna->wake(); // a typed code ends a wait as a reply does
         if (!reading_ && text.size() >= Antenna::CodeLength) {
             // Typed while no reading runs (after a dropped reply, or with the port unusable).
-            QTimer::singleShot(0, this, [this] {
+            ScreenActionLater(0, this, [this] {
                 if (!reading_ && !closing_ && isVisible() &&
                     codeBox_->text().size() >= Antenna::CodeLength)
                     takeTyped();
-            });
+            }, kCheckFailed);
         }
     });
     for (QWidget* child : findChildren<QWidget*>())
@@ -116,11 +123,11 @@ void AntennaDialog::readAgain() {
     if (reading_ || readScheduled_ || closing_ || !isVisible())
         return;
     readScheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
+    ScreenActionLater(0, this, [this] {
         readScheduled_ = false;
         if (!reading_ && !closing_ && isVisible())
             read();
-    });
+    }, kCheckFailed);
 }
 
 void AntennaDialog::read() {
@@ -160,6 +167,8 @@ void AntennaDialog::takeTyped() {
         readAgain();
         return;
     }
+    // Taken out of the box: a check that fails does not find it there again at the next reading.
+    codeBox_->clear();
     codeArrived(typed);
 }
 

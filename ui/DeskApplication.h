@@ -9,10 +9,10 @@ namespace kdt {
 
 class DbError;
 
-// The application object of every program. A database failure that no screen handled reaches
-// the user here, from whatever key, click or timer it came: whatever transaction was open is
-// rolled back, the engine's message is shown in the program's box, and the program goes on (a
-// lost connection is opened again at the next action).
+// The application object of every program. The screens handle a database failure at the action
+// (ui/ScreenAction); one that still escapes from a key, click or timer is caught here as a last
+// net: whatever transaction was open is rolled back, the engine's message is shown in the
+// program's box, and the program goes on (a lost connection is opened again at the next action).
 class DeskApplication : public QApplication {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
 
     // How many failures were reported here since the program started.
     int failuresReported() const { return failures_; }
+    // The title of the program's message boxes.
+    QString messageTitle() const { return title_; }
 
 private:
     QString title_;

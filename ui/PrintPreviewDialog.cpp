@@ -4,6 +4,7 @@
 
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/ScreenAction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,9 +44,9 @@ PrintPreviewDialog::PrintPreviewDialog(PrintRequest request, QWidget* parent)
                               .arg(preview_->pageCount())
                               .arg(request_.copies));
     });
-    connect(cmdPrint, &QPushButton::clicked, this, &PrintPreviewDialog::print);
-    connect(cmdPdf, &QPushButton::clicked, this, &PrintPreviewDialog::saveAsPdf);
-    connect(cmdClose, &QPushButton::clicked, this, &PrintPreviewDialog::reject);
+    ConnectAction(cmdPrint, this, [this] { print(); });
+    ConnectAction(cmdPdf, this, [this] { saveAsPdf(); });
+    ConnectAction(cmdClose, this, [this] { reject(); });
 }
 
 PrintPreviewDialog::~PrintPreviewDialog() = default;

@@ -1,5 +1,7 @@
 #include "ui/ScreenKeys.h"
 
+#include "ui/ScreenAction.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -71,13 +73,15 @@ bool ScreenKeys::applies(const Binding& binding) const {
 }
 
 void ScreenKeys::run(Binding binding) {
-    // The button's click restores the focus through its signal.
+    // The button's click restores the focus through its signal; its action is guarded by its
+    // connection (ConnectAction).
     if (binding.button) {
         binding.button->click();
         return;
     }
     const QPointer<ScreenKeys> alive(this);
-    binding.action();
+    // A database failure of the action is told and handled here, before it reaches Qt.
+    RunScreenAction(binding.action);
     if (alive)
         restoreFocus();
 }

@@ -8,6 +8,7 @@
 #include "ui/ProgramTitle.h"
 #include "ui/TextResources.h"
 #include "ui_frmDralen.h"
+#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,8 +45,8 @@ void frmDralen::build() {
     cmdUpdate = ui_->cmdUpdate;
     cboDevice->addItems(systemSerialDevices());
 
-    connect(cmdCancel, &QPushButton::clicked, this, &frmDralen::reject);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmDralen::Update);
+    ConnectAction(cmdCancel, this, [this] { reject(); });
+    ConnectAction(cmdUpdate, this, [this] { Update(); });
     connect(lstPoort, &QComboBox::currentIndexChanged, this, &frmDralen::showDevice);
     connect(cboDevice, &QComboBox::editTextChanged, this, [this](const QString& text) {
         const int index = lstPoort->currentIndex();

@@ -120,9 +120,10 @@ private slots:
         screen.setHousingChooser([](QWidget* parent) { return ChooseHousing(parent, 0); });
         int entryOpened = 0;
         SubscriptionSlot handed;
-        screen.setPigeonEntryOpener([&] {
+        screen.setPigeonEntryOpener([&]() -> QWidget* {
             ++entryOpened;
             handed = CurrentSubscription;
+            return nullptr;
         });
         QVERIFY(test::showActive(&screen));
         QCOMPARE(currentRow(screen), 0);
@@ -173,7 +174,10 @@ private slots:
         frmInschrijving screen(f.db());
         screen.setHousingChooser([](QWidget* parent) { return ChooseHousing(parent, 0); });
         int entryOpened = 0;
-        screen.setPigeonEntryOpener([&] { ++entryOpened; });
+        screen.setPigeonEntryOpener([&]() -> QWidget* {
+            ++entryOpened;
+            return nullptr;
+        });
         QVERIFY(test::showActive(&screen));
         test::whenModal([](QWidget*) { test::strikeKey(Qt::Key_Escape); });
         test::strikeKey(Qt::Key_F2);
@@ -205,10 +209,11 @@ private slots:
             ScreenExchange.PassValue3 = QStringLiteral("A1  EAST");
             return 0;
         });
-        screen->setPigeonEntryOpener([&] {
+        screen->setPigeonEntryOpener([&]() -> QWidget* {
             entry = new QWidget;
             entry->setFocusPolicy(Qt::StrongFocus);
             window.openScreen(entry);
+            return entry;
         });
         window.openScreen(screen);
         QCOMPARE(window.windowTitle(), QStringLiteral("KDT Subscriptions"));

@@ -1,0 +1,108 @@
+#include "ui/ScreenAction.h"
+
+#include "core/Database.h"
+#include "ui/DeskApplication.h"
+#include "ui/ShowMessage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+namespace kdt {
+
+namespace {
+
+QString messageTitle() {
+    if (auto* desk = qobject_cast<DeskApplication*>(qApp))
+        return desk->messageTitle();
+    return QStringLiteral("KDT Subscriptions");
+}
+
+// "Subscribe [F10]" -> "Subscribe", "&Save" -> "Save".
+QString captionOf(const QAbstractButton* button) {
+    QString caption = button->text();
+    caption.remove(QRegularExpression(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$")));
+    caption.remove(QLatin1Char('&'));
+    return caption.simplified();
+}
+
+// Puts the keyboard back where it was before the action, when that control is still there.
+void giveFocusBack(const QPointer<QWidget>& focus) {
+    if (!focus || !focus->isVisible() || !focus->isEnabled())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != focus->window())
+        return;
+    if (!QApplication::activeWindow())
+        focus->window()->activateWindow();
+    focus->setFocus();
+}
+
+} // namespace
+
+QString ActionFailureMessage(const DbError& error, const ActionText& text) {
+    const QString failed =
+        text.failed.isEmpty() ? QStringLiteral("The action was not completed") : text.failed;
+    const QString reason = error.connectionLost()
+                               ? QStringLiteral("the database cannot be reached.")
+                               : QStringLiteral("the database refused it.");
+    QString message = failed + QStringLiteral(": ") + reason + QLatin1Char(' ') +
+                      (text.kept.isEmpty() ? QStringLiteral("Nothing of it was saved.") : text.kept);
+    if (error.connectionLost())
+        message += QLatin1Char(' ') + (text.retry.isEmpty()
+                                           ? QStringLiteral("Try again when the connection is back.")
+                                           : text.retry);
+    // The engine's own words, for whoever looks into the failure.
+    return message + QStringLiteral("\r\r(") + error.message() + QLatin1Char(')');
+}
+
+bool RunScreenAction(const std::function<void()>& action, const ActionText& text) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    try {
+        action();
+        return true;
+    } catch (const DbError& error) {
+        if (Database* database = Database::currentOrNull())
+            database->rollbackAll();
+        ShowMessage(ActionFailureMessage(error, text), MsgExclamation, messageTitle());
+        giveFocusBack(focus);
+        return false;
+    }
+}
+
+void ConnectAction(QAbstractButton* button, QWidget* screen, std::function<void()> action,
+                   ActionText text) {
+    QObject::connect(button, &QAbstractButton::clicked, screen,
+                     [button, action = std::move(action), text = std::move(text)] {
+                         ActionText named = text;
+                         const QString caption = captionOf(button);
+                         if (named.failed.isEmpty())
+                             named.failed = caption + QStringLiteral(" was not completed");
+                         if (named.retry.isEmpty())
+                             named.retry = QStringLiteral("Press %1 again when the connection "
+                                                          "is back.")
+                                               .arg(caption);
+                         RunScreenAction(action, named);
+                     });
+}
+
+void ConnectTimerAction(QTimer* timer, QWidget* screen, std::function<void()> action,
+                        ActionText text) {
+    QObject::connect(timer, &QTimer::timeout, screen,
+                     [action = std::move(action), text = std::move(text)] {
+                         RunScreenAction(action, text);
+                     });
+}
+
+void ScreenActionLater(int milliseconds, QWidget* screen, std::function<void()> action,
+                       ActionText text) {
+    QTimer::singleShot(milliseconds, screen,
+                       [action = std::move(action), text = std::move(text)] {
+                           RunScreenAction(action, text);
+                       });
+}
+
+} // namespace kdt
