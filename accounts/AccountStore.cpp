@@ -8,7 +8,8 @@ namespace kdt {
 
 EntryRemoved::EntryRemoved() : DbError(kEntryRemovedText) {}
 
-EntryChanged::EntryChanged(AccountEntry entry) : DbError(kEntryChangedText), now(std::move(entry)) {}
+EntryChanged::EntryChanged(AccountEntry entry)
+    : DbError(kEntryChangedText), now(std::move(entry)) {}
 
 GridQuery AccountStore::ledgerQuery(qint32 clientId) {
     return {QStringLiteral(

@@ -139,8 +139,8 @@ int main(int argc, char* argv[]) {
         std::printf("finder listings of %s: %lld entries in %.2f s\n",
                     qPrintable(source.target().describe()), listed, seconds);
     else
-        std::printf("backup of %s: %lld rows in %.2f s\n",
-                    qPrintable(source.target().describe()), report.totalRows(), seconds);
+        std::printf("backup of %s: %lld rows in %.2f s\n", qPrintable(source.target().describe()),
+                    report.totalRows(), seconds);
     std::printf("a desk's longest save: %.1f ms during %s (%d saves), %.1f ms without (%d "
                 "saves); ratio %.1f\n",
                 during.longestMs(), what, during.saves(), alone.longestMs(), alone.saves(),

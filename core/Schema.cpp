@@ -26,9 +26,12 @@ SchemaChange upperCaseTransponderCodes() {
                        "ORDER BY %1, IDDuif")
             .arg(spelled);
     change.table = QStringLiteral("Duiven");
-    change.columns = {QStringLiteral("ELCode in upper case"), QStringLiteral("IDDuif"),
-                      QStringLiteral("Landcode"), QStringLiteral("Jaar"),
-                      QStringLiteral("RingCode"), QStringLiteral("ELCode")};
+    change.columns = {QStringLiteral("ELCode in upper case"),
+                      QStringLiteral("IDDuif"),
+                      QStringLiteral("Landcode"),
+                      QStringLiteral("Jaar"),
+                      QStringLiteral("RingCode"),
+                      QStringLiteral("ELCode")};
     return change;
 }
 } // namespace

@@ -76,9 +76,8 @@ void frmEditHok::save() {
         return;
     }
     try {
-        ScreenExchange.PassValue2 =
-            HousingStore(db_).save({id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()},
-                                   asRead_);
+        ScreenExchange.PassValue2 = HousingStore(db_).save(
+            {id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()}, asRead_);
     } catch (const HousingChanged& changed) {
         // Another desk's change stays: the facility is shown as it is now, to edit anew.
         ShowMessage(ResText(kHousingChangedText, kBuiltInText), MsgExclamation, kMessageTitle);

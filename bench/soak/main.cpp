@@ -181,8 +181,7 @@ int main(int argc, char* argv[]) {
           << "refused as removed or changed at another desk: " << report.refused << "\n"
           << "errors shown to the desks: " << report.errors.size() << "\n"
           << "longest action of a desk (its waits included): "
-          << QString::number(report.longestMs, 'f', 1) << " ms (" << report.longestAction
-          << ")\n";
+          << QString::number(report.longestMs, 'f', 1) << " ms (" << report.longestAction << ")\n";
     for (const QString& e : report.errors.mid(0, 10))
         out() << "  " << e << "\n";
     out() << "invariants checked: " << report.checks << "\n"

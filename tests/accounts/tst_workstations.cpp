@@ -239,9 +239,8 @@ private slots:
             openAfterRefusal = modal->isVisible();
             if (!openAfterRefusal)
                 return;
-            seenAfterRefusal
-                << field(1)->text() << field(2)->text() << field(3)->text()
-                << modal->findChild<QComboBox*>("lstCode")->currentData().toString();
+            seenAfterRefusal << field(1)->text() << field(2)->text() << field(3)->text()
+                             << modal->findChild<QComboBox*>("lstCode")->currentData().toString();
             // Typed again over the entry as it is now, the change is saved.
             typeInto(field(1), "RENT MARCH");
             strikeKey(Qt::Key_F10);

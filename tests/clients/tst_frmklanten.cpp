@@ -527,8 +527,8 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("elsewhere");
         for (const QString& engine : test::engines())
-            for (const char* elsewhere : {"changed during the edit", "replaced during the edit",
-                                          "changed before the edit"})
+            for (const char* elsewhere :
+                 {"changed during the edit", "replaced during the edit", "changed before the edit"})
                 QTest::newRow(qPrintable(engine + ' ' + elsewhere)) << engine << elsewhere;
     }
     void anEditNeverUndoesAnotherDesksChange() {

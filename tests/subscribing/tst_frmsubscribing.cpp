@@ -219,8 +219,9 @@ private slots:
         QVERIFY2(window, qPrintable(failure));
         QVERIFY(window->isVisible());
         QCOMPARE(DatabasePath, QDir(home.deskFolder()).filePath(QStringLiteral("KDT.MDB")));
+        // The open database's write-ahead log lies beside it while the program runs.
         QCOMPARE(QDir(home.deskFolder()).entryList(QDir::Files, QDir::Name),
-                 QStringList({QStringLiteral("KDT.CNF"), QStringLiteral("KDT.MDB")}));
+                 QStringList({"KDT.CNF", "KDT.MDB", "KDT.MDB-shm", "KDT.MDB-wal"}));
         const QList<MessageSeam::Asked> asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));

@@ -176,8 +176,9 @@ private slots:
         QCOMPARE(Database::current().scalar("SELECT COUNT(*) FROM Klanten").toInt(), 0);
         QCOMPARE(QDir(programFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
+        // The open database's write-ahead log lies beside it while the program runs.
         QCOMPARE(QDir(home.deskFolder()).entryList(QDir::Files, QDir::Name),
-                 QStringList({"KDT.CNF", "KDT.MDB"}));
+                 QStringList({"KDT.CNF", "KDT.MDB", "KDT.MDB-shm", "KDT.MDB-wal"}));
 
         const QList<MessageSeam::Asked> asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);

@@ -948,9 +948,9 @@ private slots:
         {
             Database copy;
             open(copy, restored);
-            QCOMPARE(copy.scalar("SELECT Naam FROM Klanten WHERE IDklant = ?", {client.id})
-                         .toString(),
-                     QStringLiteral("WILLEMS"));
+            QCOMPARE(
+                copy.scalar("SELECT Naam FROM Klanten WHERE IDklant = ?", {client.id}).toString(),
+                QStringLiteral("WILLEMS"));
         }
         desk.close();
         QStringList left = QDir(folder.path()).entryList(QDir::Files);

@@ -237,12 +237,13 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<QByteArray>("read");
         for (const QString& engine : test::engines()) {
-            QTest::newRow(qPrintable(engine + " stored")) << engine << true << QByteArray("0A1B2C3D");
+            QTest::newRow(qPrintable(engine + " stored"))
+                << engine << true << QByteArray("0A1B2C3D");
             QTest::newRow(qPrintable(engine + " stored, read in small letters"))
                 << engine << true << QByteArray("0a1b2c3d");
         }
-        QTest::newRow("listed by the opener") << QStringLiteral("sqlite") << false
-                                              << QByteArray("0A1B2C3D");
+        QTest::newRow("listed by the opener")
+            << QStringLiteral("sqlite") << false << QByteArray("0A1B2C3D");
         QTest::newRow("listed by the opener, read in small letters")
             << QStringLiteral("sqlite") << false << QByteArray("0a1B2c3D");
     }
@@ -258,8 +259,7 @@ private slots:
                             {QStringLiteral("0A1B2C3D")});
         test::PtyDevice device;
         device.mapAsComPort(1);
-        device.answer(ReadRequest,
-                      [&](int n) { return antennaReply(n == 1 ? read : "0A1B2C3E"); });
+        device.answer(ReadRequest, [&](int n) { return antennaReply(n == 1 ? read : "0A1B2C3E"); });
         frmELBadge dialog;
         guard(dialog);
         QStringList looked;
