@@ -48,8 +48,9 @@ class TestDatabaseFailures : public QObject {
 private slots:
     void init() { resetProgramState(); }
 
-    // A table dropped under the program: F2 (new entry) reads it and fails outside any handler
-    // of the screen; the program's box shows the engine's message and the ledger goes on.
+    // A table dropped under the program: F2 (new entry) reads it and fails; the action's guard
+    // (not the application's last net) shows one message with the engine's text, and the ledger
+    // goes on.
     void failureNoScreenHandlesIsShownAndTheProgramGoesOn_data() { addEngineRows(); }
     void failureNoScreenHandlesIsShownAndTheProgramGoesOn() {
         QFETCH(QString, engine);
@@ -65,7 +66,7 @@ private slots:
         const int before = app->failuresReported();
         MessageSeam::queueAnswers({MsgOk});
         press(&screen, Qt::Key_F2);
-        QCOMPARE(app->failuresReported(), before + 1);
+        QCOMPARE(app->failuresReported(), before);
         QCOMPARE(MessageSeam::asked().size(), 1);
         QVERIFY2(MessageSeam::asked().first().message.contains("boekingcodes", Qt::CaseInsensitive),
                  qPrintable(MessageSeam::asked().first().message));

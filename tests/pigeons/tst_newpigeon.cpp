@@ -127,14 +127,15 @@ private slots:
         QCOMPARE(dialog.txtDuif[0]->text(), QStringLiteral("NL"));
         typeOver(dialog.txtDuif[4], QStringLiteral("a7"));
         QCOMPARE(dialog.txtDuif[4]->text(), QStringLiteral("7"));
-        // Sex and colour come back to their presets each time the dialog is activated again (as
-        // after a message or the antenna dialog); what was typed stays.
+        // Sex and colour are preset when the dialog opens only: what the clerk chose stays when
+        // the dialog is activated again (as after a message or the antenna dialog), and so does
+        // what was typed.
         dialog.lstGeslacht->setCurrentIndex(dialog.lstGeslacht->findText(QStringLiteral("Hen")));
         dialog.lstKleur->setCurrentIndex(2);
         QVERIFY(showActive(desk_.get()));
         QVERIFY(showActive(&dialog));
-        QCOMPARE(dialog.lstGeslacht->currentText(), QStringLiteral("Unknown"));
-        QCOMPARE(dialog.lstKleur->currentIndex(), 0);
+        QCOMPARE(dialog.lstGeslacht->currentText(), QStringLiteral("Hen"));
+        QCOMPARE(dialog.lstKleur->currentIndex(), 2);
         QCOMPARE(dialog.txtDuif[0]->text(), QStringLiteral("NL"));
         // Enter moves on to the next field.
         dialog.txtDuif[4]->setFocus();

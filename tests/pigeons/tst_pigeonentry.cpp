@@ -159,7 +159,10 @@ private slots:
         QCOMPARE(f.duivenIn(), 3);
         QCOMPARE(f.writtenRows(), 3);
 
-        // A stored list takes no more pigeons and no changes: they would never be stored.
+        // A stored list takes no more pigeons and no changes (they would never be stored); each
+        // key says why.
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         bool dialogOpened = false;
         QPointer<QObject> driver = whenModal(
             [&](QWidget* modal) {
@@ -174,7 +177,10 @@ private slots:
         QTest::qWait(600);
         QVERIFY(!dialogOpened);
         QCOMPARE(screen->grdDuif->rowCount(), 1);
-        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked().size(), 3);
+        for (const QString& text : askedTexts())
+            QVERIFY2(text.startsWith(QStringLiteral("The pigeons of this list are stored")),
+                     qPrintable(text));
     }
 
     // With nothing listed, DEL and INS do nothing and the frame is empty; Subscribe stores
