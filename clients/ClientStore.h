@@ -58,6 +58,21 @@ public:
     // name, on which the chooser positions.
     static GridQuery chooserQuery(qint32 kontakt);
 
+    // Rows of the chooser's list (Kontakt value), each Naam, Voornaam, IDklant and then its
+    // three order keys; every read is a seek on the index of the client order.
+    using ChooserRows = QVector<QVector<QVariant>>;
+    struct ChooserStretch {
+        ChooserRows before; // up to `before` rows whose upper-case last name is below the text
+        ChooserRows from;   // up to `from` rows from the first at or after it
+    };
+    // The rows around the first name at or after the upper-case text (an empty text: the list's
+    // first rows), read in one statement.
+    ChooserStretch chooserRowsAround(qint32 kontakt, const QString& upperName, int before,
+                                     int from) const;
+    // The rows after (or, nearest first, before) the row whose order keys are given.
+    ChooserRows chooserRowsAfter(qint32 kontakt, const QVariantList& keys, int limit) const;
+    ChooserRows chooserRowsBefore(qint32 kontakt, const QVariantList& keys, int limit) const;
+
     // The client screen's way through the records: the IDklant of the rows of the database
     // (Kontakt value).
     static GridQuery clientIdQuery(qint32 kontakt);
