@@ -9,6 +9,18 @@
 
 namespace kdt {
 
+namespace {
+void addClientOrderIndex(Database& database) {
+    QStringList keys{QStringLiteral("Kontakt")};
+    for (const char* name : {"Naam", "Voornaam"})
+        keys << database.textByCharacterCode(
+            QStringLiteral("UPPER(COALESCE(%1, ''))").arg(QLatin1String(name)));
+    keys << QStringLiteral("IDklant");
+    database.run(QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1)")
+                     .arg(keys.join(QStringLiteral(", "))));
+}
+} // namespace
+
 const QList<SchemaStep>& schemaSteps() {
     // Append a change to the newest step with one line; a new version is a new step.
     static const QList<SchemaStep> steps{
@@ -23,6 +35,12 @@ const QList<SchemaStep>& schemaSteps() {
                               QStringLiteral("IDDuif, Landcode, Jaar, RingCode")),
              // The quick finder's key: the band number read backwards, kept by the engine.
              schemaAction(addRingSearchKey),
+         }},
+        {4,
+         {
+             // The client lists' order (case-folded last and first name, then the record
+             // number) as an index: a page of a list and the chooser's search are one seek.
+             schemaAction(addClientOrderIndex),
          }},
     };
     return steps;
