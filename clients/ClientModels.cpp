@@ -4,6 +4,7 @@
 #include "ui/ShowMessage.h"
 
 #include <QSqlError>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 
@@ -39,6 +40,7 @@ void ClientChoiceModel::refresh(qint32 kontakt) {
     try {
         placeAt(QString());
     } catch (const DbError&) {
+        const QScopedValueRollback changing(changing_, true);
         beginResetModel();
         rows_.clear();
         atStart_ = atEnd_ = true;
@@ -51,6 +53,7 @@ int ClientChoiceModel::placeAt(const QString& upperName) {
     ClientStore::ChooserStretch stretch = ClientStore(db_).chooserRowsAround(
         kontakt_, upperName, upperName.isEmpty() ? 0 : kRowsBefore, kRowsFrom);
     const int found = int(stretch.before.size());
+    const QScopedValueRollback changing(changing_, true);
     beginResetModel();
     atStart_ = found < kRowsBefore;
     atEnd_ = stretch.from.size() < kRowsFrom;
@@ -99,7 +102,7 @@ QString ClientChoiceModel::firstKey(int row) const {
 }
 
 int ClientChoiceModel::readBefore() {
-    if (atStart_ || rows_.isEmpty())
+    if (atStart_ || rows_.isEmpty() || changing_)
         return 0;
     ClientStore::ChooserRows rows;
     try {
@@ -113,6 +116,7 @@ int ClientChoiceModel::readBefore() {
     if (rows.isEmpty())
         return 0;
     std::reverse(rows.begin(), rows.end());
+    const QScopedValueRollback changing(changing_, true);
     beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
     rows_ = rows + rows_;
     endInsertRows();
@@ -120,7 +124,7 @@ int ClientChoiceModel::readBefore() {
 }
 
 bool ClientChoiceModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && !atEnd_ && !rows_.isEmpty();
+    return !parent.isValid() && !atEnd_ && !rows_.isEmpty() && !changing_;
 }
 
 void ClientChoiceModel::fetchMore(const QModelIndex& parent) {
@@ -139,6 +143,7 @@ void ClientChoiceModel::fetchMore(const QModelIndex& parent) {
     if (rows.isEmpty())
         return;
     const int first = int(rows_.size());
+    const QScopedValueRollback changing(changing_, true);
     beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
     rows_ += std::move(rows);
     endInsertRows();

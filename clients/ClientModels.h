@@ -71,6 +71,9 @@ private:
     QVector<QVector<QVariant>> rows_; // the columns, then the order keys
     bool atStart_ = true;
     bool atEnd_ = true;
+    // While rows are being shown or added: views and checkers that react to the change do not
+    // start another one inside it.
+    bool changing_ = false;
 };
 
 // The client screen's way through the records: the IDklant of the clients (or contacts) in the

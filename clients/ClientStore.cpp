@@ -172,8 +172,9 @@ ClientStore::ChooserStretch ClientStore::chooserRowsAround(qint32 kontakt,
                        "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
                        "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
             .arg(select, keys.first(), descending(keys), keys.join(QStringLiteral(", ")));
-    QSqlQuery query =
-        forwardQuery(db_, sql, {kontakt, upperName, before, kontakt, upperName, from});
+    // An empty text is bound as text, not as Null (which no name is at or after).
+    const QString name = upperName.isNull() ? QStringLiteral("") : upperName;
+    QSqlQuery query = forwardQuery(db_, sql, {kontakt, name, before, kontakt, name, from});
     ChooserStretch stretch;
     while (query.next()) {
         QVector<QVariant> row(kChooserWidth);
