@@ -3,8 +3,8 @@
 #include "clients/ClientStore.h"
 #include "ui/ShowMessage.h"
 
-#include <QSqlError>
 #include <QScopedValueRollback>
+#include <QSqlError>
 #include <QTimer>
 #include <algorithm>
 
@@ -132,8 +132,8 @@ void ClientChoiceModel::fetchMore(const QModelIndex& parent) {
         return;
     ClientStore::ChooserRows rows;
     try {
-        rows = ClientStore(db_).chooserRowsAfter(kontakt_, keysOf(int(rows_.size()) - 1),
-                                                 kPageSize);
+        rows =
+            ClientStore(db_).chooserRowsAfter(kontakt_, keysOf(int(rows_.size()) - 1), kPageSize);
     } catch (const DbError& error) {
         atEnd_ = true; // not tried again at every scroll
         tellReadFailure(error);

@@ -160,9 +160,8 @@ ClientStore::ChooserRows readChooserRows(QSqlQuery& query, int width) {
 }
 } // namespace
 
-ClientStore::ChooserStretch ClientStore::chooserRowsAround(qint32 kontakt,
-                                                           const QString& upperName, int before,
-                                                           int from) const {
+ClientStore::ChooserStretch ClientStore::chooserRowsAround(qint32 kontakt, const QString& upperName,
+                                                           int before, int from) const {
     // Two seeks on the index in one statement: backwards from the name, and on from it.
     const QStringList keys = orderKeys(db_);
     const QString select = chooserSelect(db_);

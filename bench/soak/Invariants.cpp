@@ -22,9 +22,9 @@ struct Reported {
         double price;
     };
     QHash<qint32, Subscription> subscriptions;
-    QHash<qint32, int> pigeonsStored; // IDInschrijving -> pigeons reported stored
+    QHash<qint32, int> pigeonsStored;   // IDInschrijving -> pigeons reported stored
     QHash<qint32, qint32> pigeonOwners; // IDDuif reported new -> the client told its owner
-    QMap<QString, int> newIds;        // "table id" reported new, with how often
+    QMap<QString, int> newIds;          // "table id" reported new, with how often
 };
 
 void parse(const QString& text, Reported& r, SoakReport& report) {
@@ -147,9 +147,9 @@ void checkSavesPresent(Database& db, const Reported& r, const QSet<qint32>& dele
 
     // Every pigeon reported stored is there, its owner's with the ownership row to match.
     QHash<qint32, qint32> owners;
-    QSqlQuery pigeons = db.run(QStringLiteral(
-        "SELECT d.IDDuif, d.IDEigenaar, e.IDklant FROM Duiven d "
-        "LEFT JOIN Eigenaar e ON e.IDDuif = d.IDDuif"));
+    QSqlQuery pigeons =
+        db.run(QStringLiteral("SELECT d.IDDuif, d.IDEigenaar, e.IDklant FROM Duiven d "
+                              "LEFT JOIN Eigenaar e ON e.IDDuif = d.IDDuif"));
     while (pigeons.next())
         owners.insert(pigeons.value(0).toInt(), pigeons.value(1).toInt() == pigeons.value(2).toInt()
                                                     ? pigeons.value(1).toInt()
@@ -159,7 +159,7 @@ void checkSavesPresent(Database& db, const Reported& r, const QSet<qint32>& dele
               QStringLiteral("pigeon %1 reported stored for client %2: %3")
                   .arg(it.key())
                   .arg(it.value())
-                  .arg(!owners.contains(it.key())  ? QStringLiteral("missing")
+                  .arg(!owners.contains(it.key())   ? QStringLiteral("missing")
                        : owners.value(it.key()) < 0 ? QStringLiteral("owners disagree")
                                                     : QStringLiteral("another owner")));
 }

@@ -96,9 +96,9 @@ int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
     }
     QFile file(timesPath(journalPath));
     if (file.open(QIODevice::WriteOnly | QIODevice::Text))
-        file.write((times.join(QLatin1Char('\n')) + QLatin1Char('\n') + memoryLine() +
-                    QLatin1Char('\n'))
-                       .toUtf8());
+        file.write(
+            (times.join(QLatin1Char('\n')) + QLatin1Char('\n') + memoryLine() + QLatin1Char('\n'))
+                .toUtf8());
     return 0;
 }
 
@@ -195,8 +195,9 @@ void reportFigures(const DeskFigures& desks, const ServerFigures& server, bool p
           << saves << " timed saves in " << seconds << " s)\n"
           << "save times in ms (count, median, p99, slowest):\n";
     for (auto it = desks.times.cbegin(); it != desks.times.cend(); ++it)
-        out() << "  " << it.key().leftJustified(18) << " " << QString::number(it->size()).rightJustified(7)
-              << " " << QString::number(percentile(*it, 0.5), 'f', 2).rightJustified(9) << " "
+        out() << "  " << it.key().leftJustified(18) << " "
+              << QString::number(it->size()).rightJustified(7) << " "
+              << QString::number(percentile(*it, 0.5), 'f', 2).rightJustified(9) << " "
               << QString::number(percentile(*it, 0.99), 'f', 2).rightJustified(9) << " "
               << QString::number(percentile(*it, 1.0), 'f', 2).rightJustified(9) << "\n";
     QStringList peaks;
@@ -206,9 +207,8 @@ void reportFigures(const DeskFigures& desks, const ServerFigures& server, bool p
     for (const int kb : desks.residentKb)
         resident << kb / 1024.0;
     out() << "desk memory, MB: peak of each desk: " << peaks.join(QLatin1Char(' ')) << "\n"
-          << "  resident at the end: median "
-          << QString::number(percentile(resident, 0.5), 'f', 1) << ", largest "
-          << QString::number(percentile(resident, 1.0), 'f', 1) << "\n";
+          << "  resident at the end: median " << QString::number(percentile(resident, 0.5), 'f', 1)
+          << ", largest " << QString::number(percentile(resident, 1.0), 'f', 1) << "\n";
     if (postgres)
         out() << "server: max_connections " << server.maxConnections
               << "; most connections seen to this database " << server.connections
@@ -273,10 +273,10 @@ int main(int argc, char* argv[]) {
     Database watcher;
     QString watchError;
     if (postgres && watcher.open(setting, &watchError))
-        server.maxConnections =
-            watcher.scalar(QStringLiteral("SELECT setting FROM pg_settings "
-                                          "WHERE name = 'max_connections'"))
-                .toInt();
+        server.maxConnections = watcher
+                                    .scalar(QStringLiteral("SELECT setting FROM pg_settings "
+                                                           "WHERE name = 'max_connections'"))
+                                    .toInt();
     QElapsedTimer deadline;
     deadline.start();
     for (QProcess* desk : desks) {

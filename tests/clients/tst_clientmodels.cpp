@@ -103,7 +103,8 @@ private slots:
         chooser.refresh(0);
         const int found = chooser.firstRowAtOrAfter(QStringLiteral("de smet"));
         QCOMPARE(chooser.idAt(found), expected.first());
-        QCOMPARE(chooser.idAt(chooser.firstRowAtOrAfter(QStringLiteral("zz 1"))), listed.at(int(std::size(clients)) + 100));
+        QCOMPARE(chooser.idAt(chooser.firstRowAtOrAfter(QStringLiteral("zz 1"))),
+                 listed.at(int(std::size(clients)) + 100));
         QVERIFY(!chooser.atListStart());
         QCOMPARE(idsOf(chooser, ClientChoiceModel::IDklant), listed);
 

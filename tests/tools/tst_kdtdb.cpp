@@ -1,8 +1,8 @@
 #include "core/ConfigFile.h"
+#include "core/Schema.h"
 #include "pigeons/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/RaceCategories.h"
-#include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
@@ -275,7 +275,9 @@ private slots:
 
         db->run("UPDATE Klanten SET klantnummer = 'DA000002' WHERE IDklant = 2");
         run = kdtDb({"upgrade", target});
-        QVERIFY2(run.exitCode == 0 && run.output.contains("from layout version 1 to 2"),
+        QVERIFY2(run.exitCode == 0 &&
+                     run.output.contains(
+                         QStringLiteral("from layout version 1 to %1").arg(kSchemaVersion)),
                  qPrintable(run.output));
         QCOMPARE(db->schemaVersion(), kSchemaVersion);
         QVERIFY_THROWS_EXCEPTION(DbError, addClient(8, "DA000003", "Nog"));
