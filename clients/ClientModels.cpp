@@ -33,7 +33,7 @@ qint32 RepresentativeModel::idAt(int row) const {
 }
 
 ClientChoiceModel::ClientChoiceModel(Database& database, QObject* parent)
-    : QAbstractTableModel(parent), db_(database) {}
+    : QAbstractTableModel(parent), db_(database), search_(database) {}
 
 void ClientChoiceModel::refresh(qint32 kontakt) {
     kontakt_ = kontakt;
@@ -50,8 +50,8 @@ void ClientChoiceModel::refresh(qint32 kontakt) {
 }
 
 int ClientChoiceModel::placeAt(const QString& upperName) {
-    ClientStore::ChooserStretch stretch = ClientStore(db_).chooserRowsAround(
-        kontakt_, upperName, upperName.isEmpty() ? 0 : kRowsBefore, kRowsFrom);
+    ClientStore::ChooserStretch stretch =
+        search_.around(kontakt_, upperName, upperName.isEmpty() ? 0 : kRowsBefore, kRowsFrom);
     const int found = int(stretch.before.size());
     const QScopedValueRollback changing(changing_, true);
     beginResetModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/ClientStore.h"
 #include "core/Database.h"
 #include "ui/SqlGridModel.h"
 
@@ -30,8 +31,8 @@ class ClientChoiceModel : public QAbstractTableModel {
 public:
     enum Column { Naam, Voornaam, IDklant };
     // Rows read before and from the place of a search: more than the grid shows.
-    static constexpr int kRowsBefore = 32;
-    static constexpr int kRowsFrom = 64;
+    static constexpr int kRowsBefore = 16;
+    static constexpr int kRowsFrom = 32;
     // Rows read at a time on scrolling.
     static constexpr int kPageSize = 128;
 
@@ -67,6 +68,7 @@ private:
     void tellReadFailure(const DbError& error);
 
     Database& db_;
+    ChooserSearch search_;
     qint32 kontakt_ = 0;
     QVector<QVector<QVariant>> rows_; // the columns, then the order keys
     bool atStart_ = true;

@@ -160,27 +160,40 @@ ClientStore::ChooserRows readChooserRows(QSqlQuery& query, int width) {
 }
 } // namespace
 
-ClientStore::ChooserStretch ClientStore::chooserRowsAround(qint32 kontakt, const QString& upperName,
-                                                           int before, int from) const {
-    // Two seeks on the index in one statement: backwards from the name, and on from it.
-    const QStringList keys = orderKeys(db_);
-    const QString select = chooserSelect(db_);
-    const QString sql =
-        QStringLiteral("SELECT * FROM (SELECT 0 AS side, b.* FROM (%1 WHERE Kontakt = ? AND %2 < ? "
-                       "ORDER BY %3 LIMIT ?) b "
-                       "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
-                       "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
-            .arg(select, keys.first(), descending(keys), keys.join(QStringLiteral(", ")));
+ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString& upperName,
+                                                  int before, int from) {
+    if (!query_) {
+        // Two seeks on the index in one statement: backwards from the name, and on from it.
+        const QStringList keys = orderKeys(db_);
+        const QString select = chooserSelect(db_);
+        query_ = db_.prepare(
+            QStringLiteral(
+                "SELECT * FROM (SELECT 0 AS side, b.* FROM (%1 WHERE Kontakt = ? AND %2 < ? "
+                "ORDER BY %3 LIMIT ?) b "
+                "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
+                "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
+                .arg(select, keys.first(), descending(keys), keys.join(QStringLiteral(", "))));
+        query_->setForwardOnly(true);
+    }
     // An empty text is bound as text, not as Null (which no name is at or after).
     const QString name = upperName.isNull() ? QStringLiteral("") : upperName;
-    QSqlQuery query = forwardQuery(db_, sql, {kontakt, name, before, kontakt, name, from});
-    ChooserStretch stretch;
-    while (query.next()) {
+    const QVariantList values{kontakt, name, before, kontakt, name, from};
+    for (int i = 0; i < values.size(); ++i)
+        query_->bindValue(i, values.at(i));
+    try {
+        db_.exec(*query_);
+    } catch (const DbError&) {
+        query_.reset(); // prepared again at the next search (the connection may be new)
+        throw;
+    }
+    ClientStore::ChooserStretch stretch;
+    while (query_->next()) {
         QVector<QVariant> row(kChooserWidth);
         for (int column = 0; column < kChooserWidth; ++column)
-            row[column] = query.value(column + 1);
-        (query.value(0).toInt() == 0 ? stretch.before : stretch.from).append(std::move(row));
+            row[column] = query_->value(column + 1);
+        (query_->value(0).toInt() == 0 ? stretch.before : stretch.from).append(std::move(row));
     }
+    query_->finish(); // no read stays open
     return stretch;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/SqlGridModel.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -65,10 +66,6 @@ public:
         ChooserRows before; // up to `before` rows whose upper-case last name is below the text
         ChooserRows from;   // up to `from` rows from the first at or after it
     };
-    // The rows around the first name at or after the upper-case text (an empty text: the list's
-    // first rows), read in one statement.
-    ChooserStretch chooserRowsAround(qint32 kontakt, const QString& upperName, int before,
-                                     int from) const;
     // The rows after (or, nearest first, before) the row whose order keys are given.
     ChooserRows chooserRowsAfter(qint32 kontakt, const QVariantList& keys, int limit) const;
     ChooserRows chooserRowsBefore(qint32 kontakt, const QVariantList& keys, int limit) const;
@@ -97,6 +94,21 @@ public:
 
 private:
     Database& db_;
+};
+
+// The chooser's search: the rows around the first name at or after a text, two seeks on the index
+// of the client order in one statement, prepared once and run again at every search.
+class ChooserSearch {
+public:
+    explicit ChooserSearch(Database& database) : db_(database) {}
+    // Up to `before` rows whose upper-case last name is below the upper-case text and up to
+    // `from` rows from the first at or after it (an empty text: the list's first rows).
+    ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
+                                       int from);
+
+private:
+    Database& db_;
+    std::optional<QSqlQuery> query_;
 };
 
 } // namespace kdt

@@ -242,19 +242,25 @@ private slots:
         QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsBefore + ClientChoiceModel::kRowsFrom);
         QVERIFY(!model.atListStart());
         // A longer text within the names held: found among them, nothing read again.
-        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 34")), at300 + 40);
-        QCOMPARE(nameAt(0), QStringLiteral("Name 268"));
+        const QString firstHeld =
+            QStringLiteral("Name %1").arg(300 - ClientChoiceModel::kRowsBefore);
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 31")), at300 + 10);
+        QCOMPARE(nameAt(0), firstHeld);
 
         QVERIFY(model.canFetchMore());
         model.fetchMore();
         QCOMPARE(nameAt(model.rowCount() - 1),
-                 QStringLiteral("Name %1").arg(268 + model.rowCount() - 1));
-        QCOMPARE(model.readBefore(), 128);
-        QCOMPARE(nameAt(0), QStringLiteral("Name 140"));
-        QCOMPARE(model.readBefore(), 128);
-        QCOMPARE(model.readBefore(), 12);
-        QVERIFY(model.atListStart());
-        QCOMPARE(nameAt(0), QStringLiteral("Name 000"));
+                 QStringLiteral("Name %1").arg(300 - ClientChoiceModel::kRowsBefore +
+                                               model.rowCount() - 1));
+        // Back to the start, a page at a time.
+        int before = 300 - ClientChoiceModel::kRowsBefore;
+        while (!model.atListStart()) {
+            const int added = model.readBefore();
+            QCOMPARE(added, std::min(before, ClientChoiceModel::kPageSize));
+            before -= added;
+            QCOMPARE(nameAt(0), QStringLiteral("Name %1").arg(before, 3, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(before, 0);
         while (model.canFetchMore())
             model.fetchMore();
         QCOMPARE(model.rowCount(), 700);
