@@ -128,6 +128,15 @@ void benchChooserKeystroke(Database& db) {
                   {0, filter});
         bare.append(timer.nsecsElapsed() / 1e6);
     }
+    // The chooser's seek alone (the store's statement, without the grid's work).
+    QVector<double> seeks;
+    ChooserSearch search(db);
+    for (const QString& filter : filters) {
+        QElapsedTimer timer;
+        timer.start();
+        search.around(0, filter, ClientChoiceModel::kRowsBefore, ClientChoiceModel::kRowsFrom);
+        seeks.append(timer.nsecsElapsed() / 1e6);
+    }
     const auto slowest = [](const QVector<double>& times) {
         return *std::max_element(times.begin(), times.end());
     };
@@ -140,6 +149,8 @@ void benchChooserKeystroke(Database& db) {
     report("first keystroke after 0.4 s (slowest)", slowest(afterPause), "one live search query",
            median(bare));
     report("further keystrokes (median)", median(later), "one live search query", median(bare));
+    report("the chooser's seek alone (median)", median(seeks), "one live search query",
+           median(bare));
 }
 
 void benchScreenOpening(Database& db) {

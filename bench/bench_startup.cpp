@@ -53,7 +53,12 @@ template <typename ShowWindow> double timeShown(ShowWindow show) {
     if (!window || !QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window was not shown");
     QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    // The window goes and the display settles before the next one is timed, so that no work of
+    // one start-up lands in the time of the next.
+    window.reset();
+    QTest::qWait(100);
+    return elapsed;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/ClientStore.h"
 #include "core/Database.h"
 #include "ui/SqlGridModel.h"
 
@@ -21,23 +22,60 @@ public:
 };
 
 // The client chooser's list: Naam, Voornaam and IDklant of the clients (Kontakt 0) or contacts
-// (1) in the client order.
-class ClientChoiceModel : public SqlGridModel {
+// (1) in the client order. It holds a stretch of the list around the row it was last placed on,
+// each read one seek on the index of that order: so a name is found in as little time at 20,000
+// clients as at 20. It reads on as the grid scrolls down (fetchMore) and back as it reaches the
+// top (readBefore).
+class ClientChoiceModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Naam, Voornaam, IDklant };
+    // Rows read before and from the place of a search: more than the grid shows.
+    static constexpr int kRowsBefore = 16;
+    static constexpr int kRowsFrom = 32;
+    // Rows read at a time on scrolling.
+    static constexpr int kPageSize = 128;
 
-    explicit ClientChoiceModel(Database& database, QObject* parent = nullptr)
-        : SqlGridModel(parent), db_(database) {}
+    explicit ClientChoiceModel(Database& database, QObject* parent = nullptr);
+    // Reads the list from its first row. A failure throws DbError and leaves the grid empty.
     void refresh(qint32 kontakt);
     // The first row whose last name, ignoring case, is at or after the text; rowCount() when
-    // there is none. Searches the list as shown (reading on to the row when it is not read yet),
-    // so a client added meanwhile at another workstation shifts nothing.
+    // there is none. When the rows held do not show where that row is, the list is read again
+    // around it (the rows held before it are dropped).
     int firstRowAtOrAfter(const QString& text);
-    qint32 idAt(int row) const { return rawValue(row, IDklant).toInt(); }
+    qint32 idAt(int row) const;
+    // Whether the first row held is the list's first.
+    bool atListStart() const { return atStart_; }
+    // Reads up to a page of the rows before the first one held, in front of it. Returns how many
+    // rows came.
+    int readBefore();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
 private:
+    // Shows the rows around the first name at or after the upper-case text in place of what was
+    // shown; returns the row of that name. A failure throws DbError and leaves the rows shown.
+    int placeAt(const QString& upperName);
+    QVariantList keysOf(int row) const;
+    QString firstKey(int row) const;
+    // A failed read of further rows: told to the user once the grid has done its work.
+    void tellReadFailure(const DbError& error);
+
     Database& db_;
+    ChooserSearch search_;
+    qint32 kontakt_ = 0;
+    QVector<QVector<QVariant>> rows_; // the columns, then the order keys
+    bool atStart_ = true;
+    bool atEnd_ = true;
+    // While rows are being shown or added: views and checkers that react to the change do not
+    // start another one inside it.
+    bool changing_ = false;
 };
 
 // The client screen's way through the records: the IDklant of the clients (or contacts) in the

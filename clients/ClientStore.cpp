@@ -133,6 +133,106 @@ GridQuery ClientStore::clientIdQuery(qint32 kontakt) {
             clientOrder()};
 }
 
+namespace {
+const QString kChooserColumns = QStringLiteral("Naam, Voornaam, IDklant");
+constexpr int kChooserWidth = 6; // the three columns and the three order keys
+
+QStringList orderKeys(const Database& db) {
+    QStringList keys;
+    for (const GridQuery::Key& key : ClientStore::clientOrder())
+        keys << (key.text ? db.textByCharacterCode(key.expression) : key.expression);
+    return keys;
+}
+
+// The columns and the order keys named k1, k2, k3 (so that a compound statement orders by them).
+QString chooserSelect(const Database& db) {
+    QStringList keys = orderKeys(db);
+    for (int k = 0; k < keys.size(); ++k)
+        keys[k] += QStringLiteral(" AS k%1").arg(k + 1);
+    return QStringLiteral("SELECT %1, %2 FROM Klanten").arg(kChooserColumns, keys.join(", "));
+}
+
+QString descending(const QStringList& keys) {
+    QStringList order;
+    for (const QString& key : keys)
+        order << key + QStringLiteral(" DESC");
+    return order.join(QStringLiteral(", "));
+}
+
+ClientStore::ChooserRows readChooserRows(QSqlQuery& query, int width) {
+    ClientStore::ChooserRows rows;
+    while (query.next()) {
+        QVector<QVariant> row(width);
+        for (int column = 0; column < width; ++column)
+            row[column] = query.value(column);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+} // namespace
+
+ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString& upperName,
+                                                  int before, int from) {
+    if (!query_) {
+        // Two seeks on the index in one statement: backwards from the name, and on from it.
+        const QStringList keys = orderKeys(db_);
+        const QString select = chooserSelect(db_);
+        query_ = db_.prepare(
+            QStringLiteral(
+                "SELECT * FROM (SELECT 0 AS side, b.* FROM (%1 WHERE Kontakt = ? AND %2 < ? "
+                "ORDER BY %3 LIMIT ?) b "
+                "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
+                "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
+                .arg(select, keys.first(), descending(keys), keys.join(QStringLiteral(", "))));
+        query_->setForwardOnly(true);
+    }
+    // An empty text is bound as text, not as Null (which no name is at or after).
+    const QString name = upperName.isNull() ? QStringLiteral("") : upperName;
+    const QVariantList values{kontakt, name, before, kontakt, name, from};
+    for (int i = 0; i < values.size(); ++i)
+        query_->bindValue(i, values.at(i));
+    try {
+        db_.exec(*query_);
+    } catch (const DbError&) {
+        query_.reset(); // prepared again at the next search (the connection may be new)
+        throw;
+    }
+    ClientStore::ChooserStretch stretch;
+    while (query_->next()) {
+        QVector<QVariant> row(kChooserWidth);
+        for (int column = 0; column < kChooserWidth; ++column)
+            row[column] = query_->value(column + 1);
+        (query_->value(0).toInt() == 0 ? stretch.before : stretch.from).append(std::move(row));
+    }
+    query_->finish(); // no read stays open
+    return stretch;
+}
+
+// The pages after and before a row name its first key alone as well: SQLite seeks on that
+// term, where it would only filter on the row comparison.
+ClientStore::ChooserRows ClientStore::chooserRowsAfter(qint32 kontakt, const QVariantList& keys,
+                                                       int limit) const {
+    const QStringList orderBy = orderKeys(db_);
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral("%1 WHERE Kontakt = ? AND %2 >= ? AND (%3) > (?, ?, ?) ORDER BY %3 LIMIT ?")
+            .arg(chooserSelect(db_), orderBy.first(), orderBy.join(QStringLiteral(", "))),
+        QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
+    return readChooserRows(query, kChooserWidth);
+}
+
+ClientStore::ChooserRows ClientStore::chooserRowsBefore(qint32 kontakt, const QVariantList& keys,
+                                                        int limit) const {
+    const QStringList orderBy = orderKeys(db_);
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral("%1 WHERE Kontakt = ? AND %2 <= ? AND (%3) < (?, ?, ?) ORDER BY %4 LIMIT ?")
+            .arg(chooserSelect(db_), orderBy.first(), orderBy.join(QStringLiteral(", ")),
+                 descending(orderBy)),
+        QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
+    return readChooserRows(query, kChooserWidth);
+}
+
 std::optional<ClientRecord> ClientStore::read(qint32 id) const {
     return readRow(id, false);
 }

@@ -4,6 +4,7 @@
 #include "ui/SqlGridModel.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -75,6 +76,17 @@ public:
     // name, on which the chooser positions.
     static GridQuery chooserQuery(qint32 kontakt);
 
+    // Rows of the chooser's list (Kontakt value), each Naam, Voornaam, IDklant and then its
+    // three order keys; every read is a seek on the index of the client order.
+    using ChooserRows = QVector<QVector<QVariant>>;
+    struct ChooserStretch {
+        ChooserRows before; // up to `before` rows whose upper-case last name is below the text
+        ChooserRows from;   // up to `from` rows from the first at or after it
+    };
+    // The rows after (or, nearest first, before) the row whose order keys are given.
+    ChooserRows chooserRowsAfter(qint32 kontakt, const QVariantList& keys, int limit) const;
+    ChooserRows chooserRowsBefore(qint32 kontakt, const QVariantList& keys, int limit) const;
+
     // The client screen's way through the records: the IDklant of the rows of the database
     // (Kontakt value).
     static GridQuery clientIdQuery(qint32 kontakt);
@@ -103,6 +115,21 @@ public:
 private:
     std::optional<ClientRecord> readRow(qint32 id, bool lockRow) const;
     Database& db_;
+};
+
+// The chooser's search: the rows around the first name at or after a text, two seeks on the index
+// of the client order in one statement, prepared once and run again at every search.
+class ChooserSearch {
+public:
+    explicit ChooserSearch(Database& database) : db_(database) {}
+    // Up to `before` rows whose upper-case last name is below the upper-case text and up to
+    // `from` rows from the first at or after it (an empty text: the list's first rows).
+    ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
+                                       int from);
+
+private:
+    Database& db_;
+    std::optional<QSqlQuery> query_;
 };
 
 } // namespace kdt

@@ -11,8 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 
 namespace kdt {
 
@@ -32,15 +33,10 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
 
     model_ = new ClientChoiceModel(database, this);
     grdKlanten->setModel(model_);
-    // While the chooser waits for the first letter it reads on through its list, a few thousand
-    // names at a time, so that a letter seldom waits for the names before its own.
-    readAhead_ = new QTimer(this);
-    readAhead_->setInterval(kReadAheadPause);
-    ConnectTimerAction(readAhead_, this, [this] {
-        if (!model_->canFetchMore())
-            readAhead_->stop();
-        else
-            model_->readAhead(kReadAheadRows);
+    // The list holds a stretch of the names: scrolled to its top, it reads the names before.
+    connect(grdKlanten->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!placing_ && value == grdKlanten->verticalScrollBar()->minimum())
+            RunScreenAction([this] { readAbove(); });
     });
 
     ConnectAction(cmdCancel, this, [this] { reject(); });
@@ -66,7 +62,6 @@ int frmKiesKlant::currentRow() const {
 
 void frmKiesKlant::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    readAhead_->start();
     cmdSelect->setEnabled(model_->rowCount() > 0);
 }
 
@@ -91,8 +86,13 @@ bool frmKiesKlant::typed(QKeyEvent* event) {
         return true;
     }
     const QString text = event->text();
-    if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
-        return false; // arrows, Tab and other keys go on to the grid
+    if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127) {
+        // Arrows, Tab and other keys go on to the grid; upwards from the first name held, the
+        // names before it are read first.
+        if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && currentRow() <= 0)
+            readAbove();
+        return false;
+    }
     const QChar character = text.at(0).toUpper();
     if (character == QLatin1Char('.')) {
         removeLastCharacter();
@@ -107,6 +107,7 @@ bool frmKiesKlant::typed(QKeyEvent* event) {
 void frmKiesKlant::search() {
     if (model_->rowCount() == 0)
         return;
+    const QScopedValueRollback placing(placing_, true);
     // The first name at or after the typed text: a name typed in full is found itself.
     const int row = model_->firstRowAtOrAfter(filter_);
     goToRow(std::min(row, model_->rowCount() - 1)); // past the end: stay on the last name
@@ -117,18 +118,27 @@ void frmKiesKlant::removeLastCharacter() {
         return;
     filter_.chop(1);
     lblFilter->setText(filter_);
-    if (filter_.isEmpty())
-        goToRow(0);
-    else
-        search();
+    search(); // an empty filter: the list's first name
 }
 
 void frmKiesKlant::goToRow(int row) {
     if (row < 0 || row >= model_->rowCount())
         return;
+    const QScopedValueRollback placing(placing_, true);
     const QModelIndex index = model_->index(row, ClientChoiceModel::Naam);
     grdKlanten->setCurrentIndex(index);
     grdKlanten->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void frmKiesKlant::readAbove() {
+    if (model_->atListStart())
+        return;
+    const QScopedValueRollback placing(placing_, true);
+    const int top = grdKlanten->rowAt(0);
+    const int added = model_->readBefore();
+    if (added > 0 && top >= 0)
+        grdKlanten->scrollTo(model_->index(top + added, ClientChoiceModel::Naam),
+                             QAbstractItemView::PositionAtTop);
 }
 
 void frmKiesKlant::select() {

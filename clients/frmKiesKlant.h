@@ -9,7 +9,6 @@
 class QLabel;
 class QPushButton;
 class QTableView;
-class QTimer;
 
 namespace Ui {
 class frmKiesKlant;
@@ -26,8 +25,6 @@ public:
     ~frmKiesKlant() override;
 
     static constexpr int kFilterLength = 10;
-    static constexpr int kReadAheadRows = 2048;
-    static constexpr int kReadAheadPause = 40; // milliseconds between two reads
 
     QLabel* lblTitel = nullptr;
     QTableView* grdKlanten = nullptr;
@@ -48,12 +45,14 @@ private:
     void search();
     void removeLastCharacter();
     void goToRow(int row);
+    // Reads the names before the first one the list holds, keeping the grid where it was.
+    void readAbove();
     void select();
 
     std::unique_ptr<Ui::frmKiesKlant> ui_;
     ClientChoiceModel* model_ = nullptr;
     QString filter_;
-    QTimer* readAhead_ = nullptr;
+    bool placing_ = false; // the list is being placed on a row: the grid's scrolling is ours
 };
 
 } // namespace kdt

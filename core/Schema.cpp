@@ -34,6 +34,16 @@ SchemaChange upperCaseTransponderCodes() {
                       QStringLiteral("ELCode")};
     return change;
 }
+
+void addClientOrderIndex(Database& database) {
+    QStringList keys{QStringLiteral("Kontakt")};
+    for (const char* name : {"Naam", "Voornaam"})
+        keys << database.textByCharacterCode(
+            QStringLiteral("UPPER(COALESCE(%1, ''))").arg(QLatin1String(name)));
+    keys << QStringLiteral("IDklant");
+    database.run(QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1)")
+                     .arg(keys.join(QStringLiteral(", "))));
+}
 } // namespace
 
 const QList<SchemaStep>& schemaSteps() {
@@ -61,6 +71,12 @@ const QList<SchemaStep>& schemaSteps() {
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX Duiven_ELCodeUpper_Uniek ON Duiven ((UPPER(ELCode))) "
                  "WHERE TRIM(ELCode) <> ''")),
+          }},
+        {4,
+         {
+             // The client lists' order (case-folded last and first name, then the record
+             // number) as an index: a page of a list and the chooser's search are one seek.
+             schemaAction(addClientOrderIndex),
          }},
     };
     return steps;

@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace kdt {
 
@@ -47,8 +48,11 @@ void frmMenu::load() {
     lblInfo[0]->setText(QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
     lblInfo[1]->setText(operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
     ui_->lblContact->setText(QString::fromUtf8(kContactText));
-    ui_->picContact->setPixmap(contactPicturePixmap(48));
-    ui_->imgLogo->setPixmap(productLogoPixmap(480, 240));
+    // The pictures are painted once the menu is on the display: its keys do not wait for them.
+    QTimer::singleShot(0, this, [this] {
+        ui_->picContact->setPixmap(contactPicturePixmap(48));
+        ui_->imgLogo->setPixmap(productLogoPixmap(480, 240));
+    });
 }
 
 QString frmMenu::operatingSystemText(const QString& productType, const QString& kernelVersion) {

@@ -18,7 +18,6 @@ namespace kdt {
 mdiBack::mdiBack(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mdiBack"));
     setWindowTitle(QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
-    setWindowIcon(QIcon(programIconPixmap(64)));
     workspace_ = new QWidget(this);
     workspace_->setObjectName(QStringLiteral("workspace"));
     workspace_->setAutoFillBackground(true);
@@ -56,6 +55,8 @@ void mdiBack::showOnWorkArea() {
     // The user neither moves nor resizes the main window.
     setFixedSize(area.size());
     show();
+    // The icon is painted once the window is on the display: the menu does not wait for it.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(programIconPixmap(64))); });
 }
 
 void mdiBack::showMenu() {

@@ -4,8 +4,11 @@
 #include "accounts/SubscriptionStore.h"
 #include "clients/ClientStore.h"
 #include "core/RecordIdentity.h"
+#include "pigeons/PigeonStore.h"
+#include "subscribing/BandStore.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QTextStream>
 
 namespace kdt::soak {
@@ -17,6 +20,8 @@ Journal::Journal(const QString& path) : file_(path) {
 void Journal::write(const QString& line) {
     file_.write(line.toUtf8() + '\n');
     file_.flush();
+    ++lines_;
+    lastKind_ = line.section(QLatin1Char(' '), 0, 0);
 }
 
 qint32 Desk::randomClient(int kontakt) {
@@ -44,6 +49,18 @@ qint32 Desk::randomEntry(bool subscriptionEntries) {
                     QStringLiteral(" ORDER BY IDrekening LIMIT 1 OFFSET ?"),
                 {between(0, count - 1)})
         .toInt();
+}
+
+std::pair<qint32, qint32> Desk::randomSubscription() {
+    const int count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Inschrijving")).toInt();
+    if (count == 0)
+        return {0, 0};
+    QSqlQuery row = db.run(QStringLiteral("SELECT IDInschrijving, IDklant FROM Inschrijving "
+                                          "ORDER BY IDInschrijving LIMIT 1 OFFSET ?"),
+                           {between(0, count - 1)});
+    if (!row.next())
+        return {0, 0};
+    return {row.value(0).toInt(), row.value(1).toInt()};
 }
 
 namespace {
@@ -180,6 +197,65 @@ void deleteEntry(Desk& desk) {
     desk.journal.write(QStringLiteral("deleted %1").arg(id));
 }
 
+// A band number no other desk writes: the desk in the first digits, its count after them.
+QString uniqueBadge(Desk& desk) {
+    return QStringLiteral("%1%2")
+        .arg(desk.number, 2, 10, QLatin1Char('0'))
+        .arg(++desk.pigeonsMade, 5, 10, QLatin1Char('0'));
+}
+
+QString idList(const QList<qint32>& ids) {
+    QStringList texts;
+    for (const qint32 id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(' '));
+}
+
+// Pigeon entry's Subscribe: a short list of new pigeons, half of them with a transponder code,
+// stored against a subscription.
+void subscribePigeons(Desk& desk) {
+    const auto [subscription, client] = desk.randomSubscription();
+    if (subscription == 0)
+        return;
+    QList<ListedPigeon> pigeons;
+    for (int i = desk.between(1, 5); i > 0; --i) {
+        ListedPigeon listed;
+        listed.pigeon.countryCode = QStringLiteral("BE");
+        listed.pigeon.year = QStringLiteral("26");
+        listed.pigeon.badge = uniqueBadge(desk);
+        if (desk.between(0, 1) == 1)
+            listed.pigeon.transponderCode = QStringLiteral("%1%2")
+                                                .arg(desk.number, 2, 16, QLatin1Char('0'))
+                                                .arg(desk.pigeonsMade, 6, 16, QLatin1Char('0'))
+                                                .toUpper();
+        listed.pigeon.sexId = 1;
+        listed.pigeon.colourId = 1;
+        pigeons << listed;
+    }
+    const SubscribeResult result =
+        PigeonStore(desk.db).subscribe(pigeons, {subscription, client, 1});
+    desk.journal.write(QStringLiteral("pigeons %1 %2 %3 %4")
+                           .arg(subscription)
+                           .arg(result.subscriptionCounted ? pigeons.size() : 0)
+                           .arg(client)
+                           .arg(idList(result.pigeonIds)));
+}
+
+// Subscribing's band numbers: a few rows of the band-number grid saved for a client.
+void saveBands(Desk& desk) {
+    const qint32 client = desk.randomClient(0);
+    if (client == 0)
+        return;
+    QList<RingRow> rows;
+    for (int i = desk.between(1, 10); i > 0; --i) {
+        const QString badge = uniqueBadge(desk);
+        rows << RingRow{QStringLiteral("BE"), QStringLiteral("26"), badge,
+                        QStringLiteral("BE-26-") + badge};
+    }
+    const QList<qint32> ids = BandStore(desk.db).saveRingNumbers(client, rows);
+    desk.journal.write(QStringLiteral("bands %1 %2").arg(client).arg(idList(ids)));
+}
+
 } // namespace
 
 const QList<DeskAction>& deskActions() {
@@ -193,12 +269,17 @@ const QList<DeskAction>& deskActions() {
         {QStringLiteral("new account entry"), 6, newEntry},
         {QStringLiteral("account edit"), 6, editEntry},
         {QStringLiteral("account delete"), 4, deleteEntry},
+        {QStringLiteral("pigeon subscribe"), 8, subscribePigeons},
+        {QStringLiteral("band save"), 8, saveBands},
     };
     return actions;
 }
 
 void seed(Database& db, int clients, Journal& journal) {
     Transaction transaction(db);
+    // The housing facility the pigeons of pigeon entry go to.
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Hok WHERE IDHok = 1")).toInt() == 0)
+        db.run(QStringLiteral("INSERT INTO Hok (IDHok, HokNummer) VALUES (1, 'SOAK')"));
     for (int i = 0; i < clients; ++i) {
         // Old clients without a number (a desk's edit gives them one) and contacts.
         const qint32 id =

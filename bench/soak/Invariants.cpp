@@ -22,8 +22,9 @@ struct Reported {
         double price;
     };
     QHash<qint32, Subscription> subscriptions;
-    QHash<qint32, int> pigeonsStored; // IDInschrijving -> pigeons reported stored
-    QMap<QString, int> newIds;        // "table id" reported new, with how often
+    QHash<qint32, int> pigeonsStored;   // IDInschrijving -> pigeons reported stored
+    QHash<qint32, qint32> pigeonOwners; // IDDuif reported new -> the client told its owner
+    QMap<QString, int> newIds;          // "table id" reported new, with how often
 };
 
 void parse(const QString& text, Reported& r, SoakReport& report) {
@@ -83,8 +84,17 @@ void parse(const QString& text, Reported& r, SoakReport& report) {
             r.edited.insert(id);
         } else if (kind == QLatin1String("deleted")) {
             r.deleted.insert(id);
-        } else if (kind == QLatin1String("pigeons")) {
-            r.pigeonsStored[id] += f.value(2).toInt();
+        } else if (kind == QLatin1String("pigeons") || kind == QLatin1String("bands")) {
+            // pigeons SID COUNT CLIENT ID...; bands CLIENT ID...
+            const bool subscribed = kind == QLatin1String("pigeons");
+            if (subscribed)
+                r.pigeonsStored[id] += f.value(2).toInt();
+            const int clientField = subscribed ? 3 : 1;
+            for (int field = clientField + 1; field < f.size(); ++field) {
+                const qint32 pigeon = f.value(field).toInt();
+                r.pigeonOwners[pigeon] = f.value(clientField).toInt();
+                r.newIds[QStringLiteral("Duiven %1").arg(pigeon)] += 1;
+            }
         } else {
             report.violations << QStringLiteral("unknown journal line: %1").arg(line);
         }
@@ -143,6 +153,24 @@ void checkSavesPresent(Database& db, const Reported& r, const QSet<qint32>& dele
     for (auto it = r.subscriptions.cbegin(); it != r.subscriptions.cend(); ++it)
         check(report, subscriptions.contains(it.key()),
               QStringLiteral("subscription %1 reported saved is missing").arg(it.key()));
+
+    // Every pigeon reported stored is there, its owner's with the ownership row to match.
+    QHash<qint32, qint32> owners;
+    QSqlQuery pigeons =
+        db.run(QStringLiteral("SELECT d.IDDuif, d.IDEigenaar, e.IDklant FROM Duiven d "
+                              "LEFT JOIN Eigenaar e ON e.IDDuif = d.IDDuif"));
+    while (pigeons.next())
+        owners.insert(pigeons.value(0).toInt(), pigeons.value(1).toInt() == pigeons.value(2).toInt()
+                                                    ? pigeons.value(1).toInt()
+                                                    : -1);
+    for (auto it = r.pigeonOwners.cbegin(); it != r.pigeonOwners.cend(); ++it)
+        check(report, owners.value(it.key(), 0) == it.value(),
+              QStringLiteral("pigeon %1 reported stored for client %2: %3")
+                  .arg(it.key())
+                  .arg(it.value())
+                  .arg(!owners.contains(it.key())   ? QStringLiteral("missing")
+                       : owners.value(it.key()) < 0 ? QStringLiteral("owners disagree")
+                                                    : QStringLiteral("another owner")));
 }
 
 QStringList readJournals(const QStringList& paths, SoakReport& report) {

@@ -2,6 +2,9 @@
 // told of is checked against what the database holds.
 //   kdt-soak DATABASE [--processes N] [--seconds T] [--clients N] [--pause MS]
 // DATABASE is a new SQLite file or an empty PostgreSQL database (postgresql://user@host:port/db).
+// Besides the check it reports the saves per second, each kind of save's median and 99th
+// percentile time, each desk process's memory and, on PostgreSQL, the server's connections and
+// the lock waits seen while the desks worked.
 #include "bench/soak/DeskWork.h"
 #include "bench/soak/Invariants.h"
 #include "core/Schema.h"
@@ -13,9 +16,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 using namespace kdt;
@@ -28,7 +33,23 @@ QTextStream& out() {
     return stream;
 }
 
-// One desk: random work until the time is up.
+QString timesPath(const QString& journalPath) {
+    return journalPath + QStringLiteral(".times");
+}
+
+// "VmHWM" (the peak) and "VmRSS" of this process, in kB.
+QString memoryLine() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    QStringList values;
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:") || line.startsWith("VmRSS:"))
+                values << QString::fromLatin1(line.mid(6).trimmed().split(' ').first());
+    return QStringLiteral("memory\t") + values.join(QLatin1Char('\t'));
+}
+
+// One desk: random work until the time is up. Each save's time goes to the journal's ".times"
+// file ("kind<TAB>ms"), and at the end the process's memory.
 int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
             const QString& journalPath) {
     Database db;
@@ -44,9 +65,9 @@ int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
     int total = 0;
     for (const DeskAction& action : actions)
         total += action.weight;
+    QStringList times;
     QElapsedTimer clock;
     clock.start();
-    QElapsedTimer actionClock;
     double longestMs = 0;
     QString longestAction;
     while (clock.elapsed() < seconds * 1000) {
@@ -59,22 +80,32 @@ int runDesk(const QString& setting, int desk, qint64 seconds, int pauseMs,
             }
             pick -= action.weight;
         }
-        actionClock.start();
+        const int linesBefore = journal.lines();
+        QElapsedTimer saveClock;
+        saveClock.start();
         try {
             chosen->run(work);
         } catch (const DbError& e) {
             journal.write(
                 QStringLiteral("error %1: %2").arg(chosen->name, e.message().simplified()));
         }
-        const double ms = actionClock.nsecsElapsed() / 1e6;
+        const double ms = saveClock.nsecsElapsed() / 1e6;
         if (ms > longestMs) {
             longestMs = ms;
             longestAction = chosen->name;
         }
+        if (journal.lines() > linesBefore && journal.lastKind() != QLatin1String("error") &&
+            journal.lastKind() != QLatin1String("refused"))
+            times << QStringLiteral("%1\t%2").arg(chosen->name).arg(ms, 0, 'f', 3);
         if (pauseMs > 0)
             QThread::msleep(pauseMs);
     }
     journal.write(QStringLiteral("longest %1 %2").arg(longestMs, 0, 'f', 1).arg(longestAction));
+    QFile file(timesPath(journalPath));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write(
+            (times.join(QLatin1Char('\n')) + QLatin1Char('\n') + memoryLine() + QLatin1Char('\n'))
+                .toUtf8());
     return 0;
 }
 
@@ -101,6 +132,98 @@ bool prepare(const QString& setting, int clients, const QString& seedJournal) {
     return true;
 }
 
+double percentile(QList<double> values, double fraction) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(std::min(qsizetype(values.size() * fraction), values.size() - 1));
+}
+
+// What the desks' ".times" files say: each kind's save times, and each desk's memory.
+struct DeskFigures {
+    QMap<QString, QList<double>> times;
+    QList<int> peakKb;
+    QList<int> residentKb;
+};
+
+DeskFigures readDeskFigures(const QStringList& journalPaths) {
+    DeskFigures figures;
+    for (const QString& path : journalPaths) {
+        QFile file(timesPath(path));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList f = line.split(QLatin1Char('\t'));
+            if (f.size() < 2)
+                continue;
+            if (f.first() == QLatin1String("memory")) {
+                figures.peakKb << f.value(1).toInt();
+                figures.residentKb << f.value(2).toInt();
+            } else {
+                figures.times[f.first()] << f.value(1).toDouble();
+            }
+        }
+    }
+    return figures;
+}
+
+// The server's side while the desks work (PostgreSQL): connections to the soaked database and
+// in all, and statements waiting for a lock; the highest seen.
+struct ServerFigures {
+    int maxConnections = 0; // the server's setting
+    int connections = 0;
+    int allConnections = 0;
+    int lockWaits = 0;
+    int samples = 0;
+};
+
+void sampleServer(Database& db, ServerFigures& figures) {
+    try {
+        QSqlQuery row = db.run(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()), "
+            "(SELECT COUNT(*) FROM pg_stat_activity WHERE backend_type = 'client backend'), "
+            "(SELECT COUNT(*) FROM pg_locks WHERE NOT granted)"));
+        if (!row.next())
+            return;
+        figures.connections = std::max(figures.connections, row.value(0).toInt());
+        figures.allConnections = std::max(figures.allConnections, row.value(1).toInt());
+        figures.lockWaits = std::max(figures.lockWaits, row.value(2).toInt());
+        ++figures.samples;
+    } catch (const DbError&) {
+    }
+}
+
+void reportFigures(const DeskFigures& desks, const ServerFigures& server, bool postgres,
+                   qint64 seconds) {
+    int saves = 0;
+    for (const QList<double>& times : desks.times)
+        saves += int(times.size());
+    out() << "saves per second: " << QString::number(saves / double(seconds), 'f', 1) << " ("
+          << saves << " timed saves in " << seconds << " s)\n"
+          << "save times in ms (count, median, p99, slowest):\n";
+    for (auto it = desks.times.cbegin(); it != desks.times.cend(); ++it)
+        out() << "  " << it.key().leftJustified(18) << " "
+              << QString::number(it->size()).rightJustified(7) << " "
+              << QString::number(percentile(*it, 0.5), 'f', 2).rightJustified(9) << " "
+              << QString::number(percentile(*it, 0.99), 'f', 2).rightJustified(9) << " "
+              << QString::number(percentile(*it, 1.0), 'f', 2).rightJustified(9) << "\n";
+    QStringList peaks;
+    for (const int kb : desks.peakKb)
+        peaks << QString::number(kb / 1024.0, 'f', 1);
+    QList<double> resident;
+    for (const int kb : desks.residentKb)
+        resident << kb / 1024.0;
+    out() << "desk memory, MB: peak of each desk: " << peaks.join(QLatin1Char(' ')) << "\n"
+          << "  resident at the end: median " << QString::number(percentile(resident, 0.5), 'f', 1)
+          << ", largest " << QString::number(percentile(resident, 1.0), 'f', 1) << "\n";
+    if (postgres)
+        out() << "server: max_connections " << server.maxConnections
+              << "; most connections seen to this database " << server.connections
+              << ", client connections in all " << server.allConnections
+              << "; most statements waiting for a lock at once " << server.lockWaits << " ("
+              << server.samples << " samples)\n";
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -108,7 +231,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Several desks work on one database at random (new clients, contact transfers, client "
-        "edits, subscriptions, payments, account edits and deletes) for a while; then every save "
+        "edits, subscriptions, payments, account edits and deletes, pigeon entry's Subscribe, "
+        "Subscribing's band saves) for a while; then every save "
         "they were told of is checked against the database.");
     parser.addHelpOption();
     parser.addPositionalArgument("DATABASE",
@@ -150,9 +274,31 @@ int main(int argc, char* argv[]) {
                      "--pause", parser.value("pause"), "--journal", paths.last()});
         desks << desk;
     }
+    // While the desks work, the server is looked at once a second.
+    ServerFigures server;
+    const bool postgres = setting.startsWith(QLatin1String("postgresql:"));
+    Database watcher;
+    QString watchError;
+    if (postgres && watcher.open(setting, &watchError))
+        server.maxConnections = watcher
+                                    .scalar(QStringLiteral("SELECT setting FROM pg_settings "
+                                                           "WHERE name = 'max_connections'"))
+                                    .toInt();
+    QElapsedTimer deadline;
+    deadline.start();
+    for (QProcess* desk : desks) {
+        while (desk->state() != QProcess::NotRunning &&
+               deadline.elapsed() < seconds * 1000 + 600000) {
+            desk->waitForFinished(1000);
+            if (watcher.isOpen())
+                sampleServer(watcher, server);
+        }
+    }
+    watcher.close();
     int failedDesks = 0;
     for (QProcess* desk : desks)
-        if (!desk->waitForFinished(int(seconds * 1000 + 600000)) || desk->exitCode() != 0)
+        if (desk->state() != QProcess::NotRunning || desk->exitStatus() != QProcess::NormalExit ||
+            desk->exitCode() != 0)
             ++failedDesks;
 
     Database db;
@@ -188,6 +334,7 @@ int main(int argc, char* argv[]) {
           << "violations: " << report.violations.size() << "\n";
     for (const QString& v : report.violations.mid(0, 50))
         out() << "  " << v << "\n";
+    reportFigures(readDeskFigures(paths.mid(1)), server, postgres, seconds);
     out().flush();
     return report.violations.isEmpty() && report.errors.isEmpty() && failedDesks == 0 ? 0 : 1;
 }

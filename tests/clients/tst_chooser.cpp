@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace kdt;
@@ -211,10 +212,11 @@ private slots:
         QCOMPARE(CurrentClient.id, 100 - int(kNames.indexOf("DAMS")) - 1);
     }
 
-    // A list longer than a page is read a page at a time; the search reads on to the name. While
-    // the chooser waits for a letter it reads on by itself.
-    void searchReadsOnPastThePage_data() { test::addEngineRows(); }
-    void searchReadsOnPastThePage() {
+    // A long list is held a stretch at a time: a search reads the names around the one it
+    // finds, with one seek, and not the names before it; the grid reads on as it scrolls down
+    // and back as it scrolls up, keeping the name it shows at the top.
+    void searchSeeksInALongList_data() { test::addEngineRows(); }
+    void searchSeeksInALongList() {
         QFETCH(QString, engine);
         QVERIFY(open(engine, false));
         {
@@ -226,31 +228,85 @@ private slots:
             transaction.commit();
         }
         ClientChoiceModel model(temp_->db());
-        model.refresh(0);
-        QCOMPARE(model.rowCount(), SqlGridModel::kPageSize);
-        QVERIFY(model.canFetchMore());
-        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 3")), 300);
-        QVERIFY(model.rowCount() < 700); // read up to the name and a page on
-        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 34")), 340);
-        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 69")), 690);
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.fetchAll();
-        QCOMPARE(model.rowCount(), 700);
-        QCOMPARE(model.data(model.index(699, ClientChoiceModel::Naam)).toString(),
-                 QStringLiteral("Name 699"));
+        model.refresh(0);
+        QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsFrom);
+        QVERIFY(model.atListStart());
+        const auto nameAt = [&model](int row) {
+            return model.data(model.index(row, ClientChoiceModel::Naam)).toString();
+        };
+        const int at300 = model.firstRowAtOrAfter(QStringLiteral("name 3"));
+        QCOMPARE(nameAt(at300), QStringLiteral("Name 300"));
+        QCOMPARE(at300, ClientChoiceModel::kRowsBefore);
+        QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsBefore + ClientChoiceModel::kRowsFrom);
+        QVERIFY(!model.atListStart());
+        // A longer text within the names held: found among them, nothing read again.
+        const QString firstHeld =
+            QStringLiteral("Name %1").arg(300 - ClientChoiceModel::kRowsBefore);
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 31")), at300 + 10);
+        QCOMPARE(nameAt(0), firstHeld);
 
+        QVERIFY(model.canFetchMore());
+        model.fetchMore();
+        QCOMPARE(nameAt(model.rowCount() - 1),
+                 QStringLiteral("Name %1").arg(300 - ClientChoiceModel::kRowsBefore +
+                                               model.rowCount() - 1));
+        // Back to the start, a page at a time.
+        int before = 300 - ClientChoiceModel::kRowsBefore;
+        while (!model.atListStart()) {
+            const int added = model.readBefore();
+            QCOMPARE(added, std::min(before, ClientChoiceModel::kPageSize));
+            before -= added;
+            QCOMPARE(nameAt(0), QStringLiteral("Name %1").arg(before, 3, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(before, 0);
+        while (model.canFetchMore())
+            model.fetchMore();
+        QCOMPARE(model.rowCount(), 700);
+        for (int row = 0; row < 700; ++row)
+            QCOMPARE(nameAt(row), QStringLiteral("Name %1").arg(row, 3, 10, QLatin1Char('0')));
+        // With the whole list held, a search reads nothing.
+        QCOMPARE(nameAt(model.firstRowAtOrAfter(QStringLiteral("NAME 69"))),
+                 QStringLiteral("Name 690"));
+        QCOMPARE(model.rowCount(), 700);
+        const int at100 = model.firstRowAtOrAfter(QStringLiteral("NAME 1"));
+        QCOMPARE(nameAt(at100), QStringLiteral("Name 100"));
+
+        // The screen: the name found is at the top of the grid; the keys and the scroll bar go
+        // on through the names before it.
         chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
-        QCOMPARE(c().model()->rowCount(), SqlGridModel::kPageSize);
         chooser_->show();
         QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
-        QTRY_COMPARE(c().model()->rowCount(), 700);
         typeKeys(QStringLiteral("name 61"));
         QCOMPARE(currentName(), QStringLiteral("Name 610"));
-        QCOMPARE(c().currentRow(), 610);
-        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
-        QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        const auto topName = [this] {
+            return c().model()->data(c().model()->index(c().grdKlanten->rowAt(0), 0)).toString();
+        };
+        QCOMPARE(topName(), QStringLiteral("Name 610"));
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(c().grdKlanten, Qt::Key_Up);
+        QCOMPARE(currentName(), QStringLiteral("Name 570"));
+        c().grdKlanten->verticalScrollBar()->setValue(0); // dragged to the top
+        const QString top = topName();
+        QVERIFY(top < QStringLiteral("Name 570"));
+        QVERIFY(c().grdKlanten->verticalScrollBar()->value() > 0);
+        QCOMPARE(c().model()->data(c().model()->index(0, 0)).toString() < top, true);
+        QCOMPARE(currentName(), QStringLiteral("Name 570"));
+        typeKeys(QStringLiteral("9"));
+        QCOMPARE(currentName(), QStringLiteral("Name 619"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QCOMPARE(c().lblFilter->text(), QStringLiteral("NAME"));
         QCOMPARE(currentName(), QStringLiteral("Name 000"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QCOMPARE(c().lblFilter->text(), QString());
+        typeKeys(QStringLiteral("zz"));
+        QCOMPARE(currentName(), QStringLiteral("Name 699"));
+        test::strikeKey(Qt::Key_Return);
+        QCOMPARE(ScreenExchange.DialogResult, 0);
+        QCOMPARE(CurrentClient.id, 699);
     }
 
     void emptyListCannotSelect_data() { test::addEngineRows(); }

@@ -17,6 +17,17 @@ template <typename Model> QList<qint32> idsOf(Model& model, int idColumn) {
         ids << model.rawValue(row, idColumn).toInt();
     return ids;
 }
+// The chooser holds a stretch: read on to the end, then back to the start.
+QList<qint32> idsOf(ClientChoiceModel& model, int) {
+    while (model.canFetchMore())
+        model.fetchMore();
+    while (model.readBefore() > 0) {
+    }
+    QList<qint32> ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids << model.idAt(row);
+    return ids;
+}
 } // namespace
 
 class TestClientModels : public QObject {
@@ -84,7 +95,17 @@ private slots:
         QCOMPARE(listed.mid(0, expected.size()), expected);
 
         ClientChoiceModel chooser(fixture.db());
+        QAbstractItemModelTester chooserTester(
+            &chooser, QAbstractItemModelTester::FailureReportingMode::QtTest);
         chooser.refresh(0);
+        QCOMPARE(idsOf(chooser, ClientChoiceModel::IDklant), listed);
+        // Placed on a name amid equal ones (case ignored), read back and on from there.
+        chooser.refresh(0);
+        const int found = chooser.firstRowAtOrAfter(QStringLiteral("de smet"));
+        QCOMPARE(chooser.idAt(found), expected.first());
+        QCOMPARE(chooser.idAt(chooser.firstRowAtOrAfter(QStringLiteral("zz 1"))),
+                 listed.at(int(std::size(clients)) + 100));
+        QVERIFY(!chooser.atListStart());
         QCOMPARE(idsOf(chooser, ClientChoiceModel::IDklant), listed);
 
         ClientIdList screen;

@@ -2,6 +2,7 @@
 #include "clients/ClientModels.h"
 #include "clients/ClientNumber.h"
 #include "clients/ClientStore.h"
+#include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -183,6 +184,54 @@ private slots:
         QCOMPARE(model.idAt(0), 7);
         QCOMPARE(model.rowOf(1), 1);
         QCOMPARE(model.rowOf(99), -1);
+    }
+
+    // A database of layout 2 upgraded: the client lists' pages and the chooser's search are read
+    // through the index of the client order, with no sort of the table.
+    void clientOrderIsIndexed_data() { test::addEngineRows(); }
+    void clientOrderIsIndexed() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine, true, 2);
+        KDT_VERIFY_DB(temp);
+        Database& db = temp.db();
+        addRows(db, sequence(QStringLiteral("DA"), 1, 50));
+        const SchemaUpgrade upgrade = upgradeSchema(db);
+        QCOMPARE(upgrade.toVersion, kSchemaVersion);
+        const bool sqlite = db.engine() == Engine::SQLite;
+        if (!sqlite) { // a few rows: make the planner show whether it can use the index at all
+            db.run(QStringLiteral("SET enable_seqscan = off"));
+            db.run(QStringLiteral("SET enable_sort = off"));
+        }
+        const auto plan = [&](QString statement) {
+            statement.replace(QStringLiteral("?"), QStringLiteral("0"));
+            QSqlQuery query = db.run(
+                (sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) +
+                statement);
+            QStringList lines;
+            while (query.next())
+                lines << query.value(sqlite ? 3 : 0).toString();
+            return lines.join(QLatin1Char('\n'));
+        };
+        const QStringList statements{
+            SqlGridModel::wholeStatement(db, ClientStore::clientListQuery(0)) +
+                QStringLiteral(" LIMIT 256"),
+            SqlGridModel::wholeStatement(db, ClientStore::clientIdQuery(0)) +
+                QStringLiteral(" LIMIT 256"),
+        };
+        for (const QString& statement : statements) {
+            const QString shown = plan(statement);
+            QVERIFY2(shown.contains(QStringLiteral("klanten_volgorde"), Qt::CaseInsensitive),
+                     qPrintable(shown));
+            QVERIFY2(!shown.contains(QStringLiteral("TEMP B-TREE")) &&
+                         !shown.contains(QStringLiteral("Sort")),
+                     qPrintable(shown));
+        }
+        // The chooser's search: read around the name, through the index.
+        ClientChoiceModel chooser(db);
+        chooser.refresh(0);
+        const int row = chooser.firstRowAtOrAfter(QStringLiteral("n4"));
+        QCOMPARE(chooser.data(chooser.index(row, ClientChoiceModel::Naam)).toString(),
+                 QStringLiteral("N4"));
     }
 };
 
