@@ -6,6 +6,7 @@
 #include "pigeons/frmInschrijven.h"
 #include "pigeons/frmDuif.h"
 #include "subscriptions/mdiBack.h"
+#include "tests/support/DeskWindow.h"
 #include "tests/pigeons/EntryScreenFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
@@ -16,24 +17,6 @@
 
 using namespace kdt;
 using namespace kdt::test;
-
-namespace {
-
-struct Desk {
-    mdiBack window;
-    Desk() {
-        window.setEndAction([] {});
-        window.showOnWorkArea();
-        window.showMenu();
-    }
-    template <class Screen> Screen* top() const {
-        const QList<Screen*> screens =
-            window.workspace()->findChildren<Screen*>(Qt::FindDirectChildrenOnly);
-        return screens.isEmpty() ? nullptr : screens.last();
-    }
-};
-
-} // namespace
 
 class TestDocumentPrinter : public QObject {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "pigeons/frmInschrijven.h"
 #include "subscriptions/frmMenu.h"
 #include "subscriptions/mdiBack.h"
+#include "tests/support/DeskWindow.h"
 #include "tests/pigeons/EntryScreenFixture.h"
 #include "transponders/frmELBadge.h"
 #include "ui/PrintPreviewDialog.h"
@@ -32,23 +33,6 @@ const QString kCancelQuestion =
     QStringLiteral("Are you sure you want to cancel the current subscription ?");
 const QString kNoPrinter = QStringLiteral("The document printer is not available !");
 
-// The main window with its menu, as the program shows it.
-struct Desk {
-    mdiBack window;
-    Desk() {
-        window.setEndAction([] {});
-        window.showOnWorkArea();
-        window.showMenu();
-    }
-    template <class Screen> Screen* top() const {
-        const QList<Screen*> screens =
-            window.workspace()->findChildren<Screen*>(Qt::FindDirectChildrenOnly);
-        for (auto it = screens.crbegin(); it != screens.crend(); ++it)
-            if ((*it)->isVisible())
-                return *it;
-        return nullptr;
-    }
-};
 
 // "Pigeon Entry [F4]" of the menu: the subscription list.
 frmInschrijving* openSubscriptionList(Desk& desk) {
