@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Database.h"
+#include "portal/HttpMessage.h"
+#include "portal/PortalData.h"
+#include "portal/PortalSessionStore.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <functional>
+
+namespace kdt::portal {
+
+struct PortalSettings {
+    QStringList trustedProxies; // addresses whose X-Forwarded-For and -Proto are believed
+    AccessRules rules;
+    QByteArray staticPage;      // served at /static.html when set (the benchmark's reference)
+    QString defaultLanguage;    // of pages before sign-in when the browser names none we have
+};
+
+inline constexpr char kSessionCookie[] = "kdt_session";
+
+// The portal's request handling: one request value in, one response value out. The server, the
+// tests and the fuzz target call it alike.
+class Portal {
+public:
+    Portal(Database& database, PortalSettings settings,
+           std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+
+    Response handle(const Request& request);
+
+private:
+    Response route(const Request& request);
+    Response signIn(const Request& request, const QString& code);
+    Response signOut(const Request& request);
+    Response fancierPage(const QString& path, const SessionOwner& owner);
+    std::optional<SessionOwner> session(const Request& request);
+    QString browserLanguage(const Request& request) const;
+
+    Database& db_;
+    PortalSettings settings_;
+    std::function<QDateTime()> clock_;
+    PortalSessionStore sessions_;
+    PortalData data_;
+    QDateTime lastPrune_;
+};
+
+// Headers every response carries.
+void addSecurityHeaders(Response& response);
+
+} // namespace kdt::portal

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "portal/PortalTexts.h"
+#include "portal/PortalViews.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace kdt::portal {
+
+// The portal's pages as HTML: plain markup and one style sheet, readable on a phone, no script.
+// Every value from the database is escaped.
+
+QString escapeHtml(const QString& text);
+
+// The sign-in page; `message` (already in the fancier's language) is shown above the form.
+QByteArray signInPage(const PortalTexts& t, const QString& message);
+QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
+                       const QList<PigeonView>& pigeons);
+QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,
+                             const QList<SubscriptionView>& subscriptions);
+QByteArray accountPage(const PortalTexts& t, const FancierView& fancier, const LedgerView& ledger);
+QByteArray notFoundPage(const PortalTexts& t);
+QByteArray styleSheet();
+
+} // namespace kdt::portal

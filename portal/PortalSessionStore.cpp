@@ -1,0 +1,108 @@
+#include "portal/PortalSessionStore.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+namespace kdt::portal {
+
+namespace {
+QString addressKey(const QString& address) { return QStringLiteral("a:") + address; }
+QString codeKeyText(const QByteArray& codeKey) {
+    return QStringLiteral("c:") + QString::fromLatin1(codeKey.toHex());
+}
+} // namespace
+
+QByteArray PortalSessionStore::tokenHash(const QByteArray& token) {
+    return QCryptographicHash::hash(token, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray PortalSessionStore::openSession(const SessionOwner& owner, const QDateTime& now) {
+    QByteArray random(32, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(random.data()),
+                                         reinterpret_cast<quint32*>(random.data() + random.size()));
+    const QByteArray token = random.toHex();
+    db_.run(QStringLiteral("INSERT INTO PortalSession (TokenHash, IDklant, IDAccess, Begonnen, "
+                           "GebruiktOm, Beeindigd) VALUES (?, ?, ?, ?, ?, NULL)"),
+            {QString::fromLatin1(tokenHash(token)), owner.clientId, owner.accessId,
+             db_.dateTimeValue(now), db_.dateTimeValue(now)});
+    return token;
+}
+
+std::optional<SessionOwner> PortalSessionStore::sessionOwner(const QByteArray& token,
+                                                             const QDateTime& now) {
+    if (token.size() != 64)
+        return std::nullopt;
+    const QString hash = QString::fromLatin1(tokenHash(token));
+    QSqlQuery query = db_.run(QStringLiteral("SELECT IDklant, IDAccess, Begonnen, GebruiktOm "
+                                             "FROM PortalSession WHERE TokenHash = ? AND "
+                                             "Beeindigd IS NULL"),
+                              {hash});
+    if (!query.next())
+        return std::nullopt;
+    const SessionOwner owner{query.value(0).toInt(), query.value(1).toInt()};
+    const QDateTime begun = Database::toDateTime(query.value(2));
+    const QDateTime used = Database::toDateTime(query.value(3));
+    if (!begun.isValid() || !used.isValid() || begun.addSecs(rules_.lifetimeHours * 3600) <= now ||
+        used.addSecs(rules_.idleMinutes * 60) <= now) {
+        endSession(token, now);
+        return std::nullopt;
+    }
+    // A write at most once a minute per session keeps a busy page off the write lock.
+    if (used.secsTo(now) >= 60)
+        db_.run(QStringLiteral("UPDATE PortalSession SET GebruiktOm = ? WHERE TokenHash = ?"),
+                {db_.dateTimeValue(now), hash});
+    return owner;
+}
+
+void PortalSessionStore::endSession(const QByteArray& token, const QDateTime& now) {
+    db_.run(QStringLiteral("UPDATE PortalSession SET Beeindigd = ? WHERE TokenHash = ? AND "
+                           "Beeindigd IS NULL"),
+            {db_.dateTimeValue(now), QString::fromLatin1(tokenHash(token))});
+}
+
+int PortalSessionStore::waitFor(const QString& key, const QDateTime& now) {
+    const QDateTime since = now.addSecs(-rules_.tryWindowMinutes * 60);
+    QSqlQuery query = db_.run(QStringLiteral("SELECT Tijd FROM PortalTry WHERE Sleutel = ? AND "
+                                             "Tijd > ? ORDER BY Tijd DESC"),
+                              {key, db_.dateTimeValue(since)});
+    int count = 0;
+    QDateTime oldestCounted;
+    while (query.next()) {
+        ++count;
+        if (count == rules_.maxTries)
+            oldestCounted = Database::toDateTime(query.value(0));
+    }
+    if (count < rules_.maxTries || !oldestCounted.isValid())
+        return 0;
+    // Free again when the try that reached the limit leaves the window.
+    const qint64 seconds = now.secsTo(oldestCounted.addSecs(rules_.tryWindowMinutes * 60));
+    return int(qMax<qint64>(1, (seconds + 59) / 60));
+}
+
+int PortalSessionStore::minutesToWait(const QString& address, const QByteArray& codeKey,
+                                      const QDateTime& now) {
+    return qMax(waitFor(addressKey(address), now), waitFor(codeKeyText(codeKey), now));
+}
+
+void PortalSessionStore::recordWrongTry(const QString& address, const QByteArray& codeKey,
+                                        const QDateTime& now) {
+    Transaction transaction(db_);
+    for (const QString& key : {addressKey(address), codeKeyText(codeKey)}) {
+        // A random record number: processes that share the table need no counter between them.
+        const qint64 id = qint64(QRandomGenerator::system()->generate64() >> 2);
+        db_.run(QStringLiteral("INSERT INTO PortalTry (IDTry, Sleutel, Tijd) VALUES (?, ?, ?)"),
+                {id, key, db_.dateTimeValue(now)});
+    }
+    transaction.commit();
+}
+
+void PortalSessionStore::prune(const QDateTime& now) {
+    Transaction transaction(db_);
+    db_.run(QStringLiteral("DELETE FROM PortalTry WHERE Tijd <= ?"),
+            {db_.dateTimeValue(now.addSecs(-rules_.tryWindowMinutes * 60))});
+    db_.run(QStringLiteral("DELETE FROM PortalSession WHERE Begonnen <= ?"),
+            {db_.dateTimeValue(now.addSecs(-qint64(rules_.lifetimeHours) * 3600 * 2))});
+    transaction.commit();
+}
+
+} // namespace kdt::portal
