@@ -38,6 +38,29 @@ AccountTotals AccountStore::totals(qint32 clientId) const {
     return totals;
 }
 
+QList<AccountEntry> AccountStore::entries(qint32 clientId) const {
+    QSqlQuery query = db_.run(QStringLiteral("SELECT IDrekening, IDklant, Datum, Code, "
+                                             "Omschrijving, Debet, Credit, Info, Verwerkt FROM "
+                                             "RekeningCourant WHERE IDklant = ? ORDER BY "
+                                             "IDrekening"),
+                              {clientId});
+    QList<AccountEntry> list;
+    while (query.next()) {
+        AccountEntry entry;
+        entry.id = query.value(0).toInt();
+        entry.clientId = query.value(1).toInt();
+        entry.datum = Database::toDate(query.value(2));
+        entry.code = query.value(3).toString();
+        entry.omschrijving = query.value(4).toString();
+        entry.debet = query.value(5).toFloat();
+        entry.credit = query.value(6).toFloat();
+        entry.info = query.value(7);
+        entry.verwerkt = query.value(8).toBool();
+        list.append(entry);
+    }
+    return list;
+}
+
 std::optional<AccountEntry> AccountStore::entry(qint32 id) const {
     return readEntry(id, false);
 }

@@ -70,6 +70,8 @@ public:
     static GridQuery ledgerQuery(qint32 clientId);
 
     AccountTotals totals(qint32 clientId) const;
+    // The client's entries in the ledger's order.
+    QList<AccountEntry> entries(qint32 clientId) const;
     std::optional<AccountEntry> entry(qint32 id) const;
     QList<BookingCode> bookingCodes() const;
 

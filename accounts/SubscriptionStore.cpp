@@ -48,4 +48,18 @@ SubscriptionIds SubscriptionStore::subscribe(const SubscriptionOrder& order) {
     return ids;
 }
 
+QList<SubscriptionRecord> SubscriptionStore::subscriptionsOf(qint32 clientId) const {
+    QSqlQuery query = db_.run(QStringLiteral("SELECT IDInschrijving, Datum, Duiven, DuivenIn, "
+                                             "Reserve, ReserveIn, Prijs FROM Inschrijving "
+                                             "WHERE IDklant = ? ORDER BY Datum NULLS FIRST, "
+                                             "IDInschrijving"),
+                              {clientId});
+    QList<SubscriptionRecord> list;
+    while (query.next())
+        list.append({query.value(0).toInt(), Database::toDateTime(query.value(1)),
+                     query.value(2).toInt(), query.value(3).toInt(), query.value(4).toInt(),
+                     query.value(5).toInt(), query.value(6).toFloat()});
+    return list;
+}
+
 } // namespace kdt

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -27,12 +28,26 @@ struct SubscriptionIds {
     qint32 accountEntry = 0; // IDrekening of its "C001" entry
 };
 
+// A stored subscription: what was bought and what is entered.
+struct SubscriptionRecord {
+    qint32 id = 0; // IDInschrijving
+    QDateTime datum;
+    qint32 duiven = 0;
+    qint32 duivenIn = 0;
+    qint32 reserve = 0;
+    qint32 reserveIn = 0;
+    float prijs = 0;
+};
+
 // The SQL of the subscription purchase.
 class SubscriptionStore {
 public:
     explicit SubscriptionStore(Database& database) : db_(database) {}
 
     QList<VatRate> vatRates() const;
+
+    // The client's subscriptions, oldest first (by date, then record number).
+    QList<SubscriptionRecord> subscriptionsOf(qint32 clientId) const;
 
     // Writes the subscription and its "C001" account entry as one transaction: a failure of
     // either leaves neither and throws DbError.

@@ -237,6 +237,17 @@ std::optional<ClientRecord> ClientStore::read(qint32 id) const {
     return readRow(id, false);
 }
 
+std::optional<ClientAddressee> ClientStore::addressee(qint32 id) const {
+    QSqlQuery q = db_.run(QStringLiteral("SELECT Naam, Voornaam, Adres, Postcode, Gemeente, "
+                                         "Provincie, Land, Taal FROM Klanten WHERE IDklant = ?"),
+                          {id});
+    if (!q.next())
+        return std::nullopt;
+    return ClientAddressee{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                           q.value(6).toString(), q.value(7).toString()};
+}
+
 std::optional<ClientRecord> ClientStore::readRow(qint32 id, bool lockRow) const {
     QSqlQuery q = forwardQuery(
         db_,

@@ -62,6 +62,19 @@ inline const QString kClientChangedText = QStringLiteral(
 
 // The SQL of the client records: the list of one database, reading and writing a row with its
 // change message, deleting, turning a contact into a client, and client numbers.
+// A client as a page or document addressed to them names them: name, address and language, no
+// other column (no numbers, cards, bank or phone).
+struct ClientAddressee {
+    QString naam;
+    QString voornaam;
+    QString adres;
+    QString postcode;
+    QString gemeente;
+    QString provincie;
+    QString land;
+    QString taal;
+};
+
 class ClientStore {
 public:
     explicit ClientStore(Database& database) : db_(database) {}
@@ -91,6 +104,7 @@ public:
     // (Kontakt value).
     static GridQuery clientIdQuery(qint32 kontakt);
     std::optional<ClientRecord> read(qint32 id) const;
+    std::optional<ClientAddressee> addressee(qint32 id) const;
     // Whether the row is being serviced at another workstation.
     bool isOpenElsewhere(qint32 id) const;
 

@@ -4,6 +4,9 @@
 
 #include "core/Database.h"
 
+#include <QDate>
+#include <QHash>
+#include <QList>
 #include <array>
 #include <optional>
 
@@ -26,6 +29,30 @@ struct CategoryResult {
 // The four categories in panel order: Speed, Light Fond, Fond, Large Fond (IDCode 1 to 4).
 using PigeonResults = std::array<CategoryResult, 4>;
 
+// The four figures of a category as the result panels show them: points, best KDT place, best
+// place, race entries; each a whole number grouped "# ##0", or "-" where there is none.
+std::array<QString, 4> ShownResultFigures(const CategoryResult& result);
+
+// A stored pigeon of a client with the names of its sex, colour, housing and status: the list's
+// pigeons without their owner's columns.
+struct OwnedPigeon {
+    qint32 id = 0;
+    QString landcode;
+    QString jaar;
+    QString ringCode;
+    QString naam;
+    QString geslacht;
+    QString geslachtKort;
+    QString kleur;
+    QString hokNummer;
+    QString afdeling;
+    QString status;
+    QString statusKort;
+    QString geboorteDatum; // as typed; empty when none
+    QDate sinds;           // the day it was stored
+    qint32 inzetWedstrijd = 0;
+};
+
 // The SQL of the current-pigeons list: a client's stored pigeons and one pigeon's results.
 class CurrentPigeonsStore {
 public:
@@ -40,6 +67,12 @@ public:
 
     // The results of one pigeon in each category, read through the pigeon's results only.
     PigeonResults results(qint32 idDuif) const;
+
+    // The pigeons the list shows for the client, in its order, without the owner's columns.
+    QList<OwnedPigeon> ownedPigeons(qint32 clientId) const;
+    // The results of every pigeon of the client, read in one statement; a pigeon without any
+    // result is absent.
+    QHash<qint32, PigeonResults> ownerResults(qint32 clientId) const;
     static QString resultsStatement();
 
 private:

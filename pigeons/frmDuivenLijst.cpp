@@ -172,16 +172,11 @@ void frmDuivenLijst::showSelectedPigeon() {
 // nothing to add up all show "-".
 void frmDuivenLijst::showResults(const PigeonResults& results) {
     for (int row = 0; row < 4; ++row) {
-        const CategoryResult& result = results[row];
-        const auto number = [&](bool shown, double value) {
-            return result.flown && shown ? groupedWhole(value) : kNoResult;
-        };
-        lblPoints[row]->setText(number(result.points.has_value(), result.points.value_or(0)));
-        lblResultKDT[row]->setText(
-            number(result.hasBestKdtPlace(), double(result.bestKdtPlace.value_or(0))));
-        lblResult[row]->setText(
-            number(result.hasBestPlace(), double(result.bestPlace.value_or(0))));
-        lblEntry[row]->setText(number(true, double(result.entries)));
+        const std::array<QString, 4> figures = ShownResultFigures(results[row]);
+        lblPoints[row]->setText(figures[0]);
+        lblResultKDT[row]->setText(figures[1]);
+        lblResult[row]->setText(figures[2]);
+        lblEntry[row]->setText(figures[3]);
     }
 }
 
