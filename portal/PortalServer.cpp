@@ -49,7 +49,8 @@ bool PortalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     else
         responder.writeBody(QByteArray());
 
-    QTextStream(stderr) << value.method << ' ' << value.target.left(value.target.indexOf('?'))
+    const qsizetype query = value.target.indexOf('?');
+    QTextStream(stderr) << value.method << ' ' << (query < 0 ? value.target : value.target.left(query))
                         << ' ' << response.status << ' ' << value.peer << Qt::endl;
     return true;
 }

@@ -1,0 +1,30 @@
+#include "portal/PortalTexts.h"
+
+#include "core/Language.h"
+
+#include <QHash>
+
+namespace kdt::portal {
+
+PortalTexts::PortalTexts(const QString& language) {
+    // One process serves one thread: the loaded languages need no lock.
+    static QHash<QString, std::shared_ptr<const TextsIn>> loaded;
+    auto found = loaded.find(language);
+    if (found == loaded.end())
+        found = loaded.insert(language, std::make_shared<const TextsIn>(language));
+    texts_ = found.value();
+}
+
+QString PortalTexts::operator()(const char* source) const {
+    return texts_->text("Portal", source);
+}
+
+QString PortalTexts::date(const QDate& date) const {
+    return date.isValid() ? texts_->date(date) : QString();
+}
+
+QString PortalTexts::amount(double amount) const { return texts_->amount(amount); }
+
+QString PortalTexts::language() const { return texts_->code(); }
+
+} // namespace kdt::portal
