@@ -4,7 +4,7 @@
 # (kdt_check_layers), and the test tst_layers a file that includes a header from outside it
 # (cmake/CheckLayers.cmake).
 set(KDT_LAYERED_FOLDERS core serial ui clients transponders accounts pigeons
-    subscriptions subscribing loftsync tools)
+    subscriptions subscribing loftsync portal tools)
 
 set(KDT_USES_core "")
 set(KDT_USES_serial core)
@@ -18,11 +18,14 @@ set(KDT_USES_subscriptions core serial ui clients transponders accounts pigeons)
 set(KDT_USES_subscribing core serial ui clients transponders accounts pigeons)
 set(KDT_USES_loftsync core serial ui clients transponders accounts pigeons)
 set(KDT_USES_tools core serial)
+# The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
+set(KDT_USES_portal core serial ui clients transponders accounts pigeons)
 
 # Platform is what Qt adds to every target of its own making (resources).
 set(KDT_QT_core Core Sql Platform)
 set(KDT_QT_serial SerialPort)
 set(KDT_QT_ui Gui Widgets PrintSupport)
+set(KDT_QT_portal Gui HttpServer Network)
 
 # The Qt modules a folder may link: its own and those of the folders below it that it uses.
 function(kdt_allowed_qt FOLDER OUT)

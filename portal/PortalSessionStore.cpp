@@ -1,5 +1,7 @@
 #include "portal/PortalSessionStore.h"
 
+#include "portal/RequestParsing.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
@@ -33,11 +35,13 @@ std::optional<SessionOwner> PortalSessionStore::sessionOwner(const QByteArray& t
     if (token.size() != 64)
         return std::nullopt;
     const QString hash = QString::fromLatin1(tokenHash(token));
-    QSqlQuery query = db_.run(QStringLiteral("SELECT IDklant, IDAccess, Begonnen, GebruiktOm "
-                                             "FROM PortalSession WHERE TokenHash = ? AND "
-                                             "Beeindigd IS NULL"),
+    QSqlQuery query = db_.run(QStringLiteral("SELECT IDklant, IDAccess, Begonnen, GebruiktOm, "
+                                             "TokenHash FROM PortalSession WHERE TokenHash = ? "
+                                             "AND Beeindigd IS NULL"),
                               {hash});
-    if (!query.next())
+    // The row is found by the hash; the hash is then compared in constant time all the same,
+    // so no engine's comparison decides alone.
+    if (!query.next() || !constantTimeEquals(query.value(4).toString().toLatin1(), hash.toLatin1()))
         return std::nullopt;
     const SessionOwner owner{query.value(0).toInt(), query.value(1).toInt()};
     const QDateTime begun = Database::toDateTime(query.value(2));

@@ -1,0 +1,415 @@
+#include "pigeons/CurrentPigeonsStore.h"
+#include "portal/RequestParsing.h"
+#include "tests/portal/PortalFixture.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+using namespace kdt;
+using test::PortalFixture;
+
+namespace {
+
+// The data of a fancier that must never reach another fancier's pages.
+QStringList privateTextsOf(const test::FancierRows& f, PortalFixture& fx) {
+    QSqlQuery q = fx.db().run(QStringLiteral("SELECT Naam, Voornaam, Adres, Telefoon, GSM, "
+                                             "KredietKaart, Bankrekening FROM Klanten WHERE "
+                                             "IDklant = ?"),
+                              {f.client});
+    q.next();
+    QStringList texts = f.bands;
+    for (int i = 0; i < 7; ++i)
+        texts << q.value(i).toString();
+    return texts;
+}
+
+// Numbers and secrets a page of a fancier never shows, not even their own.
+QStringList secretsOf(const test::FancierRows& f, PortalFixture& fx) {
+    return privateTextsOf(f, fx).mid(f.bands.size() + 3);
+}
+
+void verifySafetyHeaders(const portal::Response& response) {
+    QVERIFY2(response.header("Content-Security-Policy").contains("frame-ancestors 'none'"),
+             response.header("Content-Security-Policy").constData());
+    QCOMPARE(response.header("X-Content-Type-Options"), QByteArray("nosniff"));
+    QCOMPARE(response.header("Referrer-Policy"), QByteArray("no-referrer"));
+    QCOMPARE(response.header("X-Frame-Options"), QByteArray("DENY"));
+}
+
+} // namespace
+
+// The portal's handling of requests, from sign-in to every page, on both engines: what a fancier
+// sees, what an attacker does not, and what the database holds.
+class TestPortal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFancierSeesTheirOwnPagesInTheirLanguage_data() { test::addEngineRows(); }
+    void aFancierSeesTheirOwnPagesInTheirLanguage() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+
+        // Typed as a person does: small letters, blanks, the dashes left out.
+        QString typed = f.anna.code.toLower();
+        typed.remove(QLatin1Char('-')).insert(4, QLatin1Char(' '));
+        const portal::Response signIn = f.send("POST", "/signin", {}, "code=" + typed.toUtf8());
+        QCOMPARE(signIn.status, 303);
+        QCOMPARE(signIn.header("Location"), QByteArray("/pigeons"));
+        const QByteArray setCookie = signIn.header("Set-Cookie");
+        QVERIFY(setCookie.startsWith("kdt_session="));
+        for (const char* attribute : {"; HttpOnly", "; SameSite=Strict", "; Path=/"})
+            QVERIFY2(setCookie.contains(attribute), setCookie.constData());
+        QVERIFY(!setCookie.contains("Secure")); // plain HTTP on loopback
+        const QByteArray token = setCookie.mid(12, setCookie.indexOf(';') - 12);
+        QVERIFY(token.size() >= 32); // at least 128 random bits
+        // The database holds the session by the hash of its token, never the token.
+        QCOMPARE(f.rows(QStringLiteral("PortalSession")), 1);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT IDklant FROM PortalSession")).toInt(),
+                 f.anna.client);
+        QVERIFY(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalSession WHERE "
+                                             "TokenHash = ?"),
+                              {QString::fromLatin1(token)})
+                    .toInt() == 0);
+        const QByteArray cookie = "kdt_session=" + token;
+
+        // The pigeons as the desk's current pigeons store gives them.
+        const portal::Response pigeons = f.send("GET", "/pigeons", cookie);
+        QCOMPARE(pigeons.status, 200);
+        verifySafetyHeaders(pigeons);
+        const QString page = QString::fromUtf8(pigeons.body);
+        QVERIFY(page.contains(QLatin1String("<html lang=\"nl\"")));
+        QVERIFY2(page.contains(QLatin1String("<h1>Uw duiven</h1>")), qPrintable(page.left(600)));
+        const CurrentPigeonsStore desk(f.db());
+        for (int i = 0; i < f.anna.pigeons.size(); ++i) {
+            const qsizetype start =
+                page.indexOf(QLatin1String("<h2>") + f.anna.bands[i] + QLatin1String("</h2>"));
+            QVERIFY(start >= 0);
+            const QString section = page.mid(start, page.indexOf(QLatin1String("</section>"), start) - start);
+            // The four category rows in order, each with the panel's four figures.
+            const PigeonResults results = desk.results(f.anna.pigeons[i]);
+            qsizetype at = 0;
+            for (int category = 0; category < 4; ++category) {
+                QString row = QStringLiteral("</th>");
+                for (const QString& figure : ShownResultFigures(results[category]))
+                    row += QLatin1String("<td class=\"n\">") + figure + QLatin1String("</td>");
+                at = section.indexOf(row + QLatin1String("</tr>"), at);
+                QVERIFY2(at >= 0, qPrintable(row));
+            }
+        }
+        // Fond: points 82 (81.5 rounded), best KDT place 4, best place 12, one race; Speed: 10
+        // points, outside the ranking and not placed.
+        QVERIFY(page.contains(QLatin1String(">82</td><td class=\"n\">4</td><td class=\"n\">12</td>"
+                                            "<td class=\"n\">1</td>")));
+        QVERIFY(page.contains(QLatin1String(">10</td><td class=\"n\">-</td><td class=\"n\">-</td>"
+                                            "<td class=\"n\">1</td>")));
+        QVERIFY(page.contains(QLatin1String("H7 (NORTH)")));
+
+        const QString subscriptions = QString::fromUtf8(f.send("GET", "/subscriptions", cookie).body);
+        QVERIFY2(subscriptions.contains(QLatin1String("<td class=\"n\">10</td><td class=\"n\">2</td>"
+                                                      "<td class=\"n\">2</td><td class=\"n\">0</td>")),
+                 qPrintable(subscriptions));
+        QVERIFY(subscriptions.contains(QLatin1String("250,00")));
+        QVERIFY(subscriptions.contains(QLatin1String("href=\"/receipt/1.pdf\"")));
+        const QString account = QString::fromUtf8(f.send("GET", "/account", cookie).body);
+        QVERIFY(account.contains(QLatin1String("PIGEON SUBSCRIPTION (10)")));
+        QVERIFY2(account.contains(QLatin1String("-150,00")), qPrintable(account));
+
+        // Nothing of Bert, though his pigeon shares Anna's housing; none of Anna's numbers.
+        for (const QByteArray& path : {"/pigeons", "/subscriptions", "/account"}) {
+            const QString shown = QString::fromUtf8(f.send("GET", path, cookie).body);
+            for (const QString& text : privateTextsOf(f.bert, f) + secretsOf(f.anna, f))
+                QVERIFY2(!shown.contains(text), qPrintable(path + QLatin1Char(' ') + text));
+        }
+
+        // The receipt again, drawn by the desk's receipt code.
+        const portal::Response receipt = f.send("GET", "/receipt/1.pdf", cookie);
+        QCOMPARE(receipt.status, 200);
+        QCOMPARE(receipt.header("Content-Type"), QByteArray("application/pdf"));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("receipt.pdf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(receipt.body);
+        out.close();
+        QString error;
+        const QList<test::PdfPage> pages = test::readPdfWords(file, &error);
+        QVERIFY2(pages.size() == 1, qPrintable(error));
+        const QString text = pages[0].text();
+        QVERIFY2(text.contains(QLatin1String("JANSSENS Anna")), qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("1001")) && text.contains(QLatin1String("1002")));
+        QVERIFY(!text.contains(QLatin1String("7007")) && !text.contains(QLatin1String("DUBOIS")));
+        QCOMPARE(f.send("GET", "/receipt/2.pdf", cookie).status, 404);
+    }
+
+    // Codes that open nothing: each refused with the same words, no cookie, counted as a try.
+    void refusedCodes_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("which");
+        for (const QString& engine : test::engines())
+            for (const char* which : {"wrong", "revoked", "replaced", "empty", "injection"})
+                QTest::addRow("%s %s", qPrintable(engine), which) << engine << QString(which);
+    }
+    void refusedCodes() {
+        QFETCH(QString, engine);
+        QFETCH(QString, which);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        QString code;
+        if (which == QLatin1String("wrong"))
+            code = QStringLiteral("ABCD-EFGH-JKLM-NPQR");
+        else if (which == QLatin1String("revoked")) {
+            code = f.anna.code;
+            PortalAccessStore(f.db()).RevokeCodes(f.anna.client);
+        } else if (which == QLatin1String("replaced")) {
+            code = f.anna.code;
+            PortalAccessStore(f.db()).IssueCode(f.anna.client);
+        } else if (which == QLatin1String("injection"))
+            code = QStringLiteral("' OR '1'='1' --");
+        const portal::Response response =
+            f.send("POST", "/signin", {}, "code=" + QUrl::toPercentEncoding(code));
+        QCOMPARE(response.status, 401);
+        QVERIFY(response.header("Set-Cookie").isEmpty());
+        QVERIFY2(response.body.contains("This code does not open a page"), response.body.constData());
+        verifySafetyHeaders(response);
+        QCOMPARE(f.rows(QStringLiteral("PortalSession")), 0);
+        QCOMPARE(f.rows(QStringLiteral("PortalTry")), 2); // one for the address, one for the code
+    }
+
+    void triesAreLimitedPerAddressAndPerCode_data() { test::addEngineRows(); }
+    void triesAreLimitedPerAddressAndPerCode() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const QString attacker = QStringLiteral("10.1.1.1");
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(f.send("POST", "/signin", {}, "code=WRONG" + QByteArray::number(i), attacker)
+                         .status,
+                     401);
+        // After the limit the right code waits too, and is told how long.
+        f.now = f.now.addSecs(60);
+        const portal::Response refused =
+            f.send("POST", "/signin", {}, "code=" + f.anna.code.toUtf8(), attacker);
+        QCOMPARE(refused.status, 429);
+        QVERIFY2(refused.body.contains("Too many tries, wait 14 minutes."), refused.body.constData());
+        QVERIFY(refused.header("Set-Cookie").isEmpty());
+        // From the link of the slip as well.
+        QCOMPARE(f.send("GET", "/signin?code=" + f.anna.code.toUtf8(), {}, {}, attacker).status,
+                 429);
+        // Another address is not held up.
+        QVERIFY(!f.signIn(f.bert.code, QStringLiteral("10.2.2.2")).isEmpty());
+
+        // One code tried from many addresses: held up per code.
+        const QByteArray guessed = "code=K7QF-2M9X-HT4C-PB8N";
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(f.send("POST", "/signin", {}, guessed, QStringLiteral("10.3.3.%1").arg(i)).status,
+                     401);
+        QCOMPARE(f.send("POST", "/signin", {}, guessed, QStringLiteral("10.4.4.4")).status, 429);
+
+        // A proxy's forwarded address counts only when the proxy is trusted: tries forwarded by
+        // anyone else count against the address they came from.
+        for (int i = 0; i < 5; ++i)
+            f.send("POST", "/signin", {}, "code=X" + QByteArray::number(i), QStringLiteral("10.5.5.5"),
+                   {{"X-Forwarded-For", "10.6.6." + QByteArray::number(i)}});
+        QCOMPARE(f.send("POST", "/signin", {}, "code=" + f.anna.code.toUtf8(),
+                        QStringLiteral("10.5.5.5"), {{"X-Forwarded-For", "10.7.7.7"}})
+                     .status,
+                 429);
+
+        // Once the window has passed the right code opens the page again.
+        f.now = f.now.addSecs(15 * 60);
+        QVERIFY(!f.signIn(f.anna.code, attacker).isEmpty());
+    }
+
+    void sessionsEndEverywhere_data() { test::addEngineRows(); }
+    void sessionsEndEverywhere() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        // Two portal processes over one database share the sessions.
+        std::unique_ptr<portal::Portal> second = f.makePortal();
+        const QByteArray cookie = f.signIn(f.anna.code);
+        QVERIFY(!cookie.isEmpty());
+        portal::Request page{"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")};
+        QCOMPARE(second->handle(page).status, 200);
+
+        // Signed out at the second: the cookie, kept by a thief, opens nothing at the first.
+        portal::Request signOut{"POST", "/signout", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")};
+        const portal::Response out = second->handle(signOut);
+        QCOMPARE(out.status, 303);
+        QVERIFY(out.header("Set-Cookie").contains("Max-Age=0"));
+        QVERIFY(!f.db().scalar(QStringLiteral("SELECT Beeindigd FROM PortalSession")).isNull());
+        const portal::Response stolen = f.send("GET", "/pigeons", cookie);
+        QCOMPARE(stolen.status, 303);
+        QCOMPARE(stolen.header("Location"), QByteArray("/"));
+        QVERIFY(!stolen.body.contains("1001"));
+
+        // A code revoked at the desk ends its open session.
+        const QByteArray again = f.signIn(f.anna.code);
+        QCOMPARE(f.send("GET", "/account", again).status, 200);
+        PortalAccessStore(f.db()).RevokeCodes(f.anna.client);
+        QCOMPARE(second->handle({"GET", "/account", {{"Cookie", again}}, {}, QStringLiteral("127.0.0.1")}).status, 303);
+
+        // A session not used for an hour is over.
+        const QByteArray bert = f.signIn(f.bert.code);
+        f.now = f.now.addSecs(59 * 60);
+        QCOMPARE(f.send("GET", "/pigeons", bert).status, 200);
+        f.now = f.now.addSecs(61 * 60);
+        QCOMPARE(f.send("GET", "/pigeons", bert).status, 303);
+    }
+
+    void theSlipsLinkSignsInAndLeavesAnAddressWithoutTheCode_data() { test::addEngineRows(); }
+    void theSlipsLinkSignsInAndLeavesAnAddressWithoutTheCode() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const portal::Response link = f.send("GET", "/signin?code=" + f.bert.code.toUtf8());
+        QCOMPARE(link.status, 303);
+        QCOMPARE(link.header("Location"), QByteArray("/pigeons"));
+        QVERIFY(link.header("Set-Cookie").startsWith("kdt_session="));
+        // Behind a trusted proxy that speaks TLS the cookie is Secure; the same header from
+        // anyone else is not believed.
+        const portal::HeaderList tls{{"X-Forwarded-Proto", "https"}, {"X-Forwarded-For", "10.9.9.9"}};
+        QVERIFY(f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {}, QStringLiteral("127.0.0.9"), tls)
+                    .header("Set-Cookie").contains("; Secure"));
+        QVERIFY(!f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {}, QStringLiteral("127.0.0.1"), tls)
+                     .header("Set-Cookie").contains("Secure"));
+    }
+
+    // An attacker signed in as Anna tries to reach Bert's data, or anyone's without a session.
+    void anotherFanciersDataIsUnreachable_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("signedIn");
+        for (const QString& engine : test::engines()) {
+            const auto add = [&](const char* name, const char* method, const QByteArray& target,
+                                 const QByteArray& body = {}, bool signedIn = true) {
+                QTest::addRow("%s %s", qPrintable(engine), name)
+                    << engine << QByteArray(method) << target << body << signedIn;
+            };
+            add("client parameter", "GET", "/pigeons?client=BERT&IDklant=BERT&id=BERT");
+            add("receipt of a second subscription", "GET", "/receipt/2.pdf");
+            add("receipt zero", "GET", "/receipt/0.pdf");
+            add("receipt negative", "GET", "/receipt/-1.pdf");
+            add("receipt by record number", "GET", "/receipt/BERTSUB.pdf");
+            add("receipt overflow", "GET", "/receipt/99999999999999999999.pdf");
+            add("path traversal", "GET", "/receipt/../../etc/passwd");
+            add("encoded traversal", "GET", "/%2e%2e/%2e%2e/etc/passwd");
+            add("encoded slash", "GET", "/pigeons%2f..%2faccount");
+            add("double slash", "GET", "//etc/passwd");
+            add("backslash", "GET", "/..\\..\\etc\\passwd");
+            add("NUL in path", "GET", "/pigeons%00.css");
+            add("injection in path", "GET", "/pigeons'%20OR%20'1'='1");
+            add("injection in query", "GET", "/pigeons?x=1'%3B%20DROP%20TABLE%20Klanten%3B--");
+            add("injection in code", "POST", "/signin", "code=x%27)%3B%20DELETE%20FROM%20Klanten%3B--");
+            add("script in code", "POST", "/signin", "code=%3Cscript%3Ealert(1)%3C%2Fscript%3E");
+            add("unknown method", "DELETE", "/pigeons");
+            add("huge body", "POST", "/signin", "code=" + QByteArray(100000, 'A'));
+            add("pages without a session", "GET", "/pigeons", {}, false);
+            add("receipt without a session", "GET", "/receipt/1.pdf", {}, false);
+            add("account without a session", "GET", "/account", {}, false);
+        }
+    }
+    void anotherFanciersDataIsUnreachable() {
+        QFETCH(QString, engine);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, signedIn);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const QByteArray cookie = signedIn ? f.signIn(f.anna.code) : QByteArray();
+        QByteArray bertsId = QByteArray::number(f.bert.client);
+        QByteArray bertsSubscription = f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM "
+                                                                    "Inschrijving WHERE IDklant = ?"),
+                                                     {f.bert.client}).toByteArray();
+        target.replace("BERTSUB", bertsSubscription).replace("BERT", bertsId);
+        const int clients = f.rows(QStringLiteral("Klanten"));
+
+        const portal::Response response = f.send(method, target, cookie, body);
+        verifySafetyHeaders(response);
+        QVERIFY2(response.status != 200 || method == "POST" || target.startsWith("/pigeons?"),
+                 qPrintable(QString::number(response.status)));
+        QVERIFY(response.status != 500);
+        const QString shown = QString::fromUtf8(response.body);
+        for (const QString& text : privateTextsOf(f.bert, f) + secretsOf(f.anna, f))
+            QVERIFY2(!shown.contains(text), qPrintable(text));
+        QVERIFY(!shown.contains(QLatin1String("<script>")));
+        if (!signedIn)
+            QVERIFY(!shown.contains(f.anna.bands[0]));
+        // Nothing was changed or removed by what was sent.
+        QCOMPARE(f.rows(QStringLiteral("Klanten")), clients);
+        QCOMPARE(f.rows(QStringLiteral("PortalAccess")), 2);
+    }
+
+    // A name typed at the desk with markup in it is shown as text.
+    void valuesFromTheDatabaseAreEscaped_data() { test::addEngineRows(); }
+    void valuesFromTheDatabaseAreEscaped() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        f.db().run(QStringLiteral("UPDATE Klanten SET Naam = ? WHERE IDklant = ?"),
+                   {QStringLiteral("<script>alert('x')</script>&"), f.anna.client});
+        f.db().run(QStringLiteral("UPDATE Duiven SET RingCode = ? WHERE IDDuif = ?"),
+                   {QStringLiteral("\"><img src=x>"), f.anna.pigeons[0]});
+        const QByteArray page = f.send("GET", "/pigeons", f.signIn(f.anna.code)).body;
+        QVERIFY(!page.contains("<script>") && !page.contains("<img"));
+        QVERIFY(page.contains("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&amp;"));
+        QVERIFY(page.contains("&quot;&gt;&lt;img src=x&gt;"));
+    }
+
+    void requestParts_data() {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("plain") << QByteArray("/pigeons") << true << "/pigeons" << QByteArray();
+        QTest::newRow("query") << QByteArray("/signin?code=AB%2DC") << true << "/signin"
+                               << QByteArray("code=AB%2DC");
+        QTest::newRow("encoded letters") << QByteArray("/pig%65ons") << true << "/pigeons" << QByteArray();
+        QTest::newRow("dot dot") << QByteArray("/a/../b") << false << "" << QByteArray();
+        QTest::newRow("encoded dot dot") << QByteArray("/a/%2E%2e/b") << false << "" << QByteArray();
+        QTest::newRow("dot") << QByteArray("/./pigeons") << false << "" << QByteArray();
+        QTest::newRow("encoded slash") << QByteArray("/a%2Fb") << false << "" << QByteArray();
+        QTest::newRow("control byte") << QByteArray("/a%0d%0aSet-Cookie:x") << false << "" << QByteArray();
+        QTest::newRow("no slash") << QByteArray("pigeons") << false << "" << QByteArray();
+        QTest::newRow("too long") << "/" + QByteArray(3000, 'a') << false << "" << QByteArray();
+    }
+    void requestParts() {
+        QFETCH(QByteArray, target);
+        QFETCH(bool, ok);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, query);
+        const portal::Target parsed = portal::parseTarget(target);
+        QCOMPARE(parsed.ok, ok);
+        if (ok) {
+            QCOMPARE(parsed.path, path);
+            QCOMPARE(parsed.query, query);
+        }
+    }
+
+    void formsAndCookies() {
+        const auto fields = portal::parseFormFields("code=ab+cd%2D12&code=second&x&=y&%ZZ=%e2%82%ac");
+        QCOMPARE(portal::formValue(fields, QStringLiteral("code")), QStringLiteral("ab cd-12"));
+        QCOMPARE(portal::formValue(fields, QStringLiteral("x")), QString());
+        QCOMPARE(portal::formValue(fields, QStringLiteral("%ZZ")), QStringLiteral("€"));
+        QByteArray many;
+        for (int i = 0; i < 100; ++i)
+            many += "f" + QByteArray::number(i) + "=1&";
+        QCOMPARE(portal::parseFormFields(many).size(), portal::kMaxFields);
+        const auto cookies = portal::parseCookies(" a=1; kdt_session=\"abc\"; a=2;b ; =c");
+        QCOMPARE(cookies.value("a"), QByteArray("1"));
+        QCOMPARE(cookies.value("kdt_session"), QByteArray("abc"));
+        QVERIFY(!cookies.contains("b") && !cookies.contains(""));
+        QVERIFY(portal::constantTimeEquals("abc", "abc"));
+        QVERIFY(!portal::constantTimeEquals("abc", "abd"));
+        QVERIFY(!portal::constantTimeEquals("abc", "abcd"));
+        QVERIFY(!portal::constantTimeEquals("", "a"));
+    }
+};
+
+KDT_TEST_MAIN(TestPortal)
+#include "tst_portal.moc"
