@@ -1,0 +1,218 @@
+#include "tests/portal/BrowserDriver.h"
+#include "tests/portal/PortalFixture.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestSupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+using namespace kdt;
+using test::PortalFixture;
+
+namespace {
+
+// kdt-portal itself on a free loopback port, over the fixture's database.
+class PortalProcess {
+public:
+    explicit PortalProcess(const QString& databaseSetting) {
+        process_.setProgram(qEnvironmentVariable("KDT_TOOLS_DIR") + QStringLiteral("/kdt-portal"));
+        process_.setArguments({QStringLiteral("--database"), databaseSetting, QStringLiteral("--port"),
+                               QStringLiteral("0"), QStringLiteral("--max-tries"), QStringLiteral("3")});
+        process_.setReadChannel(QProcess::StandardError);
+        process_.start();
+        QByteArray said;
+        static const QRegularExpression listening(QStringLiteral("listening on \\S+ port (\\d+)"));
+        while (process_.waitForReadyRead(10000)) {
+            said += process_.readAllStandardError();
+            const QRegularExpressionMatch m = listening.match(QString::fromUtf8(said));
+            if (m.hasMatch()) {
+                port = quint16(m.captured(1).toUInt());
+                break;
+            }
+        }
+        error = QString::fromUtf8(said);
+    }
+    ~PortalProcess() {
+        process_.terminate();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+    }
+    QString url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+    // What the portal wrote to its log so far.
+    QByteArray log() {
+        log_ += process_.readAllStandardError();
+        return log_;
+    }
+    quint16 port = 0;
+    QString error;
+
+private:
+    QProcess process_;
+    QByteArray log_;
+};
+
+// A plain HTTP client, as an attacker writes requests: the bytes go out as given.
+struct RawResponse {
+    int status = 0;
+    QByteArray head;
+    QByteArray body;
+};
+RawResponse rawRequest(quint16 port, const QByteArray& requestLine, const QByteArray& headers = {},
+                       const QByteArray& body = {}) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    RawResponse response;
+    if (!socket.waitForConnected(5000))
+        return response;
+    QByteArray bytes = requestLine + "\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers;
+    if (!body.isEmpty())
+        bytes += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n";
+    socket.write(bytes + "\r\n" + body);
+    QByteArray all;
+    while (socket.waitForReadyRead(5000))
+        all += socket.readAll();
+    const qsizetype split = all.indexOf("\r\n\r\n");
+    response.head = all.left(split);
+    response.body = all.mid(split + 4);
+    response.status = all.mid(9, 3).toInt();
+    return response;
+}
+
+} // namespace
+
+// The portal in a real browser, against kdt-portal on loopback, and from outside as an attacker
+// writes requests by hand; on both engines.
+class TestPortalBrowser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFancierSignsInReadsAndDownloadsInABrowser_data() { test::addEngineRows(); }
+    void aFancierSignsInReadsAndDownloadsInABrowser() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        PortalProcess server(f.db().target().describe());
+        QVERIFY2(server.port != 0, qPrintable(server.error));
+        test::BrowserDriver browser;
+        QVERIFY2(browser.ok(), qPrintable(browser.error()));
+
+        // A wrong code, then the right one typed into the sign-in form.
+        browser.open(server.url(QStringLiteral("/")));
+        browser.type(QStringLiteral("#code"), QStringLiteral("AAAA-BBBB-CCCC-DDDD"));
+        browser.click(QStringLiteral("button[type=submit]"));
+        QVERIFY2(browser.text().contains(QLatin1String("This code does not open a page")),
+                 qPrintable(browser.text()));
+        browser.type(QStringLiteral("#code"), f.anna.code.toLower());
+        browser.click(QStringLiteral("button[type=submit]"));
+        QCOMPARE(browser.url(), server.url(QStringLiteral("/pigeons")));
+        const QString pigeons = browser.text();
+        QVERIFY2(pigeons.contains(QLatin1String("Uw duiven")), qPrintable(pigeons));
+        for (const QString& band : f.anna.bands)
+            QVERIFY(pigeons.contains(band));
+        // The Fond row as the desk's result panels show it.
+        QVERIFY2(pigeons.contains(QLatin1String("Fond 82 4 12 1")), qPrintable(pigeons));
+        QVERIFY(!pigeons.contains(f.bert.bands[0]));
+
+        // The receipt downloaded as a file, its text the desk's receipt for Anna.
+        browser.open(server.url(QStringLiteral("/subscriptions")));
+        QVERIFY(browser.text().contains(QLatin1String("Uw inschrijvingen")));
+        browser.click(QStringLiteral("a[href='/receipt/1.pdf']"));
+        const QString pdf = browser.waitForDownload(QStringLiteral("receipt-1.pdf"));
+        QVERIFY2(!pdf.isEmpty(), qPrintable(browser.downloadFolder()));
+        QString error;
+        const QList<test::PdfPage> pages = test::readPdfWords(pdf, &error);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QVERIFY(pages[0].text().contains(QLatin1String("JANSSENS Anna")));
+        QVERIFY(pages[0].text().contains(QLatin1String("1001")));
+
+        // The cookie a thief copies before the fancier signs out opens nothing afterwards.
+        const QByteArray stolen = "kdt_session=" + browser.cookie(QStringLiteral("kdt_session")).toLatin1();
+        QVERIFY(stolen.size() > 40);
+        QCOMPARE(rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n").status, 200);
+        browser.open(server.url(QStringLiteral("/account")));
+        browser.click(QStringLiteral("nav form button"));
+        QCOMPARE(browser.url(), server.url(QStringLiteral("/")));
+        const RawResponse replay = rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n");
+        QCOMPARE(replay.status, 303);
+        QVERIFY(!replay.body.contains("PIGEON SUBSCRIPTION"));
+
+        // The slip's link: signed in at once, and the address left without the code.
+        browser.open(server.url(QStringLiteral("/signin?code=") + f.bert.code));
+        QCOMPARE(browser.url(), server.url(QStringLiteral("/pigeons")));
+        QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
+        QVERIFY(browser.text().contains(f.bert.bands[0]));
+        browser.click(QStringLiteral("nav form button"));
+
+        // A revoked code is refused.
+        PortalAccessStore(f.db()).RevokeCodes(f.bert.client);
+        browser.type(QStringLiteral("#code"), f.bert.code);
+        browser.click(QStringLiteral("button[type=submit]"));
+        QVERIFY(browser.text().contains(QLatin1String("This code does not open a page")));
+
+        // Three wrong tries (this server's limit) counting the two above: the right code waits.
+        browser.type(QStringLiteral("#code"), QStringLiteral("EEEE-FFFF-GGGG-HHHH"));
+        browser.click(QStringLiteral("button[type=submit]"));
+        browser.type(QStringLiteral("#code"), f.anna.code);
+        browser.click(QStringLiteral("button[type=submit]"));
+        // The wait runs from the try that reached the limit: up to this server's 15 minutes.
+        static const QRegularExpression wait(QStringLiteral("Too many tries, wait (1[0-5]|[1-9]) minutes\\."));
+        QVERIFY2(wait.match(browser.text()).hasMatch(), qPrintable(browser.text()));
+        QCOMPARE(browser.url(), server.url(QStringLiteral("/signin")));
+
+        // The log names paths and statuses, never a code or a cookie.
+        const QByteArray log = server.log();
+        QVERIFY(log.contains("POST /signin 303"));
+        for (const QString& secret : {f.anna.code, f.bert.code, QString::fromLatin1(stolen.mid(12))})
+            QVERIFY2(!log.contains(secret.toLatin1()) && !log.contains(secret.toLower().toLatin1()),
+                     log.constData());
+    }
+
+    // Requests written by hand reach nothing of another fancier, and every answer carries the
+    // safety headers.
+    void anAttackerReachesNothingOverTheWire_data() { test::addEngineRows(); }
+    void anAttackerReachesNothingOverTheWire() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        PortalProcess server(f.db().target().describe());
+        QVERIFY2(server.port != 0, qPrintable(server.error));
+        const RawResponse signIn = rawRequest(server.port, "POST /signin HTTP/1.1", {},
+                                              "code=" + f.anna.code.toLatin1());
+        QCOMPARE(signIn.status, 303);
+        const QByteArray cookieLine = signIn.head.mid(signIn.head.indexOf("kdt_session="));
+        const QByteArray cookie = "Cookie: " + cookieLine.left(cookieLine.indexOf(';')) + "\r\n";
+        const QByteArray bert = QByteArray::number(f.bert.client);
+        const QList<QByteArray> lines{
+            "GET /pigeons?client=" + bert + " HTTP/1.1",
+            "GET /receipt/2.pdf HTTP/1.1",
+            "GET /receipt/" + bert + ".pdf HTTP/1.1",
+            "GET /../../../etc/passwd HTTP/1.1",
+            "GET /%2e%2e/%2e%2e/etc/passwd HTTP/1.1",
+            "GET /receipt/..%2f..%2fetc%2fpasswd HTTP/1.1",
+            "GET /pigeons%27%20OR%201=1-- HTTP/1.1",
+            "GET http://127.0.0.1/account/../pigeons HTTP/1.1",
+            "TRACE /pigeons HTTP/1.1",
+        };
+        for (const QByteArray& line : lines) {
+            const RawResponse response = rawRequest(server.port, line, cookie);
+            QVERIFY2(response.status != 0 && response.status != 500, line.constData());
+            for (const char* header : {"Content-Security-Policy: ", "X-Content-Type-Options: nosniff",
+                                       "Referrer-Policy: no-referrer", "X-Frame-Options: DENY"})
+                QVERIFY2(response.head.contains(header), (line + "\n" + response.head).constData());
+            QVERIFY2(!response.body.contains("7007") && !response.body.contains("DUBOIS") &&
+                         !response.body.contains("root:"),
+                     line.constData());
+        }
+        // Without the cookie nothing of Anna either.
+        const RawResponse anonymous = rawRequest(server.port, "GET /pigeons HTTP/1.1");
+        QCOMPARE(anonymous.status, 303);
+        QVERIFY(!anonymous.body.contains("1001"));
+    }
+};
+
+KDT_TEST_MAIN(TestPortalBrowser)
+#include "tst_portalbrowser.moc"
