@@ -162,7 +162,19 @@ Response Portal::route(const Request& request) {
     const std::optional<SessionOwner> owner = session(request);
     if (!owner)
         return redirect("/");
-    return fancierPage(path, *owner);
+    if (settings_.pageCacheSeconds <= 0)
+        return fancierPage(path, *owner);
+    const QPair<qint32, QString> key{owner->clientId, path};
+    const auto cached = drawn_.constFind(key);
+    if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
+        cached->drawn <= now)
+        return cached->response;
+    Response response = fancierPage(path, *owner);
+    if (drawn_.size() >= 2000)
+        drawn_.clear();
+    if (response.status == 200)
+        drawn_.insert(key, {now, response});
+    return response;
 }
 
 Response Portal::fancierPage(const QString& path, const SessionOwner& owner) {

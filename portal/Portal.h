@@ -6,6 +6,7 @@
 #include "portal/PortalSessionStore.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -16,6 +17,7 @@ struct PortalSettings {
     AccessRules rules;
     QByteArray staticPage;      // served at /static.html when set (the benchmark's reference)
     QString defaultLanguage;    // of pages before sign-in when the browser names none we have
+    int pageCacheSeconds = 5;   // a fancier's page is drawn again when older than this (0: always)
 };
 
 inline constexpr char kSessionCookie[] = "kdt_session";
@@ -43,6 +45,14 @@ private:
     PortalSessionStore sessions_;
     PortalData data_;
     QDateTime lastPrune_;
+
+    // Pages drawn lately, by client and path: a fancier who reloads, or many at once, cost the
+    // database a session check only. Sessions are checked on every request all the same.
+    struct DrawnPage {
+        QDateTime drawn;
+        Response response;
+    };
+    QHash<QPair<qint32, QString>, DrawnPage> drawn_;
 };
 
 // Headers every response carries.

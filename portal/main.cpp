@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("try-window"),
                       QStringLiteral("minutes over which wrong codes count (15)"),
                       QStringLiteral("MINUTES"), QStringLiteral("15")});
+    parser.addOption({QStringLiteral("page-cache"),
+                      QStringLiteral("seconds a fancier's drawn page is served again (5; 0: off)"),
+                      QStringLiteral("SECONDS"), QStringLiteral("5")});
     parser.addOption({QStringLiteral("static-page"),
                       QStringLiteral("a file served at /static.html (benchmark reference)"),
                       QStringLiteral("FILE")});
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
     settings.defaultLanguage = parser.value(QStringLiteral("language"));
     settings.rules.maxTries = qMax(1, parser.value(QStringLiteral("max-tries")).toInt());
     settings.rules.tryWindowMinutes = qMax(1, parser.value(QStringLiteral("try-window")).toInt());
+    settings.pageCacheSeconds = qMax(0, parser.value(QStringLiteral("page-cache")).toInt());
     if (parser.isSet(QStringLiteral("static-page"))) {
         QFile file(parser.value(QStringLiteral("static-page")));
         if (!file.open(QIODevice::ReadOnly)) {
