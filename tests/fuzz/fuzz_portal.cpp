@@ -13,19 +13,19 @@
 namespace {
 
 kdt::Database* openDatabase() {
-    static QTemporaryDir folder;
-    static kdt::Database database;
-    static bool opened = false;
-    if (!opened) {
+    // Kept to the end of the process: Qt's SQL drivers go before static objects would.
+    static QTemporaryDir* folder = new QTemporaryDir;
+    static kdt::Database* database = nullptr;
+    if (!database) {
+        database = new kdt::Database;
         QString error;
         kdt::DatabaseTarget target;
         target.engine = kdt::Engine::SQLite;
-        target.path = folder.filePath(QStringLiteral("fuzz.kdt"));
-        kdt::fuzz::require(database.openRaw(target, &error));
-        kdt::installSchema(database);
-        opened = true;
+        target.path = folder->filePath(QStringLiteral("fuzz.kdt"));
+        kdt::fuzz::require(database->openRaw(target, &error));
+        kdt::installSchema(*database);
     }
-    return &database;
+    return database;
 }
 
 } // namespace
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char name[] = "fuzz_portal";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static portal::Portal handler(*openDatabase(), portal::PortalSettings{{QStringLiteral("127.0.0.1")}});
+    static portal::Portal& handler =
+        *new portal::Portal(*openDatabase(), portal::PortalSettings{{QStringLiteral("127.0.0.1")}});
 
     // The parts are separated by newlines: method, target, cookie, forwarded-for, body.
     const QList<QByteArray> parts = fuzz::bytes(data, size).split('\n');
