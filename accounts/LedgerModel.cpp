@@ -1,7 +1,7 @@
 #include "accounts/LedgerModel.h"
 
-#include "accounts/AccountStore.h"
-#include "ui/AmountText.h"
+#include "accounts/store/AccountStore.h"
+#include "core/AmountText.h"
 #include "ui/TextResources.h"
 
 namespace kdt {

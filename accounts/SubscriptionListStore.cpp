@@ -1,6 +1,6 @@
 #include "accounts/SubscriptionListStore.h"
 
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 #include "core/RecordIdentity.h"
 #include "ui/TextResources.h"
 

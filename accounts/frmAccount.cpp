@@ -6,7 +6,7 @@
 #include "accounts/frmPayement.h"
 #include "clients/ClientChooser.h"
 #include "core/ProgramState.h"
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"

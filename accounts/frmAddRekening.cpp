@@ -2,7 +2,7 @@
 #include "ui_frmAddRekening.h"
 
 #include "core/ProgramState.h"
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"

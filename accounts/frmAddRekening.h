@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/AccountStore.h"
+#include "accounts/store/AccountStore.h"
 
 #include <QDialog>
 #include <array>

@@ -2,7 +2,7 @@
 #include "ui_frmInschrijving.h"
 
 #include "core/ProgramState.h"
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageIcons.h"

@@ -3,7 +3,7 @@
 
 #include "accounts/frmAccount.h"
 #include "core/ProgramState.h"
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"

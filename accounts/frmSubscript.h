@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/SubscriptionStore.h"
+#include "accounts/store/SubscriptionStore.h"
 #include "clients/ClientListModel.h"
 
 #include <QWidget>

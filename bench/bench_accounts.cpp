@@ -7,14 +7,14 @@
 // TARGET is a benchmark database made by "kdt-db bench" (file or postgresql:// URL). When it holds
 // no clients the rows are generated into it; without a TARGET into a temporary SQLite database:
 // 20,000 clients, one of them with 1,000 account entries, 40,000 subscriptions with their entries.
-#include "accounts/AccountStore.h"
+#include "accounts/store/AccountStore.h"
 #include "accounts/SubscriptionListStore.h"
-#include "accounts/SubscriptionStore.h"
+#include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmInschrijving.h"
 #include "accounts/frmSubscript.h"
 #include "bench/BareGrid.h"
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"

@@ -7,7 +7,7 @@
 //   1,000,000 results); FILE to a temporary backup file.
 #include "bench/BenchSandbox.h"
 #include "core/Backup.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

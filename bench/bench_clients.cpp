@@ -10,7 +10,7 @@
 //   tables. A database without clients gets 20,000 generated clients. Without DATABASE a
 //   temporary SQLite file is used.
 #include "bench/BareGrid.h"
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"

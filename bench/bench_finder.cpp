@@ -13,7 +13,7 @@
 #include "bench/BenchSandbox.h"
 #include "core/Database.h"
 #include "core/Schema.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
 #include "tools/kdt-db/DemoData.h"
 

@@ -13,8 +13,8 @@
 //   round, so the database is left as it was.
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
-#include "pigeons/CurrentPigeonsStore.h"
-#include "pigeons/PigeonStore.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
+#include "pigeons/store/PigeonStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

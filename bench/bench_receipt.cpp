@@ -6,7 +6,7 @@
 //
 // With COPY.pdf the receipt printed is kept there, to be looked at.
 #include "BenchSandbox.h"
-#include "pigeons/Receipt.h"
+#include "documents/Receipt.h"
 #include "ui/Printing.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "clients/ClientListModel.h"
 
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "ui/TextResources.h"
 
 namespace kdt {

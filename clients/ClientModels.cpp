@@ -1,6 +1,6 @@
 #include "clients/ClientModels.h"
 
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "ui/ShowMessage.h"
 
 #include <QScopedValueRollback>

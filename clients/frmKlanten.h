@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "core/Database.h"
 
 #include <QWidget>

@@ -16,12 +16,17 @@ foreach(folder ${KDT_LAYERED_FOLDERS})
   file(GLOB_RECURSE files LIST_DIRECTORIES false "${SOURCE_DIR}/${folder}/*.h"
        "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file ${files})
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+    # A file of a folder inside that is a layer of its own (clients/store) is checked as that one.
+    kdt_layer_of(${shown} file_layer)
+    if(NOT file_layer STREQUAL folder)
+      continue()
+    endif()
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line ${includes})
-      if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/")
-        set(used ${CMAKE_MATCH_1})
-        if(used IN_LIST KDT_LAYERED_FOLDERS AND NOT used STREQUAL folder AND
+      if(line MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_/]+)/[^/\"]+\"")
+        kdt_layer_of(${CMAKE_MATCH_1} used)
+        if(used AND NOT used STREQUAL folder AND
            NOT used IN_LIST KDT_USES_${folder})
           list(APPEND faults "${shown}: ${line} (${folder}/ may use: ${uses})")
         endif()

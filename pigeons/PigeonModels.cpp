@@ -1,8 +1,8 @@
 #include "pigeons/PigeonModels.h"
 
-#include "pigeons/CurrentPigeonsStore.h"
-#include "pigeons/HousingStore.h"
-#include "pigeons/RingNumber.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
+#include "pigeons/store/HousingStore.h"
+#include "pigeons/store/RingNumber.h"
 #include "ui/TextResources.h"
 
 namespace kdt {

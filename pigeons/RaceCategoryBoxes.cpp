@@ -1,6 +1,6 @@
 #include "pigeons/RaceCategoryBoxes.h"
 
-#include "pigeons/RaceCategories.h"
+#include "pigeons/store/RaceCategories.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

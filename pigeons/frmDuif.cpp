@@ -3,10 +3,10 @@
 
 #include "core/Database.h"
 #include "core/ProgramState.h"
-#include "pigeons/PigeonStore.h"
-#include "pigeons/RaceCategories.h"
+#include "pigeons/store/PigeonStore.h"
+#include "pigeons/store/RaceCategories.h"
 #include "transponders/frmELBadge.h"
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"

@@ -2,8 +2,8 @@
 #include "ui_frmDuivenLijst.h"
 
 #include "core/ProgramState.h"
-#include "pigeons/PigeonListPrint.h"
-#include "ui/AmountText.h"
+#include "documents/PigeonListPrint.h"
+#include "core/AmountText.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
-#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
 #include "ui/Printing.h"
 

@@ -2,7 +2,7 @@
 #include "ui_frmEditHok.h"
 
 #include "core/ProgramState.h"
-#include "pigeons/HousingStore.h"
+#include "pigeons/store/HousingStore.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"

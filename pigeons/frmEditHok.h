@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
-#include "pigeons/HousingStore.h"
+#include "pigeons/store/HousingStore.h"
 
 #include <QDialog>
 #include <array>

@@ -2,7 +2,7 @@
 #include "ui_frmHok.h"
 
 #include "core/ProgramState.h"
-#include "pigeons/HousingStore.h"
+#include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
 #include "ui/ScreenKeys.h"

@@ -3,8 +3,8 @@
 
 #include "core/Database.h"
 #include "core/TransponderCode.h"
-#include "pigeons/PigeonStore.h"
-#include "pigeons/Receipt.h"
+#include "pigeons/store/PigeonStore.h"
+#include "pigeons/ReceiptRoute.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
 #include "ui/Printing.h"

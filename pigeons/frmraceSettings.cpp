@@ -2,7 +2,7 @@
 #include "ui_frmraceSettings.h"
 
 #include "core/ProgramState.h"
-#include "pigeons/RaceCategories.h"
+#include "pigeons/store/RaceCategories.h"
 #include "ui/ScreenKeys.h"
 
 #include <QKeyEvent>

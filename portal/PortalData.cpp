@@ -1,13 +1,13 @@
 #include "portal/PortalData.h"
 
-#include "accounts/AccountStore.h"
-#include "accounts/SubscriptionStore.h"
-#include "clients/ClientStore.h"
-#include "clients/PortalAccessStore.h"
+#include "accounts/store/AccountStore.h"
+#include "accounts/store/SubscriptionStore.h"
+#include "clients/store/ClientStore.h"
+#include "clients/store/PortalAccessStore.h"
 #include "core/Language.h"
-#include "pigeons/CurrentPigeonsStore.h"
-#include "pigeons/Receipt.h"
-#include "pigeons/RingNumber.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
+#include "documents/Receipt.h"
+#include "pigeons/store/RingNumber.h"
 
 #include <QBuffer>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
 #include "subscribing/PigeonFinderModel.h"
 
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 
 namespace kdt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 
 #include <QDate>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "subscribing/SubscribingTitle.h"
-#include "transponders/TransponderStore.h"
+#include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
 #include "ui_frmELBadgeIn.h"
 

@@ -1,7 +1,7 @@
 #include "subscribing/frmQuick.h"
 
 #include "core/ProgramState.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
 #include "subscribing/SubscribingTitle.h"
 #include "ui/FieldRules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 #include "subscribing/RingGrid.h"
 #include "ui/Printing.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "core/ProgramState.h"
-#include "transponders/TransponderStore.h"
+#include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"

@@ -275,20 +275,6 @@ float NumberFromText(const QVariant& value) {
     return 0.0f;
 }
 
-QString TextOrDefault(const QVariant& value, const QString& defaultText) {
-    if (value.isNull() || value.toString().trimmed().isEmpty())
-        return defaultText;
-    return value.toString();
-}
-
-QString DigitsOnly(const QString& text) {
-    QString digits;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits += c;
-    return digits;
-}
-
 void SendKeyStroke(QChar character) {
     QWidget* target = QApplication::focusWidget();
     if (!target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FieldValues.h"
+
 #include <QChar>
 #include <QString>
 #include <QVariant>
@@ -17,10 +19,6 @@ bool FieldRules(const QString& text, const QString& rules, QChar& typed, int sel
 QString ZeroIfEmpty(const QString& text, const QString& rules);
 // A typed number or database value as a single-precision number (0 when empty).
 float NumberFromText(const QVariant& value);
-// The text of a database value, or the default when it is Null or blank.
-QString TextOrDefault(const QVariant& value, const QString& defaultText = QString());
-// The digits of a text, in order.
-QString DigitsOnly(const QString& text);
 // Delivers the key stroke that types the character to the focused widget (Tab moves on).
 void SendKeyStroke(QChar character);
 

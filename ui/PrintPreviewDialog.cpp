@@ -74,7 +74,7 @@ void PrintPreviewDialog::keyPressEvent(QKeyEvent* event) {
 // The preview holds the copies one after the other, each from its page 1, as the printer gets
 // them in separate jobs.
 void PrintPreviewDialog::paintCopies(QPrinter* printer) {
-    PrintJob job(*printer);
+    PrintJob job(*printer, [printer] { return PrinterFailed(*printer); });
     if (!job.isActive())
         return;
     for (int copy = 0; copy < request_.copies; ++copy) {

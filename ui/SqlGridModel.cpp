@@ -76,59 +76,15 @@ void SqlGridModel::readAhead(int rows) {
         fetch(Page, {}, rows);
 }
 
-namespace {
-QStringList orderKeys(const Database& db, const GridQuery& query) {
-    QStringList keys;
-    for (const GridQuery::Key& key : query.order)
-        keys << (key.text ? db.textByCharacterCode(key.expression) : key.expression);
-    return keys;
-}
-
-QString placeholders(qsizetype count) {
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
-QStringList gridConditions(const GridQuery& query) {
-    QStringList conditions;
-    if (!query.condition.isEmpty())
-        conditions << QLatin1Char('(') + query.condition + QLatin1Char(')');
-    return conditions;
-}
-
-// The statement of a grid's rows: after the row whose order keys are bound (when `afterLastRow`),
-// and as far as `reach` says.
-QString gridStatement(const Database& db, const GridQuery& query, bool afterLastRow,
-                      SqlGridModel::Reach reach) {
-    const QStringList keys = orderKeys(db, query);
-    const QString keyList = keys.join(QStringLiteral(", "));
-    QStringList conditions = gridConditions(query);
-    if (afterLastRow)
-        conditions << QStringLiteral("(%1) > (%2)").arg(keyList, placeholders(keys.size()));
-    if (reach == SqlGridModel::BelowText)
-        conditions << keys.first() + QStringLiteral(" < ?");
-    if (reach == SqlGridModel::ThroughKeys)
-        conditions << QStringLiteral("(%1) <= (%2)").arg(keyList, placeholders(keys.size()));
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(query.columns, keyList, query.table);
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ") + keyList;
-    if (reach == SqlGridModel::Page)
-        sql += QStringLiteral(" LIMIT ?");
-    return sql;
-}
-} // namespace
 
 QString SqlGridModel::wholeStatement(const Database& database, const GridQuery& query) {
-    return gridStatement(database, query, false, ToTheEnd);
+    return WholeGridStatement(database, query);
 }
 
 QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantList& bounds,
                                                   int limit) {
     const bool after = !rows_.isEmpty();
-    QSqlQuery query = db_->prepare(gridStatement(*db_, query_, after, reach));
+    QSqlQuery query = db_->prepare(GridStatement(*db_, query_, after, reach));
     query.setForwardOnly(true);
     for (const QVariant& value : query_.values)
         query.addBindValue(value);
@@ -234,14 +190,14 @@ int SqlGridModel::rowOfRecord(int column, const QVariant& value) {
     if (atEnd_ || column < 0 || column >= columns_)
         return -1;
     // Its order keys, then every row up to it in one statement.
-    QStringList conditions = gridConditions(query_);
+    QStringList conditions = GridConditions(query_);
     conditions << fieldNames_.at(column) + QStringLiteral(" = ?");
     QVariantList values = query_.values;
     values << value;
     QVariantList keys;
     try {
         QSqlQuery query = db_->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                       .arg(orderKeys(*db_, query_).join(QStringLiteral(", ")),
+                                       .arg(GridOrderKeys(*db_, query_).join(QStringLiteral(", ")),
                                             query_.table, conditions.join(QStringLiteral(" AND "))),
                                    values);
         if (!query.next())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
+#include "core/GridQuery.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -8,20 +9,6 @@
 #include <QVector>
 
 namespace kdt {
-
-// What a grid lists, as its store describes it. The order's last key must be unique (a record
-// number), so that each page starts exactly after the row that ended the one before.
-struct GridQuery {
-    struct Key {
-        QString expression;
-        bool text = false; // compared as text, by character code on every engine
-    };
-    QString columns;     // the shown and hidden columns, in the model's column order
-    QString table;       // what FROM names
-    QString condition;   // the WHERE condition without the paging; empty for every row
-    QVariantList values; // bound to the condition's placeholders, in order
-    QList<Key> order;
-};
 
 // Base of the grids' models: reads a page of rows when the grid opens and the next page when
 // the grid is scrolled to the end of what it holds, each page one short statement of its own
@@ -31,9 +18,8 @@ class SqlGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 256;
-    // How far a read goes on from the last row read: a page; every row whose first key is below
-    // a text; every row up to given order keys; every row left.
-    enum Reach { Page, BelowText, ThroughKeys, ToTheEnd };
+    using Reach = GridQuery::Reach;
+    using enum GridQuery::Reach;
 
     explicit SqlGridModel(QObject* parent = nullptr);
 

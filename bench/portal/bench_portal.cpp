@@ -7,7 +7,7 @@
 // fancier is the client with the lowest number; the bench gives them the pigeons of three more
 // clients when they have fewer than 40 (the benchmark data gives each client 10), and a new
 // access code. Needs wrk (Debian's package) and kdt-portal beside this program.
-#include "clients/PortalAccessStore.h"
+#include "clients/store/PortalAccessStore.h"
 #include "core/Database.h"
 #include "bench/BenchSandbox.h"
 

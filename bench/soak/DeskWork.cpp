@@ -1,11 +1,11 @@
 #include "bench/soak/DeskWork.h"
 
-#include "accounts/AccountStore.h"
-#include "accounts/SubscriptionStore.h"
-#include "clients/ClientStore.h"
+#include "accounts/store/AccountStore.h"
+#include "accounts/store/SubscriptionStore.h"
+#include "clients/store/ClientStore.h"
 #include "core/RecordIdentity.h"
-#include "pigeons/PigeonStore.h"
-#include "subscribing/BandStore.h"
+#include "pigeons/store/PigeonStore.h"
+#include "subscribing/store/BandStore.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -4,8 +4,8 @@
 //   kdt_desk_worker DATABASE edit COUNT FIRST     clients FIRST.. without a number are saved
 //   kdt_desk_worker DATABASE pay COUNT ENTRY      payments of 1.00 on one account entry
 // Exits 1 with the engine's message on a failure.
-#include "accounts/AccountStore.h"
-#include "clients/ClientStore.h"
+#include "accounts/store/AccountStore.h"
+#include "clients/store/ClientStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "accounts/AccountStore.h"
+#include "accounts/store/AccountStore.h"
 #include "accounts/LedgerModel.h"
-#include "accounts/SubscriptionStore.h"
+#include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
 #include "tests/accounts/AccountsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "accounts/AccountStore.h"
+#include "accounts/store/AccountStore.h"
 #include "accounts/frmAccount.h"
 #include "tests/accounts/AccountsFixture.h"
 

@@ -1,7 +1,7 @@
-#include "clients/CardNumber.h"
+#include "clients/store/CardNumber.h"
 #include "clients/ClientModels.h"
-#include "clients/ClientNumber.h"
-#include "clients/ClientStore.h"
+#include "clients/store/ClientNumber.h"
+#include "clients/store/ClientStore.h"
 #include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 

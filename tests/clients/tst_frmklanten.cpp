@@ -1,4 +1,4 @@
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"

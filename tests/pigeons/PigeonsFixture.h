@@ -5,7 +5,7 @@
 
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
-#include "pigeons/PigeonStore.h"
+#include "pigeons/store/PigeonStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 // kdt_subscribe_worker DATABASE-SETTING WORKER-ID ROUNDS PIGEONS SUBSCRIPTION CLIENT HOUSING.
 // Every pigeon gets a transponder code of its own. Exits 1 with the engine's message on failure.
 #include "core/Database.h"
-#include "pigeons/PigeonStore.h"
+#include "pigeons/store/PigeonStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

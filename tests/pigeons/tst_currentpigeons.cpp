@@ -1,4 +1,4 @@
-#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
 #include "tests/pigeons/PigeonsFixture.h"
 

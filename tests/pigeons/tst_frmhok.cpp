@@ -1,5 +1,5 @@
 #include "core/ProgramState.h"
-#include "pigeons/HousingStore.h"
+#include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
 #include "pigeons/frmHok.h"

@@ -1,4 +1,4 @@
-#include "pigeons/HousingStore.h"
+#include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "tests/pigeons/PigeonsFixture.h"
 

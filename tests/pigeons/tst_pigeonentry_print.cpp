@@ -1,7 +1,7 @@
 // Subscribe on the pigeon entry screen with the document printer set to a queue of a private
 // print system that writes each job to a PDF file: the list is stored, the copies dialog answered
 // with the keyboard, the receipt printed for the listed pigeons, the screen closed with 0.
-#include "pigeons/Receipt.h"
+#include "documents/Receipt.h"
 #include "pigeons/frmInschrijven.h"
 #include "tests/pigeons/EntryScreenFixture.h"
 #include "tests/support/PdfText.h"

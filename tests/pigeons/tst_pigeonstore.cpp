@@ -1,4 +1,4 @@
-#include "pigeons/PigeonStore.h"
+#include "pigeons/store/PigeonStore.h"
 #include "tests/pigeons/PigeonsFixture.h"
 
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "pigeons/RaceCategories.h"
-#include "pigeons/RingNumber.h"
+#include "pigeons/store/RaceCategories.h"
+#include "pigeons/store/RingNumber.h"
 #include "tests/support/TestSupport.h"
 
 using namespace kdt;

@@ -1,6 +1,6 @@
 // The subscription receipt printed to PDF and read back: every frame item and pigeon line at its
 // place, the paging, the category marks, one job per copy, and the preview and Save as PDF.
-#include "pigeons/Receipt.h"
+#include "pigeons/ReceiptRoute.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestSupport.h"
 #include "ui/PrintPreviewDialog.h"

@@ -1,6 +1,6 @@
 // The receipt printer chosen by name among the queues of a real print system (a private cupsd
 // whose queues write each job to a file), and a receipt printed through it.
-#include "pigeons/Receipt.h"
+#include "pigeons/ReceiptRoute.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/TestSupport.h"

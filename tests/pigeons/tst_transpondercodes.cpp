@@ -1,10 +1,10 @@
 // A transponder code has one spelling, upper case: every store writes it so and finds it so,
 // however it was read or typed, and the engine's unique index refuses a second spelling.
-#include "pigeons/PigeonStore.h"
-#include "subscribing/BandStore.h"
+#include "pigeons/store/PigeonStore.h"
+#include "subscribing/store/BandStore.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "tests/support/TestSupport.h"
-#include "transponders/TransponderStore.h"
+#include "transponders/store/TransponderStore.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // pigeons share one housing facility, their results, subscriptions and ledgers, and an access
 // code for each; the portal's handling on it, with a clock the test moves.
 
-#include "clients/PortalAccessStore.h"
+#include "clients/store/PortalAccessStore.h"
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
 #include "portal/Portal.h"

@@ -1,4 +1,4 @@
-#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "portal/RequestParsing.h"
 #include "tests/portal/PortalFixture.h"
 #include "tests/support/PdfText.h"

@@ -5,7 +5,7 @@
 
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 // kdt_band_worker DATABASE-SETTING SAVES DESK CLIENT. Each save holds three rows whose band
 // numbers are DESK * 100000 + save * 10 + row. Exits 1 with the engine's message on failure.
 #include "core/Database.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "core/ConfigFile.h"
 #include "core/Schema.h"
-#include "pigeons/CurrentPigeonsStore.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
-#include "pigeons/RaceCategories.h"
+#include "pigeons/store/RaceCategories.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>

@@ -6,7 +6,7 @@
 #include "core/Settings.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmInschrijven.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 #include "subscribing/Startup.h"
 #include "subscribing/frmQuick.h"
 #include "subscribing/frmsubscribing.h"

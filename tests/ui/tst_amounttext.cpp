@@ -1,5 +1,5 @@
 #include "tests/support/TestSupport.h"
-#include "ui/AmountText.h"
+#include "core/AmountText.h"
 
 #include <QDate>
 

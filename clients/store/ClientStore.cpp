@@ -1,0 +1,379 @@
+#include "clients/store/ClientStore.h"
+
+#include "clients/store/ClientNumber.h"
+#include "core/RecordIdentity.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QVariantMap>
+
+namespace kdt {
+
+namespace {
+const QString kTable = QStringLiteral("KLANTEN");
+
+// Empty texts are stored as Null, as the record screens have always left them.
+QVariant textValue(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+QSqlQuery forwardQuery(Database& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db.connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DbError(query.lastError().text());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    db.exec(query);
+    return query;
+}
+
+// The sequence number a stored client number carries under the prefix, or 0 when it is not
+// prefix + the number written with at least six digits.
+qint64 sequenceNumber(const QString& number, const QString& prefix) {
+    if (!number.startsWith(prefix))
+        return 0;
+    const QString digits = number.mid(prefix.size());
+    if (digits.size() < 6)
+        return 0;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    const qint64 n = digits.toLongLong();
+    if (n < 1 || QString::number(n).rightJustified(6, QLatin1Char('0')) != digits)
+        return 0;
+    return n;
+}
+
+QVariantMap boundFields(const Database& db, const ClientRecord& r) {
+    return {
+        {QStringLiteral("Kontakt"), r.kontakt},
+        {QStringLiteral("Naam"), textValue(r.naam)},
+        {QStringLiteral("Voornaam"), textValue(r.voornaam)},
+        {QStringLiteral("Adres"), textValue(r.adres)},
+        {QStringLiteral("Postcode"), textValue(r.postcode)},
+        {QStringLiteral("Gemeente"), textValue(r.gemeente)},
+        {QStringLiteral("Provincie"), textValue(r.provincie)},
+        {QStringLiteral("Land"), textValue(r.land)},
+        {QStringLiteral("Email"), textValue(r.email)},
+        {QStringLiteral("Prive"), textValue(r.prive)},
+        {QStringLiteral("Telefoon"), textValue(r.telefoon)},
+        {QStringLiteral("Fax"), textValue(r.fax)},
+        {QStringLiteral("GSM"), textValue(r.gsm)},
+        {QStringLiteral("Taal"), textValue(r.taal)},
+        {QStringLiteral("GeboorteDatum"), db.dateValue(r.geboorteDatum)},
+        {QStringLiteral("Intekening"), db.dateValue(r.intekening)},
+        {QStringLiteral("BetaalKaart"), textValue(r.betaalKaart)},
+        {QStringLiteral("KredietKaart"), textValue(r.kredietKaart)},
+        {QStringLiteral("Bankrekening"), textValue(r.bankrekening)},
+        {QStringLiteral("BankNaam"), textValue(r.bankNaam)},
+        {QStringLiteral("BankAdres"), textValue(r.bankAdres)},
+        {QStringLiteral("Opmerking"), textValue(r.opmerking)},
+        {QStringLiteral("Reclamebord"), r.reclamebord},
+        {QStringLiteral("Stuurkaart"), r.stuurkaart},
+        {QStringLiteral("Tussenpersoon"),
+         r.tussenpersoon > 0 ? QVariant(r.tussenpersoon) : QVariant(QMetaType::fromType<int>())},
+    };
+}
+
+void updateRow(Database& db, qint32 id, const QVariantMap& fields) {
+    QStringList assignments;
+    QVariantList values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        assignments << it.key() + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    values << id;
+    QSqlQuery query = db.run(
+        QStringLiteral("UPDATE Klanten SET %1 WHERE IDklant = ?").arg(assignments.join(", ")),
+        values);
+    if (query.numRowsAffected() == 0)
+        throw ClientRemoved();
+}
+
+// The values a save writes over: everything but the mark of a row being serviced elsewhere.
+bool sameStoredValues(ClientRecord a, ClientRecord b) {
+    a.geOpend = b.geOpend = false;
+    return a == b;
+}
+} // namespace
+
+ClientRemoved::ClientRemoved()
+    : DbError(QStringLiteral("The client was removed at another workstation.")) {}
+
+ClientChanged::ClientChanged() : DbError(kClientChangedText) {}
+
+QList<GridQuery::Key> ClientStore::clientOrder() {
+    return {{QStringLiteral("UPPER(COALESCE(Naam, ''))"), true},
+            {QStringLiteral("UPPER(COALESCE(Voornaam, ''))"), true},
+            {QStringLiteral("IDklant"), false}};
+}
+
+GridQuery ClientStore::clientListQuery(qint32 kontakt) {
+    return {QStringLiteral("Naam, Voornaam, Land, klantnummer, IDklant"),
+            QStringLiteral("Klanten"),
+            QStringLiteral("Kontakt = ?"),
+            {kontakt},
+            clientOrder()};
+}
+
+GridQuery ClientStore::chooserQuery(qint32 kontakt) {
+    return {QStringLiteral("Naam, Voornaam, IDklant"),
+            QStringLiteral("Klanten"),
+            QStringLiteral("Kontakt = ?"),
+            {kontakt},
+            clientOrder()};
+}
+
+GridQuery ClientStore::clientIdQuery(qint32 kontakt) {
+    return {QStringLiteral("IDklant"),
+            QStringLiteral("Klanten"),
+            QStringLiteral("Kontakt = ?"),
+            {kontakt},
+            clientOrder()};
+}
+
+namespace {
+const QString kChooserColumns = QStringLiteral("Naam, Voornaam, IDklant");
+constexpr int kChooserWidth = 6; // the three columns and the three order keys
+
+QStringList orderKeys(const Database& db) {
+    QStringList keys;
+    for (const GridQuery::Key& key : ClientStore::clientOrder())
+        keys << (key.text ? db.textByCharacterCode(key.expression) : key.expression);
+    return keys;
+}
+
+// The columns and the order keys named k1, k2, k3 (so that a compound statement orders by them).
+QString chooserSelect(const Database& db) {
+    QStringList keys = orderKeys(db);
+    for (int k = 0; k < keys.size(); ++k)
+        keys[k] += QStringLiteral(" AS k%1").arg(k + 1);
+    return QStringLiteral("SELECT %1, %2 FROM Klanten").arg(kChooserColumns, keys.join(", "));
+}
+
+QString descending(const QStringList& keys) {
+    QStringList order;
+    for (const QString& key : keys)
+        order << key + QStringLiteral(" DESC");
+    return order.join(QStringLiteral(", "));
+}
+
+ClientStore::ChooserRows readChooserRows(QSqlQuery& query, int width) {
+    ClientStore::ChooserRows rows;
+    while (query.next()) {
+        QVector<QVariant> row(width);
+        for (int column = 0; column < width; ++column)
+            row[column] = query.value(column);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+} // namespace
+
+ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString& upperName,
+                                                  int before, int from) {
+    if (!query_) {
+        // Two seeks on the index in one statement: backwards from the name, and on from it.
+        const QStringList keys = orderKeys(db_);
+        const QString select = chooserSelect(db_);
+        query_ = db_.prepare(
+            QStringLiteral(
+                "SELECT * FROM (SELECT 0 AS side, b.* FROM (%1 WHERE Kontakt = ? AND %2 < ? "
+                "ORDER BY %3 LIMIT ?) b "
+                "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
+                "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
+                .arg(select, keys.first(), descending(keys), keys.join(QStringLiteral(", "))));
+        query_->setForwardOnly(true);
+    }
+    // An empty text is bound as text, not as Null (which no name is at or after).
+    const QString name = upperName.isNull() ? QStringLiteral("") : upperName;
+    const QVariantList values{kontakt, name, before, kontakt, name, from};
+    for (int i = 0; i < values.size(); ++i)
+        query_->bindValue(i, values.at(i));
+    try {
+        db_.exec(*query_);
+    } catch (const DbError&) {
+        query_.reset(); // prepared again at the next search (the connection may be new)
+        throw;
+    }
+    ClientStore::ChooserStretch stretch;
+    while (query_->next()) {
+        QVector<QVariant> row(kChooserWidth);
+        for (int column = 0; column < kChooserWidth; ++column)
+            row[column] = query_->value(column + 1);
+        (query_->value(0).toInt() == 0 ? stretch.before : stretch.from).append(std::move(row));
+    }
+    query_->finish(); // no read stays open
+    return stretch;
+}
+
+// The pages after and before a row name its first key alone as well: SQLite seeks on that
+// term, where it would only filter on the row comparison.
+ClientStore::ChooserRows ClientStore::chooserRowsAfter(qint32 kontakt, const QVariantList& keys,
+                                                       int limit) const {
+    const QStringList orderBy = orderKeys(db_);
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral("%1 WHERE Kontakt = ? AND %2 >= ? AND (%3) > (?, ?, ?) ORDER BY %3 LIMIT ?")
+            .arg(chooserSelect(db_), orderBy.first(), orderBy.join(QStringLiteral(", "))),
+        QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
+    return readChooserRows(query, kChooserWidth);
+}
+
+ClientStore::ChooserRows ClientStore::chooserRowsBefore(qint32 kontakt, const QVariantList& keys,
+                                                        int limit) const {
+    const QStringList orderBy = orderKeys(db_);
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral("%1 WHERE Kontakt = ? AND %2 <= ? AND (%3) < (?, ?, ?) ORDER BY %4 LIMIT ?")
+            .arg(chooserSelect(db_), orderBy.first(), orderBy.join(QStringLiteral(", ")),
+                 descending(orderBy)),
+        QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
+    return readChooserRows(query, kChooserWidth);
+}
+
+std::optional<ClientRecord> ClientStore::read(qint32 id) const {
+    return readRow(id, false);
+}
+
+std::optional<ClientAddressee> ClientStore::addressee(qint32 id) const {
+    QSqlQuery q = db_.run(QStringLiteral("SELECT Naam, Voornaam, Adres, Postcode, Gemeente, "
+                                         "Provincie, Land, Taal FROM Klanten WHERE IDklant = ?"),
+                          {id});
+    if (!q.next())
+        return std::nullopt;
+    return ClientAddressee{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                           q.value(6).toString(), q.value(7).toString()};
+}
+
+std::optional<ClientRecord> ClientStore::readRow(qint32 id, bool lockRow) const {
+    QSqlQuery q = forwardQuery(
+        db_,
+        QStringLiteral("SELECT IDklant, Kontakt, klantnummer, Naam, Voornaam, Adres, Postcode, "
+                       "Gemeente, Provincie, Land, Email, Prive, Telefoon, Fax, GSM, Taal, "
+                       "GeboorteDatum, Intekening, BetaalKaart, KredietKaart, Bankrekening, "
+                       "BankNaam, BankAdres, Opmerking, Reclamebord, Stuurkaart, Tussenpersoon, "
+                       "geOpend FROM Klanten WHERE IDklant = ?") +
+            (lockRow ? db_.lockRowsClause() : QString()),
+        {id});
+    if (!q.next())
+        return std::nullopt;
+    ClientRecord r;
+    int c = 0;
+    auto text = [&q, &c] { return q.value(c++).toString(); };
+    r.id = q.value(c++).toInt();
+    r.kontakt = q.value(c++).toInt();
+    r.klantnummer = text();
+    r.naam = text();
+    r.voornaam = text();
+    r.adres = text();
+    r.postcode = text();
+    r.gemeente = text();
+    r.provincie = text();
+    r.land = text();
+    r.email = text();
+    r.prive = text();
+    r.telefoon = text();
+    r.fax = text();
+    r.gsm = text();
+    r.taal = text();
+    r.geboorteDatum = Database::toDate(q.value(c++));
+    r.intekening = Database::toDate(q.value(c++));
+    r.betaalKaart = text();
+    r.kredietKaart = text();
+    r.bankrekening = text();
+    r.bankNaam = text();
+    r.bankAdres = text();
+    r.opmerking = text();
+    r.reclamebord = q.value(c++).toBool();
+    r.stuurkaart = q.value(c++).toBool();
+    r.tussenpersoon = q.value(c++).toInt();
+    r.geOpend = q.value(c++).toBool();
+    return r;
+}
+
+bool ClientStore::isOpenElsewhere(qint32 id) const {
+    const QVariant open =
+        db_.scalar(QStringLiteral("SELECT geOpend FROM Klanten WHERE IDklant = ?"), {id});
+    return open.toBool();
+}
+
+void ClientStore::save(ClientRecord& record, bool isNew,
+                       const std::optional<ClientRecord>& asRead) {
+    Transaction transaction(db_);
+    // The client number is chosen and written under the same lock as new rows take, so no other
+    // workstation can hand out the same one in between.
+    lockForNumbering(db_, Numbered::Klanten);
+    const QVariantMap fields = boundFields(db_, record);
+    if (isNew) {
+        record.id = insertNumbered(db_, Numbered::Klanten, fields);
+        record.klantnummer.clear();
+    } else {
+        const std::optional<ClientRecord> now = readRow(record.id, true);
+        if (!now)
+            throw ClientRemoved();
+        if (!asRead || !sameStoredValues(*now, *asRead))
+            throw ClientChanged();
+        updateRow(db_, record.id, fields);
+        record.klantnummer =
+            db_.scalar(QStringLiteral("SELECT klantnummer FROM Klanten WHERE IDklant = ?"),
+                       {record.id})
+                .toString();
+    }
+    if (record.kontakt == 0 && record.klantnummer.trimmed().isEmpty()) {
+        record.klantnummer = MakeClientNumber(*this, record.naam, record.voornaam);
+        db_.run(QStringLiteral("UPDATE Klanten SET klantnummer = ? WHERE IDklant = ?"),
+                {record.klantnummer, record.id});
+    }
+    LogChange(db_, record.id, kTable, false, false,
+              isNew ? QStringLiteral("A") : QStringLiteral("U"));
+    transaction.commit();
+}
+
+void ClientStore::remove(qint32 id) {
+    Transaction transaction(db_);
+    QSqlQuery query = db_.run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = ?"), {id});
+    if (query.numRowsAffected() > 0)
+        LogChange(db_, id, kTable, false, false, QStringLiteral("D"));
+    transaction.commit();
+}
+
+QString ClientStore::transferToClients(qint32 id) {
+    Transaction transaction(db_);
+    lockForNumbering(db_, Numbered::Klanten);
+    const std::optional<ClientRecord> contact = read(id);
+    if (!contact)
+        throw DbError(QStringLiteral("The contact was removed at another workstation."));
+    // Transferred at another workstation meanwhile: the client keeps the number it was given.
+    if (contact->kontakt == 0 && !contact->klantnummer.trimmed().isEmpty())
+        return contact->klantnummer;
+    const QString number = MakeClientNumber(*this, contact->naam, contact->voornaam);
+    updateRow(db_, id, {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("klantnummer"), number}});
+    LogChange(db_, id, kTable, false, false, QStringLiteral("U"));
+    transaction.commit();
+    return number;
+}
+
+QString ClientStore::nextClientNumber(const QString& prefix) const {
+    // One range scan over the index on klantnummer fetches every number under the prefix; the
+    // lowest free one is then found here instead of asking the database once per candidate.
+    QSqlQuery query =
+        forwardQuery(db_,
+                     QStringLiteral("SELECT klantnummer FROM Klanten "
+                                    "WHERE klantnummer >= ? AND klantnummer <= ?"),
+                     {prefix + QStringLiteral("0"), prefix + QStringLiteral("99999999")});
+    QSet<qint64> taken;
+    while (query.next()) {
+        const qint64 n = sequenceNumber(query.value(0).toString(), prefix);
+        if (n > 0)
+            taken.insert(n);
+    }
+    qint64 n = 1;
+    while (taken.contains(n))
+        ++n;
+    return prefix + QString::number(n).rightJustified(6, QLatin1Char('0'));
+}
+
+} // namespace kdt

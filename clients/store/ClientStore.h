@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/Database.h"
+#include "core/GridQuery.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace kdt {
+
+// One row of Klanten as the client screen shows and writes it.
+struct ClientRecord {
+    qint32 id = 0;
+    qint32 kontakt = 0; // 0 client, 1 contact
+    QString klantnummer;
+    QString naam;
+    QString voornaam;
+    QString adres;
+    QString postcode;
+    QString gemeente;
+    QString provincie;
+    QString land;
+    QString email;
+    QString prive;
+    QString telefoon;
+    QString fax;
+    QString gsm;
+    QString taal;
+    QDate geboorteDatum;
+    QDate intekening;
+    QString betaalKaart;
+    QString kredietKaart;
+    QString bankrekening;
+    QString bankNaam;
+    QString bankAdres;
+    QString opmerking;
+    bool reclamebord = false;
+    bool stuurkaart = false;
+    qint32 tussenpersoon = 0; // IDVT of the representative, 0 for none
+    bool geOpend = false;
+
+    bool operator==(const ClientRecord&) const = default;
+};
+
+// A save of a client that another workstation deleted meanwhile: nothing was written.
+class ClientRemoved : public DbError {
+public:
+    ClientRemoved();
+};
+
+// A save of a client that another workstation changed since it was read: nothing was written.
+class ClientChanged : public DbError {
+public:
+    ClientChanged();
+};
+inline const QString kClientChangedText = QStringLiteral(
+    "The client was changed at another workstation meanwhile: nothing was saved. It is shown "
+    "again as it is now.");
+
+// The SQL of the client records: the list of one database, reading and writing a row with its
+// change message, deleting, turning a contact into a client, and client numbers.
+// A client as a page or document addressed to them names them: name, address and language, no
+// other column (no numbers, cards, bank or phone).
+struct ClientAddressee {
+    QString naam;
+    QString voornaam;
+    QString adres;
+    QString postcode;
+    QString gemeente;
+    QString provincie;
+    QString land;
+    QString taal;
+};
+
+class ClientStore {
+public:
+    explicit ClientStore(Database& database) : db_(database) {}
+
+    // The one order of clients and contacts on every screen: last name, then first name, both
+    // without regard to case, then the record number.
+    static QList<GridQuery::Key> clientOrder();
+    // The subscription screen's grid: Naam, Voornaam, Land, klantnummer, IDklant of the rows of
+    // the database (Kontakt value).
+    static GridQuery clientListQuery(qint32 kontakt);
+    // The chooser's grid: Naam, Voornaam, IDklant; its first order key is the upper-case last
+    // name, on which the chooser positions.
+    static GridQuery chooserQuery(qint32 kontakt);
+
+    // Rows of the chooser's list (Kontakt value), each Naam, Voornaam, IDklant and then its
+    // three order keys; every read is a seek on the index of the client order.
+    using ChooserRows = QVector<QVector<QVariant>>;
+    struct ChooserStretch {
+        ChooserRows before; // up to `before` rows whose upper-case last name is below the text
+        ChooserRows from;   // up to `from` rows from the first at or after it
+    };
+    // The rows after (or, nearest first, before) the row whose order keys are given.
+    ChooserRows chooserRowsAfter(qint32 kontakt, const QVariantList& keys, int limit) const;
+    ChooserRows chooserRowsBefore(qint32 kontakt, const QVariantList& keys, int limit) const;
+
+    // The client screen's way through the records: the IDklant of the rows of the database
+    // (Kontakt value).
+    static GridQuery clientIdQuery(qint32 kontakt);
+    std::optional<ClientRecord> read(qint32 id) const;
+    std::optional<ClientAddressee> addressee(qint32 id) const;
+    // Whether the row is being serviced at another workstation.
+    bool isOpenElsewhere(qint32 id) const;
+
+    // Writes the record with its "A" (new) or "U" change message in one transaction. A new row
+    // gets the next IDklant; a client (kontakt 0) without a number gets a new one. The record
+    // comes back with its id and number. An existing row is written only while it is as
+    // `asRead` (the row as the editor read it): under the row's lock it is read again and
+    // compared (all but the geOpend mark). Throws ClientRemoved when it is gone, ClientChanged
+    // when it differs.
+    void save(ClientRecord& record, bool isNew, const std::optional<ClientRecord>& asRead = {});
+    // Deletes the row and writes its "D" change message; throws DbError when the database
+    // refuses (data still connected to the client), leaving everything as it was.
+    void remove(qint32 id);
+    // Turns the contact into a client with a fresh client number and writes its "U" change
+    // message. Returns the number.
+    QString transferToClients(qint32 id);
+
+    // The next free client number under the prefix: the lowest n from 1 up whose
+    // prefix + n (six digits) no row of Klanten holds, found with one query.
+    QString nextClientNumber(const QString& prefix) const;
+
+private:
+    std::optional<ClientRecord> readRow(qint32 id, bool lockRow) const;
+    Database& db_;
+};
+
+// The chooser's search: the rows around the first name at or after a text, two seeks on the index
+// of the client order in one statement, prepared once and run again at every search.
+class ChooserSearch {
+public:
+    explicit ChooserSearch(Database& database) : db_(database) {}
+    // Up to `before` rows whose upper-case last name is below the upper-case text and up to
+    // `from` rows from the first at or after it (an empty text: the list's first rows).
+    ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
+                                       int from);
+
+private:
+    Database& db_;
+    std::optional<QSqlQuery> query_;
+};
+
+} // namespace kdt

@@ -1,0 +1,81 @@
+#include "documents/PigeonListPrint.h"
+
+namespace kdt {
+
+namespace {
+
+const QString kFont = QStringLiteral("Tahoma");
+
+const QString kLegend = QStringLiteral("SP = Speed") + QString(18, QLatin1Char(' ')) +
+                        QStringLiteral("SF = Small Fond") + QString(18, QLatin1Char(' ')) +
+                        QStringLiteral("F = Fond") + QString(18, QLatin1Char(' ')) +
+                        QStringLiteral("LF = Large Fond") + QString(19, QLatin1Char(' ')) +
+                        QStringLiteral("KDT = KDT Choice");
+
+// Dates on paper read DD/MM/YYYY.
+QString printedDate(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void plain(PrintJob& job, double x, double y, const QString& text, float size, int alignment = 0) {
+    PrintTextAt(job, x, y, text, false, false, false, size, kFont, alignment);
+}
+
+void bold(PrintJob& job, double x, double y, const QString& text, float size, int alignment = 0) {
+    PrintTextAt(job, x, y, text, false, true, false, size, kFont, alignment);
+}
+
+} // namespace
+
+QString CategoryMark(bool set) {
+    return set ? QString(QChar(0x221A)) : QStringLiteral("-");
+}
+
+void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner,
+                          const QDate& date) {
+    const double W = job.width();
+    const double H = job.height();
+    plain(job, 15, H - 10, QStringLiteral("Blad/Page/Page : ") + QString::number(page), 8);
+    bold(job, 15, 15, QStringLiteral("ONTVANGSTBEWIJS INSCHRIJVING DUIVEN"), 12);
+    bold(job, 15, 22, QStringLiteral("RECEIPT PIGEON SUBSCRIPTION"), 12);
+    bold(job, 15, 29, QStringLiteral("RECU D'INSCRIPTION DES PIGEONS"), 12);
+
+    job.rectangle(15, 47, W - 10, 70);
+    bold(job, W - 12, 49, printedDate(date), 11, AlignRightAt);
+    bold(job, 17, 49, owner.name + QLatin1Char(' '), 11);
+    plain(job, 17, 54, owner.address, 11);
+    plain(job, 17, 59, owner.postcode + QLatin1Char(' ') + owner.town, 11);
+    plain(job, 17, 64, owner.country, 11);
+
+    plain(job, 15, 72, QStringLiteral("Badge Number"), 10);
+    plain(job, 50, 72, QStringLiteral("Sex"), 10);
+    plain(job, 80, 72, QStringLiteral("Color"), 10);
+    plain(job, 120, 72, QStringLiteral("Birth"), 10);
+    for (const CategoryColumn& column : kCategoryColumns)
+        plain(job, column.x, 72, QString::fromLatin1(column.heading), 10, AlignCentredAt);
+    job.line(15, 77, W - 10, 77);
+
+    job.rectangle(15, H - 15, W - 10, H - 11);
+    plain(job, W / 2, H - 14.5, kLegend, 8, AlignCentredAt);
+}
+
+void PrintPigeonListLine(PrintJob& job, double y, const PigeonListLine& line) {
+    plain(job, 15, y, line.band, 9);
+    plain(job, 50, y, line.sex, 9);
+    plain(job, 80, y, line.colour, 9);
+    plain(job, 120, y, line.birth, 9);
+    for (const CategoryColumn& column : kCategoryColumns)
+        PrintTextAt(job, column.x, y, CategoryMark(line.categories & column.bit), false, true,
+                    false, 11, kMarkFont, AlignCentredAt);
+}
+
+void PrintPigeonList(PrintJob& job, const PigeonListOwner& owner,
+                     const QList<PigeonListLine>& lines, const QDate& date) {
+    PageLines pageLines(job, kFirstLineY, kLineStep, job.height() - kLinesEndAboveBottom,
+                        [&](int page) { PrintPigeonListFrame(job, page, owner, date); });
+    pageLines.begin();
+    for (const PigeonListLine& line : lines)
+        PrintPigeonListLine(job, pageLines.next(), line);
+}
+
+} // namespace kdt

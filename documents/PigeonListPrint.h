@@ -1,0 +1,66 @@
+#pragma once
+
+#include "documents/PrintJob.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace kdt {
+
+// The printed page of a client's pigeons, shared by the subscription receipt and the current
+// pigeons list: every page carries the same frame (page number, the headings in three languages,
+// the client box with the date and the owner, column headings, rule, legend), and the pigeons
+// follow one line each from y = 79, 4.5 mm apart, a new page beginning when the next line would
+// lie below H - 20. Positions in millimetres from the printable area's top left; W and H are its
+// width and height.
+
+// The owner printed in the client box.
+struct PigeonListOwner {
+    QString name;
+    QString address;
+    QString postcode;
+    QString town;
+    QString country;
+};
+
+// One pigeon line. `band` is the first column (the receipt's badge and name, the list's composed
+// ring number); `birth` is printed as it is (empty leaves the column empty); `categories` is the
+// race category bit set (1 Speed, 2 Small Fond, 4 Fond, 8 Large Fond, 128 KDT Choice).
+struct PigeonListLine {
+    QString band;
+    QString sex;
+    QString colour;
+    QString birth;
+    qint32 categories = 0;
+};
+
+// The race categories in the order of their columns, with the x of each column's centre.
+struct CategoryColumn {
+    qint32 bit;
+    double x;
+    const char* heading;
+};
+inline constexpr CategoryColumn kCategoryColumns[] = {
+    {1, 152, "SP"}, {2, 160, "SF"}, {4, 168, "F"}, {8, 176, "LF"}, {128, 184, "KDT"}};
+
+inline constexpr double kFirstLineY = 79;
+inline constexpr double kLineStep = 4.5;
+// A new page begins when the next line would lie more than this far below the top, less H.
+inline constexpr double kLinesEndAboveBottom = 20;
+
+// The tick of a category the pigeon takes part in (the radical sign), "-" for one it does not,
+// and the font that has the tick.
+QString CategoryMark(bool set);
+inline const QString kMarkFont = QStringLiteral("DejaVu Sans");
+
+// The frame of one page.
+void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner, const QDate& date);
+// One pigeon line with its top at y.
+void PrintPigeonListLine(PrintJob& job, double y, const PigeonListLine& line);
+// All pages of one copy, on a job whose current page is fresh: page 1 with its frame even when
+// there are no pigeons.
+void PrintPigeonList(PrintJob& job, const PigeonListOwner& owner,
+                     const QList<PigeonListLine>& lines, const QDate& date);
+
+} // namespace kdt

@@ -1,0 +1,33 @@
+#include "documents/Receipt.h"
+
+namespace kdt {
+
+PigeonListOwner ReceiptOwner(const SubscriptionSlot& subscription) {
+    return {subscription.naam, subscription.adres, subscription.postcode, subscription.gemeente,
+            subscription.land};
+}
+
+void PrintReceiptCopy(PrintJob& job, const SubscriptionSlot& subscription,
+                      const QList<ReceiptLine>& pigeons, const QDate& date) {
+    QList<PigeonListLine> lines;
+    lines.reserve(pigeons.size());
+    for (const ReceiptLine& pigeon : pigeons)
+        lines.append({pigeon.badge + QLatin1Char(' ') + pigeon.name, pigeon.sexName,
+                      pigeon.colourName, pigeon.birth, pigeon.categories});
+    PrintPigeonList(job, ReceiptOwner(subscription), lines, date);
+}
+
+PrintRequest ReceiptRequest(int copies, const SubscriptionSlot& subscription,
+                            const QList<ReceiptLine>& pigeons, const QDate& date) {
+    PrintRequest request;
+    request.title = QStringLiteral("Receipt ") + subscription.naam.trimmed();
+    request.pdfName = QStringLiteral("Receipt %1 %2.pdf")
+                          .arg(subscription.naam.simplified(), date.toString(Qt::ISODate));
+    request.copies = copies;
+    request.printCopy = [subscription, pigeons, date](PrintJob& job) {
+        PrintReceiptCopy(job, subscription, pigeons, date);
+    };
+    return request;
+}
+
+} // namespace kdt

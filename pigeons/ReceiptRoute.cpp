@@ -1,0 +1,11 @@
+#include "pigeons/ReceiptRoute.h"
+
+namespace kdt {
+
+bool PrintReceipt(int copies, const SubscriptionSlot& subscription,
+                  const QList<ReceiptLine>& pigeons, PrintRoute route, QWidget* parent,
+                  const QDate& date) {
+    return PrintDocument(ReceiptRequest(copies, subscription, pigeons, date), route, parent);
+}
+
+} // namespace kdt
