@@ -179,9 +179,8 @@ void frmsubscribing::ResetRingGrid() {
     FlexRings->setColumnCount(RingGrid::kColumns);
     FlexRings->setRowCount(0);
     showGrid();
-    FlexRings->setHorizontalHeaderLabels({QStringLiteral("Fed."), QStringLiteral("Year"),
-                                          QStringLiteral("Bandnumber"),
-                                          QStringLiteral("Full Bandnumber")});
+    FlexRings->setHorizontalHeaderLabels(
+        {tr("Fed."), tr("Year"), tr("Bandnumber"), tr("Full Bandnumber")});
     const int widths[4] = {1000, 1000, 2890, 3000};
     for (int col = 0; col < RingGrid::kColumns; ++col)
         FlexRings->setColumnWidth(col, px(widths[col]));
@@ -270,11 +269,10 @@ void frmsubscribing::CheckDuplicateRing(int row) {
     // One message per other row that holds the same band number.
     const qsizetype twins = grid_.rowsWithSameFullNumber(row).size();
     for (qsizetype twin = 0; twin < twins; ++twin)
-        ShowMessage(QStringLiteral("Pigeon %1 already entered").arg(full), MsgExclamation,
-                    SubscribingTitle());
+        ShowMessage(tr("Pigeon %1 already entered").arg(full), MsgExclamation, SubscribingTitle());
     try {
         if (store_.ringInDatabase(fancierId_, full))
-            ShowMessage(QStringLiteral("Pigeon %1 already in database").arg(full), MsgExclamation,
+            ShowMessage(tr("Pigeon %1 already in database").arg(full), MsgExclamation,
                         SubscribingTitle());
     } catch (const DbError& error) {
         ShowMessage(error.message(), MsgCritical, SubscribingTitle());
@@ -317,8 +315,9 @@ void frmsubscribing::saveClicked() {
     }
     QString failure;
     if (!PrintRingList(&failure)) {
-        ShowMessage(failure + QStringLiteral(" The band numbers are stored; \"Save Ringnumbers\" "
-                                             "prints the list again."),
+        ShowMessage(failure + QLatin1Char(' ') +
+                        tr("The band numbers are stored; \"Save Ringnumbers\" prints the list "
+                           "again."),
                     MsgExclamation, SubscribingTitle());
         FlexRings->setFocus();
         return;
@@ -420,13 +419,13 @@ bool frmsubscribing::PrintRingList(QString* failure) {
         PrintRingListCopy(job, heading, numbers, printedAt);
     };
     bool printed = false;
-    QString reason = QStringLiteral("The list was not printed.");
+    QString reason = tr("The list was not printed.");
     if (listPrinter_) {
         printed = listPrinter_(request);
     } else {
         const PrintRoute route = PrintRouteSetting();
         if (route == PrintRoute::Printer && !SelectDefaultPrinter())
-            reason = QStringLiteral("There is no default printer: the list was not printed.");
+            reason = tr("There is no default printer: the list was not printed.");
         else
             printed = PrintDocument(request, route, this);
     }
@@ -531,8 +530,8 @@ void frmsubscribing::SaveRingCombination() {
     try {
         if (store_.saveRingCombination(CurrentPigeonId, kleur, sex, ScanVar[3]->text()) ==
             BandStore::SaveResult::CodeTaken)
-            ShowMessage(QStringLiteral("Another pigeon carries the transponder code %1 by now: "
-                                       "nothing was saved.")
+            ShowMessage(tr("Another pigeon carries the transponder code %1 by now: "
+                           "nothing was saved.")
                             .arg(ScanVar[3]->text().trimmed()),
                         MsgExclamation, SubscribingTitle());
     } catch (const DbError& error) {
