@@ -136,6 +136,10 @@ bool openNewTarget(const QString& text, Database& database) {
     return true;
 }
 
+QString seconds(const QElapsedTimer& timer) {
+    return QString::number(timer.elapsed() / 1000.0);
+}
+
 QString targetHelp() {
     return KdtDb::tr("file path or postgresql://user@host:port/dbname");
 }
@@ -203,10 +207,6 @@ int createCommand(const QString& command, const QStringList& arguments) {
     out() << KdtDb::tr("Created %1 in %2 s.").arg(database.target().describe(), seconds(timer))
           << "\n";
     return 0;
-}
-
-QString seconds(const QElapsedTimer& timer) {
-    return QString::number(timer.elapsed() / 1000.0);
 }
 
 // The TARGET of a database that exists: a SQLite file must be there.
