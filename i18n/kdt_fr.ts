@@ -2,22 +2,461 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Backup</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Erreur de base de données inconnue</translation>
+    </message>
+    <message>
+        <source>empty where a value is required</source>
+        <translation>vide là où une valeur est requise</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>données binaires</translation>
+    </message>
+    <message>
+        <source>not a yes/no flag (0 or 1)</source>
+        <translation>pas une valeur oui/non (0 ou 1)</translation>
+    </message>
+    <message>
+        <source>a number with a fraction where a whole number belongs</source>
+        <translation>un nombre à décimales là où un nombre entier est attendu</translation>
+    </message>
+    <message>
+        <source>text where a number belongs</source>
+        <translation>du texte là où un nombre est attendu</translation>
+    </message>
+    <message>
+        <source>%1, outside the range of the column (%2 to %3)</source>
+        <translation>%1, hors des limites de la colonne (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>an infinite number</source>
+        <translation>un nombre infini</translation>
+    </message>
+    <message>
+        <source>a number outside the range of a single-precision number</source>
+        <translation>un nombre hors des limites de la simple précision</translation>
+    </message>
+    <message>
+        <source>text holding a NUL character</source>
+        <translation>du texte contenant un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1 characters where at most %2 fit</source>
+        <translation>%1 caractères là où %2 au plus tiennent</translation>
+    </message>
+    <message>
+        <source>not a date (year-month-day)</source>
+        <translation>pas une date (année-mois-jour)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete; nothing was changed.</source>
+        <translation>%1 est endommagé ou incomplet ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a backup of the registration desk (one that kdt-db backup wrote); nothing was changed.</source>
+        <translation>%1 n&apos;est pas une sauvegarde du guichet d&apos;inscription (écrite par kdt-db backup) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); restore it with that release. Nothing was changed.</source>
+        <translation>%1 a la version de structure %2, plus récente que celle connue de cette version (%3) ; restaurez-la avec cette version-là. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>it exists already</source>
+        <translation>il existe déjà</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database.</source>
+        <translation>%1 n&apos;est pas une base de données du guichet d&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3).</source>
+        <translation>%1 a la version de structure %2, plus récente que celle connue de cette version (%3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the disk: %2</source>
+        <translation>%1 ne peut pas être écrit sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; nothing was changed.</source>
+        <translation>%1 n&apos;existe pas ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; nothing was changed.</source>
+        <translation>%1 ne peut pas être lu ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tables of layout version %2 (%3); nothing was changed.</source>
+        <translation>%1 ne contient pas les tables de la version de structure %2 (%3) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that does not fit the layout: %2; nothing was changed.</source>
+        <translation>%1 contient une valeur qui ne correspond pas à la structure : %2 ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 existe déjà ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Another restore to %1 is running; nothing was changed.</source>
+        <translation>Une autre restauration vers %1 est en cours ; rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>BasketFile</name>
+    <message>
+        <source>The basket folder %1 does not exist.</source>
+        <translation>Le dossier d&apos;enlogement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 does not exist.</source>
+        <translation>Le fichier d&apos;enlogement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 cannot be read: %2</source>
+        <translation>Le fichier d&apos;enlogement %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The basket file %1 is damaged: it is too short to hold its count.</source>
+        <translation>Le fichier d&apos;enlogement %1 est endommagé : il est trop court pour contenir son nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Erreur de base de données inconnue</translation>
+    </message>
+    <message>
+        <source>No database is set.</source>
+        <translation>Aucune base de données n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>The database address &quot;%1&quot; is not of the form postgresql://user@host:port/dbname.</source>
+        <translation>L&apos;adresse de base de données « %1 » n&apos;a pas la forme postgresql://utilisateur@hôte:port/base.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password; put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>L&apos;adresse de base de données ne doit pas contenir de mot de passe ; placez-le dans ~/.pgpass ou PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>The database engine cannot guard the links between records (foreign keys are not switched on).</source>
+        <translation>Le moteur de base de données ne peut pas protéger les liens entre les enregistrements (les clés étrangères ne sont pas activées).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This is not a database of the registration desk (an old or foreign file).</source>
+        <translation>Ce n&apos;est pas une base de données du guichet d&apos;inscription (un fichier ancien ou étranger).</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1 and this release needs version %2. Upgrade it first with: kdt-db upgrade %3</source>
+        <translation>La base de données a la version de structure %1 et cette version du programme demande la version %2. Mettez-la d’abord à jour avec : kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1, newer than this release knows (version %2): use the programs of the release that ran kdt-db upgrade on it.</source>
+        <translation>La base de données a la version de structure %1, plus récente que celle connue de cette version (version %2) : utilisez les programmes de la version qui y a exécuté kdt-db upgrade.</translation>
+    </message>
+    <message>
+        <source>The database lies on a network file system, where it needs its rollback journal, but it is in write-ahead mode and another program holds it open. Close the programs on it and start again.</source>
+        <translation>La base de données se trouve sur un système de fichiers réseau, où elle a besoin de son journal d&apos;annulation, mais elle est en mode write-ahead et un autre programme la tient ouverte. Fermez les programmes qui l&apos;utilisent et recommencez.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>La base de données est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The change was undone because a part of it failed.</source>
+        <translation>La modification a été annulée parce qu&apos;une partie a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des pigeons au constateur One-Loft</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>KdtDb</name>
+    <message>
+        <source>Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
+  config FOLDER        writes KDT.CNF into FOLDER
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>Usage : kdt-db COMMAND [options]
+        kdt-db [-h | --help | -v | --version]
+
+Commandes :
+  create TARGET        la base de données livrée, vide
+  demo TARGET          la base de données livrée avec des données de démonstration pour essayer chaque écran
+  bench TARGET         la base de données livrée avec beaucoup de données pour les mesures
+  upgrade TARGET       met une base existante à la structure demandée par cette version
+  backup TARGET FILE   copie chaque ligne de la base dans FILE, pendant que les programmes travaillent
+  restore FILE TARGET  crée une nouvelle base en TARGET à partir d&apos;une sauvegarde FILE
+  config FOLDER        écrit KDT.CNF dans FOLDER
+
+TARGET est un chemin de fichier (SQLite) ou postgresql://utilisateur@hôte:port/base (PostgreSQL : la
+base doit exister, et être vide pour create, demo, bench et restore ; le mot de passe vient de
+~/.pgpass ou de PGPASSWORD).
+Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
+</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 existe déjà ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist; nothing was changed.</source>
+        <translation>le dossier de %1 n&apos;existe pas ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>%1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a registration desk database already; nothing was changed.</source>
+        <translation>%1 contient déjà une base de données du guichet d&apos;inscription ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not empty and not one of ours; nothing was changed.</source>
+        <translation>%1 n&apos;est pas vide et n&apos;est pas à nous ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>file path or postgresql://user@host:port/dbname</source>
+        <translation>chemin de fichier ou postgresql://utilisateur@hôte:port/base</translation>
+    </message>
+    <message>
+        <source>Creates the delivered empty database at TARGET.</source>
+        <translation>Crée la base de données livrée, vide, en TARGET.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with demo data.</source>
+        <translation>Crée la base de données livrée en TARGET avec des données de démonstration.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with large benchmark data.</source>
+        <translation>Crée la base de données livrée en TARGET avec beaucoup de données de mesure.</translation>
+    </message>
+    <message>
+        <source>number of %1 (default %2)</source>
+        <translation>nombre de %1 (par défaut %2)</translation>
+    </message>
+    <message>
+        <source>give one TARGET (see --help).</source>
+        <translation>donnez une TARGET (voir --help).</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number.</source>
+        <translation>--%1 attend un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Created %1 in %2 s.</source>
+        <translation>%1 créée en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Brings the database at TARGET to the layout this release needs, in one transaction. When rows stand in the way (two clients with one client number), each is listed and nothing is changed.</source>
+        <translation>Met la base de données en TARGET à la structure demandée par cette version, en une transaction. Si des lignes font obstacle (deux clients avec un même numéro de client), chacune est listée et rien n&apos;est modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database; nothing was changed.</source>
+        <translation>%1 n&apos;est pas une base de données du guichet d&apos;inscription ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); nothing was changed.</source>
+        <translation>%1 a la version de structure %2, plus récente que celle connue de cette version (%3) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2 already; nothing to do.</source>
+        <translation>%1 a déjà la version de structure %2 ; rien à faire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go from layout version %2 to %3 while these rows are in the way (nothing was changed):</source>
+        <translation>%1 ne peut pas passer de la version de structure %2 à %3 tant que ces lignes font obstacle (rien n&apos;a été modifié) :</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Upgraded %1 from layout version %2 to %3.</source>
+        <translation>%1 mise à jour de la version de structure %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Writes KDT.CNF into FOLDER (an existing file is replaced).</source>
+        <translation>Écrit KDT.CNF dans FOLDER (un fichier existant est remplacé).</translation>
+    </message>
+    <message>
+        <source>the folder the &quot;Root&quot; setting names</source>
+        <translation>le dossier que nomme le paramètre « Root »</translation>
+    </message>
+    <message>
+        <source>price of one entry including VAT</source>
+        <translation>prix d&apos;une mise TVA comprise</translation>
+    </message>
+    <message>
+        <source>IDBtw of the VAT rate proposed for a subscription (0: none)</source>
+        <translation>IDBtw du taux de TVA proposé pour un abonnement (0 : aucun)</translation>
+    </message>
+    <message>
+        <source>the centre&apos;s %1</source>
+        <translation>%1 du centre</translation>
+    </message>
+    <message>
+        <source>give one FOLDER (see --help).</source>
+        <translation>donnez un FOLDER (voir --help).</translation>
+    </message>
+    <message>
+        <source>--price takes a number and --vat-id a whole number.</source>
+        <translation>--price attend un nombre et --vat-id un nombre entier.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 écrit.</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>Copies every row of every table of the database at TARGET into FILE, a SQLite file that records the layout version, where and when it was taken and a checksum of its rows (table BackupInfo). The rows are read in one snapshot, so a backup taken while the programs work holds each of their saves whole or not at all. FILE is written beside itself (FILE.part) and replaces an existing FILE only once complete: a failed backup leaves an older FILE as it was. An existing FILE is replaced only when it is a backup itself, never a database or any other file.</source>
+        <translation>Copie chaque ligne de chaque table de la base de données en TARGET dans FILE, un fichier SQLite qui enregistre la version de structure, où et quand la copie a été prise et une somme de contrôle de ses lignes (table BackupInfo). Les lignes sont lues en un seul instantané : une sauvegarde prise pendant que les programmes travaillent contient chacun de leurs enregistrements en entier ou pas du tout. FILE est écrit à côté de lui-même (FILE.part) et ne remplace un FILE existant qu&apos;une fois complet : une sauvegarde échouée laisse un FILE plus ancien tel qu&apos;il était. Un FILE existant n&apos;est remplacé que s&apos;il est lui-même une sauvegarde, jamais une base de données ou un autre fichier.</translation>
+    </message>
+    <message>
+        <source>the backup file to write (an older backup is replaced)</source>
+        <translation>le fichier de sauvegarde à écrire (une sauvegarde plus ancienne est remplacée)</translation>
+    </message>
+    <message>
+        <source>give TARGET and FILE (see --help).</source>
+        <translation>donnez TARGET et FILE (voir --help).</translation>
+    </message>
+    <message>
+        <source>%1 is a backup, not a database: make a database of it with kdt-db restore %1 TARGET. Nothing was changed.</source>
+        <translation>%1 est une sauvegarde, pas une base de données : faites-en une base avec kdt-db restore %1 TARGET. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a folder.</source>
+        <translation>%1 ne peut pas être écrit : c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 ne peut pas être écrit : son dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a backup, so it is not replaced (a backup replaces only an older backup). Nothing was changed.</source>
+        <translation>%1 existe et n&apos;est pas une sauvegarde, il n&apos;est donc pas remplacé (une sauvegarde ne remplace qu&apos;une sauvegarde plus ancienne). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No backup was written; the older %1 is as it was.</source>
+        <translation>Aucune sauvegarde n&apos;a été écrite ; l&apos;ancien %1 est tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Aucune sauvegarde n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>Backed up %1 (layout version %2, %3) to %4: %5 rows in %6 s.</source>
+        <translation>Sauvegarde de %1 (version de structure %2, %3) vers %4 : %5 lignes en %6 s.</translation>
+    </message>
+    <message>
+        <source>the database holds a value that a restore refuses (%1): correct it and back up again.</source>
+        <translation>la base de données contient une valeur que la restauration refuse (%1) : corrigez-la et sauvegardez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either engine to either engine: the tables of the backup&apos;s layout version and every row, in one transaction. Before anything is written the backup is checked whole (its size, SQLite&apos;s integrity check, the checksum of its rows), its tables against the layout of its version, and every value against its column; a backup that fails is refused. TARGET must be new (a file that does not exist, or an empty PostgreSQL database); on a failure nothing is left of it. A backup of an older layout is restored as it is and then needs kdt-db upgrade TARGET.</source>
+        <translation>Crée une nouvelle base de données en TARGET à partir d&apos;une sauvegarde FILE écrite par kdt-db backup, de n&apos;importe quel moteur vers n&apos;importe quel moteur : les tables de la version de structure de la sauvegarde et chaque ligne, en une transaction. Avant toute écriture, la sauvegarde est vérifiée en entier (sa taille, le contrôle d&apos;intégrité de SQLite, la somme de contrôle de ses lignes), ses tables par rapport à la structure de sa version et chaque valeur par rapport à sa colonne ; une sauvegarde qui échoue est refusée. TARGET doit être nouvelle (un fichier qui n&apos;existe pas, ou une base PostgreSQL vide) ; en cas d&apos;échec il n&apos;en reste rien. Une sauvegarde d&apos;une structure plus ancienne est restaurée telle quelle et demande ensuite kdt-db upgrade TARGET.</translation>
+    </message>
+    <message>
+        <source>a backup file</source>
+        <translation>un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>give FILE and TARGET (see --help).</source>
+        <translation>donnez FILE et TARGET (voir --help).</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2 (taken of %3 at %4): %5 rows in %6 s.</source>
+        <translation>%1 restaurée depuis %2 (prise de %3 le %4) : %5 lignes en %6 s.</translation>
+    </message>
+    <message>
+        <source>The backup was written by an earlier release and carries no checksum of its rows: the engine&apos;s integrity check and the layout vouch for it.</source>
+        <translation>La sauvegarde a été écrite par une version antérieure et ne porte pas de somme de contrôle de ses lignes : le contrôle d&apos;intégrité du moteur et la structure s&apos;en portent garants.</translation>
+    </message>
+    <message>
+        <source>The backup has layout version %1; this release needs %2. Next: kdt-db upgrade %3</source>
+        <translation>La sauvegarde a la version de structure %1 ; cette version demande %2. Ensuite : kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>commande inconnue « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -37,6 +476,24 @@
     <message>
         <source>Print [F10]</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordIdentity</name>
+    <message>
+        <source>Invalid field name %1</source>
+        <translation>Nom de champ invalide %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>The delivered script %1 is missing.</source>
+        <translation>Le script livré %1 manque.</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3&quot; is held by more than one row: %4</source>
+        <translation>%1 : %2 « %3 » figure dans plus d&apos;une ligne : %4</translation>
     </message>
 </context>
 <context>
@@ -1699,30 +2156,22 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmELBadgeIn</name>
     <message>
-        <source>QDialog#frmELBadgeIn { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLineEdit#txtBadge { background-color: rgb(255, 128, 128); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation type="unfinished">Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le pigeon ou le transpondeur dans l&apos;antenne d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
+        <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2513,12 +2962,8 @@
 <context>
     <name>frmQuick</name>
     <message>
-        <source>QDialog#frmQuick { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter the rightmost part of the badge number to find in the database </source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la fin du numéro de bague pour trouver le pigeon dans la base de données </translation>
     </message>
 </context>
 <context>
@@ -2670,123 +3115,204 @@
     <name>frmsubscribing</name>
     <message>
         <source>Subscribing pigeons</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription des pigeons</translation>
     </message>
     <message>
         <source>Enter Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les bagues</translation>
     </message>
     <message>
         <source>Scan El. Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les bagues élec.</translation>
     </message>
     <message>
         <source>Find Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un amateur</translation>
     </message>
     <message>
         <source>Exit Ringnumber Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la saisie</translation>
     </message>
     <message>
         <source>Find Pigeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un pigeon</translation>
     </message>
     <message>
         <source>Exit El. Ring Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la lecture</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 192);</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Entering Fed. Bandnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie des bagues fédérales</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 0, 0);</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : </translation>
     </message>
     <message>
         <source>Adress : </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse : </translation>
     </message>
     <message>
         <source>Zip : </source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal : </translation>
     </message>
     <message>
         <source>City : </source>
-        <translation type="unfinished"></translation>
+        <translation>Localité : </translation>
     </message>
     <message>
         <source>Country : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pays : </translation>
     </message>
     <message>
         <source>Save Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les bagues</translation>
     </message>
     <message>
         <source>Clear Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les bagues</translation>
     </message>
     <message>
         <source>Find Next Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur suivant</translation>
     </message>
     <message>
         <source>Linking El. Ring to Fed. bandnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier la bague élec. à la bague fédérale</translation>
     </message>
     <message>
         <source>Fancier  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur : </translation>
     </message>
     <message>
         <source>Country  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pays : </translation>
     </message>
     <message>
         <source>Fed. Band : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bague féd. : </translation>
     </message>
     <message>
         <source>El. ring : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bague élec. : </translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : </translation>
     </message>
     <message>
         <source>Sexe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : </translation>
     </message>
     <message>
         <source>Scan El. Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la bague élec.</translation>
     </message>
     <message>
         <source>Save Ringcombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le couplage</translation>
     </message>
     <message>
         <source>Find Next Fed. Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bague fédérale suivante</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::FrmUpload</name>
+    <message>
+        <source>Something is wrong with the settings</source>
+        <translation>Les paramètres ne sont pas corrects</translation>
+    </message>
+    <message>
+        <source>No communication #1</source>
+        <translation>Pas de communication #1</translation>
+    </message>
+    <message>
+        <source>No communication #2</source>
+        <translation>Pas de communication #2</translation>
+    </message>
+    <message>
+        <source>The basket file holds %1 pigeons, not %2: the upload stopped before pigeon %3.</source>
+        <translation>Le fichier d&apos;enlogement contient %1 pigeons, et non %2 : l&apos;envoi s&apos;est arrêté avant le pigeon %3.</translation>
+    </message>
+    <message>
+        <source>No communication #3</source>
+        <translation>Pas de communication #3</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::SerialPort</name>
+    <message>
+        <source>port number %1 is not 1 to %2</source>
+        <translation>le numéro de port %1 n&apos;est pas entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>the line settings &quot;%1&quot; cannot be used</source>
+        <translation>les paramètres de ligne « %1 » ne sont pas utilisables</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the port did not open</source>
+        <translation>le port ne s&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>the port is not open</source>
+        <translation>le port n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmsubscribing</name>
+    <message>
+        <source>Fed.</source>
+        <translation>Féd.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Bandnumber</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Full Bandnumber</source>
+        <translation>Bague complète</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already entered</source>
+        <translation>Pigeon %1 déjà saisi</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already in database</source>
+        <translation>Pigeon %1 déjà dans la base de données</translation>
+    </message>
+    <message>
+        <source>The band numbers are stored; &quot;Save Ringnumbers&quot; prints the list again.</source>
+        <translation>Les numéros de bague sont enregistrés ; « Enregistrer les bagues » imprime à nouveau la liste.</translation>
+    </message>
+    <message>
+        <source>The list was not printed.</source>
+        <translation>La liste n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>There is no default printer: the list was not printed.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut : la liste n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
+        <translation>Un autre pigeon porte entre-temps le code de transpondeur %1 : rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 </TS>

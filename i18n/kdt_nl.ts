@@ -2,22 +2,461 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>Backup</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Onbekende databankfout</translation>
+    </message>
+    <message>
+        <source>empty where a value is required</source>
+        <translation>leeg waar een waarde vereist is</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>binaire gegevens</translation>
+    </message>
+    <message>
+        <source>not a yes/no flag (0 or 1)</source>
+        <translation>geen ja/nee-waarde (0 of 1)</translation>
+    </message>
+    <message>
+        <source>a number with a fraction where a whole number belongs</source>
+        <translation>een getal met decimalen waar een geheel getal hoort</translation>
+    </message>
+    <message>
+        <source>text where a number belongs</source>
+        <translation>tekst waar een getal hoort</translation>
+    </message>
+    <message>
+        <source>%1, outside the range of the column (%2 to %3)</source>
+        <translation>%1, buiten het bereik van de kolom (%2 tot %3)</translation>
+    </message>
+    <message>
+        <source>an infinite number</source>
+        <translation>een oneindig getal</translation>
+    </message>
+    <message>
+        <source>a number outside the range of a single-precision number</source>
+        <translation>een getal buiten het bereik van een getal met enkele precisie</translation>
+    </message>
+    <message>
+        <source>text holding a NUL character</source>
+        <translation>tekst met een NUL-teken</translation>
+    </message>
+    <message>
+        <source>%1 characters where at most %2 fit</source>
+        <translation>%1 tekens waar er ten hoogste %2 passen</translation>
+    </message>
+    <message>
+        <source>not a date (year-month-day)</source>
+        <translation>geen datum (jaar-maand-dag)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete; nothing was changed.</source>
+        <translation>%1 is beschadigd of onvolledig; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a backup of the registration desk (one that kdt-db backup wrote); nothing was changed.</source>
+        <translation>%1 is geen reservekopie van de inschrijvingsbalie (een die kdt-db backup schreef); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); restore it with that release. Nothing was changed.</source>
+        <translation>%1 heeft indelingsversie %2, nieuwer dan deze uitgave kent (%3); zet ze terug met die uitgave. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet geopend worden: %2</translation>
+    </message>
+    <message>
+        <source>it exists already</source>
+        <translation>het bestaat al</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database.</source>
+        <translation>%1 is geen databank van de inschrijvingsbalie.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3).</source>
+        <translation>%1 heeft indelingsversie %2, nieuwer dan deze uitgave kent (%3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the disk: %2</source>
+        <translation>%1 kan niet naar de schijf geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; nothing was changed.</source>
+        <translation>%1 bestaat niet; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; nothing was changed.</source>
+        <translation>%1 kan niet gelezen worden; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tables of layout version %2 (%3); nothing was changed.</source>
+        <translation>%1 bevat niet de tabellen van indelingsversie %2 (%3); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that does not fit the layout: %2; nothing was changed.</source>
+        <translation>%1 bevat een waarde die niet in de indeling past: %2; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 bestaat al; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Another restore to %1 is running; nothing was changed.</source>
+        <translation>Er loopt al een andere terugzetting naar %1; er werd niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>BasketFile</name>
+    <message>
+        <source>The basket folder %1 does not exist.</source>
+        <translation>De inkorvingsmap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 does not exist.</source>
+        <translation>Het inkorvingsbestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 cannot be read: %2</source>
+        <translation>Het inkorvingsbestand %1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>The basket file %1 is damaged: it is too short to hold its count.</source>
+        <translation>Het inkorvingsbestand %1 is beschadigd: het is te kort om zijn aantal te bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Onbekende databankfout</translation>
+    </message>
+    <message>
+        <source>No database is set.</source>
+        <translation>Er is geen databank ingesteld.</translation>
+    </message>
+    <message>
+        <source>The database address &quot;%1&quot; is not of the form postgresql://user@host:port/dbname.</source>
+        <translation>Het databankadres &quot;%1&quot; heeft niet de vorm postgresql://gebruiker@host:poort/databank.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password; put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>Het databankadres mag geen wachtwoord bevatten; zet het in ~/.pgpass of PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>The database engine cannot guard the links between records (foreign keys are not switched on).</source>
+        <translation>De databankmotor kan de verbanden tussen records niet bewaken (vreemde sleutels staan niet aan).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>This is not a database of the registration desk (an old or foreign file).</source>
+        <translation>Dit is geen databank van de inschrijvingsbalie (een oud of vreemd bestand).</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1 and this release needs version %2. Upgrade it first with: kdt-db upgrade %3</source>
+        <translation>De databank heeft indelingsversie %1 en deze uitgave heeft versie %2 nodig. Werk ze eerst bij met: kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1, newer than this release knows (version %2): use the programs of the release that ran kdt-db upgrade on it.</source>
+        <translation>De databank heeft indelingsversie %1, nieuwer dan deze uitgave kent (versie %2): gebruik de programma&apos;s van de uitgave die kdt-db upgrade erop uitvoerde.</translation>
+    </message>
+    <message>
+        <source>The database lies on a network file system, where it needs its rollback journal, but it is in write-ahead mode and another program holds it open. Close the programs on it and start again.</source>
+        <translation>De databank staat op een netwerkbestandssysteem, waar ze haar terugdraailogboek nodig heeft, maar ze staat in write-ahead-modus en een ander programma houdt ze open. Sluit de programma&apos;s die ze gebruiken en start opnieuw.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>De databank is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The change was undone because a part of it failed.</source>
+        <translation>De wijziging werd ongedaan gemaakt omdat een deel ervan mislukte.</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
-        <translation type="unfinished"></translation>
+        <translation>Duiven naar de klok sturen One-Loft</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>KdtDb</name>
+    <message>
+        <source>Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
+  config FOLDER        writes KDT.CNF into FOLDER
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>Gebruik: kdt-db COMMAND [opties]
+         kdt-db [-h | --help | -v | --version]
+
+Opdrachten:
+  create TARGET        de geleverde lege databank
+  demo TARGET          de geleverde databank met demogegevens om elk scherm te proberen
+  bench TARGET         de geleverde databank met veel gegevens voor metingen
+  upgrade TARGET       brengt een bestaande databank naar de indeling die deze uitgave nodig heeft
+  backup TARGET FILE   kopieert elke rij van de databank naar FILE, terwijl de programma&apos;s verder werken
+  restore FILE TARGET  maakt een nieuwe databank op TARGET uit een reservekopie FILE
+  config FOLDER        schrijft KDT.CNF in FOLDER
+
+TARGET is een bestandspad (SQLite) of postgresql://gebruiker@host:poort/databank (PostgreSQL: de
+databank moet bestaan, en leeg zijn voor create, demo, bench en restore; het wachtwoord komt uit
+~/.pgpass of PGPASSWORD).
+Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
+</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 bestaat al; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist; nothing was changed.</source>
+        <translation>de map van %1 bestaat niet; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>%1 is niet bereikbaar: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a registration desk database already; nothing was changed.</source>
+        <translation>%1 bevat al een databank van de inschrijvingsbalie; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not empty and not one of ours; nothing was changed.</source>
+        <translation>%1 is niet leeg en niet van ons; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>file path or postgresql://user@host:port/dbname</source>
+        <translation>bestandspad of postgresql://gebruiker@host:poort/databank</translation>
+    </message>
+    <message>
+        <source>Creates the delivered empty database at TARGET.</source>
+        <translation>Maakt de geleverde lege databank op TARGET.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with demo data.</source>
+        <translation>Maakt de geleverde databank op TARGET met demogegevens.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with large benchmark data.</source>
+        <translation>Maakt de geleverde databank op TARGET met veel meetgegevens.</translation>
+    </message>
+    <message>
+        <source>number of %1 (default %2)</source>
+        <translation>aantal %1 (standaard %2)</translation>
+    </message>
+    <message>
+        <source>give one TARGET (see --help).</source>
+        <translation>geef één TARGET (zie --help).</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number.</source>
+        <translation>--%1 verwacht een geheel getal.</translation>
+    </message>
+    <message>
+        <source>Created %1 in %2 s.</source>
+        <translation>%1 aangemaakt in %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Brings the database at TARGET to the layout this release needs, in one transaction. When rows stand in the way (two clients with one client number), each is listed and nothing is changed.</source>
+        <translation>Brengt de databank op TARGET naar de indeling die deze uitgave nodig heeft, in één transactie. Als rijen in de weg staan (twee klanten met één klantnummer), wordt elk ervan opgesomd en wordt niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database; nothing was changed.</source>
+        <translation>%1 is geen databank van de inschrijvingsbalie; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); nothing was changed.</source>
+        <translation>%1 heeft indelingsversie %2, nieuwer dan deze uitgave kent (%3); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2 already; nothing to do.</source>
+        <translation>%1 heeft al indelingsversie %2; niets te doen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go from layout version %2 to %3 while these rows are in the way (nothing was changed):</source>
+        <translation>%1 kan niet van indelingsversie %2 naar %3 gaan zolang deze rijen in de weg staan (er werd niets gewijzigd):</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Upgraded %1 from layout version %2 to %3.</source>
+        <translation>%1 bijgewerkt van indelingsversie %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>Writes KDT.CNF into FOLDER (an existing file is replaced).</source>
+        <translation>Schrijft KDT.CNF in FOLDER (een bestaand bestand wordt vervangen).</translation>
+    </message>
+    <message>
+        <source>the folder the &quot;Root&quot; setting names</source>
+        <translation>de map die de instelling &quot;Root&quot; noemt</translation>
+    </message>
+    <message>
+        <source>price of one entry including VAT</source>
+        <translation>prijs van één inzet inclusief btw</translation>
+    </message>
+    <message>
+        <source>IDBtw of the VAT rate proposed for a subscription (0: none)</source>
+        <translation>IDBtw van het btw-tarief dat voor een abonnement wordt voorgesteld (0: geen)</translation>
+    </message>
+    <message>
+        <source>the centre&apos;s %1</source>
+        <translation>%1 van het centrum</translation>
+    </message>
+    <message>
+        <source>give one FOLDER (see --help).</source>
+        <translation>geef één FOLDER (zie --help).</translation>
+    </message>
+    <message>
+        <source>--price takes a number and --vat-id a whole number.</source>
+        <translation>--price verwacht een getal en --vat-id een geheel getal.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 geschreven.</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>rijen</translation>
+    </message>
+    <message>
+        <source>Copies every row of every table of the database at TARGET into FILE, a SQLite file that records the layout version, where and when it was taken and a checksum of its rows (table BackupInfo). The rows are read in one snapshot, so a backup taken while the programs work holds each of their saves whole or not at all. FILE is written beside itself (FILE.part) and replaces an existing FILE only once complete: a failed backup leaves an older FILE as it was. An existing FILE is replaced only when it is a backup itself, never a database or any other file.</source>
+        <translation>Kopieert elke rij van elke tabel van de databank op TARGET naar FILE, een SQLite-bestand dat de indelingsversie vastlegt, waar en wanneer de kopie genomen werd en een controlesom van de rijen (tabel BackupInfo). De rijen worden in één momentopname gelezen, zodat een reservekopie die genomen wordt terwijl de programma&apos;s werken elke opslag ervan volledig bevat of helemaal niet. FILE wordt ernaast geschreven (FILE.part) en vervangt een bestaand FILE pas als het volledig is: een mislukte reservekopie laat een ouder FILE zoals het was. Een bestaand FILE wordt alleen vervangen als het zelf een reservekopie is, nooit een databank of een ander bestand.</translation>
+    </message>
+    <message>
+        <source>the backup file to write (an older backup is replaced)</source>
+        <translation>het te schrijven reservekopiebestand (een oudere reservekopie wordt vervangen)</translation>
+    </message>
+    <message>
+        <source>give TARGET and FILE (see --help).</source>
+        <translation>geef TARGET en FILE (zie --help).</translation>
+    </message>
+    <message>
+        <source>%1 is a backup, not a database: make a database of it with kdt-db restore %1 TARGET. Nothing was changed.</source>
+        <translation>%1 is een reservekopie, geen databank: maak er een databank van met kdt-db restore %1 TARGET. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a folder.</source>
+        <translation>%1 kan niet geschreven worden: het is een map.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 kan niet geschreven worden: de map ervan bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a backup, so it is not replaced (a backup replaces only an older backup). Nothing was changed.</source>
+        <translation>%1 bestaat en is geen reservekopie, dus wordt het niet vervangen (een reservekopie vervangt alleen een oudere reservekopie). Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>No backup was written; the older %1 is as it was.</source>
+        <translation>Er werd geen reservekopie geschreven; de oudere %1 is zoals hij was.</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Er werd geen reservekopie geschreven.</translation>
+    </message>
+    <message>
+        <source>Backed up %1 (layout version %2, %3) to %4: %5 rows in %6 s.</source>
+        <translation>Reservekopie van %1 (indelingsversie %2, %3) naar %4: %5 rijen in %6 s.</translation>
+    </message>
+    <message>
+        <source>the database holds a value that a restore refuses (%1): correct it and back up again.</source>
+        <translation>de databank bevat een waarde die een terugzetting weigert (%1): verbeter ze en maak opnieuw een reservekopie.</translation>
+    </message>
+    <message>
+        <source>Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either engine to either engine: the tables of the backup&apos;s layout version and every row, in one transaction. Before anything is written the backup is checked whole (its size, SQLite&apos;s integrity check, the checksum of its rows), its tables against the layout of its version, and every value against its column; a backup that fails is refused. TARGET must be new (a file that does not exist, or an empty PostgreSQL database); on a failure nothing is left of it. A backup of an older layout is restored as it is and then needs kdt-db upgrade TARGET.</source>
+        <translation>Maakt een nieuwe databank op TARGET uit een reservekopie FILE die kdt-db backup schreef, van elke motor naar elke motor: de tabellen van de indelingsversie van de reservekopie en elke rij, in één transactie. Voor er iets geschreven wordt, wordt de reservekopie volledig gecontroleerd (haar grootte, de integriteitscontrole van SQLite, de controlesom van haar rijen), haar tabellen tegen de indeling van haar versie en elke waarde tegen haar kolom; een reservekopie die faalt wordt geweigerd. TARGET moet nieuw zijn (een bestand dat niet bestaat, of een lege PostgreSQL-databank); bij een fout blijft er niets van over. Een reservekopie van een oudere indeling wordt teruggezet zoals ze is en heeft daarna kdt-db upgrade TARGET nodig.</translation>
+    </message>
+    <message>
+        <source>a backup file</source>
+        <translation>een reservekopiebestand</translation>
+    </message>
+    <message>
+        <source>give FILE and TARGET (see --help).</source>
+        <translation>geef FILE en TARGET (zie --help).</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Er werd niets teruggezet.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2 (taken of %3 at %4): %5 rows in %6 s.</source>
+        <translation>%1 teruggezet uit %2 (genomen van %3 op %4): %5 rijen in %6 s.</translation>
+    </message>
+    <message>
+        <source>The backup was written by an earlier release and carries no checksum of its rows: the engine&apos;s integrity check and the layout vouch for it.</source>
+        <translation>De reservekopie werd door een vroegere uitgave geschreven en heeft geen controlesom van haar rijen: de integriteitscontrole van de motor en de indeling staan ervoor in.</translation>
+    </message>
+    <message>
+        <source>The backup has layout version %1; this release needs %2. Next: kdt-db upgrade %3</source>
+        <translation>De reservekopie heeft indelingsversie %1; deze uitgave heeft %2 nodig. Vervolgens: kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>onbekende opdracht &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -37,6 +476,24 @@
     <message>
         <source>Print [F10]</source>
         <translation type="unfinished">Afdrukken [F5] {10]?}</translation>
+    </message>
+</context>
+<context>
+    <name>RecordIdentity</name>
+    <message>
+        <source>Invalid field name %1</source>
+        <translation>Ongeldige veldnaam %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>The delivered script %1 is missing.</source>
+        <translation>Het geleverde script %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3&quot; is held by more than one row: %4</source>
+        <translation>%1: %2 &quot;%3&quot; staat in meer dan één rij: %4</translation>
     </message>
 </context>
 <context>
@@ -1699,30 +2156,22 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuleren</translation>
     </message>
 </context>
 <context>
     <name>frmELBadgeIn</name>
     <message>
-        <source>QDialog#frmELBadgeIn { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLineEdit#txtBadge { background-color: rgb(255, 128, 128); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation type="unfinished">Plaats de duif of de transponder op de registratieantenne</translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats de duif of de transponder in de registratieantenne</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
+        <translation>Druk op [ESC] om te herbeginnen of te annuleren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2513,12 +2962,8 @@
 <context>
     <name>frmQuick</name>
     <message>
-        <source>QDialog#frmQuick { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter the rightmost part of the badge number to find in the database </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het laatste deel van het ringnummer om de duif in de databank te vinden </translation>
     </message>
 </context>
 <context>
@@ -2670,123 +3115,204 @@
     <name>frmsubscribing</name>
     <message>
         <source>Subscribing pigeons</source>
-        <translation type="unfinished"></translation>
+        <translation>Duiven inschrijven</translation>
     </message>
     <message>
         <source>Enter Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringnummers invoeren</translation>
     </message>
     <message>
         <source>Scan El. Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ringen lezen</translation>
     </message>
     <message>
         <source>Find Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Liefhebber zoeken</translation>
     </message>
     <message>
         <source>Exit Ringnumber Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringinvoer verlaten</translation>
     </message>
     <message>
         <source>Find Pigeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Duif zoeken</translation>
     </message>
     <message>
         <source>Exit El. Ring Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ringen verlaten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 192);</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Entering Fed. Bandnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer federatieringnummers</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 0, 0);</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam : </translation>
     </message>
     <message>
         <source>Adress : </source>
-        <translation type="unfinished"></translation>
+        <translation>Adres : </translation>
     </message>
     <message>
         <source>Zip : </source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode : </translation>
     </message>
     <message>
         <source>City : </source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeente : </translation>
     </message>
     <message>
         <source>Country : </source>
-        <translation type="unfinished"></translation>
+        <translation>Land : </translation>
     </message>
     <message>
         <source>Save Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringnummers opslaan</translation>
     </message>
     <message>
         <source>Clear Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringnummers wissen</translation>
     </message>
     <message>
         <source>Find Next Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende liefhebber</translation>
     </message>
     <message>
         <source>Linking El. Ring to Fed. bandnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ring koppelen aan federatiering</translation>
     </message>
     <message>
         <source>Fancier  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Liefhebber : </translation>
     </message>
     <message>
         <source>Country  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Land : </translation>
     </message>
     <message>
         <source>Fed. Band : </source>
-        <translation type="unfinished"></translation>
+        <translation>Fed. ring : </translation>
     </message>
     <message>
         <source>El. ring : </source>
-        <translation type="unfinished"></translation>
+        <translation>El. ring : </translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur : </translation>
     </message>
     <message>
         <source>Sexe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Geslacht : </translation>
     </message>
     <message>
         <source>Scan El. Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ring lezen</translation>
     </message>
     <message>
         <source>Save Ringcombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringcombinatie opslaan</translation>
     </message>
     <message>
         <source>Find Next Fed. Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende federatiering</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::FrmUpload</name>
+    <message>
+        <source>Something is wrong with the settings</source>
+        <translation>Er is iets mis met de instellingen</translation>
+    </message>
+    <message>
+        <source>No communication #1</source>
+        <translation>Geen verbinding #1</translation>
+    </message>
+    <message>
+        <source>No communication #2</source>
+        <translation>Geen verbinding #2</translation>
+    </message>
+    <message>
+        <source>The basket file holds %1 pigeons, not %2: the upload stopped before pigeon %3.</source>
+        <translation>Het inkorvingsbestand bevat %1 duiven, niet %2: het versturen stopte vóór duif %3.</translation>
+    </message>
+    <message>
+        <source>No communication #3</source>
+        <translation>Geen verbinding #3</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::SerialPort</name>
+    <message>
+        <source>port number %1 is not 1 to %2</source>
+        <translation>poortnummer %1 ligt niet tussen 1 en %2</translation>
+    </message>
+    <message>
+        <source>the line settings &quot;%1&quot; cannot be used</source>
+        <translation>de lijninstellingen &quot;%1&quot; zijn niet bruikbaar</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the port did not open</source>
+        <translation>de poort ging niet open</translation>
+    </message>
+    <message>
+        <source>the port is not open</source>
+        <translation>de poort is niet open</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmsubscribing</name>
+    <message>
+        <source>Fed.</source>
+        <translation>Fed.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Bandnumber</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Full Bandnumber</source>
+        <translation>Volledig ringnummer</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already entered</source>
+        <translation>Duif %1 is al ingevoerd</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already in database</source>
+        <translation>Duif %1 staat al in de databank</translation>
+    </message>
+    <message>
+        <source>The band numbers are stored; &quot;Save Ringnumbers&quot; prints the list again.</source>
+        <translation>De ringnummers zijn opgeslagen; &quot;Ringnummers opslaan&quot; drukt de lijst opnieuw af.</translation>
+    </message>
+    <message>
+        <source>The list was not printed.</source>
+        <translation>De lijst werd niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>There is no default printer: the list was not printed.</source>
+        <translation>Er is geen standaardprinter: de lijst werd niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
+        <translation>Een andere duif draagt intussen transpondercode %1: er werd niets opgeslagen.</translation>
     </message>
 </context>
 </TS>
