@@ -6,11 +6,12 @@
 #include "ui/AmountText.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
+#include "ui/GridHeaders.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +114,7 @@ void frmDuivenLijst::loadList() {
     const int widths[CurrentPigeonsModel::kShownColumns] = {50, 110, 40, 120, 110, 60, 90, 160};
     for (int column = 0; column < CurrentPigeonsModel::kShownColumns; ++column)
         grdDuif->setColumnWidth(column, widths[column]);
+    FitColumnsToHeaders(grdDuif);
     if (model_->rowCount() > 0)
         grdDuif->setCurrentIndex(model_->index(0, 0));
     showSelectedPigeon();

@@ -5,11 +5,12 @@
 #include "pigeons/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
+#include "ui/GridHeaders.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -50,6 +51,7 @@ frmHok::frmHok(Database& database, QWidget* parent)
     for (int column = HousingListModel::kShownColumns; column < model_->columnCount(); ++column)
         grdHok->setColumnHidden(column, true);
     grdHok->horizontalHeader()->setStretchLastSection(true);
+    FitColumnsToHeaders(grdHok);
     updateEnabling();
     grdHok->setFocus();
 }

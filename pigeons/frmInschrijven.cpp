@@ -7,12 +7,13 @@
 #include "pigeons/Receipt.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
+#include "ui/GridHeaders.h"
 #include "ui/Printing.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/frmKopie.h"
-#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +114,7 @@ void frmInschrijven::setUpGrid() {
         else
             grdDuif->setColumnWidth(column, kColumns[column].twips / 15);
     }
+    FitColumnsToHeaders(grdDuif);
     grdDuif->installEventFilter(this);
     connect(grdDuif, &QTableWidget::currentCellChanged, this, [this] {
         if (grdDuif->hasFocus())

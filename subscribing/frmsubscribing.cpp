@@ -5,6 +5,7 @@
 #include "subscribing/SubscribingTitle.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
+#include "ui/GridHeaders.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
 #include "ui_frmsubscribing.h"
@@ -184,6 +185,7 @@ void frmsubscribing::ResetRingGrid() {
     const int widths[4] = {1000, 1000, 2890, 3000};
     for (int col = 0; col < RingGrid::kColumns; ++col)
         FlexRings->setColumnWidth(col, px(widths[col]));
+    FitColumnsToHeaders(FlexRings);
     FlexRings->setCurrentCell(0, 0);
     const int rowHeight = FlexRings->horizontalHeader()->height();
     FlexRings->setGeometry(px(100), px(2500), px(8240), 20 * rowHeight + px(100));
