@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inscription des pigeons</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
@@ -18,6 +25,73 @@
     <message>
         <source>Exit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Page : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>REÇU D&apos;INSCRIPTION DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Naissance</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Petit fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>Choix KDT</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inschrijving duiven</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
@@ -18,6 +25,73 @@
     <message>
         <source>Exit</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Blad : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>ONTVANGSTBEWIJS INSCHRIJVING DUIVEN</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Geboren</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>KF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Kleine fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grote fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>KDT-keuze</translation>
     </message>
 </context>
 <context>
