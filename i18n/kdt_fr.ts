@@ -121,6 +121,13 @@
     </message>
 </context>
 <context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inscription des pigeons</translation>
+    </message>
+</context>
+<context>
     <name>BasketFile</name>
     <message>
         <source>The basket folder %1 does not exist.</source>
@@ -457,6 +464,73 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Page : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>REÇU D&apos;INSCRIPTION DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Naissance</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Petit fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>Choix KDT</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,13 @@
     </message>
 </context>
 <context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inschrijving duiven</translation>
+    </message>
+</context>
+<context>
     <name>BasketFile</name>
     <message>
         <source>The basket folder %1 does not exist.</source>
@@ -457,6 +464,73 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>onbekende opdracht &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Blad : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>ONTVANGSTBEWIJS INSCHRIJVING DUIVEN</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Geboren</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>KF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Kleine fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grote fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>KDT-keuze</translation>
     </message>
 </context>
 <context>
