@@ -127,11 +127,30 @@ public:
             clips.append({top->objectName(), QStringLiteral("(the window)"), top->size(), screen});
         check(top);
         for (QWidget* control : top->findChildren<QWidget*>())
-            if (control->isVisibleTo(top) && control->window() == top)
+            if (control->window() == top && (control->isVisibleTo(top) || shownLater(control, top)))
                 check(control);
     }
 
 private:
+    static bool laysOut(const QLayout* layout, const QWidget* control) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == control || (item->layout() && laysOut(item->layout(), control)))
+                return true;
+        }
+        return false;
+    }
+    // A control hidden now that a state of its screen shows at the place it has (a button of
+    // the edit mode): placed by hand on a shown parent, not by a layout that would move it.
+    static bool shownLater(const QWidget* control, const QWidget* top) {
+        const QWidget* parent = control->parentWidget();
+        if (control->isWindow() || !parent || !(parent == top || parent->isVisibleTo(top)))
+            return false;
+        if (parent->layout() && laysOut(parent->layout(), control))
+            return false;
+        return !control->geometry().isEmpty() && parent->rect().intersects(control->geometry());
+    }
+
     void add(const QWidget* control, const QString& text, QSize needed, QSize room) {
         if (needed.width() > room.width() || needed.height() > room.height())
             clips.append({name(control), text, needed, room});
