@@ -3388,5 +3388,13 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
         <translation>Un autre pigeon porte entre-temps le code de transpondeur %1 : rien n&apos;a été enregistré.</translation>
     </message>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inscription des pigeons</translation>
+    </message>
+    <message>
+        <source>Subscribing Pigeons %1.pdf</source>
+        <translation>Inscription des pigeons %1.pdf</translation>
+    </message>
 </context>
 </TS>

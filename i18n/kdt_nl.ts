@@ -3388,5 +3388,13 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
         <translation>Een andere duif draagt intussen transpondercode %1: er werd niets opgeslagen.</translation>
     </message>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inschrijving duiven</translation>
+    </message>
+    <message>
+        <source>Subscribing Pigeons %1.pdf</source>
+        <translation>Inschrijving duiven %1.pdf</translation>
+    </message>
 </context>
 </TS>

@@ -423,8 +423,8 @@ bool frmsubscribing::PrintRingList(QString* failure) {
                   texts.locale().toString(now.time(), QLocale::ShortFormat);
     const QStringList numbers = grid_.fullNumbers();
     PrintRequest request;
-    request.title = QStringLiteral("Subscribing Pigeons");
-    request.pdfName = QStringLiteral("Subscribing Pigeons %1.pdf").arg(heading.value(0));
+    request.title = tr("Subscribing Pigeons");
+    request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
     request.messageTitle = SubscribingTitle();
     request.copies = 2;
     request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
