@@ -290,6 +290,11 @@ bool ClientStore::isOpenElsewhere(qint32 id) const {
     return open.toBool();
 }
 
+QString ClientStore::taal(qint32 id) const {
+    return db_.scalar(QStringLiteral("SELECT Taal FROM Klanten WHERE IDklant = ?"), {id})
+        .toString();
+}
+
 void ClientStore::save(ClientRecord& record, bool isNew,
                        const std::optional<ClientRecord>& asRead) {
     Transaction transaction(db_);

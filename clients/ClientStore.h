@@ -96,6 +96,9 @@ public:
     std::optional<ClientRecord> read(qint32 id) const;
     // Whether the row is being serviced at another workstation.
     bool isOpenElsewhere(qint32 id) const;
+    // The client's Taal field (the language of the documents printed for it); "" when the field
+    // is empty or the row is gone.
+    QString taal(qint32 id) const;
 
     // Writes the record with its "A" (new) or "U" change message in one transaction. A new row
     // gets the next IDklant; a client (kontakt 0) without a number gets a new one. The record

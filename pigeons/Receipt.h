@@ -35,20 +35,24 @@ inline QString ReceiptCopiesText() {
 // The owner of the client box: the subscription's client name and address.
 PigeonListOwner ReceiptOwner(const SubscriptionSlot& subscription);
 
-// The pages of one copy of the receipt.
+// The pages of one copy of the receipt, in the language of the code (LanguageForTaal of the
+// client's Taal; "" the built-in page in three languages).
 void PrintReceiptCopy(PrintJob& job, const SubscriptionSlot& subscription,
-                      const QList<ReceiptLine>& pigeons, const QDate& date);
+                      const QList<ReceiptLine>& pigeons, const QDate& date,
+                      const QString& language = {});
 
 // The receipt as a document of `copies` copies, for PrintDocument or PrintCopies; Save as PDF
 // proposes "Receipt <client> <YYYY-MM-DD>.pdf".
 PrintRequest ReceiptRequest(int copies, const SubscriptionSlot& subscription,
                             const QList<ReceiptLine>& pigeons,
-                            const QDate& date = QDate::currentDate());
+                            const QDate& date = QDate::currentDate(),
+                            const QString& language = {});
 
 // Prints the receipt by the route: straight to the current printer, one print job per copy, each
 // from page 1; or through the preview, or saved as PDF. Returns whether it was printed or saved.
 bool PrintReceipt(int copies, const SubscriptionSlot& subscription,
                   const QList<ReceiptLine>& pigeons, PrintRoute route = PrintRoute::Printer,
-                  QWidget* parent = nullptr, const QDate& date = QDate::currentDate());
+                  QWidget* parent = nullptr, const QDate& date = QDate::currentDate(),
+                  const QString& language = {});
 
 } // namespace kdt

@@ -1,6 +1,8 @@
 #include "pigeons/frmDuivenLijst.h"
 #include "ui_frmDuivenLijst.h"
 
+#include "clients/ClientStore.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "pigeons/PigeonListPrint.h"
 #include "ui/AmountText.h"
@@ -194,7 +196,9 @@ void frmDuivenLijst::printList() {
         if (!SelectPrinter(documentPrinter_))
             ClearCurrentPrinter();
         model_->fetchAll(); // the grid reads a page at a time; the list prints every pigeon
-        PrintRequest request = CurrentPigeonsRequest(*model_);
+        // In the client's language, as the client record holds it now.
+        const QString language = LanguageForTaal(ClientStore(db_).taal(clientId_));
+        PrintRequest request = CurrentPigeonsRequest(*model_, QDate::currentDate(), language);
         // Busy while the pages are drawn, not while the preview or the file dialog waits.
         request.printCopy = [draw = request.printCopy](PrintJob& job) {
             const BusyPointer busy;
@@ -224,28 +228,30 @@ QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model, const QDate& dat
         .arg(owner.simplified(), date.toString(Qt::ISODate));
 }
 
-PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date) {
+PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date,
+                                   const QString& language) {
     using C = CurrentPigeonsModel;
     PigeonListOwner owner;
     if (model.rowCount() > 0)
         owner = {joined(model.value(0, C::Naam), model.value(0, C::Voornaam)),
                  model.value(0, C::Adres).toString(), model.value(0, C::Postcode).toString(),
                  model.value(0, C::Gemeente).toString(), model.value(0, C::Land).toString()};
+    const TextsIn texts(language);
     QList<PigeonListLine> lines;
     lines.reserve(model.rowCount());
     for (int row = 0; row < model.rowCount(); ++row) {
         const QDate birth = Database::toDate(model.value(row, C::GeboorteDatum));
         lines.append({model.ringNumber(row), model.value(row, C::Geslacht).toString(),
                       model.value(row, C::Kleur).toString(),
-                      birth.isValid() ? shortDate(birth) : QString(),
+                      birth.isValid() ? texts.date(birth) : QString(),
                       model.value(row, C::InzetWedstrijd).toInt()});
     }
     PrintRequest request;
     request.title = frmDuivenLijst::tr("Current pigeons %1").arg(owner.name.trimmed());
     request.pdfName = frmDuivenLijst::tr("Current pigeons %1 %2.pdf")
                           .arg(owner.name.simplified(), date.toString(Qt::ISODate));
-    request.printCopy = [owner, lines, date](PrintJob& job) {
-        PrintPigeonList(job, owner, lines, date);
+    request.printCopy = [owner, lines, date, language](PrintJob& job) {
+        PrintPigeonList(job, owner, lines, date, language);
     };
     return request;
 }

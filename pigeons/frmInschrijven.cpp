@@ -1,7 +1,9 @@
 #include "pigeons/frmInschrijven.h"
 #include "ui_frmInschrijven.h"
 
+#include "clients/ClientStore.h"
 #include "core/Database.h"
+#include "core/Language.h"
 #include "core/TransponderCode.h"
 #include "pigeons/PigeonStore.h"
 #include "pigeons/Receipt.h"
@@ -392,7 +394,10 @@ void frmInschrijven::printReceipt() {
         lines.append({cell(row, Badge), cell(row, Name), cell(row, Sex), cell(row, Colour),
                       cell(row, Birth), cell(row, Categories).toInt()});
     const int copies = ScreenExchange.CopyCount;
-    while (!PrintReceipt(copies, subscription_, lines, route, this)) {
+    // In the client's language, as the client record holds it now.
+    const QString language = LanguageForTaal(ClientStore(db_).taal(subscription_.idKlant));
+    while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(),
+                         language)) {
         // A preview closed or a file dialog cancelled was the clerk's own choice.
         if (route != PrintRoute::Printer)
             return;

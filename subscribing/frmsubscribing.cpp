@@ -1,6 +1,7 @@
 #include "subscribing/frmsubscribing.h"
 
 #include "clients/ClientChooser.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "subscribing/SubscribingTitle.h"
 #include "subscribing/frmELBadgeIn.h"
@@ -349,7 +350,7 @@ void frmsubscribing::findNextFancier() {
 
 void frmsubscribing::takeFancier(const ClientSlot& chosen) {
     fancierId_ = chosen.id;
-    fancier_ = Fancier{chosen.naam, chosen.voornaam, {}, {}, {}, {}};
+    fancier_ = Fancier{chosen.naam, chosen.voornaam, {}, {}, {}, {}, {}};
     try {
         if (const std::optional<Fancier> record = store_.fancier(chosen.id))
             fancier_ = *record;
@@ -368,9 +369,8 @@ void frmsubscribing::endFancier() {
     FlexRings->setFocus();
 }
 
-// The heading of the list: the fancier's name and address as the client's record holds them
-// now.
-QStringList frmsubscribing::listHeading() const {
+// The fancier of the list as the client's record holds it now.
+Fancier frmsubscribing::listFancier() const {
     Fancier fancier = fancier_;
     try {
         if (const std::optional<Fancier> record = store_.fancier(fancierId_))
@@ -378,16 +378,15 @@ QStringList frmsubscribing::listHeading() const {
     } catch (const DbError&) {
         // The record as it was read when the fancier was chosen.
     }
-    return {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres, fancier.postcode,
-            fancier.gemeente, fancier.land};
+    return fancier;
 }
 
-void frmsubscribing::PrintRingListCopy(PrintJob& job, const QStringList& heading,
+void frmsubscribing::PrintRingListCopy(PrintJob& job, const QString& title,
+                                       const QStringList& heading,
                                        const QStringList& fullNumbers, const QString& printedAt) {
     const QString arial = QStringLiteral("Arial");
     auto frame = [&](int) {
-        PrintTextAt(job, 10, 10, QStringLiteral("Subscribing Pigeons"), false, true, false, 18,
-                    arial, AlignLeftAt);
+        PrintTextAt(job, 10, 10, title, false, true, false, 18, arial, AlignLeftAt);
         PrintTextAt(job, 10, 25, heading.value(0), false, false, false, 12, arial, AlignLeftAt);
         PrintTextAt(job, 190, 25, printedAt, false, false, false, 12, arial, AlignRightAt);
         PrintTextAt(job, 10, 30, heading.value(1), false, false, false, 12, arial, AlignLeftAt);
@@ -407,17 +406,28 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     // A list whose first row has no band number is not printed, by design.
     if (!grid_.firstRowHasBand())
         return true;
-    const QStringList heading = listHeading();
-    const QStringList numbers = grid_.fullNumbers();
+    // The heading is the fancier's name and address as the client's record holds them now, the
+    // list in the language of its Taal.
+    const Fancier fancier = listFancier();
+    const QStringList heading = {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres,
+                                 fancier.postcode, fancier.gemeente, fancier.land};
+    const TextsIn texts(LanguageForTaal(fancier.taal));
+    const QString title = texts.text("BandListPrint", QT_TRANSLATE_NOOP("BandListPrint",
+                                                                        "Subscribing Pigeons"));
+    const QDateTime now = QDateTime::currentDateTime();
     const QString printedAt =
-        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        texts.code().isEmpty()
+            ? QLocale().toString(now, QLocale::ShortFormat)
+            : texts.date(now.date()) + QLatin1Char(' ') +
+                  texts.locale().toString(now.time(), QLocale::ShortFormat);
+    const QStringList numbers = grid_.fullNumbers();
     PrintRequest request;
     request.title = QStringLiteral("Subscribing Pigeons");
     request.pdfName = QStringLiteral("Subscribing Pigeons %1.pdf").arg(heading.value(0));
     request.messageTitle = SubscribingTitle();
     request.copies = 2;
-    request.printCopy = [heading, numbers, printedAt](PrintJob& job) {
-        PrintRingListCopy(job, heading, numbers, printedAt);
+    request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
+        PrintRingListCopy(job, title, heading, numbers, printedAt);
     };
     bool printed = false;
     QString reason = QStringLiteral("The list was not printed.");

@@ -1,6 +1,7 @@
 #include "ui/DeskApplication.h"
 
 #include "core/Database.h"
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "ui/ShowMessage.h"
 #include "ui/ProgramTitle.h"
@@ -62,6 +63,8 @@ int runDeskProgram(int& argc, char** argv, const DeskProgram& program,
     DeskApplication app(argc, argv, program.messageTitle);
     app.setApplicationName(program.name);
     app.setApplicationVersion(deskVersion());
+    // The workstation's language, before any window is built.
+    InstallProgramLanguage();
     return run(app);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/TextResources.h"
 
 #include "core/ProgramState.h"
+#include "ui/TextTableSources.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -54,6 +56,15 @@ int offsetInUse() {
     return LanguageSetting != 0 ? 1000 : 0;
 }
 
+// A table entry in the workstation's language: the translation files hold the English entry in
+// the context "TextTable" with its number as the disambiguation (ui/TextTableSources.cpp).
+QString translatedEntry(int number, const QString& english) {
+    const QByteArray source = english.toUtf8();
+    const QByteArray disambiguation = QByteArray::number(number);
+    return QCoreApplication::translate(kTextTableContext, source.constData(),
+                                       disambiguation.constData());
+}
+
 // Sets the caption of a control of a kind that carries one; other kinds are left alone.
 void setCaption(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -72,7 +83,9 @@ QString ResText(const QString& builtIn, qint32 number) {
     if (LanguageSetting == 0 || number == kBuiltInText)
         return builtIn;
     // A number the table does not hold gives the built-in text.
-    return table().value(offsetInUse() + number, builtIn);
+    const int entry = offsetInUse() + number;
+    const auto found = table().constFind(entry);
+    return found == table().constEnd() ? builtIn : translatedEntry(entry, *found);
 }
 
 void ApplyCaptions(QWidget* screen) {
@@ -86,7 +99,7 @@ void ApplyCaptions(QWidget* screen) {
             continue;
         const auto entry = table().constFind(offset + number);
         if (entry != table().constEnd())
-            setCaption(control, *entry);
+            setCaption(control, translatedEntry(entry.key(), *entry));
     }
 }
 

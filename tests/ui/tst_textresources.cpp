@@ -1,8 +1,12 @@
+#include "core/Language.h"
 #include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "tests/support/TestSupport.h"
 #include "ui/TextResources.h"
+#include "ui/TextTableSources.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +49,72 @@ private slots:
     void cleanup() {
         LanguageSetting = 0;
         LanguageOffset = 0;
+        switchWorkstation(0);
+    }
+
+    // The desk's language as start-up puts it in force.
+    static void switchWorkstation(int taal) {
+        Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"),
+                           QString::number(taal));
+        InstallProgramLanguage();
+        LanguageSetting = taal;
+    }
+
+    // The sources the translation files are made from are the table's entries, one for one.
+    void translatableEntriesAgreeWithTheTable() {
+        ResText(QString(), 0); // loads the table's resource
+        QFile file(QStringLiteral(":/ui/texts/strings.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList table;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (!line.startsWith(QLatin1Char('#')) && !line.trimmed().isEmpty())
+                table << line;
+        QStringList sources;
+        for (int i = 0; i < kTextTableSourceCount; ++i) {
+            const TextTableSource& entry = kTextTableSources[i];
+            QCOMPARE(QByteArray(entry.text.disambiguation), QByteArray::number(entry.number));
+            sources << QStringLiteral("%1 \"%2\"")
+                           .arg(entry.number)
+                           .arg(QString::fromUtf8(entry.text.source));
+        }
+        QCOMPARE(sources, table);
+    }
+
+    void resTextInTheWorkstationLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Dutch message") << 2 << 2031 << "Inschrijvingsmodule afsluiten ?";
+        QTest::newRow("Dutch caption, its spaces kept") << 2 << 17 << " BOEKING TOEVOEGEN";
+        QTest::newRow("French message") << 3 << 2001 << "Statut : ";
+        QTest::newRow("French caption") << 3 << 169 << QStringLiteral("Quitter le programme [F12]");
+        QTest::newRow("same English text, own entry") << 3 << 108 << "# Faits ";
+        // English shows the table as filed, which differs a little from the built-in texts.
+        QTest::newRow("English as filed") << 1 << 76 << "Open Accoounts [F2]";
+        QTest::newRow("English as filed, message") << 1 << 2034 << "Delete housing falicity [";
+        QTest::newRow("a language number without a file: the table as filed")
+            << 7 << 2031 << "Exit Subscription Module ?";
+        QTest::newRow("Dutch, a number the table lacks") << 2 << 138 << "built-in";
+    }
+    void resTextInTheWorkstationLanguage() {
+        QFETCH(int, language);
+        QFETCH(int, number);
+        QFETCH(QString, shown);
+        switchWorkstation(language);
+        QCOMPARE(ResText(QStringLiteral("built-in"), number), shown);
+    }
+
+    void applyCaptionsInFrench() {
+        switchWorkstation(3);
+        CaptionScreen s;
+        ApplyCaptions(&s.screen);
+        QCOMPARE(s.title->text(), QStringLiteral("INSCRIPTIONS"));
+        QCOMPARE(s.exit->text(), QStringLiteral("Quitter le programme [F12]"));
+        QCOMPARE(s.box->text(), QStringLiteral("Date"));
+        QCOMPARE(s.frame->title(), QStringLiteral(" Général "));
+        QCOMPARE(s.check->text(), QStringLiteral("Panneau publicitaire"));
+        QCOMPARE(s.rulesOnly->text(), QStringLiteral("rules only"));
+        QCOMPARE(s.missing->text(), QStringLiteral("missing entry"));
     }
 
     void resText_data() {

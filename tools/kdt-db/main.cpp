@@ -3,6 +3,7 @@
 #include "core/Backup.h"
 #include "core/ConfigFile.h"
 #include "core/Database.h"
+#include "core/Language.h"
 #include "core/Schema.h"
 #include "tools/kdt-db/DemoData.h"
 
@@ -443,6 +444,7 @@ int restoreCommand(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    InstallProgramLanguage();
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
         arguments.first() == QLatin1String("-h")) {

@@ -1,0 +1,2866 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inscription des pigeons</translation>
+    </message>
+</context>
+<context>
+    <name>FrmUpload</name>
+    <message>
+        <source>Upload pigeons One-Loft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Page : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>REÇU D&apos;INSCRIPTION DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Naissance</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Petit fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>Choix KDT</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close [ESC]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF [F9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print [F10]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextTable</name>
+    <message>
+        <source>Date</source>
+        <comment>1000</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>1001</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>1002</comment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Debet</source>
+        <comment>1003</comment>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>1004</comment>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>CLIENT ACCOUNT INFORMATION</source>
+        <comment>1005</comment>
+        <translation>COMPTE CLIENT</translation>
+    </message>
+    <message>
+        <source>Total Debet :</source>
+        <comment>1006</comment>
+        <translation>Total débit :</translation>
+    </message>
+    <message>
+        <source>Total Credit :</source>
+        <comment>1007</comment>
+        <translation>Total crédit :</translation>
+    </message>
+    <message>
+        <source>Account Total :</source>
+        <comment>1008</comment>
+        <translation>Solde du compte :</translation>
+    </message>
+    <message>
+        <source>Client :</source>
+        <comment>1009</comment>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>New [F2]</source>
+        <comment>1010</comment>
+        <translation>Nouveau [F2]</translation>
+    </message>
+    <message>
+        <source>Edit [F3]</source>
+        <comment>1011</comment>
+        <translation>Modifier [F3]</translation>
+    </message>
+    <message>
+        <source>Delete [F4]</source>
+        <comment>1012</comment>
+        <translation>Supprimer [F4]</translation>
+    </message>
+    <message>
+        <source>Filter [F6]</source>
+        <comment>1013</comment>
+        <translation>Filtre [F6]</translation>
+    </message>
+    <message>
+        <source>Payment [F7]</source>
+        <comment>1014</comment>
+        <translation>Paiement [F7]</translation>
+    </message>
+    <message>
+        <source>Clear Account [F8]</source>
+        <comment>1015</comment>
+        <translation>Solder le compte [F8]</translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <comment>1016</comment>
+        <translation>Fermer [F12]</translation>
+    </message>
+    <message>
+        <source> ADD ACCOUNT ENTRY</source>
+        <comment>1017</comment>
+        <translation> AJOUTER UNE ÉCRITURE</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>1018</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>1019</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>1020</comment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Debet</source>
+        <comment>1021</comment>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>1022</comment>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <comment>1023</comment>
+        <translation>Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Add Account Entry [F10]</source>
+        <comment>1024</comment>
+        <translation>Ajouter l&apos;écriture [F10]</translation>
+    </message>
+    <message>
+        <source> DRALEN SETTINGS</source>
+        <comment>1025</comment>
+        <translation> PARAMÈTRES DRALEN</translation>
+    </message>
+    <message>
+        <source>Port Number </source>
+        <comment>1026</comment>
+        <translation>Port </translation>
+    </message>
+    <message>
+        <source>Settings </source>
+        <comment>1027</comment>
+        <translation>Paramètres </translation>
+    </message>
+    <message>
+        <source>Time Out </source>
+        <comment>1028</comment>
+        <translation>Délai </translation>
+    </message>
+    <message>
+        <source>Retry </source>
+        <comment>1029</comment>
+        <translation>Essais </translation>
+    </message>
+    <message>
+        <source>Update [F10]</source>
+        <comment>1030</comment>
+        <translation>Enregistrer [F10]</translation>
+    </message>
+    <message>
+        <source>Country </source>
+        <comment>1031</comment>
+        <translation>Pays </translation>
+    </message>
+    <message>
+        <source>Year </source>
+        <comment>1032</comment>
+        <translation>Année </translation>
+    </message>
+    <message>
+        <source>Badge </source>
+        <comment>1033</comment>
+        <translation>Bague </translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <comment>1034</comment>
+        <translation>Nom </translation>
+    </message>
+    <message>
+        <source>Sex </source>
+        <comment>1035</comment>
+        <translation>Sexe </translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <comment>1036</comment>
+        <translation>Couleur </translation>
+    </message>
+    <message>
+        <source>Date of Birth </source>
+        <comment>1037</comment>
+        <translation>Date de naissance </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>1038</comment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <comment>1039</comment>
+        <translation>Petit fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <comment>1040</comment>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <comment>1041</comment>
+        <translation>Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <comment>1042</comment>
+        <translation>Choix KDT</translation>
+    </message>
+    <message>
+        <source>Add Pigeon [F10]</source>
+        <comment>1043</comment>
+        <translation>Ajouter le pigeon [F10]</translation>
+    </message>
+    <message>
+        <source>CURRENT PIGEONS</source>
+        <comment>1044</comment>
+        <translation>PIGEONS ACTUELS</translation>
+    </message>
+    <message>
+        <source>Ctry</source>
+        <comment>1045</comment>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <comment>1046</comment>
+        <translation>Bague</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <comment>1047</comment>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>1048</comment>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <comment>1049</comment>
+        <translation>Transpondeur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>1050</comment>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Housing</source>
+        <comment>1051</comment>
+        <translation>Colombier</translation>
+    </message>
+    <message>
+        <source>Departement</source>
+        <comment>1052</comment>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source> KDT Points </source>
+        <comment>1053</comment>
+        <translation> Points KDT </translation>
+    </message>
+    <message>
+        <source> Best Result KDT </source>
+        <comment>1054</comment>
+        <translation> Meilleur résultat KDT </translation>
+    </message>
+    <message>
+        <source> Best Result </source>
+        <comment>1055</comment>
+        <translation> Meilleur résultat </translation>
+    </message>
+    <message>
+        <source> Race Entries </source>
+        <comment>1056</comment>
+        <translation> Participations </translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <comment>1057</comment>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Light Fond :</source>
+        <comment>1058</comment>
+        <translation>Petit fond :</translation>
+    </message>
+    <message>
+        <source>Fond :</source>
+        <comment>1059</comment>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Large Fond :</source>
+        <comment>1060</comment>
+        <translation>Grand fond :</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <comment>1061</comment>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <comment>1062</comment>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Province :</source>
+        <comment>1063</comment>
+        <translation>Province :</translation>
+    </message>
+    <message>
+        <source>Country :</source>
+        <comment>1064</comment>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Print [F5]</source>
+        <comment>1065</comment>
+        <translation>Imprimer [F5]</translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <comment>1066</comment>
+        <translation>Fermer [F12]</translation>
+    </message>
+    <message>
+        <source> HOUSING</source>
+        <comment>1067</comment>
+        <translation> COLOMBIER</translation>
+    </message>
+    <message>
+        <source>Housing </source>
+        <comment>1068</comment>
+        <translation>Colombier </translation>
+    </message>
+    <message>
+        <source>Departement </source>
+        <comment>1069</comment>
+        <translation>Section </translation>
+    </message>
+    <message>
+        <source>Floor </source>
+        <comment>1070</comment>
+        <translation>Étage </translation>
+    </message>
+    <message>
+        <source>Modify or enter the new housiong details</source>
+        <comment>1071</comment>
+        <translation>Modifiez le colombier ou saisissez un nouveau colombier</translation>
+    </message>
+    <message>
+        <source>Save [F10]</source>
+        <comment>1072</comment>
+        <translation>Enregistrer [F10]</translation>
+    </message>
+    <message>
+        <source>Place the pigeon or transponder in the registration antenna</source>
+        <comment>1073</comment>
+        <translation>Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to reset or cancel</source>
+        <comment>1074</comment>
+        <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
+    </message>
+    <message>
+        <source>All Accounts [F1]</source>
+        <comment>1075</comment>
+        <translation>Tous les comptes [F1]</translation>
+    </message>
+    <message>
+        <source>Open Accoounts [F2]</source>
+        <comment>1076</comment>
+        <translation>Comptes ouverts [F2]</translation>
+    </message>
+    <message>
+        <source> HOUSING FACILITIES</source>
+        <comment>1077</comment>
+        <translation> COLOMBIERS</translation>
+    </message>
+    <message>
+        <source>Select [F10]</source>
+        <comment>1078</comment>
+        <translation>Choisir [F10]</translation>
+    </message>
+    <message>
+        <source>Housing Facility</source>
+        <comment>1079</comment>
+        <translation>Colombier</translation>
+    </message>
+    <message>
+        <source>Departement</source>
+        <comment>1080</comment>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>1081</comment>
+        <translation>Étage</translation>
+    </message>
+    <message>
+        <source>SUBSCRIBE PIGEONS</source>
+        <comment>1082</comment>
+        <translation>INSCRIRE DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>PIGEONS</source>
+        <comment>1083</comment>
+        <translation>PIGEONS</translation>
+    </message>
+    <message>
+        <source>Owner :</source>
+        <comment>1084</comment>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>Housing :</source>
+        <comment>1085</comment>
+        <translation>Colombier :</translation>
+    </message>
+    <message>
+        <source>Pigeons :</source>
+        <comment>1086</comment>
+        <translation>Pigeons :</translation>
+    </message>
+    <message>
+        <source>Reserve :</source>
+        <comment>1087</comment>
+        <translation>Réserve :</translation>
+    </message>
+    <message>
+        <source>Press [DEL] to remove the selected pigeon / [INS] to change race settings </source>
+        <comment>1088</comment>
+        <translation>Appuyez sur [DEL] pour retirer le pigeon choisi / [INS] pour changer ses concours </translation>
+    </message>
+    <message>
+        <source>Subscribe [F10]</source>
+        <comment>1089</comment>
+        <translation>Inscrire [F10]</translation>
+    </message>
+    <message>
+        <source>Current Pigeons [F8]</source>
+        <comment>1090</comment>
+        <translation>Pigeons actuels [F8]</translation>
+    </message>
+    <message>
+        <source>Pigeon [F2]</source>
+        <comment>1091</comment>
+        <translation>Pigeon [F2]</translation>
+    </message>
+    <message>
+        <source>Ctry</source>
+        <comment>1092</comment>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <comment>1093</comment>
+        <translation>Bague</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>1094</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <comment>1095</comment>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <comment>1096</comment>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>1097</comment>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>DRALEN Code</source>
+        <comment>1098</comment>
+        <translation>Code DRALEN</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>1099</comment>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>PIGEON SUBSCRIPTION</source>
+        <comment>1100</comment>
+        <translation>INSCRIPTION DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Subscribe [F2]</source>
+        <comment>1101</comment>
+        <translation>Inscrire [F2]</translation>
+    </message>
+    <message>
+        <source>Date </source>
+        <comment>1102</comment>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>1103</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>1104</comment>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Pigeons </source>
+        <comment>1105</comment>
+        <translation>Pigeons </translation>
+    </message>
+    <message>
+        <source># Done </source>
+        <comment>1106</comment>
+        <translation># Faits </translation>
+    </message>
+    <message>
+        <source>Reserve </source>
+        <comment>1107</comment>
+        <translation>Réserve </translation>
+    </message>
+    <message>
+        <source># Done </source>
+        <comment>1108</comment>
+        <translation># Faits </translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <comment>1109</comment>
+        <translation>Montant </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <comment>1110</comment>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source> CHOOSE CLIENT</source>
+        <comment>1111</comment>
+        <translation> CHOISIR UN CLIENT</translation>
+    </message>
+    <message>
+        <source>Typ a part of the name of the client to find ...</source>
+        <comment>1112</comment>
+        <translation>Tapez une partie du nom du client ...</translation>
+    </message>
+    <message>
+        <source> CHOOSE DATABASE</source>
+        <comment>1113</comment>
+        <translation> CHOISIR LA BASE DE DONNÉES</translation>
+    </message>
+    <message>
+        <source>Clients [F1]</source>
+        <comment>1114</comment>
+        <translation>Clients [F1]</translation>
+    </message>
+    <message>
+        <source>Contacts [F2]</source>
+        <comment>1115</comment>
+        <translation>Contacts [F2]</translation>
+    </message>
+    <message>
+        <source> CLIENT INFORMATION</source>
+        <comment>1116</comment>
+        <translation> FICHE CLIENT</translation>
+    </message>
+    <message>
+        <source> General </source>
+        <comment>1117</comment>
+        <translation> Général </translation>
+    </message>
+    <message>
+        <source>First Name </source>
+        <comment>1118</comment>
+        <translation>Prénom </translation>
+    </message>
+    <message>
+        <source>Ref # </source>
+        <comment>1119</comment>
+        <translation>Réf. n° </translation>
+    </message>
+    <message>
+        <source>Client Number </source>
+        <comment>1120</comment>
+        <translation>Numéro de client </translation>
+    </message>
+    <message>
+        <source>Last Name </source>
+        <comment>1121</comment>
+        <translation>Nom </translation>
+    </message>
+    <message>
+        <source>Address </source>
+        <comment>1122</comment>
+        <translation>Adresse </translation>
+    </message>
+    <message>
+        <source>ZIP Code </source>
+        <comment>1123</comment>
+        <translation>Code postal </translation>
+    </message>
+    <message>
+        <source>Province/State </source>
+        <comment>1124</comment>
+        <translation>Province/État </translation>
+    </message>
+    <message>
+        <source>Country </source>
+        <comment>1125</comment>
+        <translation>Pays </translation>
+    </message>
+    <message>
+        <source>EMail Address </source>
+        <comment>1126</comment>
+        <translation>Adresse e-mail </translation>
+    </message>
+    <message>
+        <source>City </source>
+        <comment>1127</comment>
+        <translation>Localité </translation>
+    </message>
+    <message>
+        <source> Telephone </source>
+        <comment>1128</comment>
+        <translation> Téléphone </translation>
+    </message>
+    <message>
+        <source>Home </source>
+        <comment>1129</comment>
+        <translation>Domicile </translation>
+    </message>
+    <message>
+        <source>Work </source>
+        <comment>1130</comment>
+        <translation>Travail </translation>
+    </message>
+    <message>
+        <source>Fax </source>
+        <comment>1131</comment>
+        <translation>Fax </translation>
+    </message>
+    <message>
+        <source>GSM </source>
+        <comment>1132</comment>
+        <translation>GSM </translation>
+    </message>
+    <message>
+        <source> Finance </source>
+        <comment>1133</comment>
+        <translation> Finances </translation>
+    </message>
+    <message>
+        <source>Bank </source>
+        <comment>1134</comment>
+        <translation>Banque </translation>
+    </message>
+    <message>
+        <source>Address </source>
+        <comment>1135</comment>
+        <translation>Adresse </translation>
+    </message>
+    <message>
+        <source>Account </source>
+        <comment>1136</comment>
+        <translation>Compte </translation>
+    </message>
+    <message>
+        <source>Credit Card </source>
+        <comment>1137</comment>
+        <translation>Carte de crédit </translation>
+    </message>
+    <message>
+        <source> Remarks </source>
+        <comment>1139</comment>
+        <translation> Remarques </translation>
+    </message>
+    <message>
+        <source> Miscellanious </source>
+        <comment>1140</comment>
+        <translation> Divers </translation>
+    </message>
+    <message>
+        <source>Contact </source>
+        <comment>1141</comment>
+        <translation>Contact </translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <comment>1142</comment>
+        <translation>Langue </translation>
+    </message>
+    <message>
+        <source>P-Card </source>
+        <comment>1143</comment>
+        <translation>Carte P </translation>
+    </message>
+    <message>
+        <source>DOB </source>
+        <comment>1144</comment>
+        <translation>Date naiss. </translation>
+    </message>
+    <message>
+        <source>Subscription Date </source>
+        <comment>1145</comment>
+        <translation>Date d&apos;inscription </translation>
+    </message>
+    <message>
+        <source>Advertisement Board</source>
+        <comment>1146</comment>
+        <translation>Panneau publicitaire</translation>
+    </message>
+    <message>
+        <source>Send Card</source>
+        <comment>1147</comment>
+        <translation>Envoyer la carte</translation>
+    </message>
+    <message>
+        <source>New [F2]</source>
+        <comment>1148</comment>
+        <translation>Nouveau [F2]</translation>
+    </message>
+    <message>
+        <source>Edit [F3]</source>
+        <comment>1149</comment>
+        <translation>Modifier [F3]</translation>
+    </message>
+    <message>
+        <source>Delete [F4]</source>
+        <comment>1150</comment>
+        <translation>Supprimer [F4]</translation>
+    </message>
+    <message>
+        <source>Search [F7]</source>
+        <comment>1151</comment>
+        <translation>Chercher [F7]</translation>
+    </message>
+    <message>
+        <source>Current Pigeons [F8]</source>
+        <comment>1152</comment>
+        <translation>Pigeons actuels [F8]</translation>
+    </message>
+    <message>
+        <source>Transfer [F9]</source>
+        <comment>1153</comment>
+        <translation>Transférer [F9]</translation>
+    </message>
+    <message>
+        <source>Database [F11]</source>
+        <comment>1154</comment>
+        <translation>Base de données [F11]</translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <comment>1155</comment>
+        <translation>Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>Enter the number of copies you want to print of the selected document ...</source>
+        <comment>1156</comment>
+        <translation>Indiquez le nombre d&apos;exemplaires à imprimer du document choisi ...</translation>
+    </message>
+    <message>
+        <source>Number of copies </source>
+        <comment>1157</comment>
+        <translation>Nombre d&apos;exemplaires </translation>
+    </message>
+    <message>
+        <source>SUBSCRIPTIONS</source>
+        <comment>1158</comment>
+        <translation>INSCRIPTIONS</translation>
+    </message>
+    <message>
+        <source>Build :</source>
+        <comment>1159</comment>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>OS :</source>
+        <comment>1160</comment>
+        <translation>OS :</translation>
+    </message>
+    <message>
+        <source>Clients / Contact [F2]</source>
+        <comment>1163</comment>
+        <translation>Clients / Contacts [F2]</translation>
+    </message>
+    <message>
+        <source>Subscriptions [F3]</source>
+        <comment>1164</comment>
+        <translation>Inscriptions [F3]</translation>
+    </message>
+    <message>
+        <source>Pigeon Entry [F4]</source>
+        <comment>1165</comment>
+        <translation>Inscription des pigeons [F4]</translation>
+    </message>
+    <message>
+        <source>Client Account [F8]</source>
+        <comment>1166</comment>
+        <translation>Compte client [F8]</translation>
+    </message>
+    <message>
+        <source>Reuse Transponder [F10]</source>
+        <comment>1167</comment>
+        <translation>Réutiliser un transpondeur [F10]</translation>
+    </message>
+    <message>
+        <source>©Dralen Configuration [F11]</source>
+        <comment>1168</comment>
+        <translation>©Configuration Dralen [F11]</translation>
+    </message>
+    <message>
+        <source>Exit Program [F12]</source>
+        <comment>1169</comment>
+        <translation>Quitter le programme [F12]</translation>
+    </message>
+    <message>
+        <source> ADD PAYMENT </source>
+        <comment>1170</comment>
+        <translation> AJOUTER UN PAIEMENT </translation>
+    </message>
+    <message>
+        <source>Enter the amount to add to the account - Press [ESC] to cancel</source>
+        <comment>1171</comment>
+        <translation>Indiquez le montant à ajouter au compte - Appuyez sur [ESC] pour annuler</translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <comment>1172</comment>
+        <translation>Montant </translation>
+    </message>
+    <message>
+        <source>Select the new status for the pigeon and place the transponder in the registration antenna</source>
+        <comment>1173</comment>
+        <translation>Choisissez le nouveau statut du pigeon et placez le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The transponder will be cleared from the pigeon and the status will eventually be changed.  You will not be able to enter the pigeon into a race until a transponder is allocated to the pigeon again...</source>
+        <comment>1174</comment>
+        <translation>Le transpondeur sera retiré du pigeon et son statut sera éventuellement modifié.  Le pigeon ne pourra plus participer à un concours tant qu&apos;un transpondeur ne lui aura pas été attribué à nouveau...</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to reset or cancel</source>
+        <comment>1175</comment>
+        <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
+    </message>
+    <message>
+        <source>PIGEON SUBSCRIPTIONS</source>
+        <comment>1176</comment>
+        <translation>INSCRIPTIONS DE PIGEONS</translation>
+    </message>
+    <message>
+        <source>Pigeons </source>
+        <comment>1177</comment>
+        <translation>Pigeons </translation>
+    </message>
+    <message>
+        <source>Reserve Pigeons </source>
+        <comment>1178</comment>
+        <translation>Pigeons de réserve </translation>
+    </message>
+    <message>
+        <source>Price Incl VAT </source>
+        <comment>1179</comment>
+        <translation>Prix TVA incl. </translation>
+    </message>
+    <message>
+        <source>VAT % </source>
+        <comment>1180</comment>
+        <translation>TVA % </translation>
+    </message>
+    <message>
+        <source>Advanced payment </source>
+        <comment>1181</comment>
+        <translation>Acompte </translation>
+    </message>
+    <message>
+        <source>Account [F8]</source>
+        <comment>1182</comment>
+        <translation>Compte [F8]</translation>
+    </message>
+    <message>
+        <source>Subscribe [F10]</source>
+        <comment>1183</comment>
+        <translation>Inscrire [F10]</translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <comment>1184</comment>
+        <translation>Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>1185</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>1186</comment>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>1187</comment>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <comment>1188</comment>
+        <translation>Numéro de client</translation>
+    </message>
+    <message>
+        <source>There is no longer a pigeon with this transponder in the database !</source>
+        <comment>3000</comment>
+        <translation>Il n&apos;y a plus de pigeon avec ce transpondeur dans la base de données !</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <comment>3001</comment>
+        <translation>Statut : </translation>
+    </message>
+    <message>
+        <source>Reuse the transponder ?</source>
+        <comment>3002</comment>
+        <translation>Réutiliser le transpondeur ?</translation>
+    </message>
+    <message>
+        <source>You need to subscribe at least 1 pigeon !</source>
+        <comment>3003</comment>
+        <translation>Vous devez inscrire au moins 1 pigeon !</translation>
+    </message>
+    <message>
+        <source>The subscription amount has to be greater than 0 !</source>
+        <comment>3004</comment>
+        <translation>Le montant de l&apos;inscription doit être supérieur à 0 !</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <comment>3005</comment>
+        <translation>L&apos;imprimante de documents n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>Badge of the pigeon is mandatory !</source>
+        <comment>3006</comment>
+        <translation>La bague du pigeon est obligatoire !</translation>
+    </message>
+    <message>
+        <source>A 2 digit year of the pigeon&apos;s badge is mandatory</source>
+        <comment>3007</comment>
+        <translation>Une année de 2 chiffres sur la bague du pigeon est obligatoire</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth entered !</source>
+        <comment>3008</comment>
+        <translation>Date de naissance non valable !</translation>
+    </message>
+    <message>
+        <source>This pigeon is already present in the database !</source>
+        <comment>3009</comment>
+        <translation>Ce pigeon est déjà dans la base de données !</translation>
+    </message>
+    <message>
+        <source>This pigeon has already been subscribed !</source>
+        <comment>3010</comment>
+        <translation>Ce pigeon est déjà inscrit !</translation>
+    </message>
+    <message>
+        <source>There is a problem with the Dralen Configuration !</source>
+        <comment>3011</comment>
+        <translation>Il y a un problème avec la configuration Dralen !</translation>
+    </message>
+    <message>
+        <source>Please check the settings from the main menu ...</source>
+        <comment>3012</comment>
+        <translation>Vérifiez les paramètres dans le menu principal ...</translation>
+    </message>
+    <message>
+        <source>The transponder is already in use by another pigeon !</source>
+        <comment>3013</comment>
+        <translation>Le transpondeur est déjà utilisé par un autre pigeon !</translation>
+    </message>
+    <message>
+        <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
+        <comment>3014</comment>
+        <translation>Utilisez &apos;Réutiliser un transpondeur&apos; pour libérer le transpondeur ...</translation>
+    </message>
+    <message>
+        <source>There is already a pigeon with this transponder code in the database !</source>
+        <comment>3015</comment>
+        <translation>Il y a déjà un pigeon avec ce code de transpondeur dans la base de données !</translation>
+    </message>
+    <message>
+        <source>Use the &apos;reactivate transponder&apos; to resuse the transponder ...</source>
+        <comment>3016</comment>
+        <translation>Utilisez &apos;Réutiliser un transpondeur&apos; pour réutiliser le transpondeur ...</translation>
+    </message>
+    <message>
+        <source>Unable to remove selected housing facility !</source>
+        <comment>3017</comment>
+        <translation>Impossible de supprimer le colombier choisi !</translation>
+    </message>
+    <message>
+        <source>Probable cause : There are probably still some pigeons housed in the facility ...</source>
+        <comment>3018</comment>
+        <translation>Cause probable : des pigeons sont probablement encore logés dans ce colombier ...</translation>
+    </message>
+    <message>
+        <source>U need to supply at least a name for the housing facility !</source>
+        <comment>3019</comment>
+        <translation>Donnez au moins un nom au colombier !</translation>
+    </message>
+    <message>
+        <source>A valid date is required !</source>
+        <comment>3020</comment>
+        <translation>Une date valable est obligatoire !</translation>
+    </message>
+    <message>
+        <source>The settings must be entered !</source>
+        <comment>3021</comment>
+        <translation>Les paramètres doivent être remplis !</translation>
+    </message>
+    <message>
+        <source>The timeout must be greater than zero !</source>
+        <comment>3022</comment>
+        <translation>Le délai doit être supérieur à zéro !</translation>
+    </message>
+    <message>
+        <source>Configuration Error ...</source>
+        <comment>3023</comment>
+        <translation>Erreur de configuration ...</translation>
+    </message>
+    <message>
+        <source>Invalid transponder or no transponder found !</source>
+        <comment>3024</comment>
+        <translation>Transpondeur non valable ou aucun transpondeur trouvé !</translation>
+    </message>
+    <message>
+        <source>The selected client cannot be removed from the database !</source>
+        <comment>3025</comment>
+        <translation>Le client choisi ne peut pas être supprimé de la base de données !</translation>
+    </message>
+    <message>
+        <source>There is still data connected to the client ...</source>
+        <comment>3026</comment>
+        <translation>Des données sont encore liées à ce client ...</translation>
+    </message>
+    <message>
+        <source>The name of the client is mandatory !</source>
+        <comment>3027</comment>
+        <translation>Le nom du client est obligatoire !</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth entered !</source>
+        <comment>3028</comment>
+        <translation>Date de naissance non valable !</translation>
+    </message>
+    <message>
+        <source>The client is being serviced at another workstation !</source>
+        <comment>3029</comment>
+        <translation>Le client est en cours de traitement à un autre poste !</translation>
+    </message>
+    <message>
+        <source>Try again later ...</source>
+        <comment>3030</comment>
+        <translation>Réessayez plus tard ...</translation>
+    </message>
+    <message>
+        <source>Exit Subscription Module ?</source>
+        <comment>3031</comment>
+        <translation>Quitter le module d&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the current subscription ?</source>
+        <comment>3032</comment>
+        <translation>Voulez-vous vraiment annuler l&apos;inscription en cours ?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the selected pigeon ?</source>
+        <comment>3033</comment>
+        <translation>Voulez-vous retirer le pigeon choisi ?</translation>
+    </message>
+    <message>
+        <source>Delete housing falicity [</source>
+        <comment>3034</comment>
+        <translation>Supprimer le colombier [</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear all selected account data ?</source>
+        <comment>3035</comment>
+        <translation>Voulez-vous vraiment effacer toutes les données de compte choisies ?</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <comment>3036</comment>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Delete currently selected account entry ?</source>
+        <comment>3037</comment>
+        <translation>Supprimer l&apos;écriture choisie ?</translation>
+    </message>
+    <message>
+        <source>Do you want also to delete the subscription ?</source>
+        <comment>3038</comment>
+        <translation>Voulez-vous aussi supprimer l&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>The amount entered is will increase the credit amount over then the debet amount !</source>
+        <comment>3039</comment>
+        <translation>Le montant saisi rendra le crédit supérieur au débit !</translation>
+    </message>
+    <message>
+        <source>Proceed with the amount ?</source>
+        <comment>3040</comment>
+        <translation>Continuer avec ce montant ?</translation>
+    </message>
+    <message>
+        <source>Print current pigeons for the selected owner ?</source>
+        <comment>3041</comment>
+        <translation>Imprimer les pigeons actuels du propriétaire choisi ?</translation>
+    </message>
+    <message>
+        <source>Delete currently selected client from the database ?</source>
+        <comment>3042</comment>
+        <translation>Supprimer le client choisi de la base de données ?</translation>
+    </message>
+    <message>
+        <source>Transfer contact to clients?</source>
+        <comment>3043</comment>
+        <translation>Transférer le contact vers les clients ?</translation>
+    </message>
+</context>
+<context>
+    <name>frmAccount</name>
+    <message>
+        <source>CLIENT ACCOUNT INFORMATION</source>
+        <translation type="unfinished">COMPTE CLIENT</translation>
+    </message>
+    <message>
+        <source>/TL0005 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Total Debet :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0006 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(192, 0, 0);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Credit :</source>
+        <translation type="unfinished">Total crédit :</translation>
+    </message>
+    <message>
+        <source>/TL0007 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(0, 0, 192);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Total :</source>
+        <translation type="unfinished">Solde du compte :</translation>
+    </message>
+    <message>
+        <source>/TL0008 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Client :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0009 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New [F2]</source>
+        <translation type="unfinished">Nouveau [F2]</translation>
+    </message>
+    <message>
+        <source>/TL0010 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit [F3]</source>
+        <translation type="unfinished">Modifier [F3]</translation>
+    </message>
+    <message>
+        <source>/TL0011 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete [F4]</source>
+        <translation type="unfinished">Supprimer [F4]</translation>
+    </message>
+    <message>
+        <source>/TL0012 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter [F6]</source>
+        <translation type="unfinished">Filtre [F6]</translation>
+    </message>
+    <message>
+        <source>/TL0013 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment [F7]</source>
+        <translation type="unfinished">Paiement [F7]</translation>
+    </message>
+    <message>
+        <source>/TL0014 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Account [F8]</source>
+        <translation type="unfinished">Solder le compte [F8]</translation>
+    </message>
+    <message>
+        <source>/TL0015 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export [F9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <translation type="unfinished">Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>/TL0016 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmAddRekening</name>
+    <message>
+        <source> ADD ACCOUNT ENTRY</source>
+        <translation type="unfinished"> AJOUTER UNE ÉCRITURE</translation>
+    </message>
+    <message>
+        <source>/TL0017 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Date </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0018 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/D </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0019 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0020 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Debet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0021 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/S /DP2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Credit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0022 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>/TL0023 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Account Entry [F10]</source>
+        <translation type="unfinished">Ajouter l&apos;écriture [F10]</translation>
+    </message>
+    <message>
+        <source>/TL0024 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDralen</name>
+    <message>
+        <source> DRALEN SETTINGS</source>
+        <translation type="unfinished"> PARAMÈTRES DRALEN</translation>
+    </message>
+    <message>
+        <source>/TL0025 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Number </source>
+        <translation type="unfinished">Port </translation>
+    </message>
+    <message>
+        <source>/TL0026 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings </source>
+        <translation type="unfinished">Paramètres </translation>
+    </message>
+    <message>
+        <source>/TL0027 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0028 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/N </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Retry </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0029 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial device the chosen COM entry stands for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Update [F10]</source>
+        <translation type="unfinished">Enregistrer [F10]</translation>
+    </message>
+    <message>
+        <source>/TL0030 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmDuif</name>
+    <message>
+        <source> NEW PIGEON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Country </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Year </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Badge </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; /NS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/N </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name </source>
+        <translation type="unfinished">Nom </translation>
+    </message>
+    <message>
+        <source>Sexe </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color </source>
+        <translation type="unfinished">Couleur </translation>
+    </message>
+    <message>
+        <source>Date of  Birth </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/D </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Race Settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">Vitesse</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation type="unfinished">Petit fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation type="unfinished">Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation type="unfinished">Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation type="unfinished">Choix KDT</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Add Pigeon [F10]</source>
+        <translation type="unfinished">Ajouter le pigeon [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>frmDuivenLijst</name>
+    <message>
+        <source>CURRENT PIGEONS</source>
+        <translation type="unfinished">PIGEONS ACTUELS</translation>
+    </message>
+    <message>
+        <source>QLabel { color: rgb(0, 0, 192); font-weight: bold; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation type="unfinished">Adresse :</translation>
+    </message>
+    <message>
+        <source>Province :</source>
+        <translation type="unfinished">Province :</translation>
+    </message>
+    <message>
+        <source>Country :</source>
+        <translation type="unfinished">Pays :</translation>
+    </message>
+    <message>
+        <source> Race Categories </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">Vitesse</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation type="unfinished">Petit fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation type="unfinished">Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation type="unfinished">Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation type="unfinished">Choix KDT</translation>
+    </message>
+    <message>
+        <source> KDT Points </source>
+        <translation type="unfinished"> Points KDT </translation>
+    </message>
+    <message>
+        <source>Speed :</source>
+        <translation type="unfinished">Vitesse :</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Fond :</source>
+        <translation type="unfinished">Petit fond :</translation>
+    </message>
+    <message>
+        <source>Fond :</source>
+        <translation type="unfinished">Fond :</translation>
+    </message>
+    <message>
+        <source>Large Fond :</source>
+        <translation type="unfinished">Grand fond :</translation>
+    </message>
+    <message>
+        <source> Best Result KDT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Best Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Race Entries </source>
+        <translation type="unfinished"> Participations </translation>
+    </message>
+    <message>
+        <source>Print [F5]</source>
+        <translation type="unfinished">Imprimer [F5]</translation>
+    </message>
+    <message>
+        <source>Export [F9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <translation type="unfinished">Fermer [F12]</translation>
+    </message>
+</context>
+<context>
+    <name>frmELBadge</name>
+    <message>
+        <source>QDialog { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the pigeon or transponder in the registration antenna</source>
+        <translation type="unfinished">Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>/TL0073 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 128, 128);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; /HEX </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [ESC] to reset or cancel</source>
+        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
+    </message>
+    <message>
+        <source>/TL0074 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmELBadgeIn</name>
+    <message>
+        <source>QDialog#frmELBadgeIn { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLineEdit#txtBadge { background-color: rgb(255, 128, 128); }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the pigeon or transponder in the registration antenna</source>
+        <translation type="unfinished">Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>/&gt; /HEX </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [ESC] to reset or cancel</source>
+        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmEditHok</name>
+    <message>
+        <source> HOUSING </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify or enter the new housing details </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Housing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Departement </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Floor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; /NS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Save [F10]</source>
+        <translation type="unfinished">Enregistrer [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>frmFilterAccount</name>
+    <message>
+        <source>All Accounts [F1]</source>
+        <translation type="unfinished">Tous les comptes [F1]</translation>
+    </message>
+    <message>
+        <source>/TL0075 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Account [F2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0076 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+</context>
+<context>
+    <name>frmHok</name>
+    <message>
+        <source> HOUSING FACILITIES</source>
+        <translation type="unfinished"> COLOMBIERS</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>New [F2]</source>
+        <translation type="unfinished">Nouveau [F2]</translation>
+    </message>
+    <message>
+        <source>Edit [F3]</source>
+        <translation type="unfinished">Modifier [F3]</translation>
+    </message>
+    <message>
+        <source>Delete [F4]</source>
+        <translation type="unfinished">Supprimer [F4]</translation>
+    </message>
+    <message>
+        <source>Select [F10]</source>
+        <translation type="unfinished">Choisir [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>frmInschrijven</name>
+    <message>
+        <source>SUBSCRIBE PIGEONS</source>
+        <translation type="unfinished">INSCRIRE DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Owner :</source>
+        <translation type="unfinished">Propriétaire :</translation>
+    </message>
+    <message>
+        <source>Housing :</source>
+        <translation type="unfinished">Colombier :</translation>
+    </message>
+    <message>
+        <source>Pigeons :</source>
+        <translation type="unfinished">Pigeons :</translation>
+    </message>
+    <message>
+        <source>Reserve :</source>
+        <translation type="unfinished">Réserve :</translation>
+    </message>
+    <message>
+        <source>PIGEONS</source>
+        <translation type="unfinished">PIGEONS</translation>
+    </message>
+    <message>
+        <source> Race Settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">Vitesse</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation type="unfinished">Petit fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation type="unfinished">Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation type="unfinished">Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation type="unfinished">Choix KDT</translation>
+    </message>
+    <message>
+        <source>Press [DEL] to remove the selected pigeon / [INS] to change race settings </source>
+        <translation type="unfinished">Appuyez sur [DEL] pour retirer le pigeon choisi / [INS] pour changer ses concours </translation>
+    </message>
+    <message>
+        <source>color: red;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: blue;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pigeon [F2]</source>
+        <translation type="unfinished">Pigeon [F2]</translation>
+    </message>
+    <message>
+        <source>Current Pigeons [F8]</source>
+        <translation type="unfinished">Pigeons actuels [F8]</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Subscribe [F10]</source>
+        <translation type="unfinished">Inscrire [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>frmInschrijving</name>
+    <message>
+        <source>PIGEON SUBSCRIPTION</source>
+        <translation type="unfinished">INSCRIPTION DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Subscribe [F2]</source>
+        <translation type="unfinished">Inscrire [F2]</translation>
+    </message>
+    <message>
+        <source>Current Pigeons [F8]</source>
+        <translation type="unfinished">Pigeons actuels [F8]</translation>
+    </message>
+    <message>
+        <source>Export [F9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <translation type="unfinished">Fermer [F12]</translation>
+    </message>
+</context>
+<context>
+    <name>frmKiesKlant</name>
+    <message>
+        <source> CHOOSE CLIENT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0111 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Typ part of the name of the client to find ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0112 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Select [F10]</source>
+        <translation type="unfinished">Choisir [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>frmKlantDatabase</name>
+    <message>
+        <source> CHOOSE DATABASE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0113 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clients [F1]</source>
+        <translation type="unfinished">Clients [F1]</translation>
+    </message>
+    <message>
+        <source>/TL0114 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts [F2]</source>
+        <translation type="unfinished">Contacts [F2]</translation>
+    </message>
+    <message>
+        <source>/TL0115 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+</context>
+<context>
+    <name>frmKlanten</name>
+    <message>
+        <source>CLIENT INFORMATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> CLIENT INFORMATION</source>
+        <translation type="unfinished"> FICHE CLIENT</translation>
+    </message>
+    <message>
+        <source>/TL0116 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klanten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> General </source>
+        <translation type="unfinished"> Général </translation>
+    </message>
+    <message>
+        <source>/TL0117 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> First Name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0118 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Last Name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0121 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Adress </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0122 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ZIP Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0123 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> City </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0127 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Province/State </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0124 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Country </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0125 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> EMail Adress </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0126 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/EMAIL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ref # </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0119 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(0, 0, 255);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Client Number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0120 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Telephone </source>
+        <translation type="unfinished"> Téléphone </translation>
+    </message>
+    <message>
+        <source>/TL0128 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Home </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0129 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TEL </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Work </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0130 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Fax </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0131 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GSM </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0132 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Finance </source>
+        <translation type="unfinished"> Finances </translation>
+    </message>
+    <message>
+        <source>/TL0133 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Bank </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0134 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0135 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Account </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0136 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/REK </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Credit Card </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0137 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/KK </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Miscellanious </source>
+        <translation type="unfinished"> Divers </translation>
+    </message>
+    <message>
+        <source>/TL0140 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Language </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0142 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> P-Card </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0143 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; /NS </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DOB </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0144 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/D </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Subscription Date </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0145 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advertisement Board</source>
+        <translation type="unfinished">Panneau publicitaire</translation>
+    </message>
+    <message>
+        <source>/TL0146 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Card </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0147 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Contact </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0141 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Remarks </source>
+        <translation type="unfinished"> Remarques </translation>
+    </message>
+    <message>
+        <source>/TL0139 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New [F2]</source>
+        <translation type="unfinished">Nouveau [F2]</translation>
+    </message>
+    <message>
+        <source>/TL0148 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit [F3]</source>
+        <translation type="unfinished">Modifier [F3]</translation>
+    </message>
+    <message>
+        <source>/TL0149 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete [F4]</source>
+        <translation type="unfinished">Supprimer [F4]</translation>
+    </message>
+    <message>
+        <source>/TL0150 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search [F7]</source>
+        <translation type="unfinished">Chercher [F7]</translation>
+    </message>
+    <message>
+        <source>/TL0151 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Pigeons [F8]</source>
+        <translation type="unfinished">Pigeons actuels [F8]</translation>
+    </message>
+    <message>
+        <source>/TL0152 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer [F9]</source>
+        <translation type="unfinished">Transférer [F9]</translation>
+    </message>
+    <message>
+        <source>/TL0153 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database [F11]</source>
+        <translation type="unfinished">Base de données [F11]</translation>
+    </message>
+    <message>
+        <source>/TL0154 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <translation type="unfinished">Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>/TL0155 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update [F10]</source>
+        <translation type="unfinished">Enregistrer [F10]</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation type="unfinished">Annuler [ESC]</translation>
+    </message>
+</context>
+<context>
+    <name>frmKopie</name>
+    <message>
+        <source>Enter the number of copies you want to print of the selected document ...</source>
+        <translation type="unfinished">Indiquez le nombre d&apos;exemplaires à imprimer du document choisi ...</translation>
+    </message>
+    <message>
+        <source>/TL0156 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of copies </source>
+        <translation type="unfinished">Nombre d&apos;exemplaires </translation>
+    </message>
+    <message>
+        <source>/TL0157 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/N </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmMenu</name>
+    <message>
+        <source>SUBSCRIPTIONS</source>
+        <translation type="unfinished">INSCRIPTIONS</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(153, 204, 255); color: rgb(255, 255, 0); border: 1px solid rgb(60, 110, 180);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0158 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(0, 0, 255);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QFrame#panBuild { background-color: rgb(204, 255, 204); border: 1px solid rgb(90, 160, 90); }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0159 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0160 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton { font-family: Arial; font-size: 12pt; font-weight: bold; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clients / Contacts [F2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0163 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscriptions [F3]</source>
+        <translation type="unfinished">Inscriptions [F3]</translation>
+    </message>
+    <message>
+        <source>/TL0164 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pigeon Entry [F4]</source>
+        <translation type="unfinished">Inscription des pigeons [F4]</translation>
+    </message>
+    <message>
+        <source>/TL0165 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Account [F8]</source>
+        <translation type="unfinished">Compte client [F8]</translation>
+    </message>
+    <message>
+        <source>/TL0166 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse Transponder [F10]</source>
+        <translation type="unfinished">Réutiliser un transpondeur [F10]</translation>
+    </message>
+    <message>
+        <source>/TL0167 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© Dralen Configuration  [F11]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0168 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Program [F12]</source>
+        <translation type="unfinished">Quitter le programme [F12]</translation>
+    </message>
+    <message>
+        <source>/TL0169 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmPayement</name>
+    <message>
+        <source> ADD PAYMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0170 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the amount to add to the account. Press [ESC] to cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0171 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Amount </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0172 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/S /DP2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmQuick</name>
+    <message>
+        <source>QDialog#frmQuick { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the rightmost part of the badge number to find in the database </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmReuse</name>
+    <message>
+        <source>QDialog { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLabel#panScan { color: yellow; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the new status for the pigeon and place the transponder in the registration antenna</source>
+        <translation type="unfinished">Choisissez le nouveau statut du pigeon et placez le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>/TL0173 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder will be cleared from the pigeon and the status will eventually be changed.  You will not be able to enter the pigeon into a race until a transponder is allocated to the pigeon again...</source>
+        <translation type="unfinished">Le transpondeur sera retiré du pigeon et son statut sera éventuellement modifié.  Le pigeon ne pourra plus participer à un concours tant qu&apos;un transpondeur ne lui aura pas été attribué à nouveau...</translation>
+    </message>
+    <message>
+        <source>/TL0174 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 128, 128);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/&gt; /HEX </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [ESC] to reset or cancel</source>
+        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
+    </message>
+    <message>
+        <source>/TL0175 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSubscript</name>
+    <message>
+        <source>PIGEON SUBSCRIPTIONS</source>
+        <translation type="unfinished">INSCRIPTIONS DE PIGEONS</translation>
+    </message>
+    <message>
+        <source>/TL0176 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pigeons </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0177 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/N </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Reserve Pigeons </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0178 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price Incl.VAT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0179 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %VAT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0180 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Payement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/TL0181 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/S /DP2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account [F9]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe [F10]</source>
+        <translation type="unfinished">Inscrire [F10]</translation>
+    </message>
+    <message>
+        <source>/TL0183 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close [F12]</source>
+        <translation type="unfinished">Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>/TL0184 /FT </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmraceSettings</name>
+    <message>
+        <source> RACE SETTINGS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">Vitesse</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation type="unfinished">Petit fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation type="unfinished">Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation type="unfinished">Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation type="unfinished">Choix KDT</translation>
+    </message>
+</context>
+<context>
+    <name>frmsubscribing</name>
+    <message>
+        <source>Subscribing pigeons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Ringnumbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan El. Rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Ringnumber Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Pigeon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit El. Ring Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(0, 0, 192);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entering Fed. Bandnumbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color: rgb(255, 0, 0);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ringnumbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Ringnumbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next Fancier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linking El. Ring to Fed. bandnumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fancier  : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country  : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fed. Band : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El. ring : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sexe : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan El. Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Ringcombination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next Fed. Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
