@@ -5,6 +5,8 @@
 #include "clients/ClientModels.h"
 #include "clients/frmKlantDatabase.h"
 #include "clients/ui_frmKlanten.h"
+
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "ui/AmountText.h"
 #include "ui/FieldRules.h"
@@ -95,6 +97,9 @@ void frmKlanten::buildScreen() {
     panViewMode = ui_->panViewMode;
     panEditMode = ui_->panEditMode;
     dbKlanten = ui_->dbKlanten;
+    // The record navigator's built-in caption is Dutch; a language of the desk gives its own.
+    if (!WorkstationLanguage().isEmpty())
+        ui_->lblNavigator->setText(tr("Clients"));
 
     // In view mode the field panel is disabled but the record must stay readable.
     QPalette readable = panFields->palette();

@@ -2,6 +2,8 @@
 
 #include "ui/MessageIcons.h"
 
+#include "core/Language.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -106,12 +108,18 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
             connect(b, &QPushButton::clicked, this, [this, code] { press(code); });
         return b;
     };
-    cmdGaNaar = button("cmdGaNaar", tr("Zie..."), kGaNaar, false, 0);
+    // The box's own captions are Dutch while the desk shows its built-in texts; a language of
+    // the desk gives them in that language.
+    const bool builtIn = WorkstationLanguage().isEmpty();
+    auto caption = [builtIn](const char* dutch, const QString& translated) {
+        return builtIn ? QString::fromUtf8(dutch) : translated;
+    };
+    cmdGaNaar = button("cmdGaNaar", caption("Zie...", tr("See...")), kGaNaar, false, 0);
     connect(cmdGaNaar, &QPushButton::clicked, this, &FrmMsgBox::openJump);
-    cmdOK = button("cmdOK", tr("OK"), kLeftButton, true, 1);
-    cmdJa = button("cmdJa", tr("&Ja"), kLeftButton, true, 6);
-    cmdNee = button("cmdNee", tr("&Nee"), kRightButton, true, 7);
-    cmdAnnuleer = button("cmdAnnuleer", tr("Annuleer"), kRightButton, true, 2);
+    cmdOK = button("cmdOK", caption("OK", tr("OK")), kLeftButton, true, 1);
+    cmdJa = button("cmdJa", caption("&Ja", tr("&Yes")), kLeftButton, true, 6);
+    cmdNee = button("cmdNee", caption("&Nee", tr("&No")), kRightButton, true, 7);
+    cmdAnnuleer = button("cmdAnnuleer", caption("Annuleer", tr("Cancel")), kRightButton, true, 2);
 
     // Off the form: it holds the focus so that every key reaches the form.
     keyCatcher_ = new QLineEdit(this);
