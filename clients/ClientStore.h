@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "ui/SqlGridModel.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -56,9 +57,11 @@ class ClientChanged : public DbError {
 public:
     ClientChanged();
 };
-inline const QString kClientChangedText = QStringLiteral(
-    "The client was changed at another workstation meanwhile: nothing was saved. It is shown "
-    "again as it is now.");
+inline QString ClientChangedText() {
+    return QCoreApplication::translate(
+        "ClientStore", "The client was changed at another workstation meanwhile: nothing was "
+                       "saved. It is shown again as it is now.");
+}
 
 // The SQL of the client records: the list of one database, reading and writing a row with its
 // change message, deleting, turning a contact into a client, and client numbers.

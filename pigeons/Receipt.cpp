@@ -22,8 +22,9 @@ PrintRequest ReceiptRequest(int copies, const SubscriptionSlot& subscription,
                             const QList<ReceiptLine>& pigeons, const QDate& date,
                             const QString& language) {
     PrintRequest request;
-    request.title = QStringLiteral("Receipt ") + subscription.naam.trimmed();
-    request.pdfName = QStringLiteral("Receipt %1 %2.pdf")
+    request.title =
+        QCoreApplication::translate("Receipt", "Receipt %1").arg(subscription.naam.trimmed());
+    request.pdfName = QCoreApplication::translate("Receipt", "Receipt %1 %2.pdf")
                           .arg(subscription.naam.simplified(), date.toString(Qt::ISODate));
     request.copies = copies;
     request.printCopy = [subscription, pigeons, date, language](PrintJob& job) {

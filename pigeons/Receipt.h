@@ -4,6 +4,7 @@
 #include "pigeons/PigeonListPrint.h"
 #include "ui/Printing.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,8 +26,11 @@ struct ReceiptLine {
 };
 
 // The explanation the copies dialog shows before a receipt.
-inline const QString kReceiptCopiesText = QStringLiteral(
-    "Enter the number of copies you want to print of the pigeon subscription receipt.");
+inline QString ReceiptCopiesText() {
+    return QCoreApplication::translate(
+        "Receipt", "Enter the number of copies you want to print of the pigeon subscription "
+                   "receipt.");
+}
 
 // The owner of the client box: the subscription's client name and address.
 PigeonListOwner ReceiptOwner(const SubscriptionSlot& subscription);

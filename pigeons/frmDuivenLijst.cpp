@@ -69,7 +69,7 @@ frmDuivenLijst::~frmDuivenLijst() = default;
 
 void frmDuivenLijst::buildControls() {
     ui_->setupUi(this);
-    setWindowTitle(QStringLiteral("CURRENT PIGEONS"));
+    setWindowTitle(tr("CURRENT PIGEONS"));
     grdDuif = ui_->grdDuif;
     grdDuif->setModel(model_);
     grdDuif->setWordWrap(false);
@@ -190,8 +190,8 @@ void frmDuivenLijst::showResults(const PigeonResults& results) {
 }
 
 void frmDuivenLijst::printList() {
-    if (ShowMessage(QStringLiteral("Print current pigeons for the selected owner ?"),
-                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes) {
+    if (ShowMessage(tr("Print current pigeons for the selected owner ?"), MsgYesNo | MsgQuestion,
+                    kMessageTitle) == MsgYes) {
         const PrintRoute route = PrintRouteSetting();
         // A receipt printed before may have chosen a printer: this list goes to the document
         // printer or, when that is not installed, to none (a preview or a PDF does without).
@@ -209,8 +209,8 @@ void frmDuivenLijst::printList() {
         const bool printed = PrintDocument(request, route, this);
         // Preview and PDF tell the user themselves what became of the list.
         if (!printed && route == PrintRoute::Printer)
-            ShowMessage(QStringLiteral("The current pigeons could not be printed: no printer is "
-                                       "selected or the printer refused the job."),
+            ShowMessage(tr("The current pigeons could not be printed: no printer is selected or "
+                           "the printer refused the job."),
                         MsgExclamation, kMessageTitle);
     }
     updateEnabling();
@@ -226,7 +226,8 @@ QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model, const QDate& dat
     const QString owner = model.rowCount() > 0
                               ? joined(model.value(0, C::Naam), model.value(0, C::Voornaam))
                               : QString();
-    return QStringLiteral("Pigeons %1 %2.csv").arg(owner.simplified(), date.toString(Qt::ISODate));
+    return frmDuivenLijst::tr("Pigeons %1 %2.csv")
+        .arg(owner.simplified(), date.toString(Qt::ISODate));
 }
 
 PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date,
@@ -248,8 +249,8 @@ PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate
                       model.value(row, C::InzetWedstrijd).toInt()});
     }
     PrintRequest request;
-    request.title = QStringLiteral("Current pigeons ") + owner.name.trimmed();
-    request.pdfName = QStringLiteral("Current pigeons %1 %2.pdf")
+    request.title = frmDuivenLijst::tr("Current pigeons %1").arg(owner.name.trimmed());
+    request.pdfName = frmDuivenLijst::tr("Current pigeons %1 %2.pdf")
                           .arg(owner.name.simplified(), date.toString(Qt::ISODate));
     request.printCopy = [owner, lines, date, language](PrintJob& job) {
         PrintPigeonList(job, owner, lines, date, language);

@@ -134,17 +134,17 @@ void frmHok::deleteHousing() {
         return;
     const QString number = model_->value(row, HousingListModel::HokNummer).toString();
     const QString question =
-        ResText(QStringLiteral("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
+        ResText(tr("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
     if (ShowMessage(question, MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes)
         return;
     try {
         if (HousingStore(db_).remove(model_->value(row, HousingListModel::IDHok).toInt()) ==
             HousingRemoval::PigeonsHoused)
             ShowMessage(
-                ResText(QStringLiteral("Unable to remove selected housing facility !"), 2017) +
+                ResText(tr("Unable to remove selected housing facility !"), 2017) +
                     QStringLiteral("\r\r") +
-                    ResText(QStringLiteral("Probable cause : There are probably still some "
-                                           "pigeons housed in the facility ..."),
+                    ResText(tr("Probable cause : There are probably still some pigeons housed in "
+                               "the facility ..."),
                             2018),
                 MsgExclamation, QStringLiteral("KDT Subscri"));
     } catch (const DbError& error) {

@@ -171,7 +171,7 @@ private slots:
         });
         pressKey(Qt::Key_F10);
         QTRY_VERIFY(alive.isNull());
-        QCOMPARE(prompt, kReceiptCopiesText);
+        QCOMPARE(prompt, ReceiptCopiesText());
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(f.pigeons(), 2);
