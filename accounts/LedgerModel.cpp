@@ -10,10 +10,9 @@ LedgerModel::LedgerModel(QObject* parent) : SqlGridModel(parent) {}
 
 void LedgerModel::refresh(Database& database, qint32 clientId) {
     runQuery(database, AccountStore::ledgerQuery(clientId));
-    const QStringList captions{
-        ResText(QStringLiteral("Date"), 0), ResText(QStringLiteral("Code"), 1),
-        ResText(QStringLiteral("Description"), 2), ResText(QStringLiteral("Debet"), 3),
-        ResText(QStringLiteral("Credit"), 4)};
+    const QStringList captions{ResText(tr("Date"), 0), ResText(tr("Code"), 1),
+                               ResText(tr("Description"), 2), ResText(tr("Debet"), 3),
+                               ResText(tr("Credit"), 4)};
     for (int column = 0; column < captions.size(); ++column)
         setHeaderData(column, Qt::Horizontal, captions[column]);
 }

@@ -60,11 +60,9 @@ SubscriptionListModel::SubscriptionListModel(QObject* parent) : SqlGridModel(par
 void SubscriptionListModel::refresh(Database& database) {
     runQuery(database, SubscriptionListStore::listQuery());
     const QStringList captions{
-        ResText(QStringLiteral("Date "), 102),      ResText(QStringLiteral("Name"), 103),
-        ResText(QStringLiteral("First Name"), 104), ResText(QStringLiteral("Pigeons "), 105),
-        ResText(QStringLiteral("# Done "), 106),    ResText(QStringLiteral("Reserve "), 107),
-        ResText(QStringLiteral("# Done "), 108),    ResText(QStringLiteral("Amount "), 109),
-        ResText(QStringLiteral("Total "), 110)};
+        ResText(tr("Date "), 102),    ResText(tr("Name"), 103),    ResText(tr("First Name"), 104),
+        ResText(tr("Pigeons "), 105), ResText(tr("# Done "), 106), ResText(tr("Reserve "), 107),
+        ResText(tr("# Done "), 108),  ResText(tr("Amount "), 109), ResText(tr("Total "), 110)};
     for (int column = 0; column < captions.size(); ++column)
         setHeaderData(column, Qt::Horizontal, captions[column]);
 }

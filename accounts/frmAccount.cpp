@@ -179,7 +179,7 @@ void frmAccount::openEntryDialog(qint32 entryId) {
 }
 
 void frmAccount::reportRemovedEntry() {
-    ShowMessage(ResText(kEntryRemovedText, kBuiltInText), MsgExclamation, kMessageTitle);
+    ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, kMessageTitle);
     rebuild();
     afterAction();
 }
@@ -206,7 +206,7 @@ void frmAccount::deleteEntry() {
         return;
     const qint32 id = model_->value(row, LedgerModel::IDrekening).toInt();
     const QString code = model_->value(row, LedgerModel::Code).toString();
-    if (ShowMessage(ResText(QStringLiteral("Delete currently selected account entry ?"), 2037),
+    if (ShowMessage(ResText(tr("Delete currently selected account entry ?"), 2037),
                     MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes) {
         afterAction();
         return;
@@ -214,9 +214,8 @@ void frmAccount::deleteEntry() {
     bool alsoSubscription = false;
     if (code == QLatin1String("C001"))
         alsoSubscription =
-            ShowMessage(
-                ResText(QStringLiteral("Do you want also to delete the subscription ?"), 2038),
-                MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
+            ShowMessage(ResText(tr("Do you want also to delete the subscription ?"), 2038),
+                        MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
     try {
         store_.deleteEntry(id, alsoSubscription);
     } catch (const DbError& error) {
@@ -244,7 +243,7 @@ void frmAccount::filterAccounts() {
 void frmAccount::exportLedger() {
     const QString client =
         QStringLiteral("%1 %2").arg(lblNaam->text(), lblVoornaam->text()).simplified();
-    ExportGridToCsv(grdAccount, QStringLiteral("Account %1.csv").arg(client), this);
+    ExportGridToCsv(grdAccount, tr("Account %1.csv").arg(client), this);
     afterAction();
 }
 
@@ -277,12 +276,10 @@ void frmAccount::addPayment() {
 
 void frmAccount::clearAccount() {
     const bool confirmed =
-        ShowMessage(
-            ResText(QStringLiteral("Do you really want to clear all selected account data ?"),
-                    2035),
-            MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
-        ShowMessage(ResText(QStringLiteral("Are you sure ?"), 2036), MsgYesNo | MsgQuestion,
-                    kMessageTitle) == MsgYes;
+        ShowMessage(ResText(tr("Do you really want to clear all selected account data ?"), 2035),
+                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
+        ShowMessage(ResText(tr("Are you sure ?"), 2036), MsgYesNo | MsgQuestion, kMessageTitle) ==
+            MsgYes;
     if (confirmed) {
         try {
             store_.clearAccount(clientId_);

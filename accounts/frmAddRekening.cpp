@@ -84,8 +84,7 @@ void frmAddRekening::bindKeys() {
 void frmAddRekening::save() {
     const QDate date = dateFromText(txtAccount[0]->text());
     if (!date.isValid()) {
-        ShowMessage(ResText(QStringLiteral("A valid date is required !"), 2020), MsgExclamation,
-                    kMessageTitle);
+        ShowMessage(ResText(tr("A valid date is required !"), 2020), MsgExclamation, kMessageTitle);
         txtAccount[0]->setFocus();
         return;
     }
@@ -101,12 +100,12 @@ void frmAddRekening::save() {
         store_.save(entry, asRead_);
     } catch (const EntryChanged& changed) {
         // Another desk's payment or change stays: the entry is shown as it is now, to edit anew.
-        ShowMessage(ResText(kEntryChangedText, kBuiltInText), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(EntryChangedText(), kBuiltInText), MsgExclamation, kMessageTitle);
         asRead_ = changed.now;
         showFields(asRead_);
         return;
     } catch (const EntryRemoved&) {
-        ShowMessage(ResText(kEntryRemovedText, kBuiltInText), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, kMessageTitle);
         reject();
         return;
     } catch (const DbError& error) {

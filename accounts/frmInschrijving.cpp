@@ -204,10 +204,9 @@ void frmInschrijving::showCurrentPigeons() {
 }
 
 void frmInschrijving::exportList() {
-    ExportGridToCsv(
-        grdInschrijving,
-        QStringLiteral("Subscriptions %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)),
-        this);
+    ExportGridToCsv(grdInschrijving,
+                    tr("Subscriptions %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)),
+                    this);
     grdInschrijving->setFocus();
 }
 

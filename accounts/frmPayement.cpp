@@ -39,10 +39,10 @@ void frmPayement::confirm() {
     ScreenExchange.PassValue2 = amount;
     if (amount > offered_) {
         const QString question =
-            ResText(QStringLiteral("The amount entered is will increase the credit amount over "
-                                   "then the debet amount !"),
+            ResText(tr("The amount entered is will increase the credit amount over then the "
+                       "debet amount !"),
                     2039) +
-            QStringLiteral("\r\r") + ResText(QStringLiteral("Proceed with the amount ?"), 2040);
+            QStringLiteral("\r\r") + ResText(tr("Proceed with the amount ?"), 2040);
         if (ShowMessage(question, MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes) {
             txtAmount->setFocus();
             txtAmount->selectAll();

@@ -169,15 +169,14 @@ void frmSubscript::openAccount() {
 void frmSubscript::subscribe() {
     const qint32 pigeons = wholeNumber(NumberFromText(txtDuif[kPigeons]->text()));
     if (pigeons == 0) {
-        ShowMessage(ResText(QStringLiteral("You need to subscribe at least 1 pigeon !"), 2003),
-                    MsgExclamation, QStringLiteral("KDT Subscriptions !"));
+        ShowMessage(ResText(tr("You need to subscribe at least 1 pigeon !"), 2003), MsgExclamation,
+                    QStringLiteral("KDT Subscriptions !"));
         txtDuif[kPigeons]->setFocus();
         return;
     }
     if (wholeNumber(NumberFromText(txtDuif[kPrice]->text())) == 0) {
-        ShowMessage(
-            ResText(QStringLiteral("The subscription amount has to be greater than 0 !"), 2004),
-            MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(tr("The subscription amount has to be greater than 0 !"), 2004),
+                    MsgExclamation, kMessageTitle);
         txtDuif[kPrice]->setFocus();
         return;
     }
@@ -202,9 +201,9 @@ bool frmSubscript::SubscribePigeon() {
     try {
         store_.subscribe(order);
     } catch (const DbError& error) {
-        ShowMessage(QStringLiteral("The subscription was not saved; nothing of it was kept.\r") +
-                        error.message(),
-                    MsgExclamation, kMessageTitle);
+        ShowMessage(
+            tr("The subscription was not saved; nothing of it was kept.\r%1").arg(error.message()),
+            MsgExclamation, kMessageTitle);
         return false;
     }
     return true;

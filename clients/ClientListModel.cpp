@@ -9,9 +9,8 @@ ClientListModel::ClientListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void ClientListModel::refresh(Database& database, qint32 kontakt) {
     runQuery(database, ClientStore::clientListQuery(kontakt));
-    const QStringList captions{
-        ResText(QStringLiteral("Name"), 185), ResText(QStringLiteral("First Name"), 186),
-        ResText(QStringLiteral("Country"), 187), ResText(QStringLiteral("Client Number"), 188)};
+    const QStringList captions{ResText(tr("Name"), 185), ResText(tr("First Name"), 186),
+                               ResText(tr("Country"), 187), ResText(tr("Client Number"), 188)};
     for (int column = 0; column < captions.size(); ++column)
         setHeaderData(column, Qt::Horizontal, captions[column]);
 }

@@ -174,9 +174,9 @@ QVariant ClientChoiceModel::data(const QModelIndex& index, int role) const {
 QVariant ClientChoiceModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         if (section == Naam)
-            return QStringLiteral("Name");
+            return tr("Name");
         if (section == Voornaam)
-            return QStringLiteral("First Name");
+            return tr("First Name");
         if (section == IDklant)
             return QStringLiteral("IDklant");
     }

@@ -5,6 +5,8 @@
 #include "clients/ClientModels.h"
 #include "clients/frmKlantDatabase.h"
 #include "clients/ui_frmKlanten.h"
+
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/AmountText.h"
 #include "ui/FieldRules.h"
@@ -95,6 +97,9 @@ void frmKlanten::buildScreen() {
     panViewMode = ui_->panViewMode;
     panEditMode = ui_->panEditMode;
     dbKlanten = ui_->dbKlanten;
+    // The record navigator's built-in caption is Dutch; a language of the desk gives its own.
+    if (!WorkstationLanguage().isEmpty())
+        ui_->lblNavigator->setText(tr("Clients"));
 
     // In view mode the field panel is disabled but the record must stay readable.
     QPalette readable = panFields->palette();
@@ -278,8 +283,7 @@ void frmKlanten::refreshEnabling() {
     ui_->cmdEdit->setEnabled(any);
     ui_->cmdDelete->setEnabled(any);
     ui_->cmdTransfer->setEnabled(any && kontakt_ == 1);
-    const QString title = kontakt_ == 1 ? QStringLiteral("CONTACT INFORMATION")
-                                              : QStringLiteral("CLIENT INFORMATION");
+    const QString title = kontakt_ == 1 ? tr("CONTACT INFORMATION") : tr("CLIENT INFORMATION");
     lblTitel->setText(title);
     setWindowTitle(title);
 }
@@ -380,17 +384,17 @@ void frmKlanten::editRecord() {
 
 void frmKlanten::updateRecord() {
     if (fieldText(1).trimmed().isEmpty()) {
-        warn(ResText(QStringLiteral("The name of the client is mandatory !"), 2027));
+        warn(ResText(tr("The name of the client is mandatory !"), 2027));
         txtKlant[1]->setFocus();
         return;
     }
     if (!emptyOrDate(fieldText(kBirthDate))) {
-        warn(ResText(QStringLiteral("Invalid date of birth entered !"), 2028));
+        warn(ResText(tr("Invalid date of birth entered !"), 2028));
         txtKlant[kBirthDate]->setFocus();
         return;
     }
     if (!emptyOrDate(fieldText(kSubscriptionDate))) {
-        warn(ResText(QStringLiteral("A valid date is required !"), 2020));
+        warn(ResText(tr("A valid date is required !"), 2020));
         txtKlant[kSubscriptionDate]->setFocus();
         return;
     }
@@ -400,7 +404,7 @@ void frmKlanten::updateRecord() {
         store_.save(record, isNew_, current_);
     } catch (const ClientChanged&) {
         // Another desk's change stays: the row is shown as it is now.
-        warn(ResText(kClientChangedText, kBuiltInText));
+        warn(ResText(ClientChangedText(), kBuiltInText));
         editing_ = false;
         isNew_ = false;
         LoadClientList(ActiveDatabase, record.id);
@@ -430,19 +434,17 @@ void frmKlanten::deleteRecord() {
     const qint32 id = currentId();
     if (id <= 0)
         return;
-    const int answer = ShowMessage(
-        ResText(QStringLiteral("Delete currently selected client from the database ?"), 2042),
-        MsgYesNo | MsgQuestion, kTitle);
+    const int answer =
+        ShowMessage(ResText(tr("Delete currently selected client from the database ?"), 2042),
+                    MsgYesNo | MsgQuestion, kTitle);
     if (answer == MsgYes) {
         try {
             store_.remove(id);
             LoadClientList(kontakt_, 0);
         } catch (const DbError&) {
-            warn(
-                ResText(QStringLiteral("The selected client cannot be removed from the database !"),
-                        2025) +
-                QStringLiteral("\r\r") +
-                ResText(QStringLiteral("There is still data connected to the client ..."), 2026));
+            warn(ResText(tr("The selected client cannot be removed from the database !"), 2025) +
+                 QStringLiteral("\r\r") +
+                 ResText(tr("There is still data connected to the client ..."), 2026));
         }
     }
     refreshEnabling();
@@ -476,13 +478,12 @@ void frmKlanten::transferClient() {
     if (id <= 0)
         return;
     if (store_.isOpenElsewhere(id)) {
-        warn(
-            ResText(QStringLiteral("The client is being serviced at another workstation !"), 2029) +
-            QStringLiteral("\r\r") + ResText(QStringLiteral("Try again later ..."), 2030));
+        warn(ResText(tr("The client is being serviced at another workstation !"), 2029) +
+             QStringLiteral("\r\r") + ResText(tr("Try again later ..."), 2030));
         return;
     }
-    if (ShowMessage(ResText(QStringLiteral("Transfer contact to clients?"), 2043),
-                    MsgYesNo | MsgQuestion, kTitle) != MsgYes)
+    if (ShowMessage(ResText(tr("Transfer contact to clients?"), 2043), MsgYesNo | MsgQuestion,
+                    kTitle) != MsgYes)
         return;
     try {
         store_.transferToClients(id);

@@ -2,6 +2,7 @@
 
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -52,7 +53,7 @@ struct LayoutTable {
 
 QString sqlError(const QSqlError& error) {
     const QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Backup", "Unknown database error") : text;
 }
 
 // A result read row by row, not kept in memory: a table of a million rows passes through.
@@ -398,22 +399,27 @@ bool isMomentText(const QString& text) {
 // Why a value does not fit its column, or an empty text when it fits.
 QString valueProblem(const QVariant& value, const ColumnRule& rule) {
     if (value.isNull())
-        return rule.required ? QStringLiteral("empty where a value is required") : QString();
+        return rule.required
+                   ? QCoreApplication::translate("Backup", "empty where a value is required")
+                   : QString();
     if (value.metaType() == QMetaType::fromType<QByteArray>() && rule.kind != ColumnRule::Other)
-        return QStringLiteral("binary data");
+        return QCoreApplication::translate("Backup", "binary data");
     switch (rule.kind) {
     case ColumnRule::Flag:
         return isWholeNumber(value) && (value.toLongLong() == 0 || value.toLongLong() == 1)
                    ? QString()
-                   : QStringLiteral("not a yes/no flag (0 or 1)");
+                   : QCoreApplication::translate("Backup", "not a yes/no flag (0 or 1)");
     case ColumnRule::Whole: {
         if (!isWholeNumber(value))
-            return isNumber(value) ? QStringLiteral("a number with a fraction where a whole "
-                                                    "number belongs")
-                                   : QStringLiteral("text where a number belongs");
+            return isNumber(value)
+                       ? QCoreApplication::translate("Backup",
+                                                     "a number with a fraction where a whole "
+                                                     "number belongs")
+                       : QCoreApplication::translate("Backup", "text where a number belongs");
         const qint64 number = value.toLongLong();
         if (number < rule.lowest || number > rule.highest)
-            return QStringLiteral("%1, outside the range of the column (%2 to %3)")
+            return QCoreApplication::translate("Backup",
+                                               "%1, outside the range of the column (%2 to %3)")
                 .arg(number)
                 .arg(rule.lowest)
                 .arg(rule.highest);
@@ -421,22 +427,23 @@ QString valueProblem(const QVariant& value, const ColumnRule& rule) {
     }
     case ColumnRule::Real: {
         if (!isNumber(value))
-            return QStringLiteral("text where a number belongs");
+            return QCoreApplication::translate("Backup", "text where a number belongs");
         const double number = value.toDouble();
         if (!std::isfinite(number))
-            return QStringLiteral("an infinite number");
+            return QCoreApplication::translate("Backup", "an infinite number");
         if (rule.single && (std::fabs(number) > double(FLT_MAX) ||
                             (number != 0 && std::fabs(number) < double(FLT_TRUE_MIN))))
-            return QStringLiteral("a number outside the range of a single-precision number");
+            return QCoreApplication::translate(
+                "Backup", "a number outside the range of a single-precision number");
         return QString();
     }
     case ColumnRule::Text: {
         const QString text = value.toString();
         if (text.contains(QChar(0)))
-            return QStringLiteral("text holding a NUL character");
+            return QCoreApplication::translate("Backup", "text holding a NUL character");
         const qsizetype length = characterCount(text);
         if (rule.maxCharacters >= 0 && length > rule.maxCharacters)
-            return QStringLiteral("%1 characters where at most %2 fit")
+            return QCoreApplication::translate("Backup", "%1 characters where at most %2 fit")
                 .arg(length)
                 .arg(rule.maxCharacters);
         return QString();
@@ -444,7 +451,7 @@ QString valueProblem(const QVariant& value, const ColumnRule& rule) {
     case ColumnRule::Date:
         return value.metaType() == QMetaType::fromType<QString>() && isDateText(value.toString())
                    ? QString()
-                   : QStringLiteral("not a date (year-month-day)");
+                   : QCoreApplication::translate("Backup", "not a date (year-month-day)");
     case ColumnRule::Moment:
         return value.metaType() == QMetaType::fromType<QString>() &&
                        isMomentText(value.toString())
@@ -484,12 +491,15 @@ private:
 };
 
 QString damaged(const QString& file) {
-    return QStringLiteral("%1 is damaged or incomplete; nothing was changed.").arg(file);
+    return QCoreApplication::translate("Backup",
+                                       "%1 is damaged or incomplete; nothing was changed.")
+        .arg(file);
 }
 
 QString notABackup(const QString& file) {
-    return QStringLiteral("%1 is not a backup of the registration desk (one that kdt-db backup "
-                          "wrote); nothing was changed.")
+    return QCoreApplication::translate(
+               "Backup", "%1 is not a backup of the registration desk (one that kdt-db backup "
+                         "wrote); nothing was changed.")
         .arg(file);
 }
 
@@ -648,8 +658,9 @@ int tablesVersion(const QSqlDatabase& db) {
 
 QString unknownVersion(const QString& file, int version) {
     if (version > kSchemaVersion)
-        return QStringLiteral("%1 has layout version %2, newer than this release knows (%3); "
-                              "restore it with that release. Nothing was changed.")
+        return QCoreApplication::translate(
+                   "Backup", "%1 has layout version %2, newer than this release knows (%3); "
+                             "restore it with that release. Nothing was changed.")
             .arg(file)
             .arg(version)
             .arg(kSchemaVersion);
@@ -742,7 +753,8 @@ void openSqlite(Database& database, const QString& path) {
     target.path = path;
     QString error;
     if (!database.openRaw(target, &error))
-        throw DbError(QStringLiteral("%1 cannot be opened: %2").arg(path, error));
+        throw DbError(
+            QCoreApplication::translate("Backup", "%1 cannot be opened: %2").arg(path, error));
 }
 
 // A SQLite file written whole or thrown away whole needs no journal on the disk; it is put on
@@ -778,7 +790,8 @@ bool renameNoReplace(const QString& from, const QString& to, QString* error) {
                     RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS) {
-        *error = errno == EEXIST ? QStringLiteral("it exists already") : systemError();
+        *error = errno == EEXIST ? QCoreApplication::translate("Backup", "it exists already")
+                                 : systemError();
         return false;
     }
     // A file system without that kind of rename: a second name refuses one that exists.
@@ -786,7 +799,8 @@ bool renameNoReplace(const QString& from, const QString& to, QString* error) {
         ::unlink(source.constData());
         return true;
     }
-    *error = errno == EEXIST ? QStringLiteral("it exists already") : systemError();
+    *error = errno == EEXIST ? QCoreApplication::translate("Backup", "it exists already")
+                             : systemError();
     return false;
 }
 
@@ -834,11 +848,13 @@ QString shownSafely(const QString& text, qsizetype maxCharacters) {
 CopyReport writeBackup(Database& source, const QString& file) {
     const int version = source.schemaVersion();
     if (version <= 0)
-        throw DbError(QStringLiteral("%1 is not a registration desk database.")
-                          .arg(source.target().describe()));
+        throw DbError(
+            QCoreApplication::translate("Backup", "%1 is not a registration desk database.")
+                .arg(source.target().describe()));
     if (version > kSchemaVersion)
-        throw DbError(QStringLiteral("%1 has layout version %2, newer than this release knows "
-                                     "(%3).")
+        throw DbError(QCoreApplication::translate(
+                          "Backup", "%1 has layout version %2, newer than this release knows "
+                                    "(%3).")
                           .arg(source.target().describe())
                           .arg(version)
                           .arg(kSchemaVersion));
@@ -881,7 +897,8 @@ CopyReport writeBackup(Database& source, const QString& file) {
         copy.close();
         if (!syncToDisk(part, false))
             throw DbError(
-                QStringLiteral("%1 cannot be written to the disk: %2").arg(part, systemError()));
+                QCoreApplication::translate("Backup", "%1 cannot be written to the disk: %2")
+                    .arg(part, systemError()));
     } catch (...) {
         removeWithJournal(part);
         throw;
@@ -891,7 +908,8 @@ CopyReport writeBackup(Database& source, const QString& file) {
         0) {
         const QString reason = systemError();
         removeWithJournal(part);
-        throw DbError(QStringLiteral("%1 cannot be written: %2").arg(file, reason));
+        throw DbError(
+            QCoreApplication::translate("Backup", "%1 cannot be written: %2").arg(file, reason));
     }
     syncToDisk(QFileInfo(file).absolutePath(), true);
     return report;
@@ -907,11 +925,11 @@ bool isBackupFile(const QString& file) {
 bool readBackupInfo(const QString& file, BackupInfo* info, QString* error) {
     const QFileInfo fileInfo(file);
     if (!fileInfo.exists()) {
-        *error = QStringLiteral("%1 does not exist.").arg(file);
+        *error = QCoreApplication::translate("Backup", "%1 does not exist.").arg(file);
         return false;
     }
     if (!fileInfo.isFile() || !fileInfo.isReadable()) {
-        *error = QStringLiteral("%1 cannot be read.").arg(file);
+        *error = QCoreApplication::translate("Backup", "%1 cannot be read.").arg(file);
         return false;
     }
     if (fileShape(file) == FileShape::NotSqlite) {
@@ -933,9 +951,13 @@ bool readBackupInfo(const QString& file, BackupInfo* info, QString* error) {
 BackupInfo verifyBackup(const QString& file) {
     const QFileInfo fileInfo(file);
     if (!fileInfo.exists())
-        throw BackupRefused(QStringLiteral("%1 does not exist; nothing was changed.").arg(file));
+        throw BackupRefused(
+            QCoreApplication::translate("Backup", "%1 does not exist; nothing was changed.")
+                .arg(file));
     if (!fileInfo.isFile() || !fileInfo.isReadable())
-        throw BackupRefused(QStringLiteral("%1 cannot be read; nothing was changed.").arg(file));
+        throw BackupRefused(
+            QCoreApplication::translate("Backup", "%1 cannot be read; nothing was changed.")
+                .arg(file));
     switch (fileShape(file)) {
     case FileShape::NotSqlite:
         throw BackupRefused(notABackup(file));
@@ -965,8 +987,9 @@ BackupInfo verifyBackup(const QString& file) {
         const VersionLayout layout = versionLayout(info.version);
         const QString difference = layoutDifference(backup, layout);
         if (!difference.isEmpty())
-            throw BackupRefused(QStringLiteral("%1 does not hold the tables of layout version %2 "
-                                               "(%3); nothing was changed.")
+            throw BackupRefused(QCoreApplication::translate(
+                                    "Backup", "%1 does not hold the tables of layout version %2 "
+                                              "(%3); nothing was changed.")
                                     .arg(file)
                                     .arg(info.version)
                                     .arg(difference));
@@ -981,8 +1004,9 @@ BackupInfo verifyBackup(const QString& file) {
         if (!info.checksum.isEmpty() && content.checksum != info.checksum)
             throw BackupRefused(damaged(file));
         if (!content.problem.isEmpty())
-            throw BackupRefused(QStringLiteral("%1 holds a value that does not fit the layout: "
-                                               "%2; nothing was changed.")
+            throw BackupRefused(QCoreApplication::translate(
+                                    "Backup", "%1 holds a value that does not fit the layout: "
+                                              "%2; nothing was changed.")
                                     .arg(file, content.problem));
         return info;
     } catch (const BackupRefused&) {
@@ -1011,7 +1035,9 @@ CopyReport restoreBackupToFile(const QString& file, const QString& path) {
     const BackupInfo info = verifyBackup(file);
     const QFileInfo pathInfo(path);
     if (pathInfo.exists() || pathInfo.isSymLink())
-        throw BackupRefused(QStringLiteral("%1 exists already; nothing was changed.").arg(path));
+        throw BackupRefused(
+            QCoreApplication::translate("Backup", "%1 exists already; nothing was changed.")
+                .arg(path));
 
     // The file is built under a name of its own, locked while this restore lives: one found
     // unlocked is what a killed restore left, and is started again.
@@ -1019,12 +1045,14 @@ CopyReport restoreBackupToFile(const QString& file, const QString& path) {
     const int lock = ::open(QFile::encodeName(building).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
                             0644);
     if (lock < 0)
-        throw DbError(QStringLiteral("%1 cannot be written: %2").arg(building, systemError()));
+        throw DbError(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
+                          .arg(building, systemError()));
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         ::close(lock);
-        throw BackupRefused(QStringLiteral("Another restore to %1 is running; nothing was "
-                                           "changed.")
-                                .arg(path));
+        throw BackupRefused(
+            QCoreApplication::translate("Backup", "Another restore to %1 is running; nothing was "
+                                                  "changed.")
+                .arg(path));
     }
     const auto giveUp = [&] {
         removeWithJournal(building);
@@ -1033,7 +1061,8 @@ CopyReport restoreBackupToFile(const QString& file, const QString& path) {
     CopyReport report;
     try {
         if (::ftruncate(lock, 0) != 0)
-            throw DbError(QStringLiteral("%1 cannot be written: %2").arg(building, systemError()));
+            throw DbError(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
+                              .arg(building, systemError()));
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             QFile::remove(building + QLatin1String(suffix));
         {
@@ -1043,11 +1072,13 @@ CopyReport restoreBackupToFile(const QString& file, const QString& path) {
             report = copyBackupInto(file, info, target);
         }
         if (!syncToDisk(building, false))
-            throw DbError(QStringLiteral("%1 cannot be written to the disk: %2")
-                              .arg(building, systemError()));
+            throw DbError(
+                QCoreApplication::translate("Backup", "%1 cannot be written to the disk: %2")
+                    .arg(building, systemError()));
         QString error;
         if (!renameNoReplace(building, path, &error))
-            throw DbError(QStringLiteral("%1 cannot be written: %2").arg(path, error));
+            throw DbError(
+                QCoreApplication::translate("Backup", "%1 cannot be written: %2").arg(path, error));
     } catch (...) {
         giveUp();
         throw;

@@ -1,5 +1,6 @@
 #include "core/ConfigFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -40,8 +41,8 @@ QByteArray ConfigRecord::toBytes() const {
 
 bool readConfigFile(const QString& folder, ConfigRecord* record, QString* error) {
     if (!QDir(folder).exists()) {
-        *error =
-            QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+        *error = QCoreApplication::translate("ConfigFile", "The folder %1 does not exist.")
+                     .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     QFile file(QDir(folder).filePath(QLatin1String(kConfigFileName)));

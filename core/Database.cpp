@@ -2,6 +2,7 @@
 
 #include "core/Schema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -18,14 +19,15 @@ std::atomic<int> g_connectionCounter{0};
 
 QString errorText(const QSqlError& error) {
     QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Database", "Unknown database error")
+                          : text;
 }
 } // namespace
 
 bool DatabaseTarget::parse(const QString& setting, DatabaseTarget* target, QString* error) {
     const QString text = setting.trimmed();
     if (text.isEmpty()) {
-        *error = QStringLiteral("No database is set.");
+        *error = QCoreApplication::translate("Database", "No database is set.");
         return false;
     }
     if (!text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) &&
@@ -36,14 +38,16 @@ bool DatabaseTarget::parse(const QString& setting, DatabaseTarget* target, QStri
     }
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
-        *error = QStringLiteral("The database address \"%1\" is not of the form "
-                                "postgresql://user@host:port/dbname.")
+        *error = QCoreApplication::translate("Database",
+                                             "The database address \"%1\" is not of the form "
+                                             "postgresql://user@host:port/dbname.")
                      .arg(text);
         return false;
     }
     if (!url.password().isEmpty()) {
-        *error = QStringLiteral("The database address must not hold a password; put it in "
-                                "~/.pgpass or PGPASSWORD.");
+        *error = QCoreApplication::translate(
+            "Database", "The database address must not hold a password; put it in "
+                        "~/.pgpass or PGPASSWORD.");
         return false;
     }
     target->engine = Engine::PostgreSQL;
@@ -109,8 +113,9 @@ bool Database::prepareConnection(QSqlDatabase& db, QString* error) {
         // rows still referred to would then go through unguarded.
         if (sqlite && !(setup.exec(QStringLiteral("PRAGMA foreign_keys")) && setup.next() &&
                         setup.value(0).toInt() == 1)) {
-            *error = QStringLiteral("The database engine cannot guard the links between "
-                                    "records (foreign keys are not switched on).");
+            *error = QCoreApplication::translate(
+                "Database", "The database engine cannot guard the links between "
+                            "records (foreign keys are not switched on).");
             return false;
         }
     }
@@ -125,11 +130,11 @@ bool Database::open(const QString& setting, QString* error) {
     if (target.engine == Engine::SQLite) {
         const QFileInfo info(target.path);
         if (!info.exists()) {
-            *error = QStringLiteral("The file does not exist.");
+            *error = QCoreApplication::translate("Database", "The file does not exist.");
             return false;
         }
         if (!info.isFile() || !info.isReadable()) {
-            *error = QStringLiteral("The file cannot be read.");
+            *error = QCoreApplication::translate("Database", "The file cannot be read.");
             return false;
         }
     }
@@ -141,14 +146,16 @@ bool Database::open(const QString& setting, QString* error) {
     }
     const int version = schemaVersion();
     if (version <= 0) {
-        *error = QStringLiteral("This is not a database of the registration desk "
-                                "(an old or foreign file).");
+        *error = QCoreApplication::translate("Database",
+                                             "This is not a database of the registration desk "
+                                             "(an old or foreign file).");
         close();
         return false;
     }
     if (version < kSchemaVersion) {
-        *error = QStringLiteral("The database has layout version %1 and this release needs "
-                                "version %2. Upgrade it first with: kdt-db upgrade %3")
+        *error = QCoreApplication::translate(
+                     "Database", "The database has layout version %1 and this release needs "
+                                 "version %2. Upgrade it first with: kdt-db upgrade %3")
                      .arg(version)
                      .arg(kSchemaVersion)
                      .arg(target.describe());
@@ -156,9 +163,10 @@ bool Database::open(const QString& setting, QString* error) {
         return false;
     }
     if (version > kSchemaVersion) {
-        *error = QStringLiteral("The database has layout version %1, newer than this release "
-                                "knows (version %2): use the programs of the release that ran "
-                                "kdt-db upgrade on it.")
+        *error = QCoreApplication::translate(
+                     "Database", "The database has layout version %1, newer than this release "
+                                 "knows (version %2): use the programs of the release that ran "
+                                 "kdt-db upgrade on it.")
                      .arg(version)
                      .arg(kSchemaVersion);
         close();
@@ -202,9 +210,10 @@ bool Database::chooseJournal(QString* error) {
                      query.next() && query.value(0).toString().toLower() == wanted;
     if (set || !network)
         return true; // a file that cannot take the log (read-only) works on with its journal
-    *error = QStringLiteral("The database lies on a network file system, where it needs its "
-                            "rollback journal, but it is in write-ahead mode and another program "
-                            "holds it open. Close the programs on it and start again.");
+    *error = QCoreApplication::translate(
+        "Database", "The database lies on a network file system, where it needs its "
+                    "rollback journal, but it is in write-ahead mode and another program "
+                    "holds it open. Close the programs on it and start again.");
     return false;
 }
 
@@ -443,7 +452,7 @@ bool connectionGone(const QSqlDatabase& db, const QSqlError& error, Engine engin
 }
 
 QString unreachable(const QString& cause) {
-    return QStringLiteral("The database cannot be reached: %1").arg(cause);
+    return QCoreApplication::translate("Database", "The database cannot be reached: %1").arg(cause);
 }
 } // namespace
 
@@ -481,14 +490,16 @@ void Database::reconnectIfLost() const {
 void Database::commitTransaction() {
     // Rolled back already by rollbackAll(): nothing of the change is there to keep.
     if (transactionDepth_ <= 0)
-        throw DbError(QStringLiteral("The change was undone because a part of it failed."));
+        throw DbError(QCoreApplication::translate(
+            "Database", "The change was undone because a part of it failed."));
     if (--transactionDepth_ > 0)
         return;
     if (rollbackOnly_) {
         QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
         endTransactionScope();
         rollbackOnly_ = false;
-        throw DbError(QStringLiteral("The change was undone because a part of it failed."));
+        throw DbError(QCoreApplication::translate(
+            "Database", "The change was undone because a part of it failed."));
     }
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("COMMIT"))) {

@@ -1,5 +1,6 @@
 #include "core/RecordIdentity.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kdt {
@@ -58,7 +59,8 @@ qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fie
     QStringList marks{QStringLiteral("?")};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!isPlainName(it.key()))
-            throw DbError(QStringLiteral("Invalid field name %1").arg(it.key()));
+            throw DbError(QCoreApplication::translate("RecordIdentity", "Invalid field name %1")
+                              .arg(it.key()));
         names << it.key();
         marks << QStringLiteral("?");
     }

@@ -2,6 +2,7 @@
 
 #include "core/RingSearchKey.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -112,7 +113,8 @@ SchemaChange uniqueWhenFilled(const QString& index, const QString& table, const 
 QStringList scriptStatements(const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("The delivered script %1 is missing.").arg(resource));
+        throw DbError(QCoreApplication::translate("Schema", "The delivered script %1 is missing.")
+                          .arg(resource));
     QStringList statements;
     QString current;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -144,7 +146,8 @@ QStringList conflictLines(Database& database, const SchemaChange& change) {
         QStringList row;
         for (int c = 1; c < names.size(); ++c)
             row << names.value(c) + QLatin1Char(' ') + query.value(c).toString();
-        lines << QStringLiteral("%1: %2 \"%3\" is held by more than one row: %4")
+        lines << QCoreApplication::translate("Schema",
+                                             "%1: %2 \"%3\" is held by more than one row: %4")
                      .arg(change.table, names.value(0), query.value(0).toString(),
                           row.join(QStringLiteral(", ")));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Language.h"
 #include "documents/PrintJob.h"
 
 #include <QDate>
@@ -9,11 +10,12 @@
 namespace kdt {
 
 // The printed page of a client's pigeons, shared by the subscription receipt and the current
-// pigeons list: every page carries the same frame (page number, the headings in three languages,
-// the client box with the date and the owner, column headings, rule, legend), and the pigeons
+// pigeons list: every page carries the same frame (page number, the headings, the client box with the date and the owner, column headings, rule, legend), and the pigeons
 // follow one line each from y = 79, 4.5 mm apart, a new page beginning when the next line would
 // lie below H - 20. Positions in millimetres from the printable area's top left; W and H are its
 // width and height.
+// The page is printed in one language (the client's): its texts, headings and date. Without one
+// (language "") it is the built-in page, headed in Dutch, English and French.
 
 // The owner printed in the client box.
 struct PigeonListOwner {
@@ -35,14 +37,28 @@ struct PigeonListLine {
     qint32 categories = 0;
 };
 
-// The race categories in the order of their columns, with the x of each column's centre.
+// The texts of the page are translated in this context.
+inline constexpr char kPigeonListContext[] = "PigeonListPrint";
+
+// The race categories in the order of their columns, with the x of each column's centre, the
+// column's heading and the name the legend gives it.
 struct CategoryColumn {
     qint32 bit;
     double x;
     const char* heading;
+    const char* name;
 };
 inline constexpr CategoryColumn kCategoryColumns[] = {
-    {1, 152, "SP"}, {2, 160, "SF"}, {4, 168, "F"}, {8, 176, "LF"}, {128, 184, "KDT"}};
+    {1, 152, QT_TRANSLATE_NOOP("PigeonListPrint", "SP"),
+     QT_TRANSLATE_NOOP("PigeonListPrint", "Speed")},
+    {2, 160, QT_TRANSLATE_NOOP("PigeonListPrint", "SF"),
+     QT_TRANSLATE_NOOP("PigeonListPrint", "Small Fond")},
+    {4, 168, QT_TRANSLATE_NOOP("PigeonListPrint", "F"),
+     QT_TRANSLATE_NOOP("PigeonListPrint", "Fond")},
+    {8, 176, QT_TRANSLATE_NOOP("PigeonListPrint", "LF"),
+     QT_TRANSLATE_NOOP("PigeonListPrint", "Large Fond")},
+    {128, 184, QT_TRANSLATE_NOOP("PigeonListPrint", "KDT"),
+     QT_TRANSLATE_NOOP("PigeonListPrint", "KDT Choice")}};
 
 inline constexpr double kFirstLineY = 79;
 inline constexpr double kLineStep = 4.5;
@@ -54,13 +70,15 @@ inline constexpr double kLinesEndAboveBottom = 20;
 QString CategoryMark(bool set);
 inline const QString kMarkFont = QStringLiteral("DejaVu Sans");
 
-// The frame of one page.
-void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner, const QDate& date);
+// The frame of one page, in the language of `texts`.
+void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner, const QDate& date,
+                          const TextsIn& texts);
 // One pigeon line with its top at y.
 void PrintPigeonListLine(PrintJob& job, double y, const PigeonListLine& line);
 // All pages of one copy, on a job whose current page is fresh: page 1 with its frame even when
-// there are no pigeons.
+// there are no pigeons. `language` is a language code (LanguageForTaal).
 void PrintPigeonList(PrintJob& job, const PigeonListOwner& owner,
-                     const QList<PigeonListLine>& lines, const QDate& date);
+                     const QList<PigeonListLine>& lines, const QDate& date,
+                     const QString& language = {});
 
 } // namespace kdt

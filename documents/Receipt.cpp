@@ -8,24 +8,27 @@ PigeonListOwner ReceiptOwner(const SubscriptionSlot& subscription) {
 }
 
 void PrintReceiptCopy(PrintJob& job, const SubscriptionSlot& subscription,
-                      const QList<ReceiptLine>& pigeons, const QDate& date) {
+                      const QList<ReceiptLine>& pigeons, const QDate& date,
+                      const QString& language) {
     QList<PigeonListLine> lines;
     lines.reserve(pigeons.size());
     for (const ReceiptLine& pigeon : pigeons)
         lines.append({pigeon.badge + QLatin1Char(' ') + pigeon.name, pigeon.sexName,
                       pigeon.colourName, pigeon.birth, pigeon.categories});
-    PrintPigeonList(job, ReceiptOwner(subscription), lines, date);
+    PrintPigeonList(job, ReceiptOwner(subscription), lines, date, language);
 }
 
 PrintRequest ReceiptRequest(int copies, const SubscriptionSlot& subscription,
-                            const QList<ReceiptLine>& pigeons, const QDate& date) {
+                            const QList<ReceiptLine>& pigeons, const QDate& date,
+                            const QString& language) {
     PrintRequest request;
-    request.title = QStringLiteral("Receipt ") + subscription.naam.trimmed();
-    request.pdfName = QStringLiteral("Receipt %1 %2.pdf")
+    request.title =
+        QCoreApplication::translate("Receipt", "Receipt %1").arg(subscription.naam.trimmed());
+    request.pdfName = QCoreApplication::translate("Receipt", "Receipt %1 %2.pdf")
                           .arg(subscription.naam.simplified(), date.toString(Qt::ISODate));
     request.copies = copies;
-    request.printCopy = [subscription, pigeons, date](PrintJob& job) {
-        PrintReceiptCopy(job, subscription, pigeons, date);
+    request.printCopy = [subscription, pigeons, date, language](PrintJob& job) {
+        PrintReceiptCopy(job, subscription, pigeons, date, language);
     };
     return request;
 }

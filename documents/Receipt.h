@@ -4,6 +4,7 @@
 #include "documents/PigeonListPrint.h"
 #include "documents/PrintJob.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -23,20 +24,26 @@ struct ReceiptLine {
 };
 
 // The explanation the copies dialog shows before a receipt.
-inline const QString kReceiptCopiesText = QStringLiteral(
-    "Enter the number of copies you want to print of the pigeon subscription receipt.");
+inline QString ReceiptCopiesText() {
+    return QCoreApplication::translate(
+        "Receipt", "Enter the number of copies you want to print of the pigeon subscription "
+                   "receipt.");
+}
 
 // The owner of the client box: the subscription's client name and address.
 PigeonListOwner ReceiptOwner(const SubscriptionSlot& subscription);
 
-// The pages of one copy of the receipt.
+// The pages of one copy of the receipt, in the language of the code (LanguageForTaal of the
+// client's Taal; "" the built-in page in three languages).
 void PrintReceiptCopy(PrintJob& job, const SubscriptionSlot& subscription,
-                      const QList<ReceiptLine>& pigeons, const QDate& date);
+                      const QList<ReceiptLine>& pigeons, const QDate& date,
+                      const QString& language = {});
 
 // The receipt as a document of `copies` copies, for the print routes or PrintCopies; Save as PDF
 // proposes "Receipt <client> <YYYY-MM-DD>.pdf".
 PrintRequest ReceiptRequest(int copies, const SubscriptionSlot& subscription,
                             const QList<ReceiptLine>& pigeons,
-                            const QDate& date = QDate::currentDate());
+                            const QDate& date = QDate::currentDate(),
+                            const QString& language = {});
 
 } // namespace kdt

@@ -2,41 +2,764 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AccountStore</name>
+    <message>
+        <source>This entry no longer exists (removed at another workstation)</source>
+        <translation>Cette écriture n&apos;existe plus (supprimée à un autre poste de travail)</translation>
+    </message>
+    <message>
+        <source>This entry was changed at another workstation meanwhile: nothing was saved. It is shown again as it is now.</source>
+        <translation>Cette écriture a été modifiée entre-temps à un autre poste de travail : rien n&apos;a été enregistré. Elle est affichée à nouveau telle qu&apos;elle est maintenant.</translation>
+    </message>
+</context>
+<context>
+    <name>Backup</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Erreur de base de données inconnue</translation>
+    </message>
+    <message>
+        <source>empty where a value is required</source>
+        <translation>vide là où une valeur est requise</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>données binaires</translation>
+    </message>
+    <message>
+        <source>not a yes/no flag (0 or 1)</source>
+        <translation>pas une valeur oui/non (0 ou 1)</translation>
+    </message>
+    <message>
+        <source>a number with a fraction where a whole number belongs</source>
+        <translation>un nombre à décimales là où un nombre entier est attendu</translation>
+    </message>
+    <message>
+        <source>text where a number belongs</source>
+        <translation>du texte là où un nombre est attendu</translation>
+    </message>
+    <message>
+        <source>%1, outside the range of the column (%2 to %3)</source>
+        <translation>%1, hors des limites de la colonne (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>an infinite number</source>
+        <translation>un nombre infini</translation>
+    </message>
+    <message>
+        <source>a number outside the range of a single-precision number</source>
+        <translation>un nombre hors des limites de la simple précision</translation>
+    </message>
+    <message>
+        <source>text holding a NUL character</source>
+        <translation>du texte contenant un caractère NUL</translation>
+    </message>
+    <message>
+        <source>%1 characters where at most %2 fit</source>
+        <translation>%1 caractères là où %2 au plus tiennent</translation>
+    </message>
+    <message>
+        <source>not a date (year-month-day)</source>
+        <translation>pas une date (année-mois-jour)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete; nothing was changed.</source>
+        <translation>%1 est endommagé ou incomplet ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a backup of the registration desk (one that kdt-db backup wrote); nothing was changed.</source>
+        <translation>%1 n&apos;est pas une sauvegarde du guichet d&apos;inscription (écrite par kdt-db backup) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); restore it with that release. Nothing was changed.</source>
+        <translation>%1 a la version de structure %2, plus récente que celle connue de cette version (%3) ; restaurez-la avec cette version-là. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>it exists already</source>
+        <translation>il existe déjà</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database.</source>
+        <translation>%1 n&apos;est pas une base de données du guichet d&apos;inscription.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3).</source>
+        <translation>%1 a la version de structure %2, plus récente que celle connue de cette version (%3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the disk: %2</source>
+        <translation>%1 ne peut pas être écrit sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; nothing was changed.</source>
+        <translation>%1 n&apos;existe pas ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; nothing was changed.</source>
+        <translation>%1 ne peut pas être lu ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tables of layout version %2 (%3); nothing was changed.</source>
+        <translation>%1 ne contient pas les tables de la version de structure %2 (%3) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that does not fit the layout: %2; nothing was changed.</source>
+        <translation>%1 contient une valeur qui ne correspond pas à la structure : %2 ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 existe déjà ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Another restore to %1 is running; nothing was changed.</source>
+        <translation>Une autre restauration vers %1 est en cours ; rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inscription des pigeons</translation>
+    </message>
+</context>
+<context>
+    <name>BasketFile</name>
+    <message>
+        <source>The basket folder %1 does not exist.</source>
+        <translation>Le dossier d&apos;enlogement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 does not exist.</source>
+        <translation>Le fichier d&apos;enlogement %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 cannot be read: %2</source>
+        <translation>Le fichier d&apos;enlogement %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The basket file %1 is damaged: it is too short to hold its count.</source>
+        <translation>Le fichier d&apos;enlogement %1 est endommagé : il est trop court pour contenir son nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ClientStore</name>
+    <message>
+        <source>The client was removed at another workstation.</source>
+        <translation>Le client a été supprimé à un autre poste de travail.</translation>
+    </message>
+    <message>
+        <source>The contact was removed at another workstation.</source>
+        <translation>Le contact a été supprimé à un autre poste de travail.</translation>
+    </message>
+    <message>
+        <source>The client was changed at another workstation meanwhile: nothing was saved. It is shown again as it is now.</source>
+        <translation>Le client a été modifié entre-temps à un autre poste de travail : rien n&apos;a été enregistré. Il est affiché à nouveau tel qu&apos;il est maintenant.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>Export to a CSV file</source>
+        <translation>Exporter vers un fichier CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The list could not be read whole from the database.</source>
+        <translation>La liste n&apos;a pas pu être lue entièrement dans la base de données.</translation>
+    </message>
+    <message>
+        <source>The file was not written:<byte value="xd"/>%1<byte value="xd"/>%2</source>
+        <translation>Le fichier n&apos;a pas été écrit :<byte value="xd"/>%1<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>1 row written to<byte value="xd"/>%1</source>
+        <translation>1 ligne écrite dans<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1 rows written to<byte value="xd"/>%2</source>
+        <translation>%1 lignes écrites dans<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Erreur de base de données inconnue</translation>
+    </message>
+    <message>
+        <source>No database is set.</source>
+        <translation>Aucune base de données n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>The database address &quot;%1&quot; is not of the form postgresql://user@host:port/dbname.</source>
+        <translation>L&apos;adresse de base de données « %1 » n&apos;a pas la forme postgresql://utilisateur@hôte:port/base.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password; put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>L&apos;adresse de base de données ne doit pas contenir de mot de passe ; placez-le dans ~/.pgpass ou PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>The database engine cannot guard the links between records (foreign keys are not switched on).</source>
+        <translation>Le moteur de base de données ne peut pas protéger les liens entre les enregistrements (les clés étrangères ne sont pas activées).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This is not a database of the registration desk (an old or foreign file).</source>
+        <translation>Ce n&apos;est pas une base de données du guichet d&apos;inscription (un fichier ancien ou étranger).</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1 and this release needs version %2. Upgrade it first with: kdt-db upgrade %3</source>
+        <translation>La base de données a la version de structure %1 et cette version du programme demande la version %2. Mettez-la d’abord à jour avec : kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1, newer than this release knows (version %2): use the programs of the release that ran kdt-db upgrade on it.</source>
+        <translation>La base de données a la version de structure %1, plus récente que celle connue de cette version (version %2) : utilisez les programmes de la version qui y a exécuté kdt-db upgrade.</translation>
+    </message>
+    <message>
+        <source>The database lies on a network file system, where it needs its rollback journal, but it is in write-ahead mode and another program holds it open. Close the programs on it and start again.</source>
+        <translation>La base de données se trouve sur un système de fichiers réseau, où elle a besoin de son journal d&apos;annulation, mais elle est en mode write-ahead et un autre programme la tient ouverte. Fermez les programmes qui l&apos;utilisent et recommencez.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>La base de données est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>The change was undone because a part of it failed.</source>
+        <translation>La modification a été annulée parce qu&apos;une partie a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>DeskFolder</name>
+    <message>
+        <source>The database %1 cannot be created.<byte value="xd"/>%2</source>
+        <translation>La base de données %1 ne peut pas être créée.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed.</source>
+        <translation>%1 ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>Welcome. This workstation had no database yet: an empty one was created for you.<byte value="xd"/><byte value="xd"/>Database: %1<byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>To work on the centre&apos;s shared PostgreSQL database instead, set Database in the section [Database] of %3<byte value="xd"/>to postgresql://user@server:5432/dbname.</source>
+        <translation>Bienvenue. Ce poste de travail n&apos;avait pas encore de base de données : une base vide a été créée pour vous.<byte value="xd"/><byte value="xd"/>Base de données : %1<byte value="xd"/>Fichier de configuration : %2<byte value="xd"/><byte value="xd"/>Pour travailler plutôt sur la base PostgreSQL partagée du centre, mettez Database dans la section [Database] de %3<byte value="xd"/>à postgresql://utilisateur@serveur:5432/nombase.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The configuration file cannot be created.<byte value="xd"/>%1</source>
+        <translation>Le fichier de configuration ne peut pas être créé.<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DeskStartup</name>
+    <message>
+        <source>The database %1 cannot be opened.<byte value="xd"/>%2</source>
+        <translation>La base de données %1 ne peut pas être ouverte.<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des pigeons au constateur One-Loft</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>HousingStore</name>
+    <message>
+        <source>A housing facility needs a number.</source>
+        <translation>Un colombier doit avoir un numéro.</translation>
+    </message>
+    <message>
+        <source>The housing facility was changed at another workstation meanwhile: nothing was saved. It is shown again as it is now.</source>
+        <translation>Le colombier a été modifié entre-temps à un autre poste de travail : rien n&apos;a été enregistré. Il est affiché à nouveau tel qu&apos;il est maintenant.</translation>
+    </message>
+</context>
+<context>
+    <name>KdtDb</name>
+    <message>
+        <source>Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
+  config FOLDER        writes KDT.CNF into FOLDER
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>Usage : kdt-db COMMAND [options]
+        kdt-db [-h | --help | -v | --version]
+
+Commandes :
+  create TARGET        la base de données livrée, vide
+  demo TARGET          la base de données livrée avec des données de démonstration pour essayer chaque écran
+  bench TARGET         la base de données livrée avec beaucoup de données pour les mesures
+  upgrade TARGET       met une base existante à la structure demandée par cette version
+  backup TARGET FILE   copie chaque ligne de la base dans FILE, pendant que les programmes travaillent
+  restore FILE TARGET  crée une nouvelle base en TARGET à partir d&apos;une sauvegarde FILE
+  config FOLDER        écrit KDT.CNF dans FOLDER
+
+TARGET est un chemin de fichier (SQLite) ou postgresql://utilisateur@hôte:port/base (PostgreSQL : la
+base doit exister, et être vide pour create, demo, bench et restore ; le mot de passe vient de
+~/.pgpass ou de PGPASSWORD).
+Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
+</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 existe déjà ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist; nothing was changed.</source>
+        <translation>le dossier de %1 n&apos;existe pas ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>%1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a registration desk database already; nothing was changed.</source>
+        <translation>%1 contient déjà une base de données du guichet d&apos;inscription ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not empty and not one of ours; nothing was changed.</source>
+        <translation>%1 n&apos;est pas vide et n&apos;est pas à nous ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>file path or postgresql://user@host:port/dbname</source>
+        <translation>chemin de fichier ou postgresql://utilisateur@hôte:port/base</translation>
+    </message>
+    <message>
+        <source>Creates the delivered empty database at TARGET.</source>
+        <translation>Crée la base de données livrée, vide, en TARGET.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with demo data.</source>
+        <translation>Crée la base de données livrée en TARGET avec des données de démonstration.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with large benchmark data.</source>
+        <translation>Crée la base de données livrée en TARGET avec beaucoup de données de mesure.</translation>
+    </message>
+    <message>
+        <source>number of %1 (default %2)</source>
+        <translation>nombre de %1 (par défaut %2)</translation>
+    </message>
+    <message>
+        <source>give one TARGET (see --help).</source>
+        <translation>donnez une TARGET (voir --help).</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number.</source>
+        <translation>--%1 attend un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Created %1 in %2 s.</source>
+        <translation>%1 créée en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Brings the database at TARGET to the layout this release needs, in one transaction. When rows stand in the way (two clients with one client number), each is listed and nothing is changed.</source>
+        <translation>Met la base de données en TARGET à la structure demandée par cette version, en une transaction. Si des lignes font obstacle (deux clients avec un même numéro de client), chacune est listée et rien n&apos;est modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database; nothing was changed.</source>
+        <translation>%1 n&apos;est pas une base de données du guichet d&apos;inscription ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); nothing was changed.</source>
+        <translation>%1 a la version de structure %2, plus récente que celle connue de cette version (%3) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2 already; nothing to do.</source>
+        <translation>%1 a déjà la version de structure %2 ; rien à faire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go from layout version %2 to %3 while these rows are in the way (nothing was changed):</source>
+        <translation>%1 ne peut pas passer de la version de structure %2 à %3 tant que ces lignes font obstacle (rien n&apos;a été modifié) :</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Upgraded %1 from layout version %2 to %3.</source>
+        <translation>%1 mise à jour de la version de structure %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Writes KDT.CNF into FOLDER (an existing file is replaced).</source>
+        <translation>Écrit KDT.CNF dans FOLDER (un fichier existant est remplacé).</translation>
+    </message>
+    <message>
+        <source>the folder the &quot;Root&quot; setting names</source>
+        <translation>le dossier que nomme le paramètre « Root »</translation>
+    </message>
+    <message>
+        <source>price of one entry including VAT</source>
+        <translation>prix d&apos;une mise TVA comprise</translation>
+    </message>
+    <message>
+        <source>IDBtw of the VAT rate proposed for a subscription (0: none)</source>
+        <translation>IDBtw du taux de TVA proposé pour un abonnement (0 : aucun)</translation>
+    </message>
+    <message>
+        <source>the centre&apos;s %1</source>
+        <translation>%1 du centre</translation>
+    </message>
+    <message>
+        <source>give one FOLDER (see --help).</source>
+        <translation>donnez un FOLDER (voir --help).</translation>
+    </message>
+    <message>
+        <source>--price takes a number and --vat-id a whole number.</source>
+        <translation>--price attend un nombre et --vat-id un nombre entier.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 écrit.</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>Copies every row of every table of the database at TARGET into FILE, a SQLite file that records the layout version, where and when it was taken and a checksum of its rows (table BackupInfo). The rows are read in one snapshot, so a backup taken while the programs work holds each of their saves whole or not at all. FILE is written beside itself (FILE.part) and replaces an existing FILE only once complete: a failed backup leaves an older FILE as it was. An existing FILE is replaced only when it is a backup itself, never a database or any other file.</source>
+        <translation>Copie chaque ligne de chaque table de la base de données en TARGET dans FILE, un fichier SQLite qui enregistre la version de structure, où et quand la copie a été prise et une somme de contrôle de ses lignes (table BackupInfo). Les lignes sont lues en un seul instantané : une sauvegarde prise pendant que les programmes travaillent contient chacun de leurs enregistrements en entier ou pas du tout. FILE est écrit à côté de lui-même (FILE.part) et ne remplace un FILE existant qu&apos;une fois complet : une sauvegarde échouée laisse un FILE plus ancien tel qu&apos;il était. Un FILE existant n&apos;est remplacé que s&apos;il est lui-même une sauvegarde, jamais une base de données ou un autre fichier.</translation>
+    </message>
+    <message>
+        <source>the backup file to write (an older backup is replaced)</source>
+        <translation>le fichier de sauvegarde à écrire (une sauvegarde plus ancienne est remplacée)</translation>
+    </message>
+    <message>
+        <source>give TARGET and FILE (see --help).</source>
+        <translation>donnez TARGET et FILE (voir --help).</translation>
+    </message>
+    <message>
+        <source>%1 is a backup, not a database: make a database of it with kdt-db restore %1 TARGET. Nothing was changed.</source>
+        <translation>%1 est une sauvegarde, pas une base de données : faites-en une base avec kdt-db restore %1 TARGET. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a folder.</source>
+        <translation>%1 ne peut pas être écrit : c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 ne peut pas être écrit : son dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a backup, so it is not replaced (a backup replaces only an older backup). Nothing was changed.</source>
+        <translation>%1 existe et n&apos;est pas une sauvegarde, il n&apos;est donc pas remplacé (une sauvegarde ne remplace qu&apos;une sauvegarde plus ancienne). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No backup was written; the older %1 is as it was.</source>
+        <translation>Aucune sauvegarde n&apos;a été écrite ; l&apos;ancien %1 est tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Aucune sauvegarde n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>Backed up %1 (layout version %2, %3) to %4: %5 rows in %6 s.</source>
+        <translation>Sauvegarde de %1 (version de structure %2, %3) vers %4 : %5 lignes en %6 s.</translation>
+    </message>
+    <message>
+        <source>the database holds a value that a restore refuses (%1): correct it and back up again.</source>
+        <translation>la base de données contient une valeur que la restauration refuse (%1) : corrigez-la et sauvegardez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either engine to either engine: the tables of the backup&apos;s layout version and every row, in one transaction. Before anything is written the backup is checked whole (its size, SQLite&apos;s integrity check, the checksum of its rows), its tables against the layout of its version, and every value against its column; a backup that fails is refused. TARGET must be new (a file that does not exist, or an empty PostgreSQL database); on a failure nothing is left of it. A backup of an older layout is restored as it is and then needs kdt-db upgrade TARGET.</source>
+        <translation>Crée une nouvelle base de données en TARGET à partir d&apos;une sauvegarde FILE écrite par kdt-db backup, de n&apos;importe quel moteur vers n&apos;importe quel moteur : les tables de la version de structure de la sauvegarde et chaque ligne, en une transaction. Avant toute écriture, la sauvegarde est vérifiée en entier (sa taille, le contrôle d&apos;intégrité de SQLite, la somme de contrôle de ses lignes), ses tables par rapport à la structure de sa version et chaque valeur par rapport à sa colonne ; une sauvegarde qui échoue est refusée. TARGET doit être nouvelle (un fichier qui n&apos;existe pas, ou une base PostgreSQL vide) ; en cas d&apos;échec il n&apos;en reste rien. Une sauvegarde d&apos;une structure plus ancienne est restaurée telle quelle et demande ensuite kdt-db upgrade TARGET.</translation>
+    </message>
+    <message>
+        <source>a backup file</source>
+        <translation>un fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>give FILE and TARGET (see --help).</source>
+        <translation>donnez FILE et TARGET (voir --help).</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2 (taken of %3 at %4): %5 rows in %6 s.</source>
+        <translation>%1 restaurée depuis %2 (prise de %3 le %4) : %5 lignes en %6 s.</translation>
+    </message>
+    <message>
+        <source>The backup was written by an earlier release and carries no checksum of its rows: the engine&apos;s integrity check and the layout vouch for it.</source>
+        <translation>La sauvegarde a été écrite par une version antérieure et ne porte pas de somme de contrôle de ses lignes : le contrôle d&apos;intégrité du moteur et la structure s&apos;en portent garants.</translation>
+    </message>
+    <message>
+        <source>The backup has layout version %1; this release needs %2. Next: kdt-db upgrade %3</source>
+        <translation>La sauvegarde a la version de structure %1 ; cette version demande %2. Ensuite : kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>commande inconnue « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Page : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>REÇU D&apos;INSCRIPTION DES PIGEONS</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Naissance</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Petit fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grand fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>Choix KDT</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonStore</name>
+    <message>
+        <source>Pigeon %1: the transponder %2 is already given to another pigeon. Nothing was stored; remove the pigeon from the list or read another transponder.</source>
+        <translation>Pigeon %1 : le transpondeur %2 est déjà attribué à un autre pigeon. Rien n&apos;a été enregistré ; retirez le pigeon de la liste ou lisez un autre transpondeur.</translation>
+    </message>
+    <message>
+        <source>Pigeon %1: the date of birth &quot;%2&quot; is not a valid date. Nothing was stored.</source>
+        <translation>Pigeon %1 : la date de naissance « %2 » n&apos;est pas une date valable. Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>PrintPreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Close [ESC]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer [ESC]</translation>
     </message>
     <message>
         <source>Save as PDF [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF [F9]</translation>
     </message>
     <message>
         <source>Print [F10]</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:<byte value="xd"/>%1</source>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit :<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>Receipt</name>
+    <message>
+        <source>Receipt %1</source>
+        <translation>Reçu %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1 %2.pdf</source>
+        <translation>Reçu %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Enter the number of copies you want to print of the pigeon subscription receipt.</source>
+        <translation>Entrez le nombre d&apos;exemplaires du reçu d&apos;inscription des pigeons à imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordIdentity</name>
+    <message>
+        <source>Invalid field name %1</source>
+        <translation>Nom de champ invalide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReuseTransponder</name>
+    <message>
+        <source>There is no longer a pigeon with this transponder in the database !</source>
+        <translation>Il n&apos;y a plus de pigeon avec ce transpondeur dans la base de données !</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Statut : </translation>
+    </message>
+    <message>
+        <source>Reuse the transponder ?</source>
+        <translation>Réutiliser le transpondeur ?</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>The delivered script %1 is missing.</source>
+        <translation>Le script livré %1 manque.</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3&quot; is held by more than one row: %4</source>
+        <translation>%1 : %2 « %3 » figure dans plus d&apos;une ligne : %4</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAction</name>
+    <message>
+        <source>The action was not completed</source>
+        <translation>L&apos;opération n&apos;a pas été terminée</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Rien n&apos;en a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Try again when the connection is back.</source>
+        <translation>Réessayez quand la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <source>%1: the database cannot be reached. %2 %3</source>
+        <translation>%1 : la base de données est injoignable. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: the database refused it. %2</source>
+        <translation>%1 : la base de données l&apos;a refusé. %2</translation>
+    </message>
+    <message>
+        <source>%1 was not completed</source>
+        <translation>%1 n&apos;a pas été terminé</translation>
+    </message>
+    <message>
+        <source>Press %1 again when the connection is back.</source>
+        <translation>Appuyez à nouveau sur %1 quand la connexion sera rétablie.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The configuration file %1 cannot be read.<byte value="xd"/>%2</source>
+        <translation>Le fichier de configuration %1 ne peut pas être lu.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
@@ -1196,1597 +1919,1596 @@
     <name>frmAccount</name>
     <message>
         <source>CLIENT ACCOUNT INFORMATION</source>
-        <translation type="unfinished">COMPTE CLIENT</translation>
-    </message>
-    <message>
-        <source>/TL0005 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>COMPTE CLIENT</translation>
     </message>
     <message>
         <source> Total Debet :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0006 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(192, 0, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>€</source>
-        <translation type="unfinished"></translation>
+        <translation> Total débit :</translation>
     </message>
     <message>
         <source>Total Credit :</source>
-        <translation type="unfinished">Total crédit :</translation>
-    </message>
-    <message>
-        <source>/TL0007 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 192);</source>
-        <translation type="unfinished"></translation>
+        <translation>Total crédit :</translation>
     </message>
     <message>
         <source>Account Total :</source>
-        <translation type="unfinished">Solde du compte :</translation>
-    </message>
-    <message>
-        <source>/TL0008 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Solde du compte :</translation>
     </message>
     <message>
         <source> Client :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0009 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Client :</translation>
     </message>
     <message>
         <source>New [F2]</source>
-        <translation type="unfinished">Nouveau [F2]</translation>
-    </message>
-    <message>
-        <source>/TL0010 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau [F2]</translation>
     </message>
     <message>
         <source>Edit [F3]</source>
-        <translation type="unfinished">Modifier [F3]</translation>
-    </message>
-    <message>
-        <source>/TL0011 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier [F3]</translation>
     </message>
     <message>
         <source>Delete [F4]</source>
-        <translation type="unfinished">Supprimer [F4]</translation>
-    </message>
-    <message>
-        <source>/TL0012 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer [F4]</translation>
     </message>
     <message>
         <source>Filter [F6]</source>
-        <translation type="unfinished">Filtre [F6]</translation>
-    </message>
-    <message>
-        <source>/TL0013 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre [F6]</translation>
     </message>
     <message>
         <source>Payment [F7]</source>
-        <translation type="unfinished">Paiement [F7]</translation>
-    </message>
-    <message>
-        <source>/TL0014 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement [F7]</translation>
     </message>
     <message>
         <source>Clear Account [F8]</source>
-        <translation type="unfinished">Solder le compte [F8]</translation>
-    </message>
-    <message>
-        <source>/TL0015 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Solder le compte [F8]</translation>
     </message>
     <message>
         <source>Export [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter [F9]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Fermer [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0016 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmAddRekening</name>
     <message>
         <source> ADD ACCOUNT ENTRY</source>
-        <translation type="unfinished"> AJOUTER UNE ÉCRITURE</translation>
-    </message>
-    <message>
-        <source>/TL0017 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> AJOUTER UNE ÉCRITURE</translation>
     </message>
     <message>
         <source> Date </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0018 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/D </source>
-        <translation type="unfinished"></translation>
+        <translation> Date </translation>
     </message>
     <message>
         <source> Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0019 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Code </translation>
     </message>
     <message>
         <source>Description </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0020 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>Description </translation>
     </message>
     <message>
         <source> Debet </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0021 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/S /DP2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Débit </translation>
     </message>
     <message>
         <source> Credit </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0022 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Crédit </translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
-    </message>
-    <message>
-        <source>/TL0023 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>Add Account Entry [F10]</source>
-        <translation type="unfinished">Ajouter l&apos;écriture [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0024 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;écriture [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmDralen</name>
     <message>
         <source> DRALEN SETTINGS</source>
-        <translation type="unfinished"> PARAMÈTRES DRALEN</translation>
-    </message>
-    <message>
-        <source>/TL0025 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> PARAMÈTRES DRALEN</translation>
     </message>
     <message>
         <source>Port Number </source>
-        <translation type="unfinished">Port </translation>
-    </message>
-    <message>
-        <source>/TL0026 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM3:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM4:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM5:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM6:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM7:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port </translation>
     </message>
     <message>
         <source>Settings </source>
-        <translation type="unfinished">Paramètres </translation>
-    </message>
-    <message>
-        <source>/TL0027 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres </translation>
     </message>
     <message>
         <source>Timeout </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0028 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
+        <translation>Délai </translation>
     </message>
     <message>
         <source> Retry </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0029 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Essais </translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil </translation>
     </message>
     <message>
         <source>The serial device the chosen COM entry stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil série que représente le port COM choisi</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>Update [F10]</source>
-        <translation type="unfinished">Enregistrer [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0030 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmDuif</name>
     <message>
         <source> NEW PIGEON</source>
-        <translation type="unfinished"></translation>
+        <translation> NOUVEAU PIGEON</translation>
     </message>
     <message>
         <source> Country </source>
-        <translation type="unfinished"></translation>
+        <translation> Pays </translation>
     </message>
     <message>
         <source> Year </source>
-        <translation type="unfinished"></translation>
+        <translation> Année </translation>
     </message>
     <message>
         <source> Badge </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /NS </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Bague </translation>
     </message>
     <message>
         <source>Name </source>
-        <translation type="unfinished">Nom </translation>
+        <translation>Nom </translation>
     </message>
     <message>
         <source>Sexe </source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe </translation>
     </message>
     <message>
         <source>Color </source>
-        <translation type="unfinished">Couleur </translation>
+        <translation>Couleur </translation>
     </message>
     <message>
         <source>Date of  Birth </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/D </source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance </translation>
     </message>
     <message>
         <source> Race Settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Concours </translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Vitesse</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Petit fond</translation>
+        <translation>Petit fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grand fond</translation>
+        <translation>Grand fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">Choix KDT</translation>
+        <translation>Choix KDT</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>Add Pigeon [F10]</source>
-        <translation type="unfinished">Ajouter le pigeon [F10]</translation>
+        <translation>Ajouter le pigeon [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmDuivenLijst</name>
     <message>
         <source>CURRENT PIGEONS</source>
-        <translation type="unfinished">PIGEONS ACTUELS</translation>
-    </message>
-    <message>
-        <source>QLabel { color: rgb(0, 0, 192); font-weight: bold; }</source>
-        <translation type="unfinished"></translation>
+        <translation>PIGEONS ACTUELS</translation>
     </message>
     <message>
         <source> Name :</source>
-        <translation type="unfinished"></translation>
+        <translation> Nom :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished">Adresse :</translation>
+        <translation>Adresse :</translation>
     </message>
     <message>
         <source>Province :</source>
-        <translation type="unfinished">Province :</translation>
+        <translation>Province :</translation>
     </message>
     <message>
         <source>Country :</source>
-        <translation type="unfinished">Pays :</translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source> Race Categories </source>
-        <translation type="unfinished"></translation>
+        <translation> Catégories de concours </translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Vitesse</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Petit fond</translation>
+        <translation>Petit fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grand fond</translation>
+        <translation>Grand fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">Choix KDT</translation>
+        <translation>Choix KDT</translation>
     </message>
     <message>
         <source> KDT Points </source>
-        <translation type="unfinished"> Points KDT </translation>
+        <translation> Points KDT </translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished">Vitesse :</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse :</translation>
     </message>
     <message>
         <source>Light Fond :</source>
-        <translation type="unfinished">Petit fond :</translation>
+        <translation>Petit fond :</translation>
     </message>
     <message>
         <source>Fond :</source>
-        <translation type="unfinished">Fond :</translation>
+        <translation>Fond :</translation>
     </message>
     <message>
         <source>Large Fond :</source>
-        <translation type="unfinished">Grand fond :</translation>
+        <translation>Grand fond :</translation>
     </message>
     <message>
         <source> Best Result KDT</source>
-        <translation type="unfinished"></translation>
+        <translation> Meilleur résultat KDT</translation>
     </message>
     <message>
         <source> Best Result</source>
-        <translation type="unfinished"></translation>
+        <translation> Meilleur résultat</translation>
     </message>
     <message>
         <source> Race Entries </source>
-        <translation type="unfinished"> Participations </translation>
+        <translation> Participations </translation>
     </message>
     <message>
         <source>Print [F5]</source>
-        <translation type="unfinished">Imprimer [F5]</translation>
+        <translation>Imprimer [F5]</translation>
     </message>
     <message>
         <source>Export [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter [F9]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Fermer [F12]</translation>
+        <translation>Fermer [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmELBadge</name>
     <message>
-        <source>QDialog { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation type="unfinished">Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>/TL0073 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 128, 128);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
-    </message>
-    <message>
-        <source>/TL0074 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmELBadgeIn</name>
     <message>
-        <source>QDialog#frmELBadgeIn { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLineEdit#txtBadge { background-color: rgb(255, 128, 128); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation type="unfinished">Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le pigeon ou le transpondeur dans l&apos;antenne d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
+        <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmEditHok</name>
     <message>
         <source> HOUSING </source>
-        <translation type="unfinished"></translation>
+        <translation> COLOMBIER </translation>
     </message>
     <message>
         <source>Modify or enter the new housing details </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le colombier ou saisissez un nouveau colombier </translation>
     </message>
     <message>
         <source> Housing </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Colombier </translation>
     </message>
     <message>
         <source> Departement </source>
-        <translation type="unfinished"></translation>
+        <translation> Section </translation>
     </message>
     <message>
         <source> Floor </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /NS </source>
-        <translation type="unfinished"></translation>
+        <translation> Étage </translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>Save [F10]</source>
-        <translation type="unfinished">Enregistrer [F10]</translation>
+        <translation>Enregistrer [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmFilterAccount</name>
     <message>
         <source>All Accounts [F1]</source>
-        <translation type="unfinished">Tous les comptes [F1]</translation>
-    </message>
-    <message>
-        <source>/TL0075 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les comptes [F1]</translation>
     </message>
     <message>
         <source>Open Account [F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0076 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes ouverts [F2]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
 </context>
 <context>
     <name>frmHok</name>
     <message>
         <source> HOUSING FACILITIES</source>
-        <translation type="unfinished"> COLOMBIERS</translation>
+        <translation> COLOMBIERS</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>New [F2]</source>
-        <translation type="unfinished">Nouveau [F2]</translation>
+        <translation>Nouveau [F2]</translation>
     </message>
     <message>
         <source>Edit [F3]</source>
-        <translation type="unfinished">Modifier [F3]</translation>
+        <translation>Modifier [F3]</translation>
     </message>
     <message>
         <source>Delete [F4]</source>
-        <translation type="unfinished">Supprimer [F4]</translation>
+        <translation>Supprimer [F4]</translation>
     </message>
     <message>
         <source>Select [F10]</source>
-        <translation type="unfinished">Choisir [F10]</translation>
+        <translation>Choisir [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmInschrijven</name>
     <message>
         <source>SUBSCRIBE PIGEONS</source>
-        <translation type="unfinished">INSCRIRE DES PIGEONS</translation>
+        <translation>INSCRIRE DES PIGEONS</translation>
     </message>
     <message>
         <source>Owner :</source>
-        <translation type="unfinished">Propriétaire :</translation>
+        <translation>Propriétaire :</translation>
     </message>
     <message>
         <source>Housing :</source>
-        <translation type="unfinished">Colombier :</translation>
+        <translation>Colombier :</translation>
     </message>
     <message>
         <source>Pigeons :</source>
-        <translation type="unfinished">Pigeons :</translation>
+        <translation>Pigeons :</translation>
     </message>
     <message>
         <source>Reserve :</source>
-        <translation type="unfinished">Réserve :</translation>
+        <translation>Réserve :</translation>
     </message>
     <message>
         <source>PIGEONS</source>
-        <translation type="unfinished">PIGEONS</translation>
+        <translation>PIGEONS</translation>
     </message>
     <message>
         <source> Race Settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Concours </translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Vitesse</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Petit fond</translation>
+        <translation>Petit fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grand fond</translation>
+        <translation>Grand fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">Choix KDT</translation>
+        <translation>Choix KDT</translation>
     </message>
     <message>
         <source>Press [DEL] to remove the selected pigeon / [INS] to change race settings </source>
-        <translation type="unfinished">Appuyez sur [DEL] pour retirer le pigeon choisi / [INS] pour changer ses concours </translation>
-    </message>
-    <message>
-        <source>color: red;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [DEL] pour retirer le pigeon choisi / [INS] pour changer ses concours </translation>
     </message>
     <message>
         <source>Pigeon [F2]</source>
-        <translation type="unfinished">Pigeon [F2]</translation>
+        <translation>Pigeon [F2]</translation>
     </message>
     <message>
         <source>Current Pigeons [F8]</source>
-        <translation type="unfinished">Pigeons actuels [F8]</translation>
+        <translation>Pigeons actuels [F8]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>Subscribe [F10]</source>
-        <translation type="unfinished">Inscrire [F10]</translation>
+        <translation>Inscrire [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmInschrijving</name>
     <message>
         <source>PIGEON SUBSCRIPTION</source>
-        <translation type="unfinished">INSCRIPTION DES PIGEONS</translation>
+        <translation>INSCRIPTION DES PIGEONS</translation>
     </message>
     <message>
         <source>Subscribe [F2]</source>
-        <translation type="unfinished">Inscrire [F2]</translation>
+        <translation>Inscrire [F2]</translation>
     </message>
     <message>
         <source>Current Pigeons [F8]</source>
-        <translation type="unfinished">Pigeons actuels [F8]</translation>
+        <translation>Pigeons actuels [F8]</translation>
     </message>
     <message>
         <source>Export [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter [F9]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Fermer [F12]</translation>
+        <translation>Fermer [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmKiesKlant</name>
     <message>
         <source> CHOOSE CLIENT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0111 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> CHOISIR UN CLIENT </translation>
     </message>
     <message>
         <source> Typ part of the name of the client to find ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0112 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Tapez une partie du nom du client ...</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
     <message>
         <source>Select [F10]</source>
-        <translation type="unfinished">Choisir [F10]</translation>
+        <translation>Choisir [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmKlantDatabase</name>
     <message>
         <source> CHOOSE DATABASE </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0113 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> CHOISIR LA BASE DE DONNÉES </translation>
     </message>
     <message>
         <source>Clients [F1]</source>
-        <translation type="unfinished">Clients [F1]</translation>
-    </message>
-    <message>
-        <source>/TL0114 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Clients [F1]</translation>
     </message>
     <message>
         <source>Contacts [F2]</source>
-        <translation type="unfinished">Contacts [F2]</translation>
-    </message>
-    <message>
-        <source>/TL0115 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts [F2]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
 </context>
 <context>
     <name>frmKlanten</name>
     <message>
         <source>CLIENT INFORMATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHE CLIENT</translation>
     </message>
     <message>
         <source> CLIENT INFORMATION</source>
-        <translation type="unfinished"> FICHE CLIENT</translation>
-    </message>
-    <message>
-        <source>/TL0116 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>|&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klanten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation> FICHE CLIENT</translation>
     </message>
     <message>
         <source> General </source>
-        <translation type="unfinished"> Général </translation>
-    </message>
-    <message>
-        <source>/TL0117 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Général </translation>
     </message>
     <message>
         <source> First Name </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0118 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Prénom </translation>
     </message>
     <message>
         <source> Last Name </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0121 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Nom </translation>
     </message>
     <message>
         <source> Adress </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0122 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Adresse </translation>
     </message>
     <message>
         <source> ZIP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0123 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Code postal </translation>
     </message>
     <message>
         <source> City </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0127 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Localité </translation>
     </message>
     <message>
         <source> Province/State </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0124 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Province/État </translation>
     </message>
     <message>
         <source> Country </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0125 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Pays </translation>
     </message>
     <message>
         <source> EMail Adress </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0126 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/EMAIL </source>
-        <translation type="unfinished"></translation>
+        <translation> Adresse e-mail </translation>
     </message>
     <message>
         <source> Ref # </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0119 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation> Réf. n° </translation>
     </message>
     <message>
         <source> Client Number </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0120 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Numéro de client </translation>
     </message>
     <message>
         <source> Telephone </source>
-        <translation type="unfinished"> Téléphone </translation>
-    </message>
-    <message>
-        <source>/TL0128 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Téléphone </translation>
     </message>
     <message>
         <source> Home </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0129 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TEL </source>
-        <translation type="unfinished"></translation>
+        <translation> Domicile </translation>
     </message>
     <message>
         <source> Work </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0130 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Travail </translation>
     </message>
     <message>
         <source> Fax </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0131 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Fax </translation>
     </message>
     <message>
         <source> GSM </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0132 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> GSM </translation>
     </message>
     <message>
         <source> Finance </source>
-        <translation type="unfinished"> Finances </translation>
-    </message>
-    <message>
-        <source>/TL0133 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Finances </translation>
     </message>
     <message>
         <source> Bank </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0134 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Banque </translation>
     </message>
     <message>
         <source>Adress </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0135 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse </translation>
     </message>
     <message>
         <source> Account </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0136 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/REK </source>
-        <translation type="unfinished"></translation>
+        <translation> Compte </translation>
     </message>
     <message>
         <source> Credit Card </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0137 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/KK </source>
-        <translation type="unfinished"></translation>
+        <translation> Carte de crédit </translation>
     </message>
     <message>
         <source> Miscellanious </source>
-        <translation type="unfinished"> Divers </translation>
-    </message>
-    <message>
-        <source>/TL0140 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Divers </translation>
     </message>
     <message>
         <source> Language </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0142 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Langue </translation>
     </message>
     <message>
         <source> P-Card </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0143 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /NS </source>
-        <translation type="unfinished"></translation>
+        <translation> Carte P </translation>
     </message>
     <message>
         <source> DOB </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0144 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/D </source>
-        <translation type="unfinished"></translation>
+        <translation> Date naiss. </translation>
     </message>
     <message>
         <source>  Subscription Date </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0145 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>  Date d&apos;inscription </translation>
     </message>
     <message>
         <source>Advertisement Board</source>
-        <translation type="unfinished">Panneau publicitaire</translation>
-    </message>
-    <message>
-        <source>/TL0146 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau publicitaire</translation>
     </message>
     <message>
         <source>Send Card </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0147 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la carte </translation>
     </message>
     <message>
         <source> Contact </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0141 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Contact </translation>
     </message>
     <message>
         <source> Remarks </source>
-        <translation type="unfinished"> Remarques </translation>
-    </message>
-    <message>
-        <source>/TL0139 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Remarques </translation>
     </message>
     <message>
         <source>New [F2]</source>
-        <translation type="unfinished">Nouveau [F2]</translation>
-    </message>
-    <message>
-        <source>/TL0148 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau [F2]</translation>
     </message>
     <message>
         <source>Edit [F3]</source>
-        <translation type="unfinished">Modifier [F3]</translation>
-    </message>
-    <message>
-        <source>/TL0149 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier [F3]</translation>
     </message>
     <message>
         <source>Delete [F4]</source>
-        <translation type="unfinished">Supprimer [F4]</translation>
-    </message>
-    <message>
-        <source>/TL0150 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer [F4]</translation>
     </message>
     <message>
         <source>Search [F7]</source>
-        <translation type="unfinished">Chercher [F7]</translation>
-    </message>
-    <message>
-        <source>/TL0151 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher [F7]</translation>
     </message>
     <message>
         <source>Current Pigeons [F8]</source>
-        <translation type="unfinished">Pigeons actuels [F8]</translation>
-    </message>
-    <message>
-        <source>/TL0152 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Pigeons actuels [F8]</translation>
     </message>
     <message>
         <source>Transfer [F9]</source>
-        <translation type="unfinished">Transférer [F9]</translation>
-    </message>
-    <message>
-        <source>/TL0153 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Transférer [F9]</translation>
     </message>
     <message>
         <source>Database [F11]</source>
-        <translation type="unfinished">Base de données [F11]</translation>
-    </message>
-    <message>
-        <source>/TL0154 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données [F11]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Fermer [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0155 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer [F12]</translation>
     </message>
     <message>
         <source>Update [F10]</source>
-        <translation type="unfinished">Enregistrer [F10]</translation>
+        <translation>Enregistrer [F10]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuler [ESC]</translation>
+        <translation>Annuler [ESC]</translation>
     </message>
 </context>
 <context>
     <name>frmKopie</name>
     <message>
         <source>Enter the number of copies you want to print of the selected document ...</source>
-        <translation type="unfinished">Indiquez le nombre d&apos;exemplaires à imprimer du document choisi ...</translation>
-    </message>
-    <message>
-        <source>/TL0156 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le nombre d&apos;exemplaires à imprimer du document choisi ...</translation>
     </message>
     <message>
         <source>Number of copies </source>
-        <translation type="unfinished">Nombre d&apos;exemplaires </translation>
-    </message>
-    <message>
-        <source>/TL0157 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;exemplaires </translation>
     </message>
 </context>
 <context>
     <name>frmMenu</name>
     <message>
         <source>SUBSCRIPTIONS</source>
-        <translation type="unfinished">INSCRIPTIONS</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(153, 204, 255); color: rgb(255, 255, 0); border: 1px solid rgb(60, 110, 180);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0158 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#panBuild { background-color: rgb(204, 255, 204); border: 1px solid rgb(90, 160, 90); }</source>
-        <translation type="unfinished"></translation>
+        <translation>INSCRIPTIONS</translation>
     </message>
     <message>
         <source>Build : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0159 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <source>OS : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0160 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton { font-family: Arial; font-size: 12pt; font-weight: bold; }</source>
-        <translation type="unfinished"></translation>
+        <translation>OS : </translation>
     </message>
     <message>
         <source>Clients / Contacts [F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0163 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Clients / Contacts [F2]</translation>
     </message>
     <message>
         <source>Subscriptions [F3]</source>
-        <translation type="unfinished">Inscriptions [F3]</translation>
-    </message>
-    <message>
-        <source>/TL0164 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Inscriptions [F3]</translation>
     </message>
     <message>
         <source>Pigeon Entry [F4]</source>
-        <translation type="unfinished">Inscription des pigeons [F4]</translation>
-    </message>
-    <message>
-        <source>/TL0165 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription des pigeons [F4]</translation>
     </message>
     <message>
         <source>Client Account [F8]</source>
-        <translation type="unfinished">Compte client [F8]</translation>
-    </message>
-    <message>
-        <source>/TL0166 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Compte client [F8]</translation>
     </message>
     <message>
         <source>Reuse Transponder [F10]</source>
-        <translation type="unfinished">Réutiliser un transpondeur [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0167 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Réutiliser un transpondeur [F10]</translation>
     </message>
     <message>
         <source>© Dralen Configuration  [F11]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0168 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>© Configuration Dralen  [F11]</translation>
     </message>
     <message>
         <source>Exit Program [F12]</source>
-        <translation type="unfinished">Quitter le programme [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0169 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmPayement</name>
     <message>
         <source> ADD PAYMENT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0170 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> AJOUTER UN PAIEMENT</translation>
     </message>
     <message>
         <source>Enter the amount to add to the account. Press [ESC] to cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0171 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le montant à ajouter au compte. Appuyez sur [ESC] pour annuler</translation>
     </message>
     <message>
         <source> Amount </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0172 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/S /DP2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Montant </translation>
     </message>
 </context>
 <context>
     <name>frmQuick</name>
     <message>
-        <source>QDialog#frmQuick { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter the rightmost part of the badge number to find in the database </source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez la fin du numéro de bague pour trouver le pigeon dans la base de données </translation>
     </message>
 </context>
 <context>
     <name>frmReuse</name>
     <message>
-        <source>QDialog { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLabel#panScan { color: yellow; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select the new status for the pigeon and place the transponder in the registration antenna</source>
-        <translation type="unfinished">Choisissez le nouveau statut du pigeon et placez le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>/TL0173 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nouveau statut du pigeon et placez le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
     </message>
     <message>
         <source>The transponder will be cleared from the pigeon and the status will eventually be changed.  You will not be able to enter the pigeon into a race until a transponder is allocated to the pigeon again...</source>
-        <translation type="unfinished">Le transpondeur sera retiré du pigeon et son statut sera éventuellement modifié.  Le pigeon ne pourra plus participer à un concours tant qu&apos;un transpondeur ne lui aura pas été attribué à nouveau...</translation>
-    </message>
-    <message>
-        <source>/TL0174 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 128, 128);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Le transpondeur sera retiré du pigeon et son statut sera éventuellement modifié.  Le pigeon ne pourra plus participer à un concours tant qu&apos;un transpondeur ne lui aura pas été attribué à nouveau...</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Appuyez sur [ESC] pour recommencer ou annuler</translation>
-    </message>
-    <message>
-        <source>/TL0175 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
     </message>
 </context>
 <context>
     <name>frmSubscript</name>
     <message>
         <source>PIGEON SUBSCRIPTIONS</source>
-        <translation type="unfinished">INSCRIPTIONS DE PIGEONS</translation>
-    </message>
-    <message>
-        <source>/TL0176 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>INSCRIPTIONS DE PIGEONS</translation>
     </message>
     <message>
         <source> Pigeons </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0177 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
+        <translation> Pigeons </translation>
     </message>
     <message>
         <source> Reserve Pigeons </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0178 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Pigeons de réserve </translation>
     </message>
     <message>
         <source>Price Incl.VAT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0179 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Prix TVA incl. </translation>
     </message>
     <message>
         <source> %VAT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0180 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> TVA % </translation>
     </message>
     <message>
         <source>Advanced Payement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0181 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/S /DP2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Acompte</translation>
     </message>
     <message>
         <source>Account [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte [F9]</translation>
     </message>
     <message>
         <source>Subscribe [F10]</source>
-        <translation type="unfinished">Inscrire [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0183 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrire [F10]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Fermer [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0184 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmraceSettings</name>
     <message>
         <source> RACE SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation> CONCOURS</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Vitesse</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Petit fond</translation>
+        <translation>Petit fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grand fond</translation>
+        <translation>Grand fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">Choix KDT</translation>
+        <translation>Choix KDT</translation>
     </message>
 </context>
 <context>
     <name>frmsubscribing</name>
     <message>
         <source>Subscribing pigeons</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription des pigeons</translation>
     </message>
     <message>
         <source>Enter Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les bagues</translation>
     </message>
     <message>
         <source>Scan El. Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les bagues élec.</translation>
     </message>
     <message>
         <source>Find Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un amateur</translation>
     </message>
     <message>
         <source>Exit Ringnumber Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la saisie</translation>
     </message>
     <message>
         <source>Find Pigeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un pigeon</translation>
     </message>
     <message>
         <source>Exit El. Ring Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la lecture</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 192);</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Entering Fed. Bandnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie des bagues fédérales</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 0, 0);</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom : </translation>
     </message>
     <message>
         <source>Adress : </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse : </translation>
     </message>
     <message>
         <source>Zip : </source>
-        <translation type="unfinished"></translation>
+        <translation>Code postal : </translation>
     </message>
     <message>
         <source>City : </source>
-        <translation type="unfinished"></translation>
+        <translation>Localité : </translation>
     </message>
     <message>
         <source>Country : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pays : </translation>
     </message>
     <message>
         <source>Save Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les bagues</translation>
     </message>
     <message>
         <source>Clear Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les bagues</translation>
     </message>
     <message>
         <source>Find Next Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur suivant</translation>
     </message>
     <message>
         <source>Linking El. Ring to Fed. bandnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier la bague élec. à la bague fédérale</translation>
     </message>
     <message>
         <source>Fancier  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur : </translation>
     </message>
     <message>
         <source>Country  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Pays : </translation>
     </message>
     <message>
         <source>Fed. Band : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bague féd. : </translation>
     </message>
     <message>
         <source>El. ring : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bague élec. : </translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : </translation>
     </message>
     <message>
         <source>Sexe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Sexe : </translation>
     </message>
     <message>
         <source>Scan El. Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la bague élec.</translation>
     </message>
     <message>
         <source>Save Ringcombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le couplage</translation>
     </message>
     <message>
         <source>Find Next Fed. Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bague fédérale suivante</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::AntennaDialog</name>
+    <message>
+        <source>The transponder code was not checked</source>
+        <translation>Le code du transpondeur n&apos;a pas été vérifié</translation>
+    </message>
+    <message>
+        <source>The code was not taken.</source>
+        <translation>Le code n&apos;a pas été repris.</translation>
+    </message>
+    <message>
+        <source>Read or type it again when the connection is back.</source>
+        <translation>Lisez-le ou tapez-le à nouveau quand la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the Dralen Configuration !</source>
+        <translation>Il y a un problème avec la configuration Dralen !</translation>
+    </message>
+    <message>
+        <source>Please check the settings from the main menu ...</source>
+        <translation>Vérifiez les paramètres dans le menu principal ...</translation>
+    </message>
+    <message>
+        <source>There is already a pigeon with this transponder code in the database !</source>
+        <translation>Il y a déjà un pigeon avec ce code de transpondeur dans la base de données !</translation>
+    </message>
+    <message>
+        <source>Use the &apos;reactivate transponder&apos; to resuse the transponder ...</source>
+        <translation>Utilisez &apos;Réutiliser un transpondeur&apos; pour réutiliser le transpondeur ...</translation>
+    </message>
+    <message>
+        <source>The transponder is already in use by another pigeon !</source>
+        <translation>Le transpondeur est déjà utilisé par un autre pigeon !</translation>
+    </message>
+    <message>
+        <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
+        <translation>Utilisez &apos;Réutiliser un transpondeur&apos; pour libérer le transpondeur ...</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::ClientChoiceModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::ClientListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Numéro de client</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::CurrentPigeonsModel</name>
+    <message>
+        <source>Ctry</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Bague</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transpondeur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Housing</source>
+        <translation>Colombier</translation>
+    </message>
+    <message>
+        <source>Departement</source>
+        <translation>Section</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::FrmMsgBox</name>
+    <message>
+        <source>See...</source>
+        <translation>Voir...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::FrmUpload</name>
+    <message>
+        <source>Something is wrong with the settings</source>
+        <translation>Les paramètres ne sont pas corrects</translation>
+    </message>
+    <message>
+        <source>No communication #1</source>
+        <translation>Pas de communication #1</translation>
+    </message>
+    <message>
+        <source>No communication #2</source>
+        <translation>Pas de communication #2</translation>
+    </message>
+    <message>
+        <source>The basket file holds %1 pigeons, not %2: the upload stopped before pigeon %3.</source>
+        <translation>Le fichier d&apos;enlogement contient %1 pigeons, et non %2 : l&apos;envoi s&apos;est arrêté avant le pigeon %3.</translation>
+    </message>
+    <message>
+        <source>No communication #3</source>
+        <translation>Pas de communication #3</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::HousingListModel</name>
+    <message>
+        <source> Housing Facility</source>
+        <translation> Colombier</translation>
+    </message>
+    <message>
+        <source> Departement</source>
+        <translation> Section</translation>
+    </message>
+    <message>
+        <source> Floor</source>
+        <translation> Étage</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::LedgerModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Debet</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédit</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::PrintPreviewDialog</name>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Aperçu - %1</translation>
+    </message>
+    <message>
+        <source>%1 page(s), %2 copy(ies)</source>
+        <translation>%1 page(s), %2 exemplaire(s)</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <translation>L&apos;imprimante de documents n&apos;est pas disponible !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::SerialPort</name>
+    <message>
+        <source>port number %1 is not 1 to %2</source>
+        <translation>le numéro de port %1 n&apos;est pas entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>the line settings &quot;%1&quot; cannot be used</source>
+        <translation>les paramètres de ligne « %1 » ne sont pas utilisables</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the port did not open</source>
+        <translation>le port ne s&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>the port is not open</source>
+        <translation>le port n&apos;est pas ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::SubscriptionListModel</name>
+    <message>
+        <source>Date </source>
+        <translation>Date </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Pigeons </source>
+        <translation>Pigeons </translation>
+    </message>
+    <message>
+        <source># Done </source>
+        <translation># Faits </translation>
+    </message>
+    <message>
+        <source>Reserve </source>
+        <translation>Réserve </translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <translation>Montant </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmAccount</name>
+    <message>
+        <source>Delete currently selected account entry ?</source>
+        <translation>Supprimer l&apos;écriture choisie ?</translation>
+    </message>
+    <message>
+        <source>Do you want also to delete the subscription ?</source>
+        <translation>Voulez-vous aussi supprimer l&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>Account %1.csv</source>
+        <translation>Compte %1.csv</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear all selected account data ?</source>
+        <translation>Voulez-vous vraiment effacer toutes les données de compte choisies ?</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmAddRekening</name>
+    <message>
+        <source>A valid date is required !</source>
+        <translation>Une date valable est obligatoire !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmDralen</name>
+    <message>
+        <source>The settings must be entered !</source>
+        <translation>Les paramètres doivent être remplis !</translation>
+    </message>
+    <message>
+        <source>The timeout must be greater than zero !</source>
+        <translation>Le délai doit être supérieur à zéro !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmDuif</name>
+    <message>
+        <source>Badge of the pigeon is mandatory !</source>
+        <translation>La bague du pigeon est obligatoire !</translation>
+    </message>
+    <message>
+        <source>A 2 digit year of the pigeon&apos;s badge is mandatory</source>
+        <translation>Une année de 2 chiffres sur la bague du pigeon est obligatoire</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth entered !</source>
+        <translation>Date de naissance non valable !</translation>
+    </message>
+    <message>
+        <source>This pigeon is already present in the database !</source>
+        <translation>Ce pigeon est déjà dans la base de données !</translation>
+    </message>
+    <message>
+        <source>This pigeon has already been subscribed !</source>
+        <translation>Ce pigeon est déjà inscrit !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmDuivenLijst</name>
+    <message>
+        <source>CURRENT PIGEONS</source>
+        <translation>PIGEONS ACTUELS</translation>
+    </message>
+    <message>
+        <source>Print current pigeons for the selected owner ?</source>
+        <translation>Imprimer les pigeons actuels du propriétaire choisi ?</translation>
+    </message>
+    <message>
+        <source>The current pigeons could not be printed: no printer is selected or the printer refused the job.</source>
+        <translation>Les pigeons actuels n&apos;ont pas pu être imprimés : aucune imprimante n&apos;est choisie ou l&apos;imprimante a refusé le travail.</translation>
+    </message>
+    <message>
+        <source>Pigeons %1 %2.csv</source>
+        <translation>Pigeons %1 %2.csv</translation>
+    </message>
+    <message>
+        <source>Current pigeons %1</source>
+        <translation>Pigeons actuels %1</translation>
+    </message>
+    <message>
+        <source>Current pigeons %1 %2.pdf</source>
+        <translation>Pigeons actuels %1 %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmEditHok</name>
+    <message>
+        <source>U need to supply at least a name for the housing facility !</source>
+        <translation>Donnez au moins un nom au colombier !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmHok</name>
+    <message>
+        <source>Delete housing falicity [</source>
+        <translation>Supprimer le colombier [</translation>
+    </message>
+    <message>
+        <source>Unable to remove selected housing facility !</source>
+        <translation>Impossible de supprimer le colombier choisi !</translation>
+    </message>
+    <message>
+        <source>Probable cause : There are probably still some pigeons housed in the facility ...</source>
+        <translation>Cause probable : des pigeons sont probablement encore logés dans ce colombier ...</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmInschrijven</name>
+    <message>
+        <source>Ctry</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Bague</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Date of Birth </source>
+        <translation>Date de naissance </translation>
+    </message>
+    <message>
+        <source>DRALEN Code </source>
+        <translation>Code DRALEN </translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>The pigeons were not stored</source>
+        <translation>Les pigeons n&apos;ont pas été enregistrés</translation>
+    </message>
+    <message>
+        <source>The list is kept.</source>
+        <translation>La liste est conservée.</translation>
+    </message>
+    <message>
+        <source>Press Subscribe again when the connection is back.</source>
+        <translation>Appuyez à nouveau sur Inscrire quand la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <source>Unmilited</source>
+        <translation>Illimité</translation>
+    </message>
+    <message>
+        <source>The pigeons of this list are stored: the list can no longer be changed.<byte value="xd"/><byte value="xd"/>Press Subscribe to print the receipt again, or Esc to close the screen.</source>
+        <translation>Les pigeons de cette liste sont enregistrés : la liste ne peut plus être modifiée.<byte value="xd"/><byte value="xd"/>Appuyez sur Inscrire pour imprimer à nouveau le reçu, ou sur Esc pour fermer l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the current subscription ?</source>
+        <translation>Voulez-vous vraiment annuler l&apos;inscription en cours ?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the selected pigeon ?</source>
+        <translation>Voulez-vous retirer le pigeon choisi ?</translation>
+    </message>
+    <message>
+        <source>The pigeons are stored, but their subscription no longer exists: it was deleted at another workstation, so no subscription counts these pigeons.<byte value="xd"/><byte value="xd"/>Check the client&apos;s subscriptions.</source>
+        <translation>Les pigeons sont enregistrés, mais leur inscription n&apos;existe plus : elle a été supprimée à un autre poste de travail, aucune inscription ne compte donc ces pigeons.<byte value="xd"/><byte value="xd"/>Vérifiez les inscriptions du client.</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <translation>L&apos;imprimante de documents n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>The pigeons are stored. Print the receipt again ?</source>
+        <translation>Le reçu n&apos;a pas été imprimé : l&apos;imprimante a refusé le travail.<byte value="xd"/><byte value="xd"/>Les pigeons sont enregistrés. Imprimer à nouveau le reçu ?</translation>
+    </message>
+    <message>
+        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
+        <translation>Le reçu n&apos;a pas été imprimé : l&apos;imprimante a refusé le travail.<byte value="xd"/><byte value="xd"/>Imprimer à nouveau le reçu ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmInschrijving</name>
+    <message>
+        <source>Subscriptions %1.csv</source>
+        <translation>Inscriptions %1.csv</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmKlanten</name>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>CONTACT INFORMATION</source>
+        <translation>FICHE CONTACT</translation>
+    </message>
+    <message>
+        <source>CLIENT INFORMATION</source>
+        <translation>FICHE CLIENT</translation>
+    </message>
+    <message>
+        <source>The name of the client is mandatory !</source>
+        <translation>Le nom du client est obligatoire !</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth entered !</source>
+        <translation>Date de naissance non valable !</translation>
+    </message>
+    <message>
+        <source>A valid date is required !</source>
+        <translation>Une date valable est obligatoire !</translation>
+    </message>
+    <message>
+        <source>Delete currently selected client from the database ?</source>
+        <translation>Supprimer le client choisi de la base de données ?</translation>
+    </message>
+    <message>
+        <source>The selected client cannot be removed from the database !</source>
+        <translation>Le client choisi ne peut pas être supprimé de la base de données !</translation>
+    </message>
+    <message>
+        <source>There is still data connected to the client ...</source>
+        <translation>Des données sont encore liées à ce client ...</translation>
+    </message>
+    <message>
+        <source>The client is being serviced at another workstation !</source>
+        <translation>Le client est en cours de traitement à un autre poste !</translation>
+    </message>
+    <message>
+        <source>Try again later ...</source>
+        <translation>Réessayez plus tard ...</translation>
+    </message>
+    <message>
+        <source>Transfer contact to clients?</source>
+        <translation>Transférer le contact vers les clients ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmMenu</name>
+    <message>
+        <source>Quenlor Software Services
+Support for the registration desk
+Monday to Friday, 9:00 to 17:00
+support@quenlor.example</source>
+        <translation>Quenlor Software Services
+Assistance pour le guichet d&apos;enregistrement
+Du lundi au vendredi, de 9 h 00 à 17 h 00
+support@quenlor.example</translation>
+    </message>
+    <message>
+        <source>Exit Subscription Module ?</source>
+        <translation>Quitter le module d&apos;inscription ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmPayement</name>
+    <message>
+        <source>The amount entered is will increase the credit amount over then the debet amount !</source>
+        <translation>Le montant saisi rendra le crédit supérieur au débit !</translation>
+    </message>
+    <message>
+        <source>Proceed with the amount ?</source>
+        <translation>Continuer avec ce montant ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmReuse</name>
+    <message>
+        <source>NO CHANGE OF THE STATUS</source>
+        <translation>PAS DE CHANGEMENT DE STATUT</translation>
+    </message>
+    <message>
+        <source>Scanning for transponder ...</source>
+        <translation>Recherche du transpondeur ...</translation>
+    </message>
+    <message>
+        <source>Configuration Error ...</source>
+        <translation>Erreur de configuration ...</translation>
+    </message>
+    <message>
+        <source>Invalid transponder or no transponder found !</source>
+        <translation>Transpondeur non valable ou aucun transpondeur trouvé !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmSubscript</name>
+    <message>
+        <source>You need to subscribe at least 1 pigeon !</source>
+        <translation>Vous devez inscrire au moins 1 pigeon !</translation>
+    </message>
+    <message>
+        <source>The subscription amount has to be greater than 0 !</source>
+        <translation>Le montant de l&apos;inscription doit être supérieur à 0 !</translation>
+    </message>
+    <message>
+        <source>The subscription was not saved; nothing of it was kept.<byte value="xd"/>%1</source>
+        <translation>L&apos;inscription n&apos;a pas été enregistrée ; rien n&apos;en a été conservé.<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmsubscribing</name>
+    <message>
+        <source>Fed.</source>
+        <translation>Féd.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Bandnumber</source>
+        <translation>N° de bague</translation>
+    </message>
+    <message>
+        <source>Full Bandnumber</source>
+        <translation>Bague complète</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already entered</source>
+        <translation>Pigeon %1 déjà saisi</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already in database</source>
+        <translation>Pigeon %1 déjà dans la base de données</translation>
+    </message>
+    <message>
+        <source>The band numbers are stored; &quot;Save Ringnumbers&quot; prints the list again.</source>
+        <translation>Les numéros de bague sont enregistrés ; « Enregistrer les bagues » imprime à nouveau la liste.</translation>
+    </message>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inscription des pigeons</translation>
+    </message>
+    <message>
+        <source>Subscribing Pigeons %1.pdf</source>
+        <translation>Inscription des pigeons %1.pdf</translation>
+    </message>
+    <message>
+        <source>The list was not printed.</source>
+        <translation>La liste n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>There is no default printer: the list was not printed.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut : la liste n&apos;a pas été imprimée.</translation>
+    </message>
+    <message>
+        <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
+        <translation>Un autre pigeon porte entre-temps le code de transpondeur %1 : rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::mdiBack</name>
+    <message>
+        <source>Exit Subscription Module ?</source>
+        <translation>Quitter le module d&apos;inscription ?</translation>
     </message>
 </context>
 <context>

@@ -2,41 +2,764 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AccountStore</name>
+    <message>
+        <source>This entry no longer exists (removed at another workstation)</source>
+        <translation>Deze boeking bestaat niet meer (verwijderd op een andere werkpost)</translation>
+    </message>
+    <message>
+        <source>This entry was changed at another workstation meanwhile: nothing was saved. It is shown again as it is now.</source>
+        <translation>Deze boeking werd intussen op een andere werkpost gewijzigd: er werd niets bewaard. Ze wordt opnieuw getoond zoals ze nu is.</translation>
+    </message>
+</context>
+<context>
+    <name>Backup</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Onbekende databankfout</translation>
+    </message>
+    <message>
+        <source>empty where a value is required</source>
+        <translation>leeg waar een waarde vereist is</translation>
+    </message>
+    <message>
+        <source>binary data</source>
+        <translation>binaire gegevens</translation>
+    </message>
+    <message>
+        <source>not a yes/no flag (0 or 1)</source>
+        <translation>geen ja/nee-waarde (0 of 1)</translation>
+    </message>
+    <message>
+        <source>a number with a fraction where a whole number belongs</source>
+        <translation>een getal met decimalen waar een geheel getal hoort</translation>
+    </message>
+    <message>
+        <source>text where a number belongs</source>
+        <translation>tekst waar een getal hoort</translation>
+    </message>
+    <message>
+        <source>%1, outside the range of the column (%2 to %3)</source>
+        <translation>%1, buiten het bereik van de kolom (%2 tot %3)</translation>
+    </message>
+    <message>
+        <source>an infinite number</source>
+        <translation>een oneindig getal</translation>
+    </message>
+    <message>
+        <source>a number outside the range of a single-precision number</source>
+        <translation>een getal buiten het bereik van een getal met enkele precisie</translation>
+    </message>
+    <message>
+        <source>text holding a NUL character</source>
+        <translation>tekst met een NUL-teken</translation>
+    </message>
+    <message>
+        <source>%1 characters where at most %2 fit</source>
+        <translation>%1 tekens waar er ten hoogste %2 passen</translation>
+    </message>
+    <message>
+        <source>not a date (year-month-day)</source>
+        <translation>geen datum (jaar-maand-dag)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or incomplete; nothing was changed.</source>
+        <translation>%1 is beschadigd of onvolledig; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a backup of the registration desk (one that kdt-db backup wrote); nothing was changed.</source>
+        <translation>%1 is geen reservekopie van de inschrijvingsbalie (een die kdt-db backup schreef); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); restore it with that release. Nothing was changed.</source>
+        <translation>%1 heeft indelingsversie %2, nieuwer dan deze uitgave kent (%3); zet ze terug met die uitgave. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet geopend worden: %2</translation>
+    </message>
+    <message>
+        <source>it exists already</source>
+        <translation>het bestaat al</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database.</source>
+        <translation>%1 is geen databank van de inschrijvingsbalie.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3).</source>
+        <translation>%1 heeft indelingsversie %2, nieuwer dan deze uitgave kent (%3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written to the disk: %2</source>
+        <translation>%1 kan niet naar de schijf geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet geschreven worden: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; nothing was changed.</source>
+        <translation>%1 bestaat niet; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; nothing was changed.</source>
+        <translation>%1 kan niet gelezen worden; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tables of layout version %2 (%3); nothing was changed.</source>
+        <translation>%1 bevat niet de tabellen van indelingsversie %2 (%3); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that does not fit the layout: %2; nothing was changed.</source>
+        <translation>%1 bevat een waarde die niet in de indeling past: %2; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 bestaat al; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Another restore to %1 is running; nothing was changed.</source>
+        <translation>Er loopt al een andere terugzetting naar %1; er werd niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>BandListPrint</name>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inschrijving duiven</translation>
+    </message>
+</context>
+<context>
+    <name>BasketFile</name>
+    <message>
+        <source>The basket folder %1 does not exist.</source>
+        <translation>De inkorvingsmap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 does not exist.</source>
+        <translation>Het inkorvingsbestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The basket file %1 cannot be read: %2</source>
+        <translation>Het inkorvingsbestand %1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>The basket file %1 is damaged: it is too short to hold its count.</source>
+        <translation>Het inkorvingsbestand %1 is beschadigd: het is te kort om zijn aantal te bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>ClientStore</name>
+    <message>
+        <source>The client was removed at another workstation.</source>
+        <translation>De klant werd op een andere werkpost verwijderd.</translation>
+    </message>
+    <message>
+        <source>The contact was removed at another workstation.</source>
+        <translation>Het contact werd op een andere werkpost verwijderd.</translation>
+    </message>
+    <message>
+        <source>The client was changed at another workstation meanwhile: nothing was saved. It is shown again as it is now.</source>
+        <translation>De klant werd intussen op een andere werkpost gewijzigd: er werd niets bewaard. Hij wordt opnieuw getoond zoals hij nu is.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>Export to a CSV file</source>
+        <translation>Exporteren naar een CSV-bestand</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it ?</source>
+        <translation>%1 bestaat al.<byte value="xd"/>Wilt u het vervangen ?</translation>
+    </message>
+    <message>
+        <source>The list could not be read whole from the database.</source>
+        <translation>De lijst kon niet volledig uit de databank gelezen worden.</translation>
+    </message>
+    <message>
+        <source>The file was not written:<byte value="xd"/>%1<byte value="xd"/>%2</source>
+        <translation>Het bestand werd niet geschreven:<byte value="xd"/>%1<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>1 row written to<byte value="xd"/>%1</source>
+        <translation>1 rij geschreven naar<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>%1 rows written to<byte value="xd"/>%2</source>
+        <translation>%1 rijen geschreven naar<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>Unknown database error</source>
+        <translation>Onbekende databankfout</translation>
+    </message>
+    <message>
+        <source>No database is set.</source>
+        <translation>Er is geen databank ingesteld.</translation>
+    </message>
+    <message>
+        <source>The database address &quot;%1&quot; is not of the form postgresql://user@host:port/dbname.</source>
+        <translation>Het databankadres &quot;%1&quot; heeft niet de vorm postgresql://gebruiker@host:poort/databank.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password; put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>Het databankadres mag geen wachtwoord bevatten; zet het in ~/.pgpass of PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>The database engine cannot guard the links between records (foreign keys are not switched on).</source>
+        <translation>De databankmotor kan de verbanden tussen records niet bewaken (vreemde sleutels staan niet aan).</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>This is not a database of the registration desk (an old or foreign file).</source>
+        <translation>Dit is geen databank van de inschrijvingsbalie (een oud of vreemd bestand).</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1 and this release needs version %2. Upgrade it first with: kdt-db upgrade %3</source>
+        <translation>De databank heeft indelingsversie %1 en deze uitgave heeft versie %2 nodig. Werk ze eerst bij met: kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>The database has layout version %1, newer than this release knows (version %2): use the programs of the release that ran kdt-db upgrade on it.</source>
+        <translation>De databank heeft indelingsversie %1, nieuwer dan deze uitgave kent (versie %2): gebruik de programma&apos;s van de uitgave die kdt-db upgrade erop uitvoerde.</translation>
+    </message>
+    <message>
+        <source>The database lies on a network file system, where it needs its rollback journal, but it is in write-ahead mode and another program holds it open. Close the programs on it and start again.</source>
+        <translation>De databank staat op een netwerkbestandssysteem, waar ze haar terugdraailogboek nodig heeft, maar ze staat in write-ahead-modus en een ander programma houdt ze open. Sluit de programma&apos;s die ze gebruiken en start opnieuw.</translation>
+    </message>
+    <message>
+        <source>The database cannot be reached: %1</source>
+        <translation>De databank is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The change was undone because a part of it failed.</source>
+        <translation>De wijziging werd ongedaan gemaakt omdat een deel ervan mislukte.</translation>
+    </message>
+</context>
+<context>
+    <name>DeskFolder</name>
+    <message>
+        <source>The database %1 cannot be created.<byte value="xd"/>%2</source>
+        <translation>De databank %1 kan niet aangemaakt worden.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed.</source>
+        <translation>%1 kan niet hernoemd worden.</translation>
+    </message>
+    <message>
+        <source>Welcome. This workstation had no database yet: an empty one was created for you.<byte value="xd"/><byte value="xd"/>Database: %1<byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>To work on the centre&apos;s shared PostgreSQL database instead, set Database in the section [Database] of %3<byte value="xd"/>to postgresql://user@server:5432/dbname.</source>
+        <translation>Welkom. Deze werkpost had nog geen databank: er werd een lege voor u aangemaakt.<byte value="xd"/><byte value="xd"/>Databank: %1<byte value="xd"/>Configuratiebestand: %2<byte value="xd"/><byte value="xd"/>Om in de plaats op de gedeelde PostgreSQL-databank van het centrum te werken, zet u Database in de sectie [Database] van %3<byte value="xd"/>op postgresql://gebruiker@server:5432/databanknaam.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>De map %1 kan niet aangemaakt worden.</translation>
+    </message>
+    <message>
+        <source>The configuration file cannot be created.<byte value="xd"/>%1</source>
+        <translation>Het configuratiebestand kan niet aangemaakt worden.<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>DeskStartup</name>
+    <message>
+        <source>The database %1 cannot be opened.<byte value="xd"/>%2</source>
+        <translation>De databank %1 kan niet geopend worden.<byte value="xd"/>%2</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
-        <translation type="unfinished"></translation>
+        <translation>Duiven naar de klok sturen One-Loft</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>HousingStore</name>
+    <message>
+        <source>A housing facility needs a number.</source>
+        <translation>Een hok heeft een nummer nodig.</translation>
+    </message>
+    <message>
+        <source>The housing facility was changed at another workstation meanwhile: nothing was saved. It is shown again as it is now.</source>
+        <translation>Het hok werd intussen op een andere werkpost gewijzigd: er werd niets bewaard. Het wordt opnieuw getoond zoals het nu is.</translation>
+    </message>
+</context>
+<context>
+    <name>KdtDb</name>
+    <message>
+        <source>Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
+  config FOLDER        writes KDT.CNF into FOLDER
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>Gebruik: kdt-db COMMAND [opties]
+         kdt-db [-h | --help | -v | --version]
+
+Opdrachten:
+  create TARGET        de geleverde lege databank
+  demo TARGET          de geleverde databank met demogegevens om elk scherm te proberen
+  bench TARGET         de geleverde databank met veel gegevens voor metingen
+  upgrade TARGET       brengt een bestaande databank naar de indeling die deze uitgave nodig heeft
+  backup TARGET FILE   kopieert elke rij van de databank naar FILE, terwijl de programma&apos;s verder werken
+  restore FILE TARGET  maakt een nieuwe databank op TARGET uit een reservekopie FILE
+  config FOLDER        schrijft KDT.CNF in FOLDER
+
+TARGET is een bestandspad (SQLite) of postgresql://gebruiker@host:poort/databank (PostgreSQL: de
+databank moet bestaan, en leeg zijn voor create, demo, bench en restore; het wachtwoord komt uit
+~/.pgpass of PGPASSWORD).
+Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
+</translation>
+    </message>
+    <message>
+        <source>%1 exists already; nothing was changed.</source>
+        <translation>%1 bestaat al; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist; nothing was changed.</source>
+        <translation>de map van %1 bestaat niet; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>cannot reach %1: %2</source>
+        <translation>%1 is niet bereikbaar: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a registration desk database already; nothing was changed.</source>
+        <translation>%1 bevat al een databank van de inschrijvingsbalie; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not empty and not one of ours; nothing was changed.</source>
+        <translation>%1 is niet leeg en niet van ons; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>file path or postgresql://user@host:port/dbname</source>
+        <translation>bestandspad of postgresql://gebruiker@host:poort/databank</translation>
+    </message>
+    <message>
+        <source>Creates the delivered empty database at TARGET.</source>
+        <translation>Maakt de geleverde lege databank op TARGET.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with demo data.</source>
+        <translation>Maakt de geleverde databank op TARGET met demogegevens.</translation>
+    </message>
+    <message>
+        <source>Creates the delivered database at TARGET with large benchmark data.</source>
+        <translation>Maakt de geleverde databank op TARGET met veel meetgegevens.</translation>
+    </message>
+    <message>
+        <source>number of %1 (default %2)</source>
+        <translation>aantal %1 (standaard %2)</translation>
+    </message>
+    <message>
+        <source>give one TARGET (see --help).</source>
+        <translation>geef één TARGET (zie --help).</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number.</source>
+        <translation>--%1 verwacht een geheel getal.</translation>
+    </message>
+    <message>
+        <source>Created %1 in %2 s.</source>
+        <translation>%1 aangemaakt in %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Brings the database at TARGET to the layout this release needs, in one transaction. When rows stand in the way (two clients with one client number), each is listed and nothing is changed.</source>
+        <translation>Brengt de databank op TARGET naar de indeling die deze uitgave nodig heeft, in één transactie. Als rijen in de weg staan (twee klanten met één klantnummer), wordt elk ervan opgesomd en wordt niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not a registration desk database; nothing was changed.</source>
+        <translation>%1 is geen databank van de inschrijvingsbalie; er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2, newer than this release knows (%3); nothing was changed.</source>
+        <translation>%1 heeft indelingsversie %2, nieuwer dan deze uitgave kent (%3); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 has layout version %2 already; nothing to do.</source>
+        <translation>%1 heeft al indelingsversie %2; niets te doen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot go from layout version %2 to %3 while these rows are in the way (nothing was changed):</source>
+        <translation>%1 kan niet van indelingsversie %2 naar %3 gaan zolang deze rijen in de weg staan (er werd niets gewijzigd):</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Upgraded %1 from layout version %2 to %3.</source>
+        <translation>%1 bijgewerkt van indelingsversie %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>Writes KDT.CNF into FOLDER (an existing file is replaced).</source>
+        <translation>Schrijft KDT.CNF in FOLDER (een bestaand bestand wordt vervangen).</translation>
+    </message>
+    <message>
+        <source>the folder the &quot;Root&quot; setting names</source>
+        <translation>de map die de instelling &quot;Root&quot; noemt</translation>
+    </message>
+    <message>
+        <source>price of one entry including VAT</source>
+        <translation>prijs van één inzet inclusief btw</translation>
+    </message>
+    <message>
+        <source>IDBtw of the VAT rate proposed for a subscription (0: none)</source>
+        <translation>IDBtw van het btw-tarief dat voor een abonnement wordt voorgesteld (0: geen)</translation>
+    </message>
+    <message>
+        <source>the centre&apos;s %1</source>
+        <translation>%1 van het centrum</translation>
+    </message>
+    <message>
+        <source>give one FOLDER (see --help).</source>
+        <translation>geef één FOLDER (zie --help).</translation>
+    </message>
+    <message>
+        <source>--price takes a number and --vat-id a whole number.</source>
+        <translation>--price verwacht een getal en --vat-id een geheel getal.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>de map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Wrote %1.</source>
+        <translation>%1 geschreven.</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>rijen</translation>
+    </message>
+    <message>
+        <source>Copies every row of every table of the database at TARGET into FILE, a SQLite file that records the layout version, where and when it was taken and a checksum of its rows (table BackupInfo). The rows are read in one snapshot, so a backup taken while the programs work holds each of their saves whole or not at all. FILE is written beside itself (FILE.part) and replaces an existing FILE only once complete: a failed backup leaves an older FILE as it was. An existing FILE is replaced only when it is a backup itself, never a database or any other file.</source>
+        <translation>Kopieert elke rij van elke tabel van de databank op TARGET naar FILE, een SQLite-bestand dat de indelingsversie vastlegt, waar en wanneer de kopie genomen werd en een controlesom van de rijen (tabel BackupInfo). De rijen worden in één momentopname gelezen, zodat een reservekopie die genomen wordt terwijl de programma&apos;s werken elke opslag ervan volledig bevat of helemaal niet. FILE wordt ernaast geschreven (FILE.part) en vervangt een bestaand FILE pas als het volledig is: een mislukte reservekopie laat een ouder FILE zoals het was. Een bestaand FILE wordt alleen vervangen als het zelf een reservekopie is, nooit een databank of een ander bestand.</translation>
+    </message>
+    <message>
+        <source>the backup file to write (an older backup is replaced)</source>
+        <translation>het te schrijven reservekopiebestand (een oudere reservekopie wordt vervangen)</translation>
+    </message>
+    <message>
+        <source>give TARGET and FILE (see --help).</source>
+        <translation>geef TARGET en FILE (zie --help).</translation>
+    </message>
+    <message>
+        <source>%1 is a backup, not a database: make a database of it with kdt-db restore %1 TARGET. Nothing was changed.</source>
+        <translation>%1 is een reservekopie, geen databank: maak er een databank van met kdt-db restore %1 TARGET. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a folder.</source>
+        <translation>%1 kan niet geschreven worden: het is een map.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 kan niet geschreven worden: de map ervan bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not a backup, so it is not replaced (a backup replaces only an older backup). Nothing was changed.</source>
+        <translation>%1 bestaat en is geen reservekopie, dus wordt het niet vervangen (een reservekopie vervangt alleen een oudere reservekopie). Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>No backup was written; the older %1 is as it was.</source>
+        <translation>Er werd geen reservekopie geschreven; de oudere %1 is zoals hij was.</translation>
+    </message>
+    <message>
+        <source>No backup was written.</source>
+        <translation>Er werd geen reservekopie geschreven.</translation>
+    </message>
+    <message>
+        <source>Backed up %1 (layout version %2, %3) to %4: %5 rows in %6 s.</source>
+        <translation>Reservekopie van %1 (indelingsversie %2, %3) naar %4: %5 rijen in %6 s.</translation>
+    </message>
+    <message>
+        <source>the database holds a value that a restore refuses (%1): correct it and back up again.</source>
+        <translation>de databank bevat een waarde die een terugzetting weigert (%1): verbeter ze en maak opnieuw een reservekopie.</translation>
+    </message>
+    <message>
+        <source>Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either engine to either engine: the tables of the backup&apos;s layout version and every row, in one transaction. Before anything is written the backup is checked whole (its size, SQLite&apos;s integrity check, the checksum of its rows), its tables against the layout of its version, and every value against its column; a backup that fails is refused. TARGET must be new (a file that does not exist, or an empty PostgreSQL database); on a failure nothing is left of it. A backup of an older layout is restored as it is and then needs kdt-db upgrade TARGET.</source>
+        <translation>Maakt een nieuwe databank op TARGET uit een reservekopie FILE die kdt-db backup schreef, van elke motor naar elke motor: de tabellen van de indelingsversie van de reservekopie en elke rij, in één transactie. Voor er iets geschreven wordt, wordt de reservekopie volledig gecontroleerd (haar grootte, de integriteitscontrole van SQLite, de controlesom van haar rijen), haar tabellen tegen de indeling van haar versie en elke waarde tegen haar kolom; een reservekopie die faalt wordt geweigerd. TARGET moet nieuw zijn (een bestand dat niet bestaat, of een lege PostgreSQL-databank); bij een fout blijft er niets van over. Een reservekopie van een oudere indeling wordt teruggezet zoals ze is en heeft daarna kdt-db upgrade TARGET nodig.</translation>
+    </message>
+    <message>
+        <source>a backup file</source>
+        <translation>een reservekopiebestand</translation>
+    </message>
+    <message>
+        <source>give FILE and TARGET (see --help).</source>
+        <translation>geef FILE en TARGET (zie --help).</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Er werd niets teruggezet.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2 (taken of %3 at %4): %5 rows in %6 s.</source>
+        <translation>%1 teruggezet uit %2 (genomen van %3 op %4): %5 rijen in %6 s.</translation>
+    </message>
+    <message>
+        <source>The backup was written by an earlier release and carries no checksum of its rows: the engine&apos;s integrity check and the layout vouch for it.</source>
+        <translation>De reservekopie werd door een vroegere uitgave geschreven en heeft geen controlesom van haar rijen: de integriteitscontrole van de motor en de indeling staan ervoor in.</translation>
+    </message>
+    <message>
+        <source>The backup has layout version %1; this release needs %2. Next: kdt-db upgrade %3</source>
+        <translation>De reservekopie heeft indelingsversie %1; deze uitgave heeft %2 nodig. Vervolgens: kdt-db upgrade %3</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>onbekende opdracht &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonListPrint</name>
+    <message>
+        <source>Page : </source>
+        <translation>Blad : </translation>
+    </message>
+    <message>
+        <source>RECEIPT PIGEON SUBSCRIPTION</source>
+        <translation>ONTVANGSTBEWIJS INSCHRIJVING DUIVEN</translation>
+    </message>
+    <message>
+        <source>Badge Number</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Geboren</translation>
+    </message>
+    <message>
+        <source>SP</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>KF</translation>
+    </message>
+    <message>
+        <source>Small Fond</source>
+        <translation>Kleine fond</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>GF</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grote fond</translation>
+    </message>
+    <message>
+        <source>KDT</source>
+        <translation>KDT</translation>
+    </message>
+    <message>
+        <source>KDT Choice</source>
+        <translation>KDT-keuze</translation>
+    </message>
+</context>
+<context>
+    <name>PigeonStore</name>
+    <message>
+        <source>Pigeon %1: the transponder %2 is already given to another pigeon. Nothing was stored; remove the pigeon from the list or read another transponder.</source>
+        <translation>Duif %1: de transponder %2 is al aan een andere duif gegeven. Er werd niets opgeslagen; verwijder de duif uit de lijst of lees een andere transponder.</translation>
+    </message>
+    <message>
+        <source>Pigeon %1: the date of birth &quot;%2&quot; is not a valid date. Nothing was stored.</source>
+        <translation>Duif %1: de geboortedatum &quot;%2&quot; is geen geldige datum. Er werd niets opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>PrintPreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Close [ESC]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten [ESC]</translation>
     </message>
     <message>
         <source>Save as PDF [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF [F9]</translation>
     </message>
     <message>
         <source>Print [F10]</source>
-        <translation type="unfinished">Afdrukken [F5] {10]?}</translation>
+        <translation>Afdrukken [F10]</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:<byte value="xd"/>%1</source>
+        <translation>Het PDF-bestand kon niet geschreven worden:<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>Receipt</name>
+    <message>
+        <source>Receipt %1</source>
+        <translation>Ontvangstbewijs %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1 %2.pdf</source>
+        <translation>Ontvangstbewijs %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>Enter the number of copies you want to print of the pigeon subscription receipt.</source>
+        <translation>Geef het aantal exemplaren dat u van het ontvangstbewijs van de inschrijving wilt afdrukken.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordIdentity</name>
+    <message>
+        <source>Invalid field name %1</source>
+        <translation>Ongeldige veldnaam %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReuseTransponder</name>
+    <message>
+        <source>There is no longer a pigeon with this transponder in the database !</source>
+        <translation>Er is geen duif met deze transponder meer in de databank !</translation>
+    </message>
+    <message>
+        <source>Status : </source>
+        <translation>Status : </translation>
+    </message>
+    <message>
+        <source>Reuse the transponder ?</source>
+        <translation>De transponder hergebruiken ?</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>The delivered script %1 is missing.</source>
+        <translation>Het geleverde script %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3&quot; is held by more than one row: %4</source>
+        <translation>%1: %2 &quot;%3&quot; staat in meer dan één rij: %4</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenAction</name>
+    <message>
+        <source>The action was not completed</source>
+        <translation>De handeling werd niet voltooid</translation>
+    </message>
+    <message>
+        <source>Nothing of it was saved.</source>
+        <translation>Er werd niets van bewaard.</translation>
+    </message>
+    <message>
+        <source>Try again when the connection is back.</source>
+        <translation>Probeer opnieuw wanneer de verbinding terug is.</translation>
+    </message>
+    <message>
+        <source>%1: the database cannot be reached. %2 %3</source>
+        <translation>%1: de databank is niet bereikbaar. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: the database refused it. %2</source>
+        <translation>%1: de databank heeft het geweigerd. %2</translation>
+    </message>
+    <message>
+        <source>%1 was not completed</source>
+        <translation>%1 werd niet voltooid</translation>
+    </message>
+    <message>
+        <source>Press %1 again when the connection is back.</source>
+        <translation>Druk opnieuw op %1 wanneer de verbinding terug is.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The configuration file %1 cannot be read.<byte value="xd"/>%2</source>
+        <translation>Het configuratiebestand %1 kan niet gelezen worden.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
@@ -1196,1597 +1919,1596 @@
     <name>frmAccount</name>
     <message>
         <source>CLIENT ACCOUNT INFORMATION</source>
-        <translation type="unfinished">KLANTENREKENING</translation>
-    </message>
-    <message>
-        <source>/TL0005 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>KLANTENREKENING</translation>
     </message>
     <message>
         <source> Total Debet :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0006 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(192, 0, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>€</source>
-        <translation type="unfinished"></translation>
+        <translation> Totaal debet :</translation>
     </message>
     <message>
         <source>Total Credit :</source>
-        <translation type="unfinished">Totaal credit :</translation>
-    </message>
-    <message>
-        <source>/TL0007 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 192);</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal credit :</translation>
     </message>
     <message>
         <source>Account Total :</source>
-        <translation type="unfinished">Saldo rekening :</translation>
-    </message>
-    <message>
-        <source>/TL0008 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo rekening :</translation>
     </message>
     <message>
         <source> Client :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0009 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Klant :</translation>
     </message>
     <message>
         <source>New [F2]</source>
-        <translation type="unfinished">Nieuw [F2]</translation>
-    </message>
-    <message>
-        <source>/TL0010 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw [F2]</translation>
     </message>
     <message>
         <source>Edit [F3]</source>
-        <translation type="unfinished">Wijzigen [F3]</translation>
-    </message>
-    <message>
-        <source>/TL0011 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen [F3]</translation>
     </message>
     <message>
         <source>Delete [F4]</source>
-        <translation type="unfinished">Verwijderen [F4]</translation>
-    </message>
-    <message>
-        <source>/TL0012 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen [F4]</translation>
     </message>
     <message>
         <source>Filter [F6]</source>
-        <translation type="unfinished">Filter [F6]</translation>
-    </message>
-    <message>
-        <source>/TL0013 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Filter [F6]</translation>
     </message>
     <message>
         <source>Payment [F7]</source>
-        <translation type="unfinished">Betaling [F7]</translation>
-    </message>
-    <message>
-        <source>/TL0014 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Betaling [F7]</translation>
     </message>
     <message>
         <source>Clear Account [F8]</source>
-        <translation type="unfinished">Rekening afsluiten [F8]</translation>
-    </message>
-    <message>
-        <source>/TL0015 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Rekening afsluiten [F8]</translation>
     </message>
     <message>
         <source>Export [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren [F9]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Sluiten [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0016 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmAddRekening</name>
     <message>
         <source> ADD ACCOUNT ENTRY</source>
-        <translation type="unfinished"> BOEKING TOEVOEGEN</translation>
-    </message>
-    <message>
-        <source>/TL0017 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> BOEKING TOEVOEGEN</translation>
     </message>
     <message>
         <source> Date </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0018 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/D </source>
-        <translation type="unfinished"></translation>
+        <translation> Datum </translation>
     </message>
     <message>
         <source> Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0019 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Code </translation>
     </message>
     <message>
         <source>Description </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0020 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation>Omschrijving </translation>
     </message>
     <message>
         <source> Debet </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0021 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/S /DP2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Debet </translation>
     </message>
     <message>
         <source> Credit </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0022 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Credit </translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
-    </message>
-    <message>
-        <source>/TL0023 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>Add Account Entry [F10]</source>
-        <translation type="unfinished">Boeking toevoegen [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0024 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Boeking toevoegen [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmDralen</name>
     <message>
         <source> DRALEN SETTINGS</source>
-        <translation type="unfinished"> DRALEN INSTELLINGEN</translation>
-    </message>
-    <message>
-        <source>/TL0025 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> DRALEN INSTELLINGEN</translation>
     </message>
     <message>
         <source>Port Number </source>
-        <translation type="unfinished">Poort </translation>
-    </message>
-    <message>
-        <source>/TL0026 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM3:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM4:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM5:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM6:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM7:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COM8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort </translation>
     </message>
     <message>
         <source>Settings </source>
-        <translation type="unfinished">Instellingen </translation>
-    </message>
-    <message>
-        <source>/TL0027 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen </translation>
     </message>
     <message>
         <source>Timeout </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0028 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
+        <translation>Wachttijd </translation>
     </message>
     <message>
         <source> Retry </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0029 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Herhalingen </translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat </translation>
     </message>
     <message>
         <source>The serial device the chosen COM entry stands for</source>
-        <translation type="unfinished"></translation>
+        <translation>Het seriële apparaat waarvoor de gekozen COM-poort staat</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>Update [F10]</source>
-        <translation type="unfinished">Opslaan [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0030 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmDuif</name>
     <message>
         <source> NEW PIGEON</source>
-        <translation type="unfinished"></translation>
+        <translation> NIEUWE DUIF</translation>
     </message>
     <message>
         <source> Country </source>
-        <translation type="unfinished"></translation>
+        <translation> Land </translation>
     </message>
     <message>
         <source> Year </source>
-        <translation type="unfinished"></translation>
+        <translation> Jaar </translation>
     </message>
     <message>
         <source> Badge </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /NS </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Ring </translation>
     </message>
     <message>
         <source>Name </source>
-        <translation type="unfinished">Naam </translation>
+        <translation>Naam </translation>
     </message>
     <message>
         <source>Sexe </source>
-        <translation type="unfinished"></translation>
+        <translation>Geslacht </translation>
     </message>
     <message>
         <source>Color </source>
-        <translation type="unfinished">Kleur </translation>
+        <translation>Kleur </translation>
     </message>
     <message>
         <source>Date of  Birth </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/D </source>
-        <translation type="unfinished"></translation>
+        <translation>Geboortedatum </translation>
     </message>
     <message>
         <source> Race Settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Wedstrijden </translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Snelheid</translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Kleine fond</translation>
+        <translation>Kleine fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grote fond</translation>
+        <translation>Grote fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">KDT-keuze</translation>
+        <translation>KDT-keuze</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>Add Pigeon [F10]</source>
-        <translation type="unfinished">Duif toevoegen [F10]</translation>
+        <translation>Duif toevoegen [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmDuivenLijst</name>
     <message>
         <source>CURRENT PIGEONS</source>
-        <translation type="unfinished">HUIDIGE DUIVEN</translation>
-    </message>
-    <message>
-        <source>QLabel { color: rgb(0, 0, 192); font-weight: bold; }</source>
-        <translation type="unfinished"></translation>
+        <translation>HUIDIGE DUIVEN</translation>
     </message>
     <message>
         <source> Name :</source>
-        <translation type="unfinished"></translation>
+        <translation> Naam :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished">Adres :</translation>
+        <translation>Adres :</translation>
     </message>
     <message>
         <source>Province :</source>
-        <translation type="unfinished">Provincie :</translation>
+        <translation>Provincie :</translation>
     </message>
     <message>
         <source>Country :</source>
-        <translation type="unfinished">Land :</translation>
+        <translation>Land :</translation>
     </message>
     <message>
         <source> Race Categories </source>
-        <translation type="unfinished"></translation>
+        <translation> Wedstrijdcategorieën </translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Snelheid</translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Kleine fond</translation>
+        <translation>Kleine fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grote fond</translation>
+        <translation>Grote fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">KDT-keuze</translation>
+        <translation>KDT-keuze</translation>
     </message>
     <message>
         <source> KDT Points </source>
-        <translation type="unfinished"> KDT-punten </translation>
+        <translation> KDT-punten </translation>
     </message>
     <message>
         <source>Speed :</source>
-        <translation type="unfinished">Snelheid :</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid :</translation>
     </message>
     <message>
         <source>Light Fond :</source>
-        <translation type="unfinished">Kleine fond :</translation>
+        <translation>Kleine fond :</translation>
     </message>
     <message>
         <source>Fond :</source>
-        <translation type="unfinished">Fond :</translation>
+        <translation>Fond :</translation>
     </message>
     <message>
         <source>Large Fond :</source>
-        <translation type="unfinished">Grote fond :</translation>
+        <translation>Grote fond :</translation>
     </message>
     <message>
         <source> Best Result KDT</source>
-        <translation type="unfinished"></translation>
+        <translation> Beste uitslag KDT</translation>
     </message>
     <message>
         <source> Best Result</source>
-        <translation type="unfinished"></translation>
+        <translation> Beste uitslag</translation>
     </message>
     <message>
         <source> Race Entries </source>
-        <translation type="unfinished"> Deelnames </translation>
+        <translation> Deelnames </translation>
     </message>
     <message>
         <source>Print [F5]</source>
-        <translation type="unfinished">Afdrukken [F5]</translation>
+        <translation>Afdrukken [F5]</translation>
     </message>
     <message>
         <source>Export [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren [F9]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Sluiten [F12]</translation>
+        <translation>Sluiten [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmELBadge</name>
     <message>
-        <source>QDialog { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation type="unfinished">Plaats de duif of de transponder op de registratieantenne</translation>
-    </message>
-    <message>
-        <source>/TL0073 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 128, 128);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats de duif of de transponder op de registratieantenne</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
-    </message>
-    <message>
-        <source>/TL0074 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>frmELBadgeIn</name>
     <message>
-        <source>QDialog#frmELBadgeIn { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLineEdit#txtBadge { background-color: rgb(255, 128, 128); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation type="unfinished">Plaats de duif of de transponder op de registratieantenne</translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats de duif of de transponder in de registratieantenne</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
+        <translation>Druk op [ESC] om te herbeginnen of te annuleren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>frmEditHok</name>
     <message>
         <source> HOUSING </source>
-        <translation type="unfinished"></translation>
+        <translation> HOK </translation>
     </message>
     <message>
         <source>Modify or enter the new housing details </source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzig de gegevens van het hok of voer een nieuw hok in </translation>
     </message>
     <message>
         <source> Housing </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Hok </translation>
     </message>
     <message>
         <source> Departement </source>
-        <translation type="unfinished"></translation>
+        <translation> Afdeling </translation>
     </message>
     <message>
         <source> Floor </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /NS </source>
-        <translation type="unfinished"></translation>
+        <translation> Verdieping </translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>Save [F10]</source>
-        <translation type="unfinished">Opslaan [F10]</translation>
+        <translation>Opslaan [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmFilterAccount</name>
     <message>
         <source>All Accounts [F1]</source>
-        <translation type="unfinished">Alle rekeningen [F1]</translation>
-    </message>
-    <message>
-        <source>/TL0075 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle rekeningen [F1]</translation>
     </message>
     <message>
         <source>Open Account [F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0076 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Open rekeningen [F2]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
 </context>
 <context>
     <name>frmHok</name>
     <message>
         <source> HOUSING FACILITIES</source>
-        <translation type="unfinished"> HOKKEN</translation>
+        <translation> HOKKEN</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>New [F2]</source>
-        <translation type="unfinished">Nieuw [F2]</translation>
+        <translation>Nieuw [F2]</translation>
     </message>
     <message>
         <source>Edit [F3]</source>
-        <translation type="unfinished">Wijzigen [F3]</translation>
+        <translation>Wijzigen [F3]</translation>
     </message>
     <message>
         <source>Delete [F4]</source>
-        <translation type="unfinished">Verwijderen [F4]</translation>
+        <translation>Verwijderen [F4]</translation>
     </message>
     <message>
         <source>Select [F10]</source>
-        <translation type="unfinished">Kiezen [F10]</translation>
+        <translation>Kiezen [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmInschrijven</name>
     <message>
         <source>SUBSCRIBE PIGEONS</source>
-        <translation type="unfinished">DUIVEN INSCHRIJVEN</translation>
+        <translation>DUIVEN INSCHRIJVEN</translation>
     </message>
     <message>
         <source>Owner :</source>
-        <translation type="unfinished">Eigenaar :</translation>
+        <translation>Eigenaar :</translation>
     </message>
     <message>
         <source>Housing :</source>
-        <translation type="unfinished">Hok :</translation>
+        <translation>Hok :</translation>
     </message>
     <message>
         <source>Pigeons :</source>
-        <translation type="unfinished">Duiven :</translation>
+        <translation>Duiven :</translation>
     </message>
     <message>
         <source>Reserve :</source>
-        <translation type="unfinished">Reserve :</translation>
+        <translation>Reserve :</translation>
     </message>
     <message>
         <source>PIGEONS</source>
-        <translation type="unfinished">DUIVEN</translation>
+        <translation>DUIVEN</translation>
     </message>
     <message>
         <source> Race Settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Wedstrijden </translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Snelheid</translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Kleine fond</translation>
+        <translation>Kleine fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grote fond</translation>
+        <translation>Grote fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">KDT-keuze</translation>
+        <translation>KDT-keuze</translation>
     </message>
     <message>
         <source>Press [DEL] to remove the selected pigeon / [INS] to change race settings </source>
-        <translation type="unfinished">Druk [DEL] om de gekozen duif te verwijderen / [INS] om de wedstrijden te wijzigen </translation>
-    </message>
-    <message>
-        <source>color: red;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk [DEL] om de gekozen duif te verwijderen / [INS] om de wedstrijden te wijzigen </translation>
     </message>
     <message>
         <source>Pigeon [F2]</source>
-        <translation type="unfinished">Duif [F2]</translation>
+        <translation>Duif [F2]</translation>
     </message>
     <message>
         <source>Current Pigeons [F8]</source>
-        <translation type="unfinished">Huidige duiven [F8]</translation>
+        <translation>Huidige duiven [F8]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>Subscribe [F10]</source>
-        <translation type="unfinished">Inschrijven [F10]</translation>
+        <translation>Inschrijven [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmInschrijving</name>
     <message>
         <source>PIGEON SUBSCRIPTION</source>
-        <translation type="unfinished">INSCHRIJVING DUIVEN</translation>
+        <translation>INSCHRIJVING DUIVEN</translation>
     </message>
     <message>
         <source>Subscribe [F2]</source>
-        <translation type="unfinished">Inschrijven [F2]</translation>
+        <translation>Inschrijven [F2]</translation>
     </message>
     <message>
         <source>Current Pigeons [F8]</source>
-        <translation type="unfinished">Huidige duiven [F8]</translation>
+        <translation>Huidige duiven [F8]</translation>
     </message>
     <message>
         <source>Export [F9]</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren [F9]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Sluiten [F12]</translation>
+        <translation>Sluiten [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmKiesKlant</name>
     <message>
         <source> CHOOSE CLIENT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0111 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> KLANT KIEZEN </translation>
     </message>
     <message>
         <source> Typ part of the name of the client to find ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0112 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Typ een deel van de naam van de klant ...</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
     <message>
         <source>Select [F10]</source>
-        <translation type="unfinished">Kiezen [F10]</translation>
+        <translation>Kiezen [F10]</translation>
     </message>
 </context>
 <context>
     <name>frmKlantDatabase</name>
     <message>
         <source> CHOOSE DATABASE </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0113 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> DATABANK KIEZEN </translation>
     </message>
     <message>
         <source>Clients [F1]</source>
-        <translation type="unfinished">Klanten [F1]</translation>
-    </message>
-    <message>
-        <source>/TL0114 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Klanten [F1]</translation>
     </message>
     <message>
         <source>Contacts [F2]</source>
-        <translation type="unfinished">Contacten [F2]</translation>
-    </message>
-    <message>
-        <source>/TL0115 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Contacten [F2]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
 </context>
 <context>
     <name>frmKlanten</name>
     <message>
         <source>CLIENT INFORMATION</source>
-        <translation type="unfinished"></translation>
+        <translation>KLANTGEGEVENS</translation>
     </message>
     <message>
         <source> CLIENT INFORMATION</source>
-        <translation type="unfinished"> KLANTGEGEVENS</translation>
-    </message>
-    <message>
-        <source>/TL0116 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>|&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Klanten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&gt;|</source>
-        <translation type="unfinished"></translation>
+        <translation> KLANTGEGEVENS</translation>
     </message>
     <message>
         <source> General </source>
-        <translation type="unfinished"> Algemeen </translation>
-    </message>
-    <message>
-        <source>/TL0117 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Algemeen </translation>
     </message>
     <message>
         <source> First Name </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0118 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Voornaam </translation>
     </message>
     <message>
         <source> Last Name </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0121 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> Naam </translation>
     </message>
     <message>
         <source> Adress </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0122 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Adres </translation>
     </message>
     <message>
         <source> ZIP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0123 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Postcode </translation>
     </message>
     <message>
         <source> City </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0127 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Gemeente </translation>
     </message>
     <message>
         <source> Province/State </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0124 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Provincie/Staat </translation>
     </message>
     <message>
         <source> Country </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0125 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Land </translation>
     </message>
     <message>
         <source> EMail Adress </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0126 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/EMAIL </source>
-        <translation type="unfinished"></translation>
+        <translation> E-mailadres </translation>
     </message>
     <message>
         <source> Ref # </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0119 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation> Ref. nr. </translation>
     </message>
     <message>
         <source> Client Number </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0120 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Klantnummer </translation>
     </message>
     <message>
         <source> Telephone </source>
-        <translation type="unfinished"> Telefoon </translation>
-    </message>
-    <message>
-        <source>/TL0128 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Telefoon </translation>
     </message>
     <message>
         <source> Home </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0129 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TEL </source>
-        <translation type="unfinished"></translation>
+        <translation> Thuis </translation>
     </message>
     <message>
         <source> Work </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0130 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Werk </translation>
     </message>
     <message>
         <source> Fax </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0131 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Fax </translation>
     </message>
     <message>
         <source> GSM </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0132 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> GSM </translation>
     </message>
     <message>
         <source> Finance </source>
-        <translation type="unfinished"> Financieel </translation>
-    </message>
-    <message>
-        <source>/TL0133 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Financieel </translation>
     </message>
     <message>
         <source> Bank </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0134 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Bank </translation>
     </message>
     <message>
         <source>Adress </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0135 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Adres </translation>
     </message>
     <message>
         <source> Account </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0136 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/REK </source>
-        <translation type="unfinished"></translation>
+        <translation> Rekening </translation>
     </message>
     <message>
         <source> Credit Card </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0137 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/KK </source>
-        <translation type="unfinished"></translation>
+        <translation> Kredietkaart </translation>
     </message>
     <message>
         <source> Miscellanious </source>
-        <translation type="unfinished"> Varia </translation>
-    </message>
-    <message>
-        <source>/TL0140 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Varia </translation>
     </message>
     <message>
         <source> Language </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0142 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Taal </translation>
     </message>
     <message>
         <source> P-Card </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0143 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /NS </source>
-        <translation type="unfinished"></translation>
+        <translation> P-kaart </translation>
     </message>
     <message>
         <source> DOB </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0144 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/D </source>
-        <translation type="unfinished"></translation>
+        <translation> Geb. datum </translation>
     </message>
     <message>
         <source>  Subscription Date </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0145 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>  Inschrijvingsdatum </translation>
     </message>
     <message>
         <source>Advertisement Board</source>
-        <translation type="unfinished">Reclamebord</translation>
-    </message>
-    <message>
-        <source>/TL0146 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Reclamebord</translation>
     </message>
     <message>
         <source>Send Card </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0147 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart sturen </translation>
     </message>
     <message>
         <source> Contact </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0141 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Contact </translation>
     </message>
     <message>
         <source> Remarks </source>
-        <translation type="unfinished"> Opmerkingen </translation>
-    </message>
-    <message>
-        <source>/TL0139 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Opmerkingen </translation>
     </message>
     <message>
         <source>New [F2]</source>
-        <translation type="unfinished">Nieuw [F2]</translation>
-    </message>
-    <message>
-        <source>/TL0148 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw [F2]</translation>
     </message>
     <message>
         <source>Edit [F3]</source>
-        <translation type="unfinished">Wijzigen [F3]</translation>
-    </message>
-    <message>
-        <source>/TL0149 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen [F3]</translation>
     </message>
     <message>
         <source>Delete [F4]</source>
-        <translation type="unfinished">Verwijderen [F4]</translation>
-    </message>
-    <message>
-        <source>/TL0150 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen [F4]</translation>
     </message>
     <message>
         <source>Search [F7]</source>
-        <translation type="unfinished">Zoeken [F7]</translation>
-    </message>
-    <message>
-        <source>/TL0151 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken [F7]</translation>
     </message>
     <message>
         <source>Current Pigeons [F8]</source>
-        <translation type="unfinished">Huidige duiven [F8]</translation>
-    </message>
-    <message>
-        <source>/TL0152 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige duiven [F8]</translation>
     </message>
     <message>
         <source>Transfer [F9]</source>
-        <translation type="unfinished">Overzetten [F9]</translation>
-    </message>
-    <message>
-        <source>/TL0153 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Overzetten [F9]</translation>
     </message>
     <message>
         <source>Database [F11]</source>
-        <translation type="unfinished">Databank [F11]</translation>
-    </message>
-    <message>
-        <source>/TL0154 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Databank [F11]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Sluiten [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0155 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten [F12]</translation>
     </message>
     <message>
         <source>Update [F10]</source>
-        <translation type="unfinished">Opslaan [F10]</translation>
+        <translation>Opslaan [F10]</translation>
     </message>
     <message>
         <source>Cancel [ESC]</source>
-        <translation type="unfinished">Annuleren [ESC]</translation>
+        <translation>Annuleren [ESC]</translation>
     </message>
 </context>
 <context>
     <name>frmKopie</name>
     <message>
         <source>Enter the number of copies you want to print of the selected document ...</source>
-        <translation type="unfinished">Geef het aantal exemplaren dat u van het gekozen document wilt afdrukken ...</translation>
-    </message>
-    <message>
-        <source>/TL0156 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Geef het aantal exemplaren dat u van het gekozen document wilt afdrukken ...</translation>
     </message>
     <message>
         <source>Number of copies </source>
-        <translation type="unfinished">Aantal exemplaren </translation>
-    </message>
-    <message>
-        <source>/TL0157 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal exemplaren </translation>
     </message>
 </context>
 <context>
     <name>frmMenu</name>
     <message>
         <source>SUBSCRIPTIONS</source>
-        <translation type="unfinished">INSCHRIJVINGEN</translation>
-    </message>
-    <message>
-        <source>background-color: rgb(153, 204, 255); color: rgb(255, 255, 0); border: 1px solid rgb(60, 110, 180);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0158 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#panBuild { background-color: rgb(204, 255, 204); border: 1px solid rgb(90, 160, 90); }</source>
-        <translation type="unfinished"></translation>
+        <translation>INSCHRIJVINGEN</translation>
     </message>
     <message>
         <source>Build : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0159 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Versie : </translation>
     </message>
     <message>
         <source>OS : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0160 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton { font-family: Arial; font-size: 12pt; font-weight: bold; }</source>
-        <translation type="unfinished"></translation>
+        <translation>OS : </translation>
     </message>
     <message>
         <source>Clients / Contacts [F2]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0163 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Klanten / Contacten [F2]</translation>
     </message>
     <message>
         <source>Subscriptions [F3]</source>
-        <translation type="unfinished">Inschrijvingen [F3]</translation>
-    </message>
-    <message>
-        <source>/TL0164 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Inschrijvingen [F3]</translation>
     </message>
     <message>
         <source>Pigeon Entry [F4]</source>
-        <translation type="unfinished">Duiven inschrijven [F4]</translation>
-    </message>
-    <message>
-        <source>/TL0165 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Duiven inschrijven [F4]</translation>
     </message>
     <message>
         <source>Client Account [F8]</source>
-        <translation type="unfinished">Klantenrekening [F8]</translation>
-    </message>
-    <message>
-        <source>/TL0166 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Klantenrekening [F8]</translation>
     </message>
     <message>
         <source>Reuse Transponder [F10]</source>
-        <translation type="unfinished">Transponder hergebruiken [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0167 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder hergebruiken [F10]</translation>
     </message>
     <message>
         <source>© Dralen Configuration  [F11]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0168 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>© Dralen configuratie  [F11]</translation>
     </message>
     <message>
         <source>Exit Program [F12]</source>
-        <translation type="unfinished">Programma afsluiten [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0169 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Programma afsluiten [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmPayement</name>
     <message>
         <source> ADD PAYMENT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0170 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> BETALING TOEVOEGEN</translation>
     </message>
     <message>
         <source>Enter the amount to add to the account. Press [ESC] to cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0171 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Geef het bedrag dat aan de rekening wordt toegevoegd. Druk [ESC] om te annuleren</translation>
     </message>
     <message>
         <source> Amount </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0172 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/S /DP2 </source>
-        <translation type="unfinished"></translation>
+        <translation> Bedrag </translation>
     </message>
 </context>
 <context>
     <name>frmQuick</name>
     <message>
-        <source>QDialog#frmQuick { background-color: rgb(64, 64, 64); } QLabel { color: white; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter the rightmost part of the badge number to find in the database </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het laatste deel van het ringnummer om de duif in de databank te vinden </translation>
     </message>
 </context>
 <context>
     <name>frmReuse</name>
     <message>
-        <source>QDialog { background-color: rgb(64, 64, 64); } QLabel { color: white; } QLabel#panScan { color: yellow; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select the new status for the pigeon and place the transponder in the registration antenna</source>
-        <translation type="unfinished">Kies de nieuwe status van de duif en plaats de transponder op de registratieantenne</translation>
-    </message>
-    <message>
-        <source>/TL0173 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de nieuwe status van de duif en plaats de transponder op de registratieantenne</translation>
     </message>
     <message>
         <source>The transponder will be cleared from the pigeon and the status will eventually be changed.  You will not be able to enter the pigeon into a race until a transponder is allocated to the pigeon again...</source>
-        <translation type="unfinished">De transponder wordt van de duif verwijderd en de status wordt eventueel gewijzigd.  De duif kan aan geen wedstrijd meer deelnemen tot ze opnieuw een transponder krijgt...</translation>
-    </message>
-    <message>
-        <source>/TL0174 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>background-color: rgb(255, 128, 128);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/&gt; /HEX </source>
-        <translation type="unfinished"></translation>
+        <translation>De transponder wordt van de duif verwijderd en de status wordt eventueel gewijzigd.  De duif kan aan geen wedstrijd meer deelnemen tot ze opnieuw een transponder krijgt...</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation type="unfinished">Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
-    </message>
-    <message>
-        <source>/TL0175 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
     </message>
 </context>
 <context>
     <name>frmSubscript</name>
     <message>
         <source>PIGEON SUBSCRIPTIONS</source>
-        <translation type="unfinished">DUIVENINSCHRIJVINGEN</translation>
-    </message>
-    <message>
-        <source>/TL0176 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>DUIVENINSCHRIJVINGEN</translation>
     </message>
     <message>
         <source> Pigeons </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0177 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/N </source>
-        <translation type="unfinished"></translation>
+        <translation> Duiven </translation>
     </message>
     <message>
         <source> Reserve Pigeons </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0178 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Reserveduiven </translation>
     </message>
     <message>
         <source>Price Incl.VAT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0179 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs incl. btw </translation>
     </message>
     <message>
         <source> %VAT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0180 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation> Btw % </translation>
     </message>
     <message>
         <source>Advanced Payement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/TL0181 /FT </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/S /DP2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Voorschot</translation>
     </message>
     <message>
         <source>Account [F9]</source>
-        <translation type="unfinished">Rekening [F8] {9]?}</translation>
+        <translation>Rekening [F9]</translation>
     </message>
     <message>
         <source>Subscribe [F10]</source>
-        <translation type="unfinished">Inschrijven [F10]</translation>
-    </message>
-    <message>
-        <source>/TL0183 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Inschrijven [F10]</translation>
     </message>
     <message>
         <source>Close [F12]</source>
-        <translation type="unfinished">Sluiten [F12]</translation>
-    </message>
-    <message>
-        <source>/TL0184 /FT </source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten [F12]</translation>
     </message>
 </context>
 <context>
     <name>frmraceSettings</name>
     <message>
         <source> RACE SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation> WEDSTRIJDEN</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">Snelheid</translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Small Fond</source>
-        <translation type="unfinished">Kleine fond</translation>
+        <translation>Kleine fond</translation>
     </message>
     <message>
         <source>Fond</source>
-        <translation type="unfinished">Fond</translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <source>Large Fond</source>
-        <translation type="unfinished">Grote fond</translation>
+        <translation>Grote fond</translation>
     </message>
     <message>
         <source>KDT Choice</source>
-        <translation type="unfinished">KDT-keuze</translation>
+        <translation>KDT-keuze</translation>
     </message>
 </context>
 <context>
     <name>frmsubscribing</name>
     <message>
         <source>Subscribing pigeons</source>
-        <translation type="unfinished"></translation>
+        <translation>Duiven inschrijven</translation>
     </message>
     <message>
         <source>Enter Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringnummers invoeren</translation>
     </message>
     <message>
         <source>Scan El. Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ringen lezen</translation>
     </message>
     <message>
         <source>Find Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Liefhebber zoeken</translation>
     </message>
     <message>
         <source>Exit Ringnumber Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringinvoer verlaten</translation>
     </message>
     <message>
         <source>Find Pigeon</source>
-        <translation type="unfinished"></translation>
+        <translation>Duif zoeken</translation>
     </message>
     <message>
         <source>Exit El. Ring Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ringen verlaten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(0, 0, 192);</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Entering Fed. Bandnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer federatieringnummers</translation>
     </message>
     <message>
         <source>Name : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 0, 0);</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam : </translation>
     </message>
     <message>
         <source>Adress : </source>
-        <translation type="unfinished"></translation>
+        <translation>Adres : </translation>
     </message>
     <message>
         <source>Zip : </source>
-        <translation type="unfinished"></translation>
+        <translation>Postcode : </translation>
     </message>
     <message>
         <source>City : </source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeente : </translation>
     </message>
     <message>
         <source>Country : </source>
-        <translation type="unfinished"></translation>
+        <translation>Land : </translation>
     </message>
     <message>
         <source>Save Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringnummers opslaan</translation>
     </message>
     <message>
         <source>Clear Ringnumbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringnummers wissen</translation>
     </message>
     <message>
         <source>Find Next Fancier</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende liefhebber</translation>
     </message>
     <message>
         <source>Linking El. Ring to Fed. bandnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ring koppelen aan federatiering</translation>
     </message>
     <message>
         <source>Fancier  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Liefhebber : </translation>
     </message>
     <message>
         <source>Country  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Land : </translation>
     </message>
     <message>
         <source>Fed. Band : </source>
-        <translation type="unfinished"></translation>
+        <translation>Fed. ring : </translation>
     </message>
     <message>
         <source>El. ring : </source>
-        <translation type="unfinished"></translation>
+        <translation>El. ring : </translation>
     </message>
     <message>
         <source>Color : </source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur : </translation>
     </message>
     <message>
         <source>Sexe : </source>
-        <translation type="unfinished"></translation>
+        <translation>Geslacht : </translation>
     </message>
     <message>
         <source>Scan El. Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>El. ring lezen</translation>
     </message>
     <message>
         <source>Save Ringcombination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringcombinatie opslaan</translation>
     </message>
     <message>
         <source>Find Next Fed. Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende federatiering</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::AntennaDialog</name>
+    <message>
+        <source>The transponder code was not checked</source>
+        <translation>De transpondercode werd niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>The code was not taken.</source>
+        <translation>De code werd niet overgenomen.</translation>
+    </message>
+    <message>
+        <source>Read or type it again when the connection is back.</source>
+        <translation>Lees of typ hem opnieuw wanneer de verbinding terug is.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the Dralen Configuration !</source>
+        <translation>Er is een probleem met de Dralen configuratie !</translation>
+    </message>
+    <message>
+        <source>Please check the settings from the main menu ...</source>
+        <translation>Controleer de instellingen in het hoofdmenu ...</translation>
+    </message>
+    <message>
+        <source>There is already a pigeon with this transponder code in the database !</source>
+        <translation>Er staat al een duif met deze transpondercode in de databank !</translation>
+    </message>
+    <message>
+        <source>Use the &apos;reactivate transponder&apos; to resuse the transponder ...</source>
+        <translation>Gebruik &apos;Transponder hergebruiken&apos; om de transponder opnieuw te gebruiken ...</translation>
+    </message>
+    <message>
+        <source>The transponder is already in use by another pigeon !</source>
+        <translation>De transponder wordt al door een andere duif gebruikt !</translation>
+    </message>
+    <message>
+        <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
+        <translation>Gebruik &apos;Transponder hergebruiken&apos; om de transponder vrij te maken ...</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::ClientChoiceModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Voornaam</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::ClientListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Voornaam</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Klantnummer</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::CurrentPigeonsModel</name>
+    <message>
+        <source>Ctry</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Housing</source>
+        <translation>Hok</translation>
+    </message>
+    <message>
+        <source>Departement</source>
+        <translation>Afdeling</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::FrmMsgBox</name>
+    <message>
+        <source>See...</source>
+        <translation>Zie...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::FrmUpload</name>
+    <message>
+        <source>Something is wrong with the settings</source>
+        <translation>Er is iets mis met de instellingen</translation>
+    </message>
+    <message>
+        <source>No communication #1</source>
+        <translation>Geen verbinding #1</translation>
+    </message>
+    <message>
+        <source>No communication #2</source>
+        <translation>Geen verbinding #2</translation>
+    </message>
+    <message>
+        <source>The basket file holds %1 pigeons, not %2: the upload stopped before pigeon %3.</source>
+        <translation>Het inkorvingsbestand bevat %1 duiven, niet %2: het versturen stopte vóór duif %3.</translation>
+    </message>
+    <message>
+        <source>No communication #3</source>
+        <translation>Geen verbinding #3</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::HousingListModel</name>
+    <message>
+        <source> Housing Facility</source>
+        <translation> Hok</translation>
+    </message>
+    <message>
+        <source> Departement</source>
+        <translation> Afdeling</translation>
+    </message>
+    <message>
+        <source> Floor</source>
+        <translation> Verdieping</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::LedgerModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message>
+        <source>Debet</source>
+        <translation>Debet</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::PrintPreviewDialog</name>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Voorbeeld - %1</translation>
+    </message>
+    <message>
+        <source>%1 page(s), %2 copy(ies)</source>
+        <translation>%1 pagina(&apos;s), %2 exempla(a)r(en)</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <translation>De documentprinter is niet beschikbaar !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::SerialPort</name>
+    <message>
+        <source>port number %1 is not 1 to %2</source>
+        <translation>poortnummer %1 ligt niet tussen 1 en %2</translation>
+    </message>
+    <message>
+        <source>the line settings &quot;%1&quot; cannot be used</source>
+        <translation>de lijninstellingen &quot;%1&quot; zijn niet bruikbaar</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>the port did not open</source>
+        <translation>de poort ging niet open</translation>
+    </message>
+    <message>
+        <source>the port is not open</source>
+        <translation>de poort is niet open</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::SubscriptionListModel</name>
+    <message>
+        <source>Date </source>
+        <translation>Datum </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Voornaam</translation>
+    </message>
+    <message>
+        <source>Pigeons </source>
+        <translation>Duiven </translation>
+    </message>
+    <message>
+        <source># Done </source>
+        <translation># Klaar </translation>
+    </message>
+    <message>
+        <source>Reserve </source>
+        <translation>Reserve </translation>
+    </message>
+    <message>
+        <source>Amount </source>
+        <translation>Bedrag </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Totaal </translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmAccount</name>
+    <message>
+        <source>Delete currently selected account entry ?</source>
+        <translation>De gekozen boeking verwijderen ?</translation>
+    </message>
+    <message>
+        <source>Do you want also to delete the subscription ?</source>
+        <translation>Wilt u ook de inschrijving verwijderen ?</translation>
+    </message>
+    <message>
+        <source>Account %1.csv</source>
+        <translation>Rekening %1.csv</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear all selected account data ?</source>
+        <translation>Wilt u echt alle gekozen rekeninggegevens wissen ?</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>Bent u zeker ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmAddRekening</name>
+    <message>
+        <source>A valid date is required !</source>
+        <translation>Een geldige datum is verplicht !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmDralen</name>
+    <message>
+        <source>The settings must be entered !</source>
+        <translation>De instellingen moeten ingevuld worden !</translation>
+    </message>
+    <message>
+        <source>The timeout must be greater than zero !</source>
+        <translation>De wachttijd moet groter zijn dan nul !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmDuif</name>
+    <message>
+        <source>Badge of the pigeon is mandatory !</source>
+        <translation>De ring van de duif is verplicht !</translation>
+    </message>
+    <message>
+        <source>A 2 digit year of the pigeon&apos;s badge is mandatory</source>
+        <translation>Een jaartal van 2 cijfers op de ring van de duif is verplicht</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth entered !</source>
+        <translation>Ongeldige geboortedatum ingevoerd !</translation>
+    </message>
+    <message>
+        <source>This pigeon is already present in the database !</source>
+        <translation>Deze duif staat al in de databank !</translation>
+    </message>
+    <message>
+        <source>This pigeon has already been subscribed !</source>
+        <translation>Deze duif is al ingeschreven !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmDuivenLijst</name>
+    <message>
+        <source>CURRENT PIGEONS</source>
+        <translation>HUIDIGE DUIVEN</translation>
+    </message>
+    <message>
+        <source>Print current pigeons for the selected owner ?</source>
+        <translation>Huidige duiven van de gekozen eigenaar afdrukken ?</translation>
+    </message>
+    <message>
+        <source>The current pigeons could not be printed: no printer is selected or the printer refused the job.</source>
+        <translation>De huidige duiven konden niet afgedrukt worden: er is geen printer gekozen of de printer weigerde de opdracht.</translation>
+    </message>
+    <message>
+        <source>Pigeons %1 %2.csv</source>
+        <translation>Duiven %1 %2.csv</translation>
+    </message>
+    <message>
+        <source>Current pigeons %1</source>
+        <translation>Huidige duiven %1</translation>
+    </message>
+    <message>
+        <source>Current pigeons %1 %2.pdf</source>
+        <translation>Huidige duiven %1 %2.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmEditHok</name>
+    <message>
+        <source>U need to supply at least a name for the housing facility !</source>
+        <translation>Geef minstens een naam voor het hok !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmHok</name>
+    <message>
+        <source>Delete housing falicity [</source>
+        <translation>Hok verwijderen [</translation>
+    </message>
+    <message>
+        <source>Unable to remove selected housing facility !</source>
+        <translation>Het gekozen hok kan niet verwijderd worden !</translation>
+    </message>
+    <message>
+        <source>Probable cause : There are probably still some pigeons housed in the facility ...</source>
+        <translation>Vermoedelijke oorzaak : er zijn waarschijnlijk nog duiven in het hok gehuisvest ...</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmInschrijven</name>
+    <message>
+        <source>Ctry</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Date of Birth </source>
+        <translation>Geboortedatum </translation>
+    </message>
+    <message>
+        <source>DRALEN Code </source>
+        <translation>DRALEN-code </translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>The pigeons were not stored</source>
+        <translation>De duiven werden niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The list is kept.</source>
+        <translation>De lijst blijft behouden.</translation>
+    </message>
+    <message>
+        <source>Press Subscribe again when the connection is back.</source>
+        <translation>Druk opnieuw op Inschrijven wanneer de verbinding terug is.</translation>
+    </message>
+    <message>
+        <source>Unmilited</source>
+        <translation>Onbeperkt</translation>
+    </message>
+    <message>
+        <source>The pigeons of this list are stored: the list can no longer be changed.<byte value="xd"/><byte value="xd"/>Press Subscribe to print the receipt again, or Esc to close the screen.</source>
+        <translation>De duiven van deze lijst zijn opgeslagen: de lijst kan niet meer gewijzigd worden.<byte value="xd"/><byte value="xd"/>Druk op Inschrijven om het ontvangstbewijs opnieuw af te drukken, of op Esc om het scherm te sluiten.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the current subscription ?</source>
+        <translation>Bent u zeker dat u de huidige inschrijving wilt annuleren ?</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the selected pigeon ?</source>
+        <translation>Wilt u de gekozen duif verwijderen ?</translation>
+    </message>
+    <message>
+        <source>The pigeons are stored, but their subscription no longer exists: it was deleted at another workstation, so no subscription counts these pigeons.<byte value="xd"/><byte value="xd"/>Check the client&apos;s subscriptions.</source>
+        <translation>De duiven zijn opgeslagen, maar hun inschrijving bestaat niet meer: ze werd op een andere werkpost verwijderd, dus geen enkele inschrijving telt deze duiven.<byte value="xd"/><byte value="xd"/>Controleer de inschrijvingen van de klant.</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <translation>De documentprinter is niet beschikbaar !</translation>
+    </message>
+    <message>
+        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>The pigeons are stored. Print the receipt again ?</source>
+        <translation>Het ontvangstbewijs werd niet afgedrukt: de printer weigerde de opdracht.<byte value="xd"/><byte value="xd"/>De duiven zijn opgeslagen. Het ontvangstbewijs opnieuw afdrukken ?</translation>
+    </message>
+    <message>
+        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
+        <translation>Het ontvangstbewijs werd niet afgedrukt: de printer weigerde de opdracht.<byte value="xd"/><byte value="xd"/>Het ontvangstbewijs opnieuw afdrukken ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmInschrijving</name>
+    <message>
+        <source>Subscriptions %1.csv</source>
+        <translation>Inschrijvingen %1.csv</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmKlanten</name>
+    <message>
+        <source>Clients</source>
+        <translation>Klanten</translation>
+    </message>
+    <message>
+        <source>CONTACT INFORMATION</source>
+        <translation>CONTACTGEGEVENS</translation>
+    </message>
+    <message>
+        <source>CLIENT INFORMATION</source>
+        <translation>KLANTGEGEVENS</translation>
+    </message>
+    <message>
+        <source>The name of the client is mandatory !</source>
+        <translation>De naam van de klant is verplicht !</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth entered !</source>
+        <translation>Ongeldige geboortedatum ingevoerd !</translation>
+    </message>
+    <message>
+        <source>A valid date is required !</source>
+        <translation>Een geldige datum is verplicht !</translation>
+    </message>
+    <message>
+        <source>Delete currently selected client from the database ?</source>
+        <translation>De gekozen klant uit de databank verwijderen ?</translation>
+    </message>
+    <message>
+        <source>The selected client cannot be removed from the database !</source>
+        <translation>De gekozen klant kan niet uit de databank verwijderd worden !</translation>
+    </message>
+    <message>
+        <source>There is still data connected to the client ...</source>
+        <translation>Er zijn nog gegevens aan de klant gekoppeld ...</translation>
+    </message>
+    <message>
+        <source>The client is being serviced at another workstation !</source>
+        <translation>De klant wordt op een andere werkpost behandeld !</translation>
+    </message>
+    <message>
+        <source>Try again later ...</source>
+        <translation>Probeer later opnieuw ...</translation>
+    </message>
+    <message>
+        <source>Transfer contact to clients?</source>
+        <translation>Contact naar klanten overzetten?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmMenu</name>
+    <message>
+        <source>Quenlor Software Services
+Support for the registration desk
+Monday to Friday, 9:00 to 17:00
+support@quenlor.example</source>
+        <translation>Quenlor Software Services
+Ondersteuning voor de registratiebalie
+Maandag tot vrijdag, 9:00 tot 17:00
+support@quenlor.example</translation>
+    </message>
+    <message>
+        <source>Exit Subscription Module ?</source>
+        <translation>Inschrijvingsmodule afsluiten ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmPayement</name>
+    <message>
+        <source>The amount entered is will increase the credit amount over then the debet amount !</source>
+        <translation>Het ingevoerde bedrag maakt het credit groter dan het debet !</translation>
+    </message>
+    <message>
+        <source>Proceed with the amount ?</source>
+        <translation>Doorgaan met dit bedrag ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmReuse</name>
+    <message>
+        <source>NO CHANGE OF THE STATUS</source>
+        <translation>STATUS NIET WIJZIGEN</translation>
+    </message>
+    <message>
+        <source>Scanning for transponder ...</source>
+        <translation>Zoeken naar transponder ...</translation>
+    </message>
+    <message>
+        <source>Configuration Error ...</source>
+        <translation>Configuratiefout ...</translation>
+    </message>
+    <message>
+        <source>Invalid transponder or no transponder found !</source>
+        <translation>Ongeldige transponder of geen transponder gevonden !</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmSubscript</name>
+    <message>
+        <source>You need to subscribe at least 1 pigeon !</source>
+        <translation>U moet minstens 1 duif inschrijven !</translation>
+    </message>
+    <message>
+        <source>The subscription amount has to be greater than 0 !</source>
+        <translation>Het inschrijvingsbedrag moet groter zijn dan 0 !</translation>
+    </message>
+    <message>
+        <source>The subscription was not saved; nothing of it was kept.<byte value="xd"/>%1</source>
+        <translation>De inschrijving werd niet bewaard; er werd niets van behouden.<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmsubscribing</name>
+    <message>
+        <source>Fed.</source>
+        <translation>Fed.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Bandnumber</source>
+        <translation>Ringnummer</translation>
+    </message>
+    <message>
+        <source>Full Bandnumber</source>
+        <translation>Volledig ringnummer</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already entered</source>
+        <translation>Duif %1 is al ingevoerd</translation>
+    </message>
+    <message>
+        <source>Pigeon %1 already in database</source>
+        <translation>Duif %1 staat al in de databank</translation>
+    </message>
+    <message>
+        <source>The band numbers are stored; &quot;Save Ringnumbers&quot; prints the list again.</source>
+        <translation>De ringnummers zijn opgeslagen; &quot;Ringnummers opslaan&quot; drukt de lijst opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Subscribing Pigeons</source>
+        <translation>Inschrijving duiven</translation>
+    </message>
+    <message>
+        <source>Subscribing Pigeons %1.pdf</source>
+        <translation>Inschrijving duiven %1.pdf</translation>
+    </message>
+    <message>
+        <source>The list was not printed.</source>
+        <translation>De lijst werd niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>There is no default printer: the list was not printed.</source>
+        <translation>Er is geen standaardprinter: de lijst werd niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
+        <translation>Een andere duif draagt intussen transpondercode %1: er werd niets opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::mdiBack</name>
+    <message>
+        <source>Exit Subscription Module ?</source>
+        <translation>Inschrijvingsmodule afsluiten ?</translation>
     </message>
 </context>
 <context>

@@ -11,17 +11,16 @@ BasketFile::Status BasketFile::open(const QString& path) {
     count_ = 0;
     const QFileInfo info(path);
     if (!info.dir().exists()) {
-        errorText_ = QStringLiteral("The basket folder %1 does not exist.").arg(info.dir().path());
+        errorText_ = tr("The basket folder %1 does not exist.").arg(info.dir().path());
         return FolderMissing;
     }
     if (!info.exists()) {
-        errorText_ = QStringLiteral("The basket file %1 does not exist.").arg(path);
+        errorText_ = tr("The basket file %1 does not exist.").arg(path);
         return FileMissing;
     }
     file_.setFileName(path);
     if (!file_.open(QIODevice::ReadOnly)) {
-        errorText_ =
-            QStringLiteral("The basket file %1 cannot be read: %2").arg(path, file_.errorString());
+        errorText_ = tr("The basket file %1 cannot be read: %2").arg(path, file_.errorString());
         return Unreadable;
     }
     if (file_.size() == 0)
@@ -29,8 +28,7 @@ BasketFile::Status BasketFile::open(const QString& path) {
     const QByteArray head = file_.read(4);
     if (head.size() < 4) {
         errorText_ =
-            QStringLiteral("The basket file %1 is damaged: it is too short to hold its count.")
-                .arg(path);
+            tr("The basket file %1 is damaged: it is too short to hold its count.").arg(path);
         file_.close();
         return NoCount;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -9,6 +10,8 @@ namespace kdt {
 // The basket file of a release, made elsewhere: a signed 32-bit little-endian count, then the
 // records of 136 bytes each; the pigeon's 8-character code is at bytes 12 to 19 of a record.
 class BasketFile {
+    Q_DECLARE_TR_FUNCTIONS(BasketFile)
+
 public:
     static constexpr int RecordSize = 136;
     static constexpr int CodeOffset = 12;

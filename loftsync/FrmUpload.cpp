@@ -73,7 +73,7 @@ bool FrmUpload::openPort() {
     if (MSComm1->error() == SerialPort::NoError && MSComm1->portOpen())
         return true;
     closePort();
-    SystemWarning(this, QStringLiteral("Something is wrong with the settings"), Title);
+    SystemWarning(this, tr("Something is wrong with the settings"), Title);
     return false;
 }
 
@@ -129,7 +129,7 @@ void FrmUpload::UploadBasket() {
             closePort();
             return;
         case Answer::Refused:
-            stopWithMessage(QStringLiteral("No communication #1"));
+            stopWithMessage(tr("No communication #1"));
             return;
         case Answer::Accepted:
             break;
@@ -139,7 +139,7 @@ void FrmUpload::UploadBasket() {
             closePort();
             return;
         case Answer::Refused:
-            stopWithMessage(QStringLiteral("No communication #2"));
+            stopWithMessage(tr("No communication #2"));
             return;
         case Answer::Accepted:
             break;
@@ -148,9 +148,8 @@ void FrmUpload::UploadBasket() {
             const QByteArray code = basket.nextCode();
             if (code.isEmpty()) {
                 stopWithMessage(
-                    QStringLiteral(
-                        "The basket file holds %1 pigeons, not %2: the upload stopped before "
-                        "pigeon %3.")
+                    tr("The basket file holds %1 pigeons, not %2: the upload stopped before "
+                       "pigeon %3.")
                         .arg(basket.recordsHeld())
                         .arg(count)
                         .arg(i));
@@ -165,7 +164,7 @@ void FrmUpload::UploadBasket() {
             case Answer::Refused:
                 if (last)
                     return; // the answer to the last record is not examined
-                stopWithMessage(QStringLiteral("No communication #3"));
+                stopWithMessage(tr("No communication #3"));
                 return;
             case Answer::Accepted:
                 break;

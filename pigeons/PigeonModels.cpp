@@ -18,9 +18,8 @@ HousingListModel::HousingListModel(QObject* parent) : SqlGridModel(parent) {}
 
 void HousingListModel::refresh(Database& database) {
     runQuery(database, HousingStore::listQuery());
-    setCaptions(this, {ResText(QStringLiteral(" Housing Facility"), 79),
-                       ResText(QStringLiteral(" Departement"), 80),
-                       ResText(QStringLiteral(" Floor"), 81)});
+    setCaptions(this, {ResText(tr(" Housing Facility"), 79), ResText(tr(" Departement"), 80),
+                       ResText(tr(" Floor"), 81)});
 }
 
 QVariant HousingListModel::value(int row, Column column) const {
@@ -38,11 +37,10 @@ CurrentPigeonsModel::CurrentPigeonsModel(QObject* parent) : SqlGridModel(parent)
 
 void CurrentPigeonsModel::refresh(Database& database, qint32 clientId) {
     runQuery(database, CurrentPigeonsStore::listQuery(clientId));
-    setCaptions(
-        this, {ResText(QStringLiteral("Ctry"), 45), ResText(QStringLiteral("Badge"), 46),
-               ResText(QStringLiteral("Sex"), 47), ResText(QStringLiteral("Color"), 48),
-               ResText(QStringLiteral("Transponder"), 49), ResText(QStringLiteral("Status"), 50),
-               ResText(QStringLiteral("Housing"), 51), ResText(QStringLiteral("Departement"), 52)});
+    setCaptions(this, {ResText(tr("Ctry"), 45), ResText(tr("Badge"), 46), ResText(tr("Sex"), 47),
+                       ResText(tr("Color"), 48), ResText(tr("Transponder"), 49),
+                       ResText(tr("Status"), 50), ResText(tr("Housing"), 51),
+                       ResText(tr("Departement"), 52)});
 }
 
 QVariant CurrentPigeonsModel::value(int row, Column column) const {

@@ -4,8 +4,9 @@ namespace kdt {
 
 bool PrintReceipt(int copies, const SubscriptionSlot& subscription,
                   const QList<ReceiptLine>& pigeons, PrintRoute route, QWidget* parent,
-                  const QDate& date) {
-    return PrintDocument(ReceiptRequest(copies, subscription, pigeons, date), route, parent);
+                  const QDate& date, const QString& language) {
+    return PrintDocument(ReceiptRequest(copies, subscription, pigeons, date, language), route,
+                         parent);
 }
 
 } // namespace kdt

@@ -9,8 +9,10 @@ namespace kdt {
 
 // Prints the receipt by the route: straight to the current printer, one print job per copy, each
 // from page 1; or through the preview, or saved as PDF. Returns whether it was printed or saved.
+// The language is the code of the client's (LanguageForTaal); "" prints the built-in page.
 bool PrintReceipt(int copies, const SubscriptionSlot& subscription,
                   const QList<ReceiptLine>& pigeons, PrintRoute route = PrintRoute::Printer,
-                  QWidget* parent = nullptr, const QDate& date = QDate::currentDate());
+                  QWidget* parent = nullptr, const QDate& date = QDate::currentDate(),
+                  const QString& language = {});
 
 } // namespace kdt

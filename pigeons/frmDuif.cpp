@@ -98,25 +98,23 @@ bool frmDuif::checksPass() {
     const QString badge = txtDuif[kBadge]->text().trimmed();
     const QString birth = txtDuif[kBirth]->text().trimmed();
     if (badge.isEmpty()) {
-        refuse(QStringLiteral("Badge of the pigeon is mandatory !"), 2006, txtDuif[kBadge]);
+        refuse(tr("Badge of the pigeon is mandatory !"), 2006, txtDuif[kBadge]);
         return false;
     }
     if (txtDuif[kYear]->text().trimmed().size() != 2) {
-        refuse(QStringLiteral("A 2 digit year of the pigeon's badge is mandatory"), 2007,
-               txtDuif[kYear]);
+        refuse(tr("A 2 digit year of the pigeon's badge is mandatory"), 2007, txtDuif[kYear]);
         return false;
     }
     if (!birth.isEmpty() && !dateFromText(birth).isValid()) {
-        refuse(QStringLiteral("Invalid date of birth entered !"), 2008, txtDuif[kBirth]);
+        refuse(tr("Invalid date of birth entered !"), 2008, txtDuif[kBirth]);
         return false;
     }
     if (PigeonStore(db_).isStored(country, badge)) {
-        refuse(QStringLiteral("This pigeon is already present in the database !"), 2009,
-               txtDuif[kBadge]);
+        refuse(tr("This pigeon is already present in the database !"), 2009, txtDuif[kBadge]);
         return false;
     }
     if (pigeonListed_ && pigeonListed_(country, badge)) {
-        refuse(QStringLiteral("This pigeon has already been subscribed !"), 2010, txtDuif[kBadge]);
+        refuse(tr("This pigeon has already been subscribed !"), 2010, txtDuif[kBadge]);
         return false;
     }
     return true;

@@ -1,16 +1,19 @@
 #include "pigeons/frmDuivenLijst.h"
 #include "ui_frmDuivenLijst.h"
 
+#include "clients/ClientStore.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "documents/PigeonListPrint.h"
 #include "core/AmountText.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
+#include "ui/GridHeaders.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +69,7 @@ frmDuivenLijst::~frmDuivenLijst() = default;
 
 void frmDuivenLijst::buildControls() {
     ui_->setupUi(this);
-    setWindowTitle(QStringLiteral("CURRENT PIGEONS"));
+    setWindowTitle(tr("CURRENT PIGEONS"));
     grdDuif = ui_->grdDuif;
     grdDuif->setModel(model_);
     grdDuif->setWordWrap(false);
@@ -113,6 +116,7 @@ void frmDuivenLijst::loadList() {
     const int widths[CurrentPigeonsModel::kShownColumns] = {50, 110, 40, 120, 110, 60, 90, 160};
     for (int column = 0; column < CurrentPigeonsModel::kShownColumns; ++column)
         grdDuif->setColumnWidth(column, widths[column]);
+    FitColumnsToHeaders(grdDuif);
     if (model_->rowCount() > 0)
         grdDuif->setCurrentIndex(model_->index(0, 0));
     showSelectedPigeon();
@@ -181,15 +185,17 @@ void frmDuivenLijst::showResults(const PigeonResults& results) {
 }
 
 void frmDuivenLijst::printList() {
-    if (ShowMessage(QStringLiteral("Print current pigeons for the selected owner ?"),
-                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes) {
+    if (ShowMessage(tr("Print current pigeons for the selected owner ?"), MsgYesNo | MsgQuestion,
+                    kMessageTitle) == MsgYes) {
         const PrintRoute route = PrintRouteSetting();
         // A receipt printed before may have chosen a printer: this list goes to the document
         // printer or, when that is not installed, to none (a preview or a PDF does without).
         if (!SelectPrinter(documentPrinter_))
             ClearCurrentPrinter();
         model_->fetchAll(); // the grid reads a page at a time; the list prints every pigeon
-        PrintRequest request = CurrentPigeonsRequest(*model_);
+        // In the client's language, as the client record holds it now.
+        const QString language = LanguageForTaal(ClientStore(db_).taal(clientId_));
+        PrintRequest request = CurrentPigeonsRequest(*model_, QDate::currentDate(), language);
         // Busy while the pages are drawn, not while the preview or the file dialog waits.
         request.printCopy = [draw = request.printCopy](PrintJob& job) {
             const BusyPointer busy;
@@ -198,8 +204,8 @@ void frmDuivenLijst::printList() {
         const bool printed = PrintDocument(request, route, this);
         // Preview and PDF tell the user themselves what became of the list.
         if (!printed && route == PrintRoute::Printer)
-            ShowMessage(QStringLiteral("The current pigeons could not be printed: no printer is "
-                                       "selected or the printer refused the job."),
+            ShowMessage(tr("The current pigeons could not be printed: no printer is selected or "
+                           "the printer refused the job."),
                         MsgExclamation, kMessageTitle);
     }
     updateEnabling();
@@ -215,31 +221,34 @@ QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model, const QDate& dat
     const QString owner = model.rowCount() > 0
                               ? joined(model.value(0, C::Naam), model.value(0, C::Voornaam))
                               : QString();
-    return QStringLiteral("Pigeons %1 %2.csv").arg(owner.simplified(), date.toString(Qt::ISODate));
+    return frmDuivenLijst::tr("Pigeons %1 %2.csv")
+        .arg(owner.simplified(), date.toString(Qt::ISODate));
 }
 
-PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date) {
+PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date,
+                                   const QString& language) {
     using C = CurrentPigeonsModel;
     PigeonListOwner owner;
     if (model.rowCount() > 0)
         owner = {joined(model.value(0, C::Naam), model.value(0, C::Voornaam)),
                  model.value(0, C::Adres).toString(), model.value(0, C::Postcode).toString(),
                  model.value(0, C::Gemeente).toString(), model.value(0, C::Land).toString()};
+    const TextsIn texts(language);
     QList<PigeonListLine> lines;
     lines.reserve(model.rowCount());
     for (int row = 0; row < model.rowCount(); ++row) {
         const QDate birth = Database::toDate(model.value(row, C::GeboorteDatum));
         lines.append({model.ringNumber(row), model.value(row, C::Geslacht).toString(),
                       model.value(row, C::Kleur).toString(),
-                      birth.isValid() ? shortDate(birth) : QString(),
+                      birth.isValid() ? texts.date(birth) : QString(),
                       model.value(row, C::InzetWedstrijd).toInt()});
     }
     PrintRequest request;
-    request.title = QStringLiteral("Current pigeons ") + owner.name.trimmed();
-    request.pdfName = QStringLiteral("Current pigeons %1 %2.pdf")
+    request.title = frmDuivenLijst::tr("Current pigeons %1").arg(owner.name.trimmed());
+    request.pdfName = frmDuivenLijst::tr("Current pigeons %1 %2.pdf")
                           .arg(owner.name.simplified(), date.toString(Qt::ISODate));
-    request.printCopy = [owner, lines, date](PrintJob& job) {
-        PrintPigeonList(job, owner, lines, date);
+    request.printCopy = [owner, lines, date, language](PrintJob& job) {
+        PrintPigeonList(job, owner, lines, date, language);
     };
     return request;
 }

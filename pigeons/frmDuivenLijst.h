@@ -71,9 +71,11 @@ private:
 QString groupedWhole(double value);
 
 // The printed list of the pigeons the model holds, on the receipt's page frame, with the owner
-// taken from the first pigeon; Save as PDF proposes "Current pigeons <name> <YYYY-MM-DD>.pdf".
+// taken from the first pigeon, in the language of the code (LanguageForTaal of the client's
+// Taal; "" the built-in page); Save as PDF proposes "Current pigeons <name> <YYYY-MM-DD>.pdf".
 PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model,
-                                   const QDate& date = QDate::currentDate());
+                                   const QDate& date = QDate::currentDate(),
+                                   const QString& language = {});
 
 // The file name Export proposes: "Pigeons <name> <YYYY-MM-DD>.csv".
 QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model,

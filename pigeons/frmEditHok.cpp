@@ -68,10 +68,9 @@ void frmEditHok::showEvent(QShowEvent* event) {
 
 void frmEditHok::save() {
     if (txtHok[0]->text().trimmed().isEmpty()) {
-        ShowMessage(ResText(QStringLiteral("U need to supply at least a name for the housing "
-                                           "facility !"),
-                            2019),
-                    MsgExclamation, kMessageTitle);
+        ShowMessage(
+            ResText(tr("U need to supply at least a name for the housing facility !"), 2019),
+            MsgExclamation, kMessageTitle);
         txtHok[0]->setFocus();
         return;
     }
@@ -80,7 +79,7 @@ void frmEditHok::save() {
             {id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()}, asRead_);
     } catch (const HousingChanged& changed) {
         // Another desk's change stays: the facility is shown as it is now, to edit anew.
-        ShowMessage(ResText(kHousingChangedText, kBuiltInText), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(HousingChangedText(), kBuiltInText), MsgExclamation, kMessageTitle);
         asRead_ = changed.now;
         showHousing();
         return;

@@ -5,11 +5,12 @@
 #include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
+#include "ui/GridHeaders.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -50,6 +51,7 @@ frmHok::frmHok(Database& database, QWidget* parent)
     for (int column = HousingListModel::kShownColumns; column < model_->columnCount(); ++column)
         grdHok->setColumnHidden(column, true);
     grdHok->horizontalHeader()->setStretchLastSection(true);
+    FitColumnsToHeaders(grdHok);
     updateEnabling();
     grdHok->setFocus();
 }
@@ -132,17 +134,17 @@ void frmHok::deleteHousing() {
         return;
     const QString number = model_->value(row, HousingListModel::HokNummer).toString();
     const QString question =
-        ResText(QStringLiteral("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
+        ResText(tr("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
     if (ShowMessage(question, MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes)
         return;
     try {
         if (HousingStore(db_).remove(model_->value(row, HousingListModel::IDHok).toInt()) ==
             HousingRemoval::PigeonsHoused)
             ShowMessage(
-                ResText(QStringLiteral("Unable to remove selected housing facility !"), 2017) +
+                ResText(tr("Unable to remove selected housing facility !"), 2017) +
                     QStringLiteral("\r\r") +
-                    ResText(QStringLiteral("Probable cause : There are probably still some "
-                                           "pigeons housed in the facility ..."),
+                    ResText(tr("Probable cause : There are probably still some pigeons housed in "
+                               "the facility ..."),
                             2018),
                 MsgExclamation, QStringLiteral("KDT Subscri"));
     } catch (const DbError& error) {

@@ -1,18 +1,21 @@
 #include "pigeons/frmInschrijven.h"
 #include "ui_frmInschrijven.h"
 
+#include "clients/ClientStore.h"
 #include "core/Database.h"
+#include "core/Language.h"
 #include "core/TransponderCode.h"
 #include "pigeons/store/PigeonStore.h"
 #include "pigeons/ReceiptRoute.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
+#include "ui/GridHeaders.h"
 #include "ui/Printing.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/frmKopie.h"
-#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,18 +40,18 @@ struct ColumnSetup {
 // Widths in twips (15 to a pixel); a width of 0 is a column that is never seen.
 const ColumnSetup kColumns[frmInschrijven::ColumnCount] = {
     {"", -1, 0, Qt::AlignLeft},
-    {"Ctry", 92, 700, Qt::AlignRight},
-    {"Badge", 93, 2000, Qt::AlignLeft},
-    {"Name", 94, 2400, Qt::AlignLeft},
-    {"Sex", 95, 1600, Qt::AlignLeft},
-    {"Color", 96, 1600, Qt::AlignLeft},
-    {"Date of Birth ", 97, 1500, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Ctry"), 92, 700, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Badge"), 93, 2000, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Name"), 94, 2400, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Sex"), 95, 1600, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Color"), 96, 1600, Qt::AlignLeft},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Date of Birth "), 97, 1500, Qt::AlignRight},
     {"", -1, 0, Qt::AlignLeft},
     {"", -1, 0, Qt::AlignLeft},
     {"", -1, 0, Qt::AlignLeft},
     {"", -1, 0, Qt::AlignLeft},
-    {"DRALEN Code ", 98, 1500, Qt::AlignRight},
-    {"Year", 99, 500, Qt::AlignHCenter},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "DRALEN Code "), 98, 1500, Qt::AlignRight},
+    {QT_TRANSLATE_NOOP("kdt::frmInschrijven", "Year"), 99, 500, Qt::AlignHCenter},
     {"", -1, 0, Qt::AlignLeft},
 };
 
@@ -82,9 +85,8 @@ frmInschrijven::frmInschrijven(Database& database, const SubscriptionSlot& subsc
     ConnectAction(cmdCurrent, this, [this] { currentPigeons(); });
     ConnectAction(cmdCancel, this, [this] { cancel(); });
     ConnectAction(cmdSubscribe, this, [this] { subscribe(); },
-                  {QStringLiteral("The pigeons were not stored"),
-                   QStringLiteral("The list is kept."),
-                   QStringLiteral("Press Subscribe again when the connection is back.")});
+                  {tr("The pigeons were not stored"), tr("The list is kept."),
+                   tr("Press Subscribe again when the connection is back.")});
 
     setUpGrid();
     fillLines();
@@ -101,7 +103,7 @@ void frmInschrijven::setUpGrid() {
     grdDuif->setColumnCount(ColumnCount);
     QStringList headers;
     for (const ColumnSetup& column : kColumns) {
-        const QString text = QString::fromLatin1(column.header);
+        const QString text = tr(column.header);
         headers << (column.number < 0 ? text : ResText(text, column.number));
     }
     grdDuif->setHorizontalHeaderLabels(headers);
@@ -113,6 +115,7 @@ void frmInschrijven::setUpGrid() {
         else
             grdDuif->setColumnWidth(column, kColumns[column].twips / 15);
     }
+    FitColumnsToHeaders(grdDuif);
     grdDuif->installEventFilter(this);
     connect(grdDuif, &QTableWidget::currentCellChanged, this, [this] {
         if (grdDuif->hasFocus())
@@ -124,7 +127,7 @@ void frmInschrijven::fillLines() {
     lblOwner->setText(subscription_.naam);
     lblHousing->setText(subscription_.housingText);
     lblPigeons->setText(QString::number(subscription_.duiven - subscription_.duivenIn));
-    lblReserve->setText(QStringLiteral("Unmilited"));
+    lblReserve->setText(tr("Unmilited"));
 }
 
 // F2, F8 and F10 act when they go down, Escape is Cancel (on a stored list it only closes the
@@ -240,9 +243,8 @@ bool frmInschrijven::transponderListed(const QString& code) const {
 bool frmInschrijven::refusedAsStored() {
     if (!stored_)
         return false;
-    ShowMessage(QStringLiteral("The pigeons of this list are stored: the list can no longer be "
-                               "changed.\r\rPress Subscribe to print the receipt again, or Esc "
-                               "to close the screen."),
+    ShowMessage(tr("The pigeons of this list are stored: the list can no longer be changed."
+                   "\r\rPress Subscribe to print the receipt again, or Esc to close the screen."),
                 MsgInformation, kTitle);
     grdDuif->setFocus();
     return true;
@@ -281,9 +283,8 @@ void frmInschrijven::cancel() {
         close();
         return;
     }
-    const int answer =
-        ShowMessage(QStringLiteral("Are you sure you want to cancel the current subscription ?"),
-                    MsgQuestion | MsgYesNo, kTitle);
+    const int answer = ShowMessage(tr("Are you sure you want to cancel the current subscription ?"),
+                                   MsgQuestion | MsgYesNo, kTitle);
     if (answer != MsgYes)
         return;
     ScreenExchange.DialogResult = -1;
@@ -293,9 +294,8 @@ void frmInschrijven::cancel() {
 void frmInschrijven::removePigeon() {
     if (listedCount() == 0 || refusedAsStored())
         return;
-    const int answer =
-        ShowMessage(ResText(QStringLiteral("Do you want to remove the selected pigeon ?"), 2033),
-                    MsgQuestion | MsgYesNo, kTitle);
+    const int answer = ShowMessage(ResText(tr("Do you want to remove the selected pigeon ?"), 2033),
+                                   MsgQuestion | MsgYesNo, kTitle);
     if (answer == MsgYes) {
         const int row = grdDuif->currentRow();
         if (listedCount() == 1)
@@ -357,10 +357,9 @@ bool frmInschrijven::storeList() {
     }
     stored_ = true;
     if (!result.subscriptionCounted)
-        ShowMessage(QStringLiteral("The pigeons are stored, but their subscription no longer "
-                                   "exists: it was deleted at another workstation, so no "
-                                   "subscription counts these pigeons.\r\rCheck the client's "
-                                   "subscriptions."),
+        ShowMessage(tr("The pigeons are stored, but their subscription no longer exists: it "
+                       "was deleted at another workstation, so no subscription counts these "
+                       "pigeons.\r\rCheck the client's subscriptions."),
                     MsgExclamation, kTitle);
     return true;
 }
@@ -385,27 +384,31 @@ void frmInschrijven::printReceipt() {
     if (!SelectPrinter(documentPrinter_)) {
         ClearCurrentPrinter();
         if (route == PrintRoute::Printer) {
-            ShowMessage(QStringLiteral("The document printer is not available !"),
-                        MsgExclamation, QStringLiteral("Subscriptions"));
+            ShowMessage(tr("The document printer is not available !"), MsgExclamation,
+                        QStringLiteral("Subscriptions"));
             return;
         }
     }
-    if (!AskCopyCount(kReceiptCopiesText, 1, this))
+    if (!AskCopyCount(ReceiptCopiesText(), 1, this))
         return;
     QList<ReceiptLine> lines;
     for (int row = 0; row < listedCount(); ++row)
         lines.append({cell(row, Badge), cell(row, Name), cell(row, Sex), cell(row, Colour),
                       cell(row, Birth), cell(row, Categories).toInt()});
     const int copies = ScreenExchange.CopyCount;
-    while (!PrintReceipt(copies, subscription_, lines, route, this)) {
+    // In the client's language, as the client record holds it now.
+    const QString language = LanguageForTaal(ClientStore(db_).taal(subscription_.idKlant));
+    while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(),
+                         language)) {
         // A preview closed or a file dialog cancelled was the clerk's own choice.
         if (route != PrintRoute::Printer)
             return;
-        const QString stored = stored_ ? QStringLiteral("The pigeons are stored. ") : QString();
-        if (ShowMessage(QStringLiteral("The receipt was not printed: the printer refused the "
-                                       "job.\r\r") +
-                            stored + QStringLiteral("Print the receipt again ?"),
-                        MsgYesNo | MsgQuestion, kTitle) != MsgYes)
+        const QString question =
+            stored_ ? tr("The receipt was not printed: the printer refused the job.\r\rThe "
+                         "pigeons are stored. Print the receipt again ?")
+                    : tr("The receipt was not printed: the printer refused the job.\r\rPrint "
+                         "the receipt again ?");
+        if (ShowMessage(question, MsgYesNo | MsgQuestion, kTitle) != MsgYes)
             return;
     }
     ScreenExchange.DialogResult = 0;

@@ -77,15 +77,14 @@ void SerialPort::clearError() {
 void SerialPort::setCommPort(int port) {
     commPort_ = port;
     if (port < 1 || port > ComPortCount)
-        fail(BadPortNumber,
-             QStringLiteral("port number %1 is not 1 to %2").arg(port).arg(ComPortCount));
+        fail(BadPortNumber, tr("port number %1 is not 1 to %2").arg(port).arg(ComPortCount));
 }
 
 void SerialPort::setSettings(const QString& settings) {
     settings_ = settings;
     LineSettings parsed;
     if (!LineSettings::parse(settings, &parsed))
-        fail(BadSettings, QStringLiteral("the line settings \"%1\" cannot be used").arg(settings));
+        fail(BadSettings, tr("the line settings \"%1\" cannot be used").arg(settings));
 }
 
 bool SerialPort::portOpen() const {
@@ -103,16 +102,15 @@ void SerialPort::setPortOpen(bool open) {
     LineSettings line;
     const QString path = devicePath(commPort_);
     if (path.isEmpty()) {
-        fail(BadPortNumber,
-             QStringLiteral("port number %1 is not 1 to %2").arg(commPort_).arg(ComPortCount));
+        fail(BadPortNumber, tr("port number %1 is not 1 to %2").arg(commPort_).arg(ComPortCount));
         return;
     }
     if (!LineSettings::parse(settings_, &line)) {
-        fail(BadSettings, QStringLiteral("the line settings \"%1\" cannot be used").arg(settings_));
+        fail(BadSettings, tr("the line settings \"%1\" cannot be used").arg(settings_));
         return;
     }
     if (!QFileInfo::exists(path)) {
-        fail(DeviceMissing, QStringLiteral("%1 does not exist").arg(path));
+        fail(DeviceMissing, tr("%1 does not exist").arg(path));
         return;
     }
     port_->setPortName(path);
@@ -144,7 +142,7 @@ int SerialPort::openWith(int port, const QString& settings) {
     setSettings(settings);
     setPortOpen(true);
     if (error_ == NoError && !portOpen())
-        fail(OpenFailed, QStringLiteral("the port did not open"));
+        fail(OpenFailed, tr("the port did not open"));
     if (error_ != NoError)
         setPortOpen(false);
     return error_;
@@ -169,7 +167,7 @@ QByteArray SerialPort::input() {
 
 void SerialPort::output(const QByteArray& bytes) {
     if (!port_->isOpen()) {
-        fail(NotOpen, QStringLiteral("the port is not open"));
+        fail(NotOpen, tr("the port is not open"));
         return;
     }
     port_->write(bytes);

@@ -1,10 +1,12 @@
 #include "subscribing/frmsubscribing.h"
 
 #include "clients/ClientChooser.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "subscribing/SubscribingTitle.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
+#include "ui/GridHeaders.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
 #include "ui_frmsubscribing.h"
@@ -179,12 +181,12 @@ void frmsubscribing::ResetRingGrid() {
     FlexRings->setColumnCount(RingGrid::kColumns);
     FlexRings->setRowCount(0);
     showGrid();
-    FlexRings->setHorizontalHeaderLabels({QStringLiteral("Fed."), QStringLiteral("Year"),
-                                          QStringLiteral("Bandnumber"),
-                                          QStringLiteral("Full Bandnumber")});
+    FlexRings->setHorizontalHeaderLabels(
+        {tr("Fed."), tr("Year"), tr("Bandnumber"), tr("Full Bandnumber")});
     const int widths[4] = {1000, 1000, 2890, 3000};
     for (int col = 0; col < RingGrid::kColumns; ++col)
         FlexRings->setColumnWidth(col, px(widths[col]));
+    FitColumnsToHeaders(FlexRings);
     FlexRings->setCurrentCell(0, 0);
     const int rowHeight = FlexRings->horizontalHeader()->height();
     FlexRings->setGeometry(px(100), px(2500), px(8240), 20 * rowHeight + px(100));
@@ -270,11 +272,10 @@ void frmsubscribing::CheckDuplicateRing(int row) {
     // One message per other row that holds the same band number.
     const qsizetype twins = grid_.rowsWithSameFullNumber(row).size();
     for (qsizetype twin = 0; twin < twins; ++twin)
-        ShowMessage(QStringLiteral("Pigeon %1 already entered").arg(full), MsgExclamation,
-                    SubscribingTitle());
+        ShowMessage(tr("Pigeon %1 already entered").arg(full), MsgExclamation, SubscribingTitle());
     try {
         if (store_.ringInDatabase(fancierId_, full))
-            ShowMessage(QStringLiteral("Pigeon %1 already in database").arg(full), MsgExclamation,
+            ShowMessage(tr("Pigeon %1 already in database").arg(full), MsgExclamation,
                         SubscribingTitle());
     } catch (const DbError& error) {
         ShowMessage(error.message(), MsgCritical, SubscribingTitle());
@@ -317,8 +318,9 @@ void frmsubscribing::saveClicked() {
     }
     QString failure;
     if (!PrintRingList(&failure)) {
-        ShowMessage(failure + QStringLiteral(" The band numbers are stored; \"Save Ringnumbers\" "
-                                             "prints the list again."),
+        ShowMessage(failure + QLatin1Char(' ') +
+                        tr("The band numbers are stored; \"Save Ringnumbers\" prints the list "
+                           "again."),
                     MsgExclamation, SubscribingTitle());
         FlexRings->setFocus();
         return;
@@ -349,7 +351,7 @@ void frmsubscribing::findNextFancier() {
 
 void frmsubscribing::takeFancier(const ClientSlot& chosen) {
     fancierId_ = chosen.id;
-    fancier_ = Fancier{chosen.naam, chosen.voornaam, {}, {}, {}, {}};
+    fancier_ = Fancier{chosen.naam, chosen.voornaam, {}, {}, {}, {}, {}};
     try {
         if (const std::optional<Fancier> record = store_.fancier(chosen.id))
             fancier_ = *record;
@@ -368,9 +370,8 @@ void frmsubscribing::endFancier() {
     FlexRings->setFocus();
 }
 
-// The heading of the list: the fancier's name and address as the client's record holds them
-// now.
-QStringList frmsubscribing::listHeading() const {
+// The fancier of the list as the client's record holds it now.
+Fancier frmsubscribing::listFancier() const {
     Fancier fancier = fancier_;
     try {
         if (const std::optional<Fancier> record = store_.fancier(fancierId_))
@@ -378,16 +379,15 @@ QStringList frmsubscribing::listHeading() const {
     } catch (const DbError&) {
         // The record as it was read when the fancier was chosen.
     }
-    return {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres, fancier.postcode,
-            fancier.gemeente, fancier.land};
+    return fancier;
 }
 
-void frmsubscribing::PrintRingListCopy(PrintJob& job, const QStringList& heading,
+void frmsubscribing::PrintRingListCopy(PrintJob& job, const QString& title,
+                                       const QStringList& heading,
                                        const QStringList& fullNumbers, const QString& printedAt) {
     const QString arial = QStringLiteral("Arial");
     auto frame = [&](int) {
-        PrintTextAt(job, 10, 10, QStringLiteral("Subscribing Pigeons"), false, true, false, 18,
-                    arial, AlignLeftAt);
+        PrintTextAt(job, 10, 10, title, false, true, false, 18, arial, AlignLeftAt);
         PrintTextAt(job, 10, 25, heading.value(0), false, false, false, 12, arial, AlignLeftAt);
         PrintTextAt(job, 190, 25, printedAt, false, false, false, 12, arial, AlignRightAt);
         PrintTextAt(job, 10, 30, heading.value(1), false, false, false, 12, arial, AlignLeftAt);
@@ -407,26 +407,37 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     // A list whose first row has no band number is not printed, by design.
     if (!grid_.firstRowHasBand())
         return true;
-    const QStringList heading = listHeading();
-    const QStringList numbers = grid_.fullNumbers();
+    // The heading is the fancier's name and address as the client's record holds them now, the
+    // list in the language of its Taal.
+    const Fancier fancier = listFancier();
+    const QStringList heading = {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres,
+                                 fancier.postcode, fancier.gemeente, fancier.land};
+    const TextsIn texts(LanguageForTaal(fancier.taal));
+    const QString title = texts.text("BandListPrint", QT_TRANSLATE_NOOP("BandListPrint",
+                                                                        "Subscribing Pigeons"));
+    const QDateTime now = QDateTime::currentDateTime();
     const QString printedAt =
-        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        texts.code().isEmpty()
+            ? QLocale().toString(now, QLocale::ShortFormat)
+            : texts.date(now.date()) + QLatin1Char(' ') +
+                  texts.locale().toString(now.time(), QLocale::ShortFormat);
+    const QStringList numbers = grid_.fullNumbers();
     PrintRequest request;
-    request.title = QStringLiteral("Subscribing Pigeons");
-    request.pdfName = QStringLiteral("Subscribing Pigeons %1.pdf").arg(heading.value(0));
+    request.title = tr("Subscribing Pigeons");
+    request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
     request.messageTitle = SubscribingTitle();
     request.copies = 2;
-    request.printCopy = [heading, numbers, printedAt](PrintJob& job) {
-        PrintRingListCopy(job, heading, numbers, printedAt);
+    request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
+        PrintRingListCopy(job, title, heading, numbers, printedAt);
     };
     bool printed = false;
-    QString reason = QStringLiteral("The list was not printed.");
+    QString reason = tr("The list was not printed.");
     if (listPrinter_) {
         printed = listPrinter_(request);
     } else {
         const PrintRoute route = PrintRouteSetting();
         if (route == PrintRoute::Printer && !SelectDefaultPrinter())
-            reason = QStringLiteral("There is no default printer: the list was not printed.");
+            reason = tr("There is no default printer: the list was not printed.");
         else
             printed = PrintDocument(request, route, this);
     }
@@ -531,8 +542,8 @@ void frmsubscribing::SaveRingCombination() {
     try {
         if (store_.saveRingCombination(CurrentPigeonId, kleur, sex, ScanVar[3]->text()) ==
             BandStore::SaveResult::CodeTaken)
-            ShowMessage(QStringLiteral("Another pigeon carries the transponder code %1 by now: "
-                                       "nothing was saved.")
+            ShowMessage(tr("Another pigeon carries the transponder code %1 by now: "
+                           "nothing was saved.")
                             .arg(ScanVar[3]->text().trimmed()),
                         MsgExclamation, SubscribingTitle());
     } catch (const DbError& error) {

@@ -45,8 +45,9 @@ public:
     using Scanner = std::function<QString(QWidget* parent, const QString& scannedCode)>;
     void setScanner(Scanner scanner) { scanner_ = std::move(scanner); }
 
-    // One copy of the ring list: heading on every page, full band numbers down the page.
-    static void PrintRingListCopy(PrintJob& job, const QStringList& heading,
+    // One copy of the ring list: title and heading on every page, full band numbers down the
+    // page.
+    static void PrintRingListCopy(PrintJob& job, const QString& title, const QStringList& heading,
                                   const QStringList& fullNumbers, const QString& printedAt);
 
     QPushButton* Command1[8] = {};
@@ -107,7 +108,7 @@ private:
     void findNextFancier();
     void takeFancier(const ClientSlot& chosen);
     void endFancier();
-    QStringList listHeading() const;
+    Fancier listFancier() const;
     void findNextBand();
     void scanRing();
     void saveCombination();

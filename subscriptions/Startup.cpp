@@ -25,7 +25,7 @@ bool readProgramSettings(const QString& deskFolder, QString* failure) {
     QString error;
     if (!readConfigFile(root, &ProgramConfig, &error)) {
         *failure =
-            QStringLiteral("The configuration file %1 cannot be read.\r%2")
+            QCoreApplication::translate("Startup", "The configuration file %1 cannot be read.\r%2")
                 .arg(QDir::toNativeSeparators(QDir(root).filePath(QLatin1String(kConfigFileName))),
                      error);
         return false;

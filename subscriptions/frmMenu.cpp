@@ -16,10 +16,11 @@
 namespace kdt {
 
 namespace {
-const char* const kContactText = "Quenlor Software Services\n"
-                                 "Support for the registration desk\n"
-                                 "Monday to Friday, 9:00 to 17:00\n"
-                                 "support@quenlor.example";
+const char* const kContactText =
+    QT_TRANSLATE_NOOP("kdt::frmMenu", "Quenlor Software Services\n"
+                                      "Support for the registration desk\n"
+                                      "Monday to Friday, 9:00 to 17:00\n"
+                                      "support@quenlor.example");
 }
 
 frmMenu::frmMenu(mdiBack* window, QWidget* parent)
@@ -47,7 +48,7 @@ void frmMenu::load() {
     ApplyCaptions(this);
     lblInfo[0]->setText(QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
     lblInfo[1]->setText(operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
-    ui_->lblContact->setText(QString::fromUtf8(kContactText));
+    ui_->lblContact->setText(tr(kContactText));
     // The pictures are painted once the menu is on the display: its keys do not wait for them.
     QTimer::singleShot(0, this, [this] {
         ui_->picContact->setPixmap(contactPicturePixmap(48));
@@ -72,7 +73,7 @@ void frmMenu::choose(int index) {
 }
 
 void frmMenu::exitProgram() {
-    const int answer = ShowMessage(ResText(QStringLiteral("Exit Subscription Module ?"), 2031),
+    const int answer = ShowMessage(ResText(tr("Exit Subscription Module ?"), 2031),
                                    MsgYesNo | MsgQuestion, QStringLiteral("Subscriptions"));
     if (answer == MsgYes && window_)
         window_->endProgram();

@@ -129,7 +129,7 @@ void mdiBack::closeEvent(QCloseEvent* event) {
     }
     // Any answer but Yes leaves the window and its screens as they were.
     event->ignore();
-    const int answer = ShowMessage(ResText(QStringLiteral("Exit Subscription Module ?"), 2031),
+    const int answer = ShowMessage(ResText(tr("Exit Subscription Module ?"), 2031),
                                    MsgYesNo | MsgQuestion, QStringLiteral("KDT Subscriptions"));
     if (answer == MsgYes)
         endProgram();

@@ -7,6 +7,8 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
+#include <QCoreApplication>
+
 namespace kdt {
 
 void ReuseTransponder(const QString& code, int statusValue, const QString& statusText) {
@@ -17,15 +19,19 @@ void ReuseTransponder(const QString& code, int statusValue, const QString& statu
         const auto pigeon = store.carrierOf(code);
         if (!pigeon) {
             ShowMessage(
-                ResText(QStringLiteral(
+                ResText(QCoreApplication::translate(
+                            "ReuseTransponder",
                             "There is no longer a pigeon with this transponder in the database !"),
                         2000),
                 MsgExclamation, title);
             return;
         }
-        const QString question = cr + pigeon->landcode + QLatin1Char(' ') + pigeon->ringcode + cr +
-                                 ResText(QStringLiteral("Status : "), 2001) + statusText + cr + cr +
-                                 ResText(QStringLiteral("Reuse the transponder ?"), 2002);
+        const QString question =
+            cr + pigeon->landcode + QLatin1Char(' ') + pigeon->ringcode + cr +
+            ResText(QCoreApplication::translate("ReuseTransponder", "Status : "), 2001) +
+            statusText + cr + cr +
+            ResText(QCoreApplication::translate("ReuseTransponder", "Reuse the transponder ?"),
+                    2002);
         if (ShowMessage(question, MsgOkCancel | MsgExclamation, title) != MsgOk)
             return;
         store.freeTransponder(pigeon->idDuif, statusValue);

@@ -17,7 +17,6 @@ namespace kdt {
 
 namespace {
 const QString Title = QStringLiteral("KDT Subscriptions");
-const QString NoChange = QStringLiteral("NO CHANGE OF THE STATUS");
 } // namespace
 
 frmReuse::frmReuse(QWidget* parent)
@@ -46,7 +45,7 @@ void frmReuse::build() {
 }
 
 void frmReuse::fillStatusList() {
-    lstStatus->addItem(NoChange, -1);
+    lstStatus->addItem(tr("NO CHANGE OF THE STATUS"), -1);
     for (const TransponderStore::Status& status : TransponderStore(Database::current()).statuses())
         lstStatus->addItem(status.name.toUpper(), status.id);
     lstStatus->setCurrentIndex(0);
@@ -54,16 +53,16 @@ void frmReuse::fillStatusList() {
 
 void frmReuse::readingStarts() {
     txtBadge->clear();
-    panScan->setText(QStringLiteral("Scanning for transponder ..."));
+    panScan->setText(tr("Scanning for transponder ..."));
 }
 
 void frmReuse::portUnusable() {
-    panScan->setText(ResText(QStringLiteral("Configuration Error ..."), 2023));
+    panScan->setText(ResText(tr("Configuration Error ..."), 2023));
 }
 
 void frmReuse::replyDropped() {
-    ShowMessage(ResText(QStringLiteral("Invalid transponder or no transponder found !"), 2024),
-                MsgExclamation, Title);
+    ShowMessage(ResText(tr("Invalid transponder or no transponder found !"), 2024), MsgExclamation,
+                Title);
     readAgain(); // the dialog is active again once the message has gone
 }
 

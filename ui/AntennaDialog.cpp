@@ -16,10 +16,11 @@ namespace kdt {
 namespace {
 const QString CR = QStringLiteral("\r");
 // A code is checked against the database when it arrives; the dialog stays open when that fails.
-const ActionText kCheckFailed{
-    QStringLiteral("The transponder code was not checked"),
-    QStringLiteral("The code was not taken."),
-    QStringLiteral("Read or type it again when the connection is back.")};
+ActionText checkFailed() {
+    return {AntennaDialog::tr("The transponder code was not checked"),
+            AntennaDialog::tr("The code was not taken."),
+            AntennaDialog::tr("Read or type it again when the connection is back.")};
+}
 } // namespace
 
 AntennaDialog::AntennaDialog(Setup setup, QWidget* parent)
@@ -35,11 +36,14 @@ void AntennaDialog::attachCodeBox(QLineEdit* codeBox) {
         CommAntenna->wake(); // a typed code ends a wait as a reply does
         if (!reading_ && text.size() >= Antenna::CodeLength) {
             // Typed while no reading runs (after a dropped reply, or with the port unusable).
-            ScreenActionLater(0, this, [this] {
-                if (!reading_ && !closing_ && isVisible() &&
-                    codeBox_->text().size() >= Antenna::CodeLength)
-                    takeTyped();
-            }, kCheckFailed);
+            ScreenActionLater(
+                0, this,
+                [this] {
+                    if (!reading_ && !closing_ && isVisible() &&
+                        codeBox_->text().size() >= Antenna::CodeLength)
+                        takeTyped();
+                },
+                checkFailed());
         }
     });
     for (QWidget* child : findChildren<QWidget*>())
@@ -57,10 +61,9 @@ bool AntennaDialog::openPort() {
 }
 
 void AntennaDialog::showConfigurationMessage() {
-    ShowMessage(
-        ResText(QStringLiteral("There is a problem with the Dralen Configuration !"), 2011) + CR +
-            CR + ResText(QStringLiteral("Please check the settings from the main menu ..."), 2012),
-        MsgExclamation, setup_.configurationTitle);
+    ShowMessage(ResText(tr("There is a problem with the Dralen Configuration !"), 2011) + CR + CR +
+                    ResText(tr("Please check the settings from the main menu ..."), 2012),
+                MsgExclamation, setup_.configurationTitle);
     portUnusable();
 }
 
@@ -123,11 +126,14 @@ void AntennaDialog::readAgain() {
     if (reading_ || readScheduled_ || closing_ || !isVisible())
         return;
     readScheduled_ = true;
-    ScreenActionLater(0, this, [this] {
-        readScheduled_ = false;
-        if (!reading_ && !closing_ && isVisible())
-            read();
-    }, kCheckFailed);
+    ScreenActionLater(
+        0, this,
+        [this] {
+            readScheduled_ = false;
+            if (!reading_ && !closing_ && isVisible())
+                read();
+        },
+        checkFailed());
 }
 
 void AntennaDialog::read() {
@@ -174,21 +180,15 @@ void AntennaDialog::takeTyped() {
 
 void AntennaDialog::codeArrived(const QString& code) {
     if (stored_ && stored_(code)) {
-        refuse(
-            ResText(QStringLiteral(
-                        "There is already a pigeon with this transponder code in the database !"),
-                    2015) +
-            CR + CR +
-            ResText(
-                QStringLiteral("Use the 'reactivate transponder' to resuse the transponder ..."),
-                2016));
+        refuse(ResText(tr("There is already a pigeon with this transponder code in the database !"),
+                       2015) +
+               CR + CR +
+               ResText(tr("Use the 'reactivate transponder' to resuse the transponder ..."), 2016));
         return;
     }
     if (listed_ && listed_(code)) {
-        refuse(
-            ResText(QStringLiteral("The transponder is already in use by another pigeon !"), 2013) +
-            CR + CR +
-            ResText(QStringLiteral("Use 'Reuse Transponder' to free the transponder ..."), 2014));
+        refuse(ResText(tr("The transponder is already in use by another pigeon !"), 2013) + CR +
+               CR + ResText(tr("Use 'Reuse Transponder' to free the transponder ..."), 2014));
         return;
     }
     codeTaken(code);

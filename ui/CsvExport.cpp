@@ -96,8 +96,8 @@ QString exportFolder() {
 QString askFileName(const QString& proposedName, QWidget* parent) {
     QString proposed = QDir(exportFolder()).filePath(SafeFileName(proposedName));
     for (;;) {
-        QFileDialog dialog(parent, ResText(QStringLiteral("Export to a CSV file"), kBuiltInText),
-                           proposed, QStringLiteral("CSV files (*.csv)"));
+        QFileDialog dialog(parent, QCoreApplication::translate("CsvExport", "Export to a CSV file"),
+                           proposed, QCoreApplication::translate("CsvExport", "CSV files (*.csv)"));
         // Our own dialog on every desktop: the same keys everywhere, and tests can answer it.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -111,8 +111,8 @@ QString askFileName(const QString& proposedName, QWidget* parent) {
         if (!file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
             file += QLatin1String(".csv");
         if (!QFileInfo::exists(file) ||
-            ShowMessage(ResText(QStringLiteral("%1 already exists.\rDo you want to replace it ?"),
-                                kBuiltInText)
+            ShowMessage(QCoreApplication::translate(
+                            "CsvExport", "%1 already exists.\rDo you want to replace it ?")
                             .arg(QDir::toNativeSeparators(file)),
                         MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes)
             return file;
@@ -224,15 +224,15 @@ int ExportGridToCsv(QTableView* grid, const QString& proposedName, QWidget* pare
         const BusyPointer busy;
         CsvTable table;
         if (!ReadGridTable(grid, &table))
-            failure = ResText(QStringLiteral("The list could not be read whole from the database."),
-                              kBuiltInText);
+            failure = QCoreApplication::translate(
+                "CsvExport", "The list could not be read whole from the database.");
         else {
             rows = int(table.rows.size());
             failure = WriteWholeFile(fileName, CsvBytes(table));
         }
     }
     if (!failure.isEmpty()) {
-        ShowMessage(ResText(QStringLiteral("The file was not written:\r%1\r%2"), kBuiltInText)
+        ShowMessage(QCoreApplication::translate("CsvExport", "The file was not written:\r%1\r%2")
                         .arg(shownName, failure),
                     MsgExclamation, kMessageTitle);
         return -1;
@@ -240,8 +240,8 @@ int ExportGridToCsv(QTableView* grid, const QString& proposedName, QWidget* pare
     // The next export proposes the folder that worked.
     Settings::setValue(kExportSection, kExportFolderKey, QFileInfo(fileName).absolutePath());
     const QString written =
-        rows == 1 ? ResText(QStringLiteral("1 row written to\r%1"), kBuiltInText).arg(shownName)
-                  : ResText(QStringLiteral("%1 rows written to\r%2"), kBuiltInText)
+        rows == 1 ? QCoreApplication::translate("CsvExport", "1 row written to\r%1").arg(shownName)
+                  : QCoreApplication::translate("CsvExport", "%1 rows written to\r%2")
                         .arg(QString::number(rows), shownName);
     ShowMessage(written, MsgInformation, kMessageTitle);
     return rows;

@@ -27,6 +27,11 @@ bool isSet(const char* section, const char* key) {
     return Settings::contains(QLatin1String(section), QLatin1String(key));
 }
 
+QString cannotCreate(const QString& path, const QString& error) {
+    return QCoreApplication::translate("DeskFolder", "The database %1 cannot be created.\r%2")
+        .arg(path, error);
+}
+
 // The delivered empty database is built under a passing name and then given its own, so a
 // start-up that is cut short never leaves a half-made KDT.MDB behind; when another program of
 // the desk made one meanwhile, that one is kept.
@@ -39,7 +44,7 @@ bool createDeliveredDatabase(const QString& path, QString* failure) {
         DatabaseTarget target;
         target.path = building;
         if (!database.openRaw(target, &error)) {
-            *failure = QStringLiteral("The database %1 cannot be created.\r%2").arg(path, error);
+            *failure = cannotCreate(path, error);
             return false;
         }
         try {
@@ -50,10 +55,10 @@ bool createDeliveredDatabase(const QString& path, QString* failure) {
         database.close();
     }
     if (error.isEmpty() && !QFile::rename(building, path) && !QFileInfo::exists(path))
-        error = QStringLiteral("%1 cannot be renamed.").arg(building);
+        error = QCoreApplication::translate("DeskFolder", "%1 cannot be renamed.").arg(building);
     QFile::remove(building);
     if (!error.isEmpty()) {
-        *failure = QStringLiteral("The database %1 cannot be created.\r%2").arg(path, error);
+        *failure = cannotCreate(path, error);
         return false;
     }
     return true;
@@ -62,7 +67,8 @@ bool createDeliveredDatabase(const QString& path, QString* failure) {
 void tellWhereTheFilesAre(const QString& folder, const QString& title) {
     const QDir dir(folder);
     ShowMessage(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "DeskFolder",
             "Welcome. This workstation had no database yet: an empty one was created for you.\r"
             "\rDatabase: %1\rConfiguration file: %2\r"
             "\rTo work on the centre's shared PostgreSQL database instead, set Database in the "
@@ -91,7 +97,7 @@ bool prepareDeskFolder(const QString& programFolder, const QString& title, QStri
     // KDT.CNF is made empty where it is missing, so the user's folder must exist even when only
     // the database is set (a workstation on the shared database).
     if (!QDir().mkpath(*folder)) {
-        *failure = QStringLiteral("The folder %1 cannot be created.")
+        *failure = QCoreApplication::translate("DeskFolder", "The folder %1 cannot be created.")
                        .arg(QDir::toNativeSeparators(*folder));
         return false;
     }
@@ -102,7 +108,9 @@ bool prepareDeskFolder(const QString& programFolder, const QString& title, QStri
     QString error;
     if (!writeConfigFile(*folder, ConfigRecord(), &error)) {
         QFile::remove(QDir(*folder).filePath(kDatabaseFile));
-        *failure = QStringLiteral("The configuration file cannot be created.\r%1").arg(error);
+        *failure = QCoreApplication::translate("DeskFolder",
+                                               "The configuration file cannot be created.\r%1")
+                       .arg(error);
         return false;
     }
     tellWhereTheFilesAre(*folder, title);

@@ -48,7 +48,9 @@ bool StartDesk(const DeskStartup& startup, QString* failure) {
     Database& database = DeskDatabase();
     QString error;
     if (!database.open(DatabasePath, &error)) {
-        *failure = QStringLiteral("The database %1 cannot be opened.\r%2").arg(DatabasePath, error);
+        *failure =
+            QCoreApplication::translate("DeskStartup", "The database %1 cannot be opened.\r%2")
+                .arg(DatabasePath, error);
         return false;
     }
     Database::setCurrent(&database);

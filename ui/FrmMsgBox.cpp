@@ -2,6 +2,8 @@
 
 #include "ui/MessageIcons.h"
 
+#include "core/Language.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -38,6 +40,14 @@ QScreen* screenOf(const QWidget* widget) {
 
 double lineWidth(const QFontMetricsF& metrics, const QString& text) {
     return metrics.horizontalAdvance(text);
+}
+
+// The key of a caption's underlined letter ("&Oui" gives O), or 0 without one.
+int mnemonicKey(const QString& caption) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= caption.size() || caption.at(at + 1) == QLatin1Char('&'))
+        return 0;
+    return caption.at(at + 1).toUpper().unicode();
 }
 
 } // namespace
@@ -98,12 +108,18 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
             connect(b, &QPushButton::clicked, this, [this, code] { press(code); });
         return b;
     };
-    cmdGaNaar = button("cmdGaNaar", QStringLiteral("Zie..."), kGaNaar, false, 0);
+    // The box's own captions are Dutch while the desk shows its built-in texts; a language of
+    // the desk gives them in that language.
+    const bool builtIn = WorkstationLanguage().isEmpty();
+    auto caption = [builtIn](const char* dutch, const QString& translated) {
+        return builtIn ? QString::fromUtf8(dutch) : translated;
+    };
+    cmdGaNaar = button("cmdGaNaar", caption("Zie...", tr("See...")), kGaNaar, false, 0);
     connect(cmdGaNaar, &QPushButton::clicked, this, &FrmMsgBox::openJump);
-    cmdOK = button("cmdOK", QStringLiteral("OK"), kLeftButton, true, 1);
-    cmdJa = button("cmdJa", QStringLiteral("&Ja"), kLeftButton, true, 6);
-    cmdNee = button("cmdNee", QStringLiteral("&Nee"), kRightButton, true, 7);
-    cmdAnnuleer = button("cmdAnnuleer", QStringLiteral("Annuleer"), kRightButton, true, 2);
+    cmdOK = button("cmdOK", caption("OK", tr("OK")), kLeftButton, true, 1);
+    cmdJa = button("cmdJa", caption("&Ja", tr("&Yes")), kLeftButton, true, 6);
+    cmdNee = button("cmdNee", caption("&Nee", tr("&No")), kRightButton, true, 7);
+    cmdAnnuleer = button("cmdAnnuleer", caption("Annuleer", tr("Cancel")), kRightButton, true, 2);
 
     // Off the form: it holds the focus so that every key reaches the form.
     keyCatcher_ = new QLineEdit(this);
@@ -243,6 +259,12 @@ bool FrmMsgBox::eventFilter(QObject* watched, QEvent* event) {
 
 bool FrmMsgBox::handleKey(int key) {
     auto shown = [](QPushButton* b) { return !b->isHidden(); };
+    // J, N and Z always answer; in another language the underlined letters of the captions
+    // shown answer too.
+    if (key != Qt::Key_J && key == mnemonicKey(cmdJa->text()))
+        key = Qt::Key_J;
+    else if (key != Qt::Key_N && shown(cmdNee) && key == mnemonicKey(cmdNee->text()))
+        key = Qt::Key_N;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -23,7 +23,7 @@ PrintPreviewDialog::PrintPreviewDialog(PrintRequest request, QWidget* parent)
     cmdClose = ui_->cmdClose;
     lblPages = ui_->lblPages;
     if (!request_.title.isEmpty())
-        setWindowTitle(QStringLiteral("Preview - ") + request_.title);
+        setWindowTitle(tr("Preview - %1").arg(request_.title));
 
     // The pages are laid out for the printer that will print them.
     QPrinter* printer = CurrentPrinter();
@@ -40,9 +40,8 @@ PrintPreviewDialog::PrintPreviewDialog(PrintRequest request, QWidget* parent)
 
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewDialog::paintCopies);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, [this] {
-        lblPages->setText(QStringLiteral("%1 page(s), %2 copy(ies)")
-                              .arg(preview_->pageCount())
-                              .arg(request_.copies));
+        lblPages->setText(
+            tr("%1 page(s), %2 copy(ies)").arg(preview_->pageCount()).arg(request_.copies));
     });
     ConnectAction(cmdPrint, this, [this] { print(); });
     ConnectAction(cmdPdf, this, [this] { saveAsPdf(); });
@@ -94,8 +93,8 @@ void PrintPreviewDialog::print() {
             return;
         }
     }
-    ShowMessage(ResText(QStringLiteral("The document printer is not available !"), 2005),
-                MsgExclamation, request_.messageTitle);
+    ShowMessage(ResText(tr("The document printer is not available !"), 2005), MsgExclamation,
+                request_.messageTitle);
 }
 
 void PrintPreviewDialog::saveAsPdf() {

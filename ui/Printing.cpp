@@ -124,8 +124,9 @@ bool PrintDocument(const PrintRequest& request, PrintRoute route, QWidget* paren
 
 bool SaveAsPdf(const PrintRequest& request, QWidget* parent) {
     const QString proposed = QDir(documentsFolder()).filePath(SafeFileName(request.pdfName));
-    QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), proposed,
-                                                QStringLiteral("PDF (*.pdf)"));
+    QString file = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("Printing", "Save as PDF"), proposed,
+        QCoreApplication::translate("Printing", "PDF files (*.pdf)"));
     if (file.isEmpty())
         return false;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -138,8 +139,9 @@ bool SaveAsPdf(const PrintRequest& request, QWidget* parent) {
     pdf.setDocName(request.title);
     if (PrintCopies(pdf, 1, request.printCopy))
         return true;
-    ShowMessage(QStringLiteral("The PDF file could not be written:\r") + file, MsgExclamation,
-                request.messageTitle);
+    ShowMessage(
+        QCoreApplication::translate("Printing", "The PDF file could not be written:\r%1").arg(file),
+        MsgExclamation, request.messageTitle);
     return false;
 }
 

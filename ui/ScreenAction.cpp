@@ -45,16 +45,24 @@ void giveFocusBack(const QPointer<QWidget>& focus) {
 
 QString ActionFailureMessage(const DbError& error, const ActionText& text) {
     const QString failed =
-        text.failed.isEmpty() ? QStringLiteral("The action was not completed") : text.failed;
-    const QString reason = error.connectionLost()
-                               ? QStringLiteral("the database cannot be reached.")
-                               : QStringLiteral("the database refused it.");
-    QString message = failed + QStringLiteral(": ") + reason + QLatin1Char(' ') +
-                      (text.kept.isEmpty() ? QStringLiteral("Nothing of it was saved.") : text.kept);
-    if (error.connectionLost())
-        message += QLatin1Char(' ') + (text.retry.isEmpty()
-                                           ? QStringLiteral("Try again when the connection is back.")
-                                           : text.retry);
+        text.failed.isEmpty()
+            ? QCoreApplication::translate("ScreenAction", "The action was not completed")
+            : text.failed;
+    const QString kept =
+        text.kept.isEmpty()
+            ? QCoreApplication::translate("ScreenAction", "Nothing of it was saved.")
+            : text.kept;
+    const QString retry =
+        text.retry.isEmpty()
+            ? QCoreApplication::translate("ScreenAction", "Try again when the connection is back.")
+            : text.retry;
+    const QString message =
+        error.connectionLost()
+            ? QCoreApplication::translate("ScreenAction",
+                                          "%1: the database cannot be reached. %2 %3")
+                  .arg(failed, kept, retry)
+            : QCoreApplication::translate("ScreenAction", "%1: the database refused it. %2")
+                  .arg(failed, kept);
     // The engine's own words, for whoever looks into the failure.
     return message + QStringLiteral("\r\r(") + error.message() + QLatin1Char(')');
 }
@@ -80,11 +88,14 @@ void ConnectAction(QAbstractButton* button, QWidget* screen, std::function<void(
                          ActionText named = text;
                          const QString caption = captionOf(button);
                          if (named.failed.isEmpty())
-                             named.failed = caption + QStringLiteral(" was not completed");
+                             named.failed =
+                                 QCoreApplication::translate("ScreenAction", "%1 was not completed")
+                                     .arg(caption);
                          if (named.retry.isEmpty())
-                             named.retry = QStringLiteral("Press %1 again when the connection "
-                                                          "is back.")
-                                               .arg(caption);
+                             named.retry =
+                                 QCoreApplication::translate(
+                                     "ScreenAction", "Press %1 again when the connection is back.")
+                                     .arg(caption);
                          RunScreenAction(action, named);
                      });
 }

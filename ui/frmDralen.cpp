@@ -86,15 +86,14 @@ void frmDralen::reject() {
 void frmDralen::Update() {
     const QString title = programMessageTitle();
     if (txtDralen[0]->text().trimmed().isEmpty()) {
-        ShowMessage(ResText(QStringLiteral("The settings must be entered !"), 2021), MsgExclamation,
-                    title);
+        ShowMessage(ResText(tr("The settings must be entered !"), 2021), MsgExclamation, title);
         txtDralen[0]->setFocus();
         return;
     }
     const float timeOut = NumberFromText(txtDralen[1]->text());
     if (timeOut == 0.0f) {
-        ShowMessage(ResText(QStringLiteral("The timeout must be greater than zero !"), 2022),
-                    MsgExclamation, title);
+        ShowMessage(ResText(tr("The timeout must be greater than zero !"), 2022), MsgExclamation,
+                    title);
         txtDralen[1]->setFocus();
         return;
     }

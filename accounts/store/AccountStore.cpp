@@ -6,10 +6,10 @@
 
 namespace kdt {
 
-EntryRemoved::EntryRemoved() : DbError(kEntryRemovedText) {}
+EntryRemoved::EntryRemoved() : DbError(EntryRemovedText()) {}
 
 EntryChanged::EntryChanged(AccountEntry entry)
-    : DbError(kEntryChangedText), now(std::move(entry)) {}
+    : DbError(EntryChangedText()), now(std::move(entry)) {}
 
 GridQuery AccountStore::ledgerQuery(qint32 clientId) {
     return {QStringLiteral(

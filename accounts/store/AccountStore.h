@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/GridQuery.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -46,8 +47,10 @@ class EntryRemoved : public DbError {
 public:
     EntryRemoved();
 };
-inline const QString kEntryRemovedText =
-    QStringLiteral("This entry no longer exists (removed at another workstation)");
+inline QString EntryRemovedText() {
+    return QCoreApplication::translate(
+        "AccountStore", "This entry no longer exists (removed at another workstation)");
+}
 
 // A change to an entry that another workstation changed since it was read (a payment booked on
 // it, say): nothing was written; `now` is the entry as it is now.
@@ -56,9 +59,11 @@ public:
     explicit EntryChanged(AccountEntry now);
     AccountEntry now;
 };
-inline const QString kEntryChangedText = QStringLiteral(
-    "This entry was changed at another workstation meanwhile: nothing was saved. It is shown "
-    "again as it is now.");
+inline QString EntryChangedText() {
+    return QCoreApplication::translate(
+        "AccountStore", "This entry was changed at another workstation meanwhile: nothing was "
+                        "saved. It is shown again as it is now.");
+}
 
 // The SQL of the client account ledger (RekeningCourant).
 class AccountStore {

@@ -99,9 +99,10 @@ bool sameStoredValues(ClientRecord a, ClientRecord b) {
 } // namespace
 
 ClientRemoved::ClientRemoved()
-    : DbError(QStringLiteral("The client was removed at another workstation.")) {}
+    : DbError(QCoreApplication::translate("ClientStore",
+                                          "The client was removed at another workstation.")) {}
 
-ClientChanged::ClientChanged() : DbError(kClientChangedText) {}
+ClientChanged::ClientChanged() : DbError(ClientChangedText()) {}
 
 QList<GridQuery::Key> ClientStore::clientOrder() {
     return {{QStringLiteral("UPPER(COALESCE(Naam, ''))"), true},
@@ -300,6 +301,11 @@ bool ClientStore::isOpenElsewhere(qint32 id) const {
     return open.toBool();
 }
 
+QString ClientStore::taal(qint32 id) const {
+    return db_.scalar(QStringLiteral("SELECT Taal FROM Klanten WHERE IDklant = ?"), {id})
+        .toString();
+}
+
 void ClientStore::save(ClientRecord& record, bool isNew,
                        const std::optional<ClientRecord>& asRead) {
     Transaction transaction(db_);
@@ -345,7 +351,8 @@ QString ClientStore::transferToClients(qint32 id) {
     lockForNumbering(db_, Numbered::Klanten);
     const std::optional<ClientRecord> contact = read(id);
     if (!contact)
-        throw DbError(QStringLiteral("The contact was removed at another workstation."));
+        throw DbError(QCoreApplication::translate(
+            "ClientStore", "The contact was removed at another workstation."));
     // Transferred at another workstation meanwhile: the client keeps the number it was given.
     if (contact->kontakt == 0 && !contact->klantnummer.trimmed().isEmpty())
         return contact->klantnummer;

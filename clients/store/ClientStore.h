@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/GridQuery.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlQuery>
 #include <QString>
@@ -56,9 +57,11 @@ class ClientChanged : public DbError {
 public:
     ClientChanged();
 };
-inline const QString kClientChangedText = QStringLiteral(
-    "The client was changed at another workstation meanwhile: nothing was saved. It is shown "
-    "again as it is now.");
+inline QString ClientChangedText() {
+    return QCoreApplication::translate(
+        "ClientStore", "The client was changed at another workstation meanwhile: nothing was "
+                       "saved. It is shown again as it is now.");
+}
 
 // The SQL of the client records: the list of one database, reading and writing a row with its
 // change message, deleting, turning a contact into a client, and client numbers.
@@ -107,6 +110,9 @@ public:
     std::optional<ClientAddressee> addressee(qint32 id) const;
     // Whether the row is being serviced at another workstation.
     bool isOpenElsewhere(qint32 id) const;
+    // The client's Taal field (the language of the documents printed for it); "" when the field
+    // is empty or the row is gone.
+    QString taal(qint32 id) const;
 
     // Writes the record with its "A" (new) or "U" change message in one transaction. A new row
     // gets the next IDklant; a client (kontakt 0) without a number gets a new one. The record

@@ -18,7 +18,7 @@ Housing housingOf(const QSqlQuery& query) {
 } // namespace
 
 HousingChanged::HousingChanged(Housing housing)
-    : DbError(kHousingChangedText), now(std::move(housing)) {}
+    : DbError(HousingChangedText()), now(std::move(housing)) {}
 
 QString HousingStore::listStatement() {
     return QStringLiteral(
@@ -57,7 +57,8 @@ std::optional<Housing> HousingStore::readHousing(qint32 id, bool lockRow) const 
 
 qint32 HousingStore::save(const Housing& housing, const std::optional<Housing>& asRead) {
     if (housing.number.trimmed().isEmpty())
-        throw DbError(QStringLiteral("A housing facility needs a number."));
+        throw DbError(
+            QCoreApplication::translate("HousingStore", "A housing facility needs a number."));
     const QString number = blanksAsEmpty(housing.number);
     const QString afdeling = blanksAsEmpty(housing.afdeling);
     const QString verdieping = blanksAsEmpty(housing.verdieping);

@@ -4,6 +4,7 @@
 
 #include "core/Database.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -27,9 +28,11 @@ public:
     explicit HousingChanged(Housing now);
     Housing now;
 };
-inline const QString kHousingChangedText = QStringLiteral(
-    "The housing facility was changed at another workstation meanwhile: nothing was saved. It "
-    "is shown again as it is now.");
+inline QString HousingChangedText() {
+    return QCoreApplication::translate(
+        "HousingStore", "The housing facility was changed at another workstation meanwhile: "
+                        "nothing was saved. It is shown again as it is now.");
+}
 
 enum class HousingRemoval {
     Removed,

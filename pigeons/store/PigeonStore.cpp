@@ -5,6 +5,7 @@
 #include "pigeons/store/RingNumber.h"
 #include "core/AmountText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -24,9 +25,10 @@ QString storedText(const QString& text) {
 } // namespace
 
 TransponderTaken::TransponderTaken(const QString& ringNumber, const QString& code)
-    : DbError(QStringLiteral("Pigeon %1: the transponder %2 is already given to another pigeon. "
-                             "Nothing was stored; remove the pigeon from the list or read "
-                             "another transponder.")
+    : DbError(QCoreApplication::translate(
+                  "PigeonStore", "Pigeon %1: the transponder %2 is already given to another "
+                                 "pigeon. Nothing was stored; remove the pigeon from the list or "
+                                 "read another transponder.")
                   .arg(ringNumber, code)),
       ringNumber_(ringNumber), code_(code) {}
 
@@ -75,8 +77,9 @@ qint32 PigeonStore::storePigeon(const ListedPigeon& listed, const PigeonEntryTar
     if (!pigeon.dateOfBirth.trimmed().isEmpty()) {
         const QDate date = dateFromText(pigeon.dateOfBirth);
         if (!date.isValid())
-            throw DbError(QStringLiteral("Pigeon %1: the date of birth \"%2\" is not a valid "
-                                         "date. Nothing was stored.")
+            throw DbError(QCoreApplication::translate(
+                              "PigeonStore", "Pigeon %1: the date of birth \"%2\" is not a "
+                                             "valid date. Nothing was stored.")
                               .arg(ringNumberOf(pigeon), pigeon.dateOfBirth.trimmed()));
         birth = db_.dateValue(date);
     }

@@ -82,12 +82,13 @@ bool BandStore::ringInDatabase(qint32 idKlant, const QString& ringcompleet) cons
 
 std::optional<Fancier> BandStore::fancier(qint32 idKlant) const {
     QSqlQuery query = db_.run(QStringLiteral("SELECT Naam, Voornaam, Adres, Postcode, Gemeente, "
-                                             "Land FROM Klanten WHERE IDklant = ?"),
+                                             "Land, Taal FROM Klanten WHERE IDklant = ?"),
                               {idKlant});
     if (!query.next())
         return std::nullopt;
     return Fancier{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                   query.value(3).toString(), query.value(4).toString(), query.value(5).toString()};
+                   query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                   query.value(6).toString()};
 }
 
 GridQuery BandStore::finderQuery(const QString& digits) {

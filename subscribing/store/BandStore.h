@@ -26,6 +26,7 @@ struct Fancier {
     QString postcode;
     QString gemeente;
     QString land;
+    QString taal; // the language of the documents printed for the fancier
 };
 
 // One entry of the quick pigeon finder: the pigeon and the list's text, country, year, a space

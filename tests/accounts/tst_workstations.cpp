@@ -248,7 +248,7 @@ private slots:
         press(&screen, Qt::Key_F3);
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(MessageSeam::asked().first().message,
-                 removed ? kEntryRemovedText : kEntryChangedText);
+                 removed ? EntryRemovedText() : EntryChangedText());
         QCOMPARE(MessageSeam::asked().first().title, QStringLiteral("KDT Subscriptions"));
         QCOMPARE(openAfterRefusal, !removed);
         QSqlQuery row = fixture.db().run(

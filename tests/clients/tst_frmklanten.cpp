@@ -565,7 +565,7 @@ private slots:
             return;
         }
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message, kClientChangedText);
+        QCOMPARE(MessageSeam::asked()[0].message, ClientChangedText());
         QCOMPARE(MessageSeam::asked()[0].style, 48);
         QCOMPARE(column(db(), "Adres", 1), QString());
         QVERIFY(changeMessages(db()).isEmpty());

@@ -1,4 +1,5 @@
 #include "clients/frmKlanten.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "pigeons/frmDuivenLijst.h"
@@ -104,6 +105,8 @@ private slots:
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         MessageSeam::reset();
         Settings::setValue(QStringLiteral("Printers"), QStringLiteral("Preview"), QString());
+        Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"));
+        InstallProgramLanguage();
         Database::setCurrent(nullptr);
     }
 
@@ -275,6 +278,65 @@ private slots:
         QVERIFY(!printed.last().find(last).isEmpty());
         if (pages == 2)
             QVERIFY(!printed[1].find(QStringLiteral("Blad/Page/Page : 2")).isEmpty());
+    }
+
+    // The list is printed in the language of the client's Taal field; one without a file, on a
+    // desk of built-in texts, gives the built-in page.
+    void printedListInTheClientsLanguage_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("desk");
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<QStringList>("phrases"); // heading, page number, sex column, first line
+        for (const QString& engine : engines()) {
+            auto add = [&](const char* name, int desk, const char* taal, const QStringList& p) {
+                QTest::addRow("%s, %s", qPrintable(engine), name)
+                    << engine << desk << QString::fromUtf8(taal) << p;
+            };
+            add("Dutch client, built-in desk", 0, "N",
+                {"ONTVANGSTBEWIJS INSCHRIJVING DUIVEN", "Blad : 1", "Geslacht",
+                 "BE26-001 Cock Blue 4/03/2025"});
+            add("French client, Dutch desk", 2, "F",
+                {"REÇU D'INSCRIPTION DES PIGEONS", "Page : 1", "Sexe",
+                 "BE26-001 Cock Blue 4/03/2025"});
+            add("German client, French desk", 3, "DE",
+                {"REÇU D'INSCRIPTION DES PIGEONS", "Page : 1", "Sexe",
+                 "BE26-001 Cock Blue 4/03/2025"});
+            add("German client, built-in desk", 0, "D",
+                {"RECEIPT PIGEON SUBSCRIPTION", "Blad/Page/Page : 1", "Sex",
+                 "BE26-001 Cock Blue 04/03/2025"});
+        }
+    }
+    void printedListInTheClientsLanguage() {
+        QFETCH(QString, engine);
+        QFETCH(int, desk);
+        QFETCH(QString, taal);
+        QFETCH(QStringList, phrases);
+        Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"),
+                           QString::number(desk));
+        InstallProgramLanguage();
+        PigeonsFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        f.db().run(QStringLiteral("UPDATE Klanten SET Taal = ? WHERE IDklant = ?"),
+                   {taal, f.client});
+        addPigeon(f, 1, QStringLiteral("001"), 1, 1, QDate(2025, 3, 4));
+        Settings::setValue(QStringLiteral("Printers"), QStringLiteral("Preview"),
+                           QStringLiteral("2"));
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("list.pdf"));
+
+        frmDuivenLijst screen(f.db(), f.client);
+        QVERIFY(showActive(&screen));
+        MessageSeam::queueAnswers({MsgYes});
+        saveAsPdfTo(target);
+        strikeKey(Qt::Key_F5);
+
+        QString error;
+        const QList<PdfPage> printed = readPdfWords(target, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(printed.size(), 1);
+        for (const QString& phrase : phrases)
+            QVERIFY2(!printed[0].find(phrase).isEmpty(),
+                     qPrintable(phrase + QStringLiteral(" not in: ") + printed[0].text()));
     }
 
     // Straight to the printer while none is selected: the user is told, nothing is claimed.

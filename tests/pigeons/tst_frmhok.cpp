@@ -283,7 +283,7 @@ private slots:
         test::strikeKey(Qt::Key_F3);
         QVERIFY(openAfterRefusal);
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message, kHousingChangedText);
+        QCOMPARE(MessageSeam::asked()[0].message, HousingChangedText());
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("KDT Subscriptions"));
         const std::optional<Housing> now = HousingStore(f.db()).housing(c3);
         QVERIFY(now);

@@ -72,9 +72,11 @@ QList<ReceiptLine> pigeons(int count) {
 // Prints the receipt to one PDF file per copy and reads each back.
 class RenderedReceipt {
 public:
-    RenderedReceipt(const QList<ReceiptLine>& lines, int copies = 1) {
+    RenderedReceipt(const QList<ReceiptLine>& lines, int copies = 1,
+                    const QString& language = {}) {
         std::vector<std::unique_ptr<QPrinter>> printers;
-        const PrintRequest request = ReceiptRequest(copies, subscription(), lines, kDate);
+        const PrintRequest request =
+            ReceiptRequest(copies, subscription(), lines, kDate, language);
         printed = PrintCopies(
             copies,
             [&](int copy) {
@@ -213,6 +215,97 @@ private slots:
                             : alignment == 1 ? box.right()
                                              : box.center().x();
         COMPARE_MM(edge, pageX(x));
+    }
+
+    // In a client's language the page has one heading, and its texts and date in that language,
+    // each at the place of the built-in page's item.
+    void frameInTheClientsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("phrases"); // page number, heading, date, columns, legend
+        QTest::newRow("French") << "fr"
+                                << QStringList{"Page : 1",
+                                               "REÇU D'INSCRIPTION DES PIGEONS",
+                                               "3/05/2024",
+                                               "N° de bague",
+                                               "Sexe",
+                                               "Couleur",
+                                               "Naissance",
+                                               "V",
+                                               "PF",
+                                               "F",
+                                               "GF",
+                                               "KDT",
+                                               "V = Vitesse PF = Petit fond F = Fond GF = Grand "
+                                               "fond KDT = Choix KDT"};
+        QTest::newRow("Dutch") << "nl"
+                               << QStringList{"Blad : 1",
+                                              "ONTVANGSTBEWIJS INSCHRIJVING DUIVEN",
+                                              "3/05/2024",
+                                              "Ringnummer",
+                                              "Geslacht",
+                                              "Kleur",
+                                              "Geboren",
+                                              "SN",
+                                              "KF",
+                                              "F",
+                                              "GF",
+                                              "KDT",
+                                              "SN = Snelheid KF = Kleine fond F = Fond GF = Grote "
+                                              "fond KDT = KDT-keuze"};
+        QTest::newRow("English") << "en"
+                                 << QStringList{"Page : 1",
+                                                "RECEIPT PIGEON SUBSCRIPTION",
+                                                "03/05/2024",
+                                                "Badge Number",
+                                                "Sex",
+                                                "Color",
+                                                "Birth",
+                                                "SP",
+                                                "SF",
+                                                "F",
+                                                "LF",
+                                                "KDT",
+                                                "SP = Speed SF = Small Fond F = Fond LF = Large "
+                                                "Fond KDT = KDT Choice"};
+    }
+    void frameInTheClientsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, phrases);
+        const struct {
+            double x;
+            double y;
+            int alignment;
+        } places[] = {{15, kH - 10, 0}, {15, 15, 0},   {kW - 12, 49, 1}, {15, 72, 0},
+                      {50, 72, 0},      {80, 72, 0},   {120, 72, 0},     {152, 72, 2},
+                      {160, 72, 2},     {168, 72, 2},  {176, 72, 2},     {184, 72, 2},
+                      {kW / 2, kH - 14.5, 2}};
+        QCOMPARE(phrases.size(), int(std::size(places)));
+        RenderedReceipt receipt(pigeons(1), 1, language);
+        VERIFY_RENDERED(receipt);
+        QCOMPARE(receipt.jobs[0].size(), 1);
+        const PdfPage& page = receipt.jobs[0][0];
+        QList<QRectF> boxes;
+        for (int i = 0; i < phrases.size(); ++i) {
+            const QRectF box = page.find(phrases[i], pageY(places[i].y));
+            QVERIFY2(!box.isNull(), qPrintable(phrases[i] + QStringLiteral(" not in: ") +
+                                               page.text()));
+            const double edge = places[i].alignment == 0   ? box.left()
+                                : places[i].alignment == 1 ? box.right()
+                                                           : box.center().x();
+            COMPARE_MM(edge, pageX(places[i].x));
+            boxes << box;
+        }
+        // The longer words of a language still fit: each column heading ends before the next
+        // begins, and the legend lies inside its box.
+        for (int i = 3; i < 11; ++i)
+            QVERIFY2(boxes[i].right() < boxes[i + 1].left(), qPrintable(phrases[i]));
+        QVERIFY(boxes.last().left() > pageX(15) && boxes.last().right() < pageX(kW - 10));
+        // One heading: nothing where the built-in page has its second and third.
+        QVERIFY2(page.wordsAt(pageY(22)).isEmpty() && page.wordsAt(pageY(29)).isEmpty(),
+                 qPrintable(page.text()));
+        // The client's record and the pigeons' own data stay as they are.
+        QVERIFY(!page.find(QStringLiteral("Janssens Jan"), pageY(49)).isNull());
+        QVERIFY(!page.find(QStringLiteral("B1001 Name1"), pageY(79)).isNull());
     }
 
     void legendKeepsItsGaps() {

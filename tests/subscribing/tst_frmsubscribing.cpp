@@ -1,6 +1,7 @@
 // The Subscribing program on the screen: its start-up, the menu states, the band-number grid
 // under real keys, saving and the printed list, the quick pigeon finder and ring linking, on
 // every engine.
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscribing/Startup.h"
@@ -165,6 +166,8 @@ private slots:
         printed_.clear();
     }
     void cleanup() {
+        Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"));
+        InstallProgramLanguage();
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         window_.reset();
         Database::setCurrent(nullptr);
@@ -505,6 +508,49 @@ private slots:
         QVERIFY(!pages[1].find(QStringLiteral("BE-04-1059")).isEmpty());
         QVERIFY(!pages[1].find(QStringLiteral("BE-04-1046"), 45).isEmpty());
         QVERIFY(pages[0].find(QStringLiteral("BE-04-1046")).isEmpty());
+    }
+
+    // The list is printed in the language of the fancier's Taal field; one the desk has no file
+    // for gives the desk's language, and on a desk of built-in texts the built-in list.
+    void listInTheFanciersLanguage_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("desk");
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("language");
+        for (const QString& engine : engines()) {
+            QTest::addRow("%s, French fancier, Dutch desk", qPrintable(engine))
+                << engine << 2 << "fr" << "Inscription des pigeons" << "fr";
+            QTest::addRow("%s, German fancier, Dutch desk", qPrintable(engine))
+                << engine << 2 << "D" << "Inschrijving duiven" << "nl";
+            QTest::addRow("%s, Dutch fancier, built-in desk", qPrintable(engine))
+                << engine << 0 << "NED" << "Inschrijving duiven" << "nl";
+            QTest::addRow("%s, no language, built-in desk", qPrintable(engine))
+                << engine << 0 << "" << "Subscribing Pigeons" << "";
+        }
+    }
+    void listInTheFanciersLanguage() {
+        QFETCH(QString, engine);
+        QFETCH(int, desk);
+        QFETCH(QString, taal);
+        QFETCH(QString, title);
+        QFETCH(QString, language);
+        Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"),
+                           QString::number(desk));
+        InstallProgramLanguage();
+        QVERIFY(open(engine));
+        db().run(QStringLiteral("UPDATE Klanten SET Taal = ? WHERE IDklant = ?"), {taal, peeters_});
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("1000"));
+        w().Command2[0]->click();
+        QCOMPARE(printed_.size(), 1);
+        const PdfPage page = printedFirstPage();
+        QVERIFY2(!page.find(title, 10).isEmpty(), qPrintable(page.text()));
+        QVERIFY(!page.find(QStringLiteral("PEETERS Jan"), 25).isEmpty());
+        QVERIFY(!page.find(QStringLiteral("BE-04-1000"), 45).isEmpty());
+        if (!language.isEmpty()) {
+            const QString today = TextsIn(language).date(QDate::currentDate());
+            QVERIFY2(!page.find(today, 25).isEmpty(), qPrintable(page.text()));
+        }
     }
 
     void finderFindsByTheLastDigits_data() { addEngineRows(); }

@@ -5,6 +5,7 @@
 #include "pigeons/store/RaceCategories.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <algorithm>
@@ -352,6 +353,46 @@ private slots:
         const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
         QCOMPARE(output.section('\n', 0, 0), firstLine);
         QVERIFY2(process.readAllStandardError().isEmpty(), qPrintable(tool));
+    }
+
+    // kdt-db speaks the workstation's language: its own messages, the data store's refusals it
+    // passes on and its help, each whole in that language.
+    void speaksTheWorkstationLanguage_data() {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QString>("missingFolder");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("built-in") << QByteArray("0")
+                                  << "kdt-db: the folder of %1 does not exist; nothing was changed."
+                                  << "The database address must not hold a password"
+                                  << "Usage: kdt-db COMMAND [options]";
+        QTest::newRow("Dutch") << QByteArray("2")
+                               << "kdt-db: de map van %1 bestaat niet; er werd niets gewijzigd."
+                               << "Het databankadres mag geen wachtwoord bevatten"
+                               << "Gebruik: kdt-db COMMAND [opties]";
+        QTest::newRow("French") << QByteArray("3")
+                                << "kdt-db: le dossier de %1 n'existe pas ; rien n'a été modifié."
+                                << "L'adresse de base de données ne doit pas contenir de mot de passe"
+                                << "Usage : kdt-db COMMAND [options]";
+    }
+    void speaksTheWorkstationLanguage() {
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, missingFolder);
+        QFETCH(QString, password);
+        QFETCH(QString, usage);
+        test::writeSettingsFile("[Systeem]\nTaal=" + setting + "\n");
+        QTemporaryDir folder;
+        const QString target = folder.filePath("missing/new.mdb");
+        const Run refused = kdtDb({"create", target});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.output.trimmed(), missingFolder.arg(target));
+        QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+        const Run withPassword = kdtDb({"upgrade", "postgresql://desk:secret@127.0.0.1/kdt"});
+        QCOMPARE(withPassword.exitCode, 1);
+        QVERIFY2(withPassword.output.contains(password), qPrintable(withPassword.output));
+        const Run help = kdtDb({});
+        QCOMPARE(help.output.section('\n', 0, 0), usage);
+        test::clearSettings();
     }
 };
 

@@ -20,6 +20,11 @@ using namespace kdt;
 
 namespace {
 
+// The context of kdt-db's texts: it speaks the workstation's language.
+struct KdtDb {
+    Q_DECLARE_TR_FUNCTIONS(KdtDb)
+};
+
 QTextStream& out() {
     static QTextStream stream(stdout);
     return stream;
@@ -29,23 +34,28 @@ QTextStream& err() {
     return stream;
 }
 
-const char* kUsage = R"(Usage: kdt-db COMMAND [options]
-       kdt-db [-h | --help | -v | --version]
-
-Commands:
-  create TARGET        the delivered empty database
-  demo TARGET          the delivered database with demo data to try every screen
-  bench TARGET         the delivered database with large data for benchmarks
-  upgrade TARGET       brings an existing database to the layout this release needs
-  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
-  restore FILE TARGET  makes a new database at TARGET from a backup FILE
-  config FOLDER        writes KDT.CNF into FOLDER
-
-TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
-must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
-or PGPASSWORD).
-Run "kdt-db COMMAND --help" for the options of a command.
-)";
+QString usage() {
+    return KdtDb::tr(
+        "Usage: kdt-db COMMAND [options]\n"
+        "       kdt-db [-h | --help | -v | --version]\n"
+        "\n"
+        "Commands:\n"
+        "  create TARGET        the delivered empty database\n"
+        "  demo TARGET          the delivered database with demo data to try every screen\n"
+        "  bench TARGET         the delivered database with large data for benchmarks\n"
+        "  upgrade TARGET       brings an existing database to the layout this release needs\n"
+        "  backup TARGET FILE   copies every row of the database into FILE, while the programs "
+        "work on\n"
+        "  restore FILE TARGET  makes a new database at TARGET from a backup FILE\n"
+        "  config FOLDER        writes KDT.CNF into FOLDER\n"
+        "\n"
+        "TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the "
+        "database\n"
+        "must exist, and be empty for create, demo, bench and restore; the password comes from "
+        "~/.pgpass\n"
+        "or PGPASSWORD).\n"
+        "Run \"kdt-db COMMAND --help\" for the options of a command.\n");
+}
 
 QString versionLine() {
     return QStringLiteral("kdt-db " KDT_VERSION "\n");
@@ -60,18 +70,31 @@ void processArguments(QCommandLineParser& parser, const QString& command,
             break;
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help") ||
             argument == QLatin1String("--help-all")) {
-            // The parser's usage line names the program as it was started.
-            const QString started =
-                QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
+            // The parser's usage line (in the workstation's language) names the program as it was
+            // started.
+            const QString started = QCoreApplication::arguments().constFirst();
             QString help = parser.helpText();
-            if (help.startsWith(started))
-                help.replace(0, started.size(), QStringLiteral("Usage: kdt-db ") + command);
+            const qsizetype at = help.indexOf(started);
+            if (at >= 0 && at < help.indexOf(QLatin1Char('\n')))
+                help.replace(at, started.size(), QStringLiteral("kdt-db ") + command);
             out() << help;
             out().flush();
             std::exit(0);
         }
     }
     parser.process(QStringList{"kdt-db " + command} + arguments);
+}
+
+QString existsAlready(const QString& path) {
+    return KdtDb::tr("%1 exists already; nothing was changed.").arg(path);
+}
+
+QString folderMissing(const QString& path) {
+    return KdtDb::tr("the folder of %1 does not exist; nothing was changed.").arg(path);
+}
+
+QString cannotReach(const DatabaseTarget& target, const QString& error) {
+    return KdtDb::tr("cannot reach %1: %2").arg(target.describe(), error);
 }
 
 // Opens the target for a new database; refuses one that exists already (a file, or a
@@ -85,31 +108,41 @@ bool openNewTarget(const QString& text, Database& database) {
     }
     if (target.engine == Engine::SQLite) {
         if (QFileInfo::exists(target.path)) {
-            err() << "kdt-db: " << target.path << " exists already; nothing was changed.\n";
+            err() << "kdt-db: " << existsAlready(target.path) << "\n";
             return false;
         }
         if (!QFileInfo(QFileInfo(target.path).absolutePath()).isDir()) {
-            err() << "kdt-db: the folder of " << target.path
-                  << " does not exist; nothing was changed.\n";
+            err() << "kdt-db: " << folderMissing(target.path) << "\n";
             return false;
         }
     }
     if (!database.openRaw(target, &error)) {
-        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+        err() << "kdt-db: " << cannotReach(target, error) << "\n";
         return false;
     }
     if (target.engine == Engine::PostgreSQL) {
         const QVariant tables = database.scalar(QStringLiteral(
             "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"));
         if (tables.toInt() > 0) {
-            err() << "kdt-db: " << target.describe()
-                  << (database.schemaVersion() > 0 ? " holds a registration desk database already"
-                                                   : " is not empty and not one of ours")
-                  << "; nothing was changed.\n";
+            err() << "kdt-db: "
+                  << (database.schemaVersion() > 0
+                          ? KdtDb::tr("%1 holds a registration desk database already; nothing "
+                                      "was changed.")
+                          : KdtDb::tr("%1 is not empty and not one of ours; nothing was changed."))
+                         .arg(target.describe())
+                  << "\n";
             return false;
         }
     }
     return true;
+}
+
+QString seconds(const QElapsedTimer& timer) {
+    return QString::number(timer.elapsed() / 1000.0);
+}
+
+QString targetHelp() {
+    return KdtDb::tr("file path or postgresql://user@host:port/dbname");
 }
 
 void removeFailedFile(const QString& text, Database& database) {
@@ -123,12 +156,13 @@ void removeFailedFile(const QString& text, Database& database) {
 int createCommand(const QString& command, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        command == QLatin1String("create") ? "Creates the delivered empty database at TARGET."
+        command == QLatin1String("create")
+            ? KdtDb::tr("Creates the delivered empty database at TARGET.")
         : command == QLatin1String("demo")
-            ? "Creates the delivered database at TARGET with demo data."
-            : "Creates the delivered database at TARGET with large benchmark data.");
+            ? KdtDb::tr("Creates the delivered database at TARGET with demo data.")
+            : KdtDb::tr("Creates the delivered database at TARGET with large benchmark data."));
     parser.addHelpOption();
-    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    parser.addPositionalArgument("TARGET", targetHelp());
     BenchSizes sizes;
     const QList<std::pair<QString, int*>> sizeOptions{{"clients", &sizes.clients},
                                                       {"pigeons", &sizes.pigeons},
@@ -138,10 +172,10 @@ int createCommand(const QString& command, const QStringList& arguments) {
     if (command == QLatin1String("bench"))
         for (const auto& [name, value] : sizeOptions)
             parser.addOption(
-                {name, QStringLiteral("number of %1 (default %2)").arg(name).arg(*value), "N"});
+                {name, KdtDb::tr("number of %1 (default %2)").arg(name).arg(*value), "N"});
     processArguments(parser, command, arguments);
     if (parser.positionalArguments().size() != 1) {
-        err() << "kdt-db " << command << ": give one TARGET (see --help).\n";
+        err() << "kdt-db " << command << ": " << KdtDb::tr("give one TARGET (see --help).") << "\n";
         return 2;
     }
     for (const auto& [name, value] : sizeOptions) {
@@ -150,7 +184,7 @@ int createCommand(const QString& command, const QStringList& arguments) {
         bool ok = false;
         *value = parser.value(name).toInt(&ok);
         if (!ok || *value < 0) {
-            err() << "kdt-db bench: --" << name << " takes a whole number.\n";
+            err() << "kdt-db bench: " << KdtDb::tr("--%1 takes a whole number.").arg(name) << "\n";
             return 2;
         }
     }
@@ -171,8 +205,8 @@ int createCommand(const QString& command, const QStringList& arguments) {
         removeFailedFile(text, database);
         return 1;
     }
-    out() << "Created " << database.target().describe() << " in " << timer.elapsed() / 1000.0
-          << " s.\n";
+    out() << KdtDb::tr("Created %1 in %2 s.").arg(database.target().describe(), seconds(timer))
+          << "\n";
     return 0;
 }
 
@@ -184,7 +218,7 @@ bool parseExistingTarget(const QString& text, DatabaseTarget* target) {
         return false;
     }
     if (target->engine == Engine::SQLite && !QFileInfo(target->path).isFile()) {
-        err() << "kdt-db: " << target->path << " does not exist.\n";
+        err() << "kdt-db: " << KdtDb::tr("%1 does not exist.").arg(target->path) << "\n";
         return false;
     }
     return true;
@@ -193,7 +227,7 @@ bool parseExistingTarget(const QString& text, DatabaseTarget* target) {
 bool openTarget(const DatabaseTarget& target, Database& database) {
     QString error;
     if (!database.openRaw(target, &error)) {
-        err() << "kdt-db: cannot reach " << target.describe() << ": " << error << "\n";
+        err() << "kdt-db: " << cannotReach(target, error) << "\n";
         return false;
     }
     return true;
@@ -202,14 +236,14 @@ bool openTarget(const DatabaseTarget& target, Database& database) {
 int upgradeCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Brings the database at TARGET to the layout this release needs, in one transaction. "
-        "When rows stand in the way (two clients with one client number), each is listed and "
-        "nothing is changed.");
+        KdtDb::tr("Brings the database at TARGET to the layout this release needs, in one "
+                  "transaction. When rows stand in the way (two clients with one client number), "
+                  "each is listed and nothing is changed."));
     parser.addHelpOption();
-    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    parser.addPositionalArgument("TARGET", targetHelp());
     processArguments(parser, QStringLiteral("upgrade"), arguments);
     if (parser.positionalArguments().size() != 1) {
-        err() << "kdt-db upgrade: give one TARGET (see --help).\n";
+        err() << "kdt-db upgrade: " << KdtDb::tr("give one TARGET (see --help).") << "\n";
         return 2;
     }
     DatabaseTarget target;
@@ -220,55 +254,72 @@ int upgradeCommand(const QStringList& arguments) {
         return 1;
     const int version = database.schemaVersion();
     if (version <= 0) {
-        err() << "kdt-db: " << target.describe()
-              << " is not a registration desk database; nothing was changed.\n";
+        err() << "kdt-db: "
+              << KdtDb::tr("%1 is not a registration desk database; nothing was changed.")
+                     .arg(target.describe())
+              << "\n";
         return 1;
     }
     if (version > kSchemaVersion) {
-        err() << "kdt-db: " << target.describe() << " has layout version " << version
-              << ", newer than this release knows (" << kSchemaVersion
-              << "); nothing was changed.\n";
+        err() << "kdt-db: "
+              << KdtDb::tr("%1 has layout version %2, newer than this release knows (%3); "
+                           "nothing was changed.")
+                     .arg(target.describe())
+                     .arg(version)
+                     .arg(kSchemaVersion)
+              << "\n";
         return 1;
     }
     if (version == kSchemaVersion) {
-        out() << target.describe() << " has layout version " << version
-              << " already; nothing to do.\n";
+        out() << KdtDb::tr("%1 has layout version %2 already; nothing to do.")
+                     .arg(target.describe())
+                     .arg(version)
+              << "\n";
         return 0;
     }
     try {
         const SchemaUpgrade upgrade = upgradeSchema(database);
         if (!upgrade.conflicts.isEmpty()) {
-            err() << "kdt-db: " << target.describe() << " cannot go from layout version " << version
-                  << " to " << kSchemaVersion
-                  << " while these rows are in the way (nothing was changed):\n";
+            err() << "kdt-db: "
+                  << KdtDb::tr("%1 cannot go from layout version %2 to %3 while these rows are "
+                               "in the way (nothing was changed):")
+                         .arg(target.describe())
+                         .arg(version)
+                         .arg(kSchemaVersion)
+                  << "\n";
             for (const QString& line : upgrade.conflicts)
                 err() << "  " << line << "\n";
             return 1;
         }
     } catch (const DbError& e) {
-        err() << "kdt-db: " << e.message() << "\nNothing was changed.\n";
+        err() << "kdt-db: " << e.message() << "\n" << KdtDb::tr("Nothing was changed.") << "\n";
         return 1;
     }
-    out() << "Upgraded " << target.describe() << " from layout version " << version << " to "
-          << kSchemaVersion << ".\n";
+    out() << KdtDb::tr("Upgraded %1 from layout version %2 to %3.")
+                 .arg(target.describe())
+                 .arg(version)
+                 .arg(kSchemaVersion)
+          << "\n";
     return 0;
 }
 
 int configCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Writes KDT.CNF into FOLDER (an existing file is replaced).");
+    parser.setApplicationDescription(
+        KdtDb::tr("Writes KDT.CNF into FOLDER (an existing file is replaced)."));
     parser.addHelpOption();
-    parser.addPositionalArgument("FOLDER", "the folder the \"Root\" setting names");
-    parser.addOption({"price", "price of one entry including VAT", "P", "0"});
-    parser.addOption(
-        {"vat-id", "IDBtw of the VAT rate proposed for a subscription (0: none)", "N", "0"});
+    parser.addPositionalArgument("FOLDER", KdtDb::tr("the folder the \"Root\" setting names"));
+    parser.addOption({"price", KdtDb::tr("price of one entry including VAT"), "P", "0"});
+    parser.addOption({"vat-id",
+                      KdtDb::tr("IDBtw of the VAT rate proposed for a subscription (0: none)"), "N",
+                      "0"});
     const QStringList textOptions{"name",  "address", "zip",   "city",      "country",
                                   "phone", "fax",     "email", "vat-number"};
     for (const QString& option : textOptions)
-        parser.addOption({option, "the centre's " + option, "TEXT"});
+        parser.addOption({option, KdtDb::tr("the centre's %1").arg(option), "TEXT"});
     processArguments(parser, QStringLiteral("config"), arguments);
     if (parser.positionalArguments().size() != 1) {
-        err() << "kdt-db config: give one FOLDER (see --help).\n";
+        err() << "kdt-db config: " << KdtDb::tr("give one FOLDER (see --help).") << "\n";
         return 2;
     }
     ConfigRecord record;
@@ -277,14 +328,16 @@ int configCommand(const QStringList& arguments) {
     record.DefaultPrice = parser.value("price").replace(',', '.').toFloat(&priceOk);
     record.DefaultVatId = parser.value("vat-id").toInt(&vatOk);
     if (!priceOk || !vatOk) {
-        err() << "kdt-db config: --price takes a number and --vat-id a whole number.\n";
+        err() << "kdt-db config: "
+              << KdtDb::tr("--price takes a number and --vat-id a whole number.") << "\n";
         return 2;
     }
     for (int i = 0; i < textOptions.size(); ++i)
         record.texts[i] = parser.value(textOptions[i]);
     const QString folder = parser.positionalArguments().first();
     if (!QFileInfo(folder).isDir()) {
-        err() << "kdt-db config: the folder " << folder << " does not exist.\n";
+        err() << "kdt-db config: " << KdtDb::tr("the folder %1 does not exist.").arg(folder)
+              << "\n";
         return 1;
     }
     QString error;
@@ -292,32 +345,34 @@ int configCommand(const QStringList& arguments) {
         err() << "kdt-db config: " << error << "\n";
         return 1;
     }
-    out() << "Wrote " << folder << "/KDT.CNF.\n";
+    out() << KdtDb::tr("Wrote %1.").arg(folder + "/KDT.CNF") << "\n";
     return 0;
 }
 
 void printTables(const CopyReport& report) {
     for (const CopyReport::Table& table : report.tables)
         out() << "  " << table.name.leftJustified(20)
-              << QString::number(table.rows).rightJustified(10) << " rows\n";
+              << QString::number(table.rows).rightJustified(10) << " " << KdtDb::tr("rows") << "\n";
 }
 
 int backupCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Copies every row of every table of the database at TARGET into FILE, a SQLite file that "
-        "records the layout version, where and when it was taken and a checksum of its rows "
-        "(table BackupInfo). The rows are read in one snapshot, so a backup taken while the "
-        "programs work holds each of their saves whole or not at all. FILE is written beside "
-        "itself (FILE.part) and replaces an existing FILE only once complete: a failed backup "
-        "leaves an older FILE as it was. An existing FILE is replaced only when it is a backup "
-        "itself, never a database or any other file.");
+        KdtDb::tr("Copies every row of every table of the database at TARGET into FILE, a SQLite "
+                  "file that records the layout version, where and when it was taken and a "
+                  "checksum of its rows (table BackupInfo). The rows are read in one snapshot, so "
+                  "a backup taken while the programs work holds each of their saves whole or not "
+                  "at all. FILE is written beside itself (FILE.part) and replaces an existing "
+                  "FILE only once complete: a failed backup leaves an older FILE as it was. An "
+                  "existing FILE is replaced only when it is a backup itself, never a database or "
+                  "any other file."));
     parser.addHelpOption();
-    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
-    parser.addPositionalArgument("FILE", "the backup file to write (an older backup is replaced)");
+    parser.addPositionalArgument("TARGET", targetHelp());
+    parser.addPositionalArgument(
+        "FILE", KdtDb::tr("the backup file to write (an older backup is replaced)"));
     processArguments(parser, QStringLiteral("backup"), arguments);
     if (parser.positionalArguments().size() != 2) {
-        err() << "kdt-db backup: give TARGET and FILE (see --help).\n";
+        err() << "kdt-db backup: " << KdtDb::tr("give TARGET and FILE (see --help).") << "\n";
         return 2;
     }
     const QString file = parser.positionalArguments().at(1);
@@ -325,23 +380,30 @@ int backupCommand(const QStringList& arguments) {
     if (!parseExistingTarget(parser.positionalArguments().first(), &target))
         return 1;
     if (target.engine == Engine::SQLite && isBackupFile(target.path)) {
-        err() << "kdt-db: " << target.path
-              << " is a backup, not a database: make a database of it with kdt-db restore "
-              << target.path << " TARGET. Nothing was changed.\n";
+        err() << "kdt-db: "
+              << KdtDb::tr("%1 is a backup, not a database: make a database of it with kdt-db "
+                           "restore %1 TARGET. Nothing was changed.")
+                     .arg(target.path)
+              << "\n";
         return 1;
     }
     const QFileInfo fileInfo(file);
     if (!QFileInfo(fileInfo.absolutePath()).isDir() || fileInfo.isDir()) {
-        err() << "kdt-db: " << file << " cannot be written: "
-              << (fileInfo.isDir() ? "it is a folder" : "its folder does not exist") << ".\n";
+        err() << "kdt-db: "
+              << (fileInfo.isDir() ? KdtDb::tr("%1 cannot be written: it is a folder.")
+                                   : KdtDb::tr("%1 cannot be written: its folder does not exist."))
+                     .arg(file)
+              << "\n";
         return 1;
     }
     // Only an older backup is replaced: the arguments swapped, or another workstation's
     // database named by mistake, must not lose a database.
     if ((fileInfo.exists() || fileInfo.isSymLink()) && !isBackupFile(file)) {
-        err() << "kdt-db: " << file
-              << " exists and is not a backup, so it is not replaced (a backup replaces only an "
-                 "older backup). Nothing was changed.\n";
+        err() << "kdt-db: "
+              << KdtDb::tr("%1 exists and is not a backup, so it is not replaced (a backup "
+                           "replaces only an older backup). Nothing was changed.")
+                     .arg(file)
+              << "\n";
         return 1;
     }
     Database database;
@@ -353,19 +415,28 @@ int backupCommand(const QStringList& arguments) {
     try {
         report = writeBackup(database, file);
     } catch (const DbError& e) {
-        err() << "kdt-db: " << e.message() << "\nNo backup was written"
-              << (QFileInfo::exists(file) ? "; the older " + file + " is as it was" : QString())
-              << ".\n";
+        err() << "kdt-db: " << e.message() << "\n"
+              << (QFileInfo::exists(file)
+                      ? KdtDb::tr("No backup was written; the older %1 is as it was.").arg(file)
+                      : KdtDb::tr("No backup was written."))
+              << "\n";
         return 1;
     }
     printTables(report);
-    out() << "Backed up " << shownSafely(report.info.source) << " (layout version "
-          << report.info.version << ", " << report.info.takenUtc << ") to " << file << ": "
-          << report.totalRows() << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
+    out() << KdtDb::tr("Backed up %1 (layout version %2, %3) to %4: %5 rows in %6 s.")
+                 .arg(shownSafely(report.info.source))
+                 .arg(report.info.version)
+                 .arg(report.info.takenUtc, file)
+                 .arg(report.totalRows())
+                 .arg(seconds(timer))
+          << "\n";
     if (!report.misfit.isEmpty()) {
         // Found now, not on the day the backup is needed.
-        err() << "kdt-db: the database holds a value that a restore refuses (" << report.misfit
-              << "): correct it and back up again.\n";
+        err() << "kdt-db: "
+              << KdtDb::tr("the database holds a value that a restore refuses (%1): correct it "
+                           "and back up again.")
+                     .arg(report.misfit)
+              << "\n";
         return 1;
     }
     return 0;
@@ -374,20 +445,21 @@ int backupCommand(const QStringList& arguments) {
 int restoreCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, from either "
-        "engine to either engine: the tables of the backup's layout version and every row, in one "
-        "transaction. Before anything is written the backup is checked whole (its size, SQLite's "
-        "integrity check, the checksum of its rows), its tables against the layout of its "
-        "version, and every value against its column; a backup that fails is refused. TARGET "
-        "must be new (a file that does not exist, or an empty PostgreSQL database); on a failure "
-        "nothing is left of it. A backup of an older layout is restored as it is and then needs "
-        "kdt-db upgrade TARGET.");
+        KdtDb::tr("Makes a new database at TARGET from a backup FILE that kdt-db backup wrote, "
+                  "from either engine to either engine: the tables of the backup's layout version "
+                  "and every row, in one transaction. Before anything is written the backup is "
+                  "checked whole (its size, SQLite's integrity check, the checksum of its rows), "
+                  "its tables against the layout of its version, and every value against its "
+                  "column; a backup that fails is refused. TARGET must be new (a file that does "
+                  "not exist, or an empty PostgreSQL database); on a failure nothing is left of "
+                  "it. A backup of an older layout is restored as it is and then needs kdt-db "
+                  "upgrade TARGET."));
     parser.addHelpOption();
-    parser.addPositionalArgument("FILE", "a backup file");
-    parser.addPositionalArgument("TARGET", "file path or postgresql://user@host:port/dbname");
+    parser.addPositionalArgument("FILE", KdtDb::tr("a backup file"));
+    parser.addPositionalArgument("TARGET", targetHelp());
     processArguments(parser, QStringLiteral("restore"), arguments);
     if (parser.positionalArguments().size() != 2) {
-        err() << "kdt-db restore: give FILE and TARGET (see --help).\n";
+        err() << "kdt-db restore: " << KdtDb::tr("give FILE and TARGET (see --help).") << "\n";
         return 2;
     }
     const QString file = parser.positionalArguments().first();
@@ -404,12 +476,11 @@ int restoreCommand(const QStringList& arguments) {
     try {
         if (target.engine == Engine::SQLite) {
             if (QFileInfo::exists(target.path) || QFileInfo(target.path).isSymLink()) {
-                err() << "kdt-db: " << target.path << " exists already; nothing was changed.\n";
+                err() << "kdt-db: " << existsAlready(target.path) << "\n";
                 return 1;
             }
             if (!QFileInfo(QFileInfo(target.path).absolutePath()).isDir()) {
-                err() << "kdt-db: the folder of " << target.path
-                      << " does not exist; nothing was changed.\n";
+                err() << "kdt-db: " << folderMissing(target.path) << "\n";
                 return 1;
             }
             report = restoreBackupToFile(file, target.path);
@@ -423,20 +494,27 @@ int restoreCommand(const QStringList& arguments) {
         err() << "kdt-db: " << e.message() << "\n";
         return 1;
     } catch (const DbError& e) {
-        err() << "kdt-db: " << e.message() << "\nNothing was restored.\n";
+        err() << "kdt-db: " << e.message() << "\n" << KdtDb::tr("Nothing was restored.") << "\n";
         return 1;
     }
     printTables(report);
     const BackupInfo& info = report.info;
-    out() << "Restored " << target.describe() << " from " << file << " (taken of "
-          << shownSafely(info.source) << " at " << shownSafely(info.takenUtc)
-          << "): " << report.totalRows() << " rows in " << timer.elapsed() / 1000.0 << " s.\n";
+    out() << KdtDb::tr("Restored %1 from %2 (taken of %3 at %4): %5 rows in %6 s.")
+                 .arg(target.describe(), file, shownSafely(info.source), shownSafely(info.takenUtc))
+                 .arg(report.totalRows())
+                 .arg(seconds(timer))
+          << "\n";
     if (info.checksum.isEmpty())
-        out() << "The backup was written by an earlier release and carries no checksum of its "
-                 "rows: the engine's integrity check and the layout vouch for it.\n";
+        out() << KdtDb::tr("The backup was written by an earlier release and carries no checksum "
+                           "of its rows: the engine's integrity check and the layout vouch for it.")
+              << "\n";
     if (info.version < kSchemaVersion)
-        out() << "The backup has layout version " << info.version << "; this release needs "
-              << kSchemaVersion << ". Next: kdt-db upgrade " << target.describe() << "\n";
+        out() << KdtDb::tr("The backup has layout version %1; this release needs %2. Next: kdt-db "
+                           "upgrade %3")
+                     .arg(info.version)
+                     .arg(kSchemaVersion)
+                     .arg(target.describe())
+              << "\n";
     return 0;
 }
 
@@ -448,7 +526,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
         arguments.first() == QLatin1String("-h")) {
-        out() << kUsage;
+        out() << usage();
         return arguments.isEmpty() ? 2 : 0;
     }
     if (arguments.first() == QLatin1String("--version") ||
@@ -468,6 +546,6 @@ int main(int argc, char* argv[]) {
         return backupCommand(arguments);
     if (command == QLatin1String("restore"))
         return restoreCommand(arguments);
-    err() << "kdt-db: unknown command \"" << command << "\".\n" << kUsage;
+    err() << "kdt-db: " << KdtDb::tr("unknown command \"%1\".").arg(command) << "\n" << usage();
     return 2;
 }
