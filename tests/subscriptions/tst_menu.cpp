@@ -1,7 +1,10 @@
+#include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "subscriptions/frmMenu.h"
 #include "subscriptions/mdiBack.h"
+#include "tests/support/DeskLanguage.h"
 #include "tests/support/TestSupport.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 
 #include <QCloseEvent>
@@ -58,7 +61,7 @@ private slots:
     void init() { MessageSeam::reset(); }
     void cleanup() {
         MessageSeam::reset();
-        LanguageSetting = 0;
+        test::switchDeskLanguage(0);
     }
 
     void functionKeys_data() {
@@ -181,6 +184,47 @@ private slots:
                  QStringLiteral("\u00A9Dralen Configuration [F11]"));
         QCOMPARE(main.menu()->lblMenu[2]->text(), QStringLiteral("Build :"));
         QCOMPARE(main.menu()->lblMenu[1]->text(), QStringLiteral("4.0")); // carries no marker
+    }
+
+    // A Dutch desk: the menu, the client screen it opens and the exit question in the real box
+    // speak Dutch; N (Nee) keeps the program and its screens.
+    void theDeskInDutch() {
+        test::switchDeskLanguage(2);
+        MainWindow main;
+        frmMenu* menu = main.menu();
+        QCOMPARE(menu->lblMenu[0]->text(), QStringLiteral("INSCHRIJVINGEN"));
+        QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Klanten / Contacten [F2]"));
+        QCOMPARE(menu->cmdExit->text(), QStringLiteral("Programma afsluiten [F12]"));
+        QCOMPARE(menu->findChild<QLabel*>(QStringLiteral("lblContact"))->text(),
+                 QStringLiteral("Quenlor Software Services\nOndersteuning voor de registratiebalie\n"
+                                "Maandag tot vrijdag, 9:00 tot 17:00\nsupport@quenlor.example"));
+
+        QTest::keyClick(menu, Qt::Key_F2);
+        auto* clients = main.window.workspace()->findChild<frmKlanten*>();
+        QVERIFY(clients && clients->isVisible());
+        QCOMPARE(clients->lblTitel->text(), QStringLiteral("KLANTGEGEVENS"));
+        QCOMPARE(clients->windowTitle(), QStringLiteral("KLANTGEGEVENS"));
+        QCOMPARE(clients->findChild<QLabel*>(QStringLiteral("lblNavigator"))->text(),
+                 QStringLiteral("Klanten"));
+
+        QString question;
+        QStringList buttons;
+        test::whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<FrmMsgBox*>(modal);
+            QVERIFY(box);
+            question = box->label->text();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->isVisible())
+                    buttons << b->text();
+            QTest::keyClick(box->focusWidget(), Qt::Key_N);
+        });
+        QTest::keyClick(menu, Qt::Key_F12);
+        QCOMPARE(question, QStringLiteral("Inschrijvingsmodule afsluiten ?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nee")}));
+        QCOMPARE(main.ended, 0);
+        QVERIFY(main.window.isVisible());
+        QVERIFY(clients->isVisible());
     }
 
     void operatingSystem_data() {
