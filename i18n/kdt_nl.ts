@@ -1586,6 +1586,14 @@
         <source>Update [F10]</source>
         <translation>Opslaan [F10]</translation>
     </message>
+    <message>
+        <source>Language </source>
+        <translation>Taal </translation>
+    </message>
+    <message>
+        <source>A new language takes effect at the next start of the program.</source>
+        <translation>Een nieuwe taal geldt vanaf de volgende start van het programma.</translation>
+    </message>
 </context>
 <context>
     <name>frmDuif</name>
@@ -2291,6 +2299,33 @@
     <message>
         <source>Close [F12]</source>
         <translation>Sluiten [F12]</translation>
+    </message>
+</context>
+<context>
+    <name>frmTaal</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Choose the language of this workstation.</source>
+        <translation>Kies de taal van deze werkpost.</translation>
+    </message>
+    <message>
+        <source>It can be changed later in the port settings (F11 of the menu).</source>
+        <translation>U kunt ze later wijzigen in de poortinstellingen (F11 in het menu).</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation>Annuleren [ESC]</translation>
+    </message>
+    <message>
+        <source>Select [F10]</source>
+        <translation>Kiezen [F10]</translation>
+    </message>
+    <message>
+        <source>English (built-in texts)</source>
+        <translation>English (ingebouwde teksten)</translation>
     </message>
 </context>
 <context>

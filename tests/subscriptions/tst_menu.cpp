@@ -167,8 +167,9 @@ private slots:
         QCOMPARE(menu->lblMenu[2]->text(), QStringLiteral("Build : "));
         QCOMPARE(menu->lblInfo[0]->text(),
                  QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
-        QCOMPARE(menu->lblInfo[1]->text(),
-                 frmMenu::operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
+        // This machine names itself.
+        QCOMPARE(menu->lblInfo[1]->text(), QSysInfo::prettyProductName());
+        QVERIFY(menu->lblInfo[1]->text() != QStringLiteral("Unidentified"));
         QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Clients / Contacts [F2]"));
         QCOMPARE(menu->cmdMenu[3]->text(), QStringLiteral("\u00A9 Dralen Configuration  [F11]"));
         QCOMPARE(menu->cmdExit->text(), QStringLiteral("Exit Program [F12]"));
@@ -230,22 +231,31 @@ private slots:
     void operatingSystem_data() {
         QTest::addColumn<QString>("productType");
         QTest::addColumn<QString>("kernel");
+        QTest::addColumn<QString>("prettyName");
         QTest::addColumn<QString>("shown");
         QTest::newRow("windows") << "windows"
                                  << "5.1.2600"
+                                 << "Windows XP"
                                  << "Windows NT5.1";
         QTest::newRow("windows 10") << "windows"
                                     << "10.0.19045"
+                                    << "Windows 10 Version 22H2"
                                     << "Windows NT10.0";
-        QTest::newRow("linux") << "debian"
-                               << "6.1.0"
-                               << "Unidentified";
+        QTest::newRow("debian") << "debian"
+                                << "6.1.0"
+                                << "Debian GNU/Linux 12 (bookworm)"
+                                << "Debian GNU/Linux 12 (bookworm)";
+        QTest::newRow("a system without a name") << "unknown"
+                                                 << "6.1.0"
+                                                 << " "
+                                                 << "Unidentified";
     }
     void operatingSystem() {
         QFETCH(QString, productType);
         QFETCH(QString, kernel);
+        QFETCH(QString, prettyName);
         QFETCH(QString, shown);
-        QCOMPARE(frmMenu::operatingSystemText(productType, kernel), shown);
+        QCOMPARE(frmMenu::operatingSystemText(productType, kernel, prettyName), shown);
     }
 
     void exitQuestionNoChangesNothing() {
