@@ -238,7 +238,8 @@ private slots:
         Box cancel;
         answerWith(Qt::Key_N, &cancel);
         strikeKey(Qt::Key_Escape);
-        QCOMPARE(cancel.text, QStringLiteral("Voulez-vous vraiment annuler l'inscription en cours ?"));
+        QCOMPARE(cancel.text,
+                 QStringLiteral("Voulez-vous vraiment annuler l'inscription en cours ?"));
         QCOMPARE(cancel.buttons.size(), 2);
         QVERIFY(cancel.buttons.contains(QStringLiteral("&Oui")));
         QVERIFY(cancel.buttons.contains(QStringLiteral("&Non")));
@@ -248,7 +249,8 @@ private slots:
         Box noPrinter;
         answerWith(Qt::Key_Return, &noPrinter);
         strikeKey(Qt::Key_F10);
-        QCOMPARE(noPrinter.text, QStringLiteral("L'imprimante de documents n'est pas disponible !"));
+        QCOMPARE(noPrinter.text,
+                 QStringLiteral("L'imprimante de documents n'est pas disponible !"));
         QCOMPARE(noPrinter.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(f.pigeons(), 1);
         QSqlQuery stored = f.db().run(QStringLiteral("SELECT Ringcompleet, ELCode FROM Duiven"));

@@ -196,9 +196,10 @@ private slots:
         QCOMPARE(menu->lblMenu[0]->text(), QStringLiteral("INSCHRIJVINGEN"));
         QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Klanten / Contacten [F2]"));
         QCOMPARE(menu->cmdExit->text(), QStringLiteral("Programma afsluiten [F12]"));
-        QCOMPARE(menu->findChild<QLabel*>(QStringLiteral("lblContact"))->text(),
-                 QStringLiteral("Quenlor Software Services\nOndersteuning voor de registratiebalie\n"
-                                "Maandag tot vrijdag, 9:00 tot 17:00\nsupport@quenlor.example"));
+        QCOMPARE(
+            menu->findChild<QLabel*>(QStringLiteral("lblContact"))->text(),
+            QStringLiteral("Quenlor Software Services\nOndersteuning voor de registratiebalie\n"
+                           "Maandag tot vrijdag, 9:00 tot 17:00\nsupport@quenlor.example"));
 
         QTest::keyClick(menu, Qt::Key_F2);
         auto* clients = main.window.workspace()->findChild<frmKlanten*>();

@@ -152,7 +152,8 @@ private slots:
         QTest::addColumn<int>("yesKey");
         QTest::addColumn<int>("noKey");
         const int J = Qt::Key_J, N = Qt::Key_N;
-        QTest::newRow("built-in") << 0 << QStringList{"&Ja", "&Nee", "Annuleer", "Zie..."} << J << N;
+        QTest::newRow("built-in") << 0 << QStringList{"&Ja", "&Nee", "Annuleer", "Zie..."} << J
+                                  << N;
         QTest::newRow("English") << 1 << QStringList{"&Yes", "&No", "Cancel", "See..."}
                                  << int(Qt::Key_Y) << N;
         QTest::newRow("Dutch") << 2 << QStringList{"&Ja", "&Nee", "Annuleren", "Zie..."} << J << N;
