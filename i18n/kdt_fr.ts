@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>%1 page(s), %2 copy(ies)</source>
-        <translation>%1 page(s), %2 exemplaire(s)</translation>
+        <translation>Pages : %1, exemplaires : %2</translation>
     </message>
     <message>
         <source>The document printer is not available !</source>

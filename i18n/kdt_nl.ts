@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>%1 page(s), %2 copy(ies)</source>
-        <translation>%1 pagina(&apos;s), %2 exempla(a)r(en)</translation>
+        <translation>Pagina&apos;s: %1, exemplaren: %2</translation>
     </message>
     <message>
         <source>The document printer is not available !</source>
