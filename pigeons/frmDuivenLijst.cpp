@@ -1,7 +1,7 @@
 #include "pigeons/frmDuivenLijst.h"
 #include "ui_frmDuivenLijst.h"
 
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "documents/PigeonListPrint.h"

@@ -1,7 +1,7 @@
 #include "pigeons/frmInschrijven.h"
 #include "ui_frmInschrijven.h"
 
-#include "clients/ClientStore.h"
+#include "clients/store/ClientStore.h"
 #include "core/Database.h"
 #include "core/Language.h"
 #include "core/TransponderCode.h"

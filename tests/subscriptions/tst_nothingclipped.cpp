@@ -15,7 +15,7 @@
 #include "pigeons/frmEditHok.h"
 #include "pigeons/frmHok.h"
 #include "pigeons/frmraceSettings.h"
-#include "subscribing/BandStore.h"
+#include "subscribing/store/BandStore.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
 #include "subscribing/frmsubscribing.h"
