@@ -79,6 +79,37 @@ const QList<SchemaStep>& schemaSteps() {
              // number) as an index: a page of a list and the chooser's search are one seek.
              schemaAction(addClientOrderIndex),
          }},
+        {5,
+         {
+             // The portal's access codes: a client's code is known by its hash alone, and stays
+             // as a row once revoked.
+             schemaStatement(QStringLiteral(
+                 "CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
+                 "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
+                 "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
+                 "RevokedAt TIMESTAMP)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE UNIQUE INDEX PortalAccess_Code ON PortalAccess (CodeHash)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX PortalAccess_Klant ON PortalAccess (IDklant)")),
+         }},
+        {6,
+         {
+             // The fanciers' portal keeps its sessions (by the hash of their token) and its
+             // wrong tries here, so that several portal processes share them.
+             schemaStatement(QStringLiteral(
+                 "CREATE TABLE PortalSession (TokenHash VARCHAR(64) PRIMARY KEY, IDklant INTEGER "
+                 "NOT NULL, IDAccess INTEGER NOT NULL, Begonnen TIMESTAMP NOT NULL, GebruiktOm "
+                 "TIMESTAMP NOT NULL, Beeindigd TIMESTAMP)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE TABLE PortalTry (IDTry BIGINT PRIMARY KEY, Sleutel VARCHAR(80) NOT NULL, "
+                 "Tijd TIMESTAMP NOT NULL)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
+             schemaStatement(QStringLiteral("CREATE INDEX PortalTry_Tijd ON PortalTry (Tijd)")),
+         }},
     };
     return steps;
 }

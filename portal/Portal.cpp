@@ -96,11 +96,21 @@ std::optional<SessionOwner> Portal::session(const Request& request) {
     if (token.isEmpty())
         return std::nullopt;
     const QDateTime now = clock_();
+    const auto known = checked_.constFind(token);
+    if (known != checked_.constEnd() && known->checked <= now &&
+        known->checked.msecsTo(now) < qint64(settings_.sessionRecheckSeconds) * 1000)
+        return known->owner;
+    checked_.remove(token);
     std::optional<SessionOwner> owner = sessions_.sessionOwner(token, now);
     if (owner && !data_.accessValid(*owner)) {
         // The code was revoked or replaced at the desk: its sessions are over everywhere.
         sessions_.endSession(token, now);
         return std::nullopt;
+    }
+    if (owner && settings_.sessionRecheckSeconds > 0) {
+        if (checked_.size() >= 10000)
+            checked_.clear();
+        checked_.insert(token, {now, *owner});
     }
     return owner;
 }
@@ -225,8 +235,10 @@ Response Portal::signIn(const Request& request, const QString& code) {
 
 Response Portal::signOut(const Request& request) {
     const QByteArray token = parseCookies(request.header("Cookie")).value(kSessionCookie);
-    if (!token.isEmpty())
+    if (!token.isEmpty()) {
+        checked_.remove(token);
         sessions_.endSession(token, clock_());
+    }
     Response response = redirect("/");
     response.setHeader("Set-Cookie",
                        cookieValue("", requestOrigin(request, settings_.trustedProxies).tls, true));

@@ -18,6 +18,10 @@ struct PortalSettings {
     QByteArray staticPage;      // served at /static.html when set (the benchmark's reference)
     QString defaultLanguage;    // of pages before sign-in when the browser names none we have
     int pageCacheSeconds = 5;   // a fancier's page is drawn again when older than this (0: always)
+    // A session found valid is taken as valid for this long without asking the database again
+    // (0: every request asks). A sign-out here ends it here at once; a sign-out at another
+    // process or a code revoked at the desk reaches this process within that time.
+    int sessionRecheckSeconds = 1;
 };
 
 inline constexpr char kSessionCookie[] = "kdt_session";
@@ -53,6 +57,11 @@ private:
         Response response;
     };
     QHash<QPair<qint32, QString>, DrawnPage> drawn_;
+    struct CheckedSession {
+        QDateTime checked;
+        SessionOwner owner;
+    };
+    QHash<QByteArray, CheckedSession> checked_;
 };
 
 // Headers every response carries.

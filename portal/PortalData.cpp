@@ -3,7 +3,7 @@
 #include "accounts/store/AccountStore.h"
 #include "accounts/store/SubscriptionStore.h"
 #include "clients/store/ClientStore.h"
-#include "clients/store/PortalAccessStore.h"
+#include "clients/store/PortalAccessLookup.h"
 #include "core/Language.h"
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "documents/Receipt.h"
@@ -17,14 +17,14 @@
 namespace kdt::portal {
 
 std::optional<SessionOwner> PortalData::ownerForCode(const QString& code) const {
-    const std::optional<PortalAccess> access = PortalAccessStore(db_).AccessForCode(code);
+    const std::optional<PortalAccess> access = PortalAccessForCode(db_, code);
     if (!access)
         return std::nullopt;
     return SessionOwner{access->clientId, access->id};
 }
 
 bool PortalData::accessValid(const SessionOwner& owner) const {
-    return PortalAccessStore(db_).AccessValid(owner.accessId, owner.clientId);
+    return PortalAccessValid(db_, {owner.accessId, owner.clientId});
 }
 
 FancierView PortalData::fancier(qint32 clientId) const {

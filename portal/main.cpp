@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("page-cache"),
                       QStringLiteral("seconds a fancier's drawn page is served again (5; 0: off)"),
                       QStringLiteral("SECONDS"), QStringLiteral("5")});
+    parser.addOption({QStringLiteral("session-recheck"),
+                      QStringLiteral("seconds a session found valid is not asked of the database "
+                                     "again (1; 0: every request)"),
+                      QStringLiteral("SECONDS"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("static-page"),
                       QStringLiteral("a file served at /static.html (benchmark reference)"),
                       QStringLiteral("FILE")});
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
     settings.rules.maxTries = qMax(1, parser.value(QStringLiteral("max-tries")).toInt());
     settings.rules.tryWindowMinutes = qMax(1, parser.value(QStringLiteral("try-window")).toInt());
     settings.pageCacheSeconds = qMax(0, parser.value(QStringLiteral("page-cache")).toInt());
+    settings.sessionRecheckSeconds =
+        qMax(0, parser.value(QStringLiteral("session-recheck")).toInt());
     if (parser.isSet(QStringLiteral("static-page"))) {
         QFile file(parser.value(QStringLiteral("static-page")));
         if (!file.open(QIODevice::ReadOnly)) {

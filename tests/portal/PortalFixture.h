@@ -55,9 +55,10 @@ public:
     QString error() const { return temp_.error(); }
     Database& db() { return temp_.db(); }
 
-    std::unique_ptr<portal::Portal> makePortal() {
+    std::unique_ptr<portal::Portal> makePortal(int sessionRecheckSeconds = 0) {
         portal::PortalSettings settings;
         settings.trustedProxies = {QStringLiteral("127.0.0.9")};
+        settings.sessionRecheckSeconds = sessionRecheckSeconds;
         return std::make_unique<portal::Portal>(db(), settings, [this] { return now; });
     }
 

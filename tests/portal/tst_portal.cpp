@@ -259,6 +259,37 @@ private slots:
         QCOMPARE(f.send("GET", "/pigeons", bert).status, 303);
     }
 
+    // A process that keeps a valid session for a second hears of a sign-out elsewhere, or of a
+    // revoked code, within that second; its own sign-out ends the session at once.
+    void aSessionKeptValidBrieflyEndsWithinTheRecheckTime_data() { test::addEngineRows(); }
+    void aSessionKeptValidBrieflyEndsWithinTheRecheckTime() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        std::unique_ptr<portal::Portal> keeping = f.makePortal(1);
+        const auto get = [&](const QByteArray& cookie) {
+            return keeping->handle({"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")}).status;
+        };
+        const QByteArray anna = f.signIn(f.anna.code);
+        QCOMPARE(get(anna), 200);
+        f.send("POST", "/signout", anna);
+        f.now = f.now.addMSecs(999);
+        QCOMPARE(get(anna), 200);
+        f.now = f.now.addMSecs(1);
+        QCOMPARE(get(anna), 303);
+
+        const QByteArray bert = f.signIn(f.bert.code);
+        QCOMPARE(get(bert), 200);
+        PortalAccessStore(f.db()).RevokeCodes(f.bert.client);
+        f.now = f.now.addSecs(1);
+        QCOMPARE(get(bert), 303);
+
+        const QByteArray again = f.signIn(f.anna.code);
+        QCOMPARE(get(again), 200);
+        keeping->handle({"POST", "/signout", {{"Cookie", again}}, {}, QStringLiteral("127.0.0.1")});
+        QCOMPARE(get(again), 303);
+    }
+
     void theSlipsLinkSignsInAndLeavesAnAddressWithoutTheCode_data() { test::addEngineRows(); }
     void theSlipsLinkSignsInAndLeavesAnAddressWithoutTheCode() {
         QFETCH(QString, engine);

@@ -18,7 +18,8 @@ public:
     explicit PortalProcess(const QString& databaseSetting) {
         process_.setProgram(qEnvironmentVariable("KDT_TOOLS_DIR") + QStringLiteral("/kdt-portal"));
         process_.setArguments({QStringLiteral("--database"), databaseSetting, QStringLiteral("--port"),
-                               QStringLiteral("0"), QStringLiteral("--max-tries"), QStringLiteral("3")});
+                               QStringLiteral("0"), QStringLiteral("--max-tries"), QStringLiteral("3"),
+                               QStringLiteral("--session-recheck"), QStringLiteral("0")});
         process_.setReadChannel(QProcess::StandardError);
         process_.start();
         QByteArray said;
