@@ -2043,6 +2043,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Update [F10]</source>
         <translation>Enregistrer [F10]</translation>
     </message>
+    <message>
+        <source>Language </source>
+        <translation>Langue </translation>
+    </message>
+    <message>
+        <source>A new language takes effect at the next start of the program.</source>
+        <translation>Une nouvelle langue s&apos;applique au prochain démarrage du programme.</translation>
+    </message>
 </context>
 <context>
     <name>frmDuif</name>
@@ -2739,6 +2747,33 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>frmTaal</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Choose the language of this workstation.</source>
+        <translation>Choisissez la langue de ce poste de travail.</translation>
+    </message>
+    <message>
+        <source>It can be changed later in the port settings (F11 of the menu).</source>
+        <translation>Vous pourrez la changer plus tard dans les paramètres du port (F11 du menu).</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation>Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>Select [F10]</source>
+        <translation>Choisir [F10]</translation>
+    </message>
+    <message>
+        <source>English (built-in texts)</source>
+        <translation>English (textes intégrés)</translation>
+    </message>
+</context>
+<context>
     <name>frmraceSettings</name>
     <message>
         <source> RACE SETTINGS</source>
@@ -3076,7 +3111,7 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     </message>
     <message>
         <source>%1 page(s), %2 copy(ies)</source>
-        <translation>%1 page(s), %2 exemplaire(s)</translation>
+        <translation>Pages : %1, exemplaires : %2</translation>
     </message>
     <message>
         <source>The document printer is not available !</source>

@@ -2043,6 +2043,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Update [F10]</source>
         <translation>Opslaan [F10]</translation>
     </message>
+    <message>
+        <source>Language </source>
+        <translation>Taal </translation>
+    </message>
+    <message>
+        <source>A new language takes effect at the next start of the program.</source>
+        <translation>Een nieuwe taal geldt vanaf de volgende start van het programma.</translation>
+    </message>
 </context>
 <context>
     <name>frmDuif</name>
@@ -2739,6 +2747,33 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     </message>
 </context>
 <context>
+    <name>frmTaal</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Choose the language of this workstation.</source>
+        <translation>Kies de taal van deze werkpost.</translation>
+    </message>
+    <message>
+        <source>It can be changed later in the port settings (F11 of the menu).</source>
+        <translation>U kunt ze later wijzigen in de poortinstellingen (F11 in het menu).</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation>Annuleren [ESC]</translation>
+    </message>
+    <message>
+        <source>Select [F10]</source>
+        <translation>Kiezen [F10]</translation>
+    </message>
+    <message>
+        <source>English (built-in texts)</source>
+        <translation>English (ingebouwde teksten)</translation>
+    </message>
+</context>
+<context>
     <name>frmraceSettings</name>
     <message>
         <source> RACE SETTINGS</source>
@@ -3076,7 +3111,7 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     </message>
     <message>
         <source>%1 page(s), %2 copy(ies)</source>
-        <translation>%1 pagina(&apos;s), %2 exempla(a)r(en)</translation>
+        <translation>Pagina&apos;s: %1, exemplaren: %2</translation>
     </message>
     <message>
         <source>The document printer is not available !</source>

@@ -47,7 +47,8 @@ frmMenu::~frmMenu() = default;
 void frmMenu::load() {
     ApplyCaptions(this);
     lblInfo[0]->setText(QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
-    lblInfo[1]->setText(operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
+    lblInfo[1]->setText(operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion(),
+                                            QSysInfo::prettyProductName()));
     ui_->lblContact->setText(tr(kContactText));
     // The pictures are painted once the menu is on the display: its keys do not wait for them.
     QTimer::singleShot(0, this, [this] {
@@ -56,9 +57,12 @@ void frmMenu::load() {
     });
 }
 
-QString frmMenu::operatingSystemText(const QString& productType, const QString& kernelVersion) {
+QString frmMenu::operatingSystemText(const QString& productType, const QString& kernelVersion,
+                                     const QString& prettyName) {
+    // Other systems are named as they name themselves ("Debian GNU/Linux 12 (bookworm)").
     if (productType != QLatin1String("windows"))
-        return QStringLiteral("Unidentified");
+        return prettyName.trimmed().isEmpty() ? QStringLiteral("Unidentified")
+                                              : prettyName.trimmed();
     // Every Windows this program runs on belongs to the NT family; its version as the system
     // reports it: major and minor number.
     const QStringList parts = kernelVersion.split(QLatin1Char('.'));

@@ -28,8 +28,10 @@ public:
     // Asks whether to end the program and ends it on Yes.
     void exitProgram();
 
-    // "Windows 95/98", "Windows NT" with the version, or "Unidentified", by platform.
-    static QString operatingSystemText(const QString& productType, const QString& kernelVersion);
+    // "Windows NT" with the version on Windows; elsewhere the system's own name
+    // (QSysInfo::prettyProductName), or "Unidentified" when it gives none.
+    static QString operatingSystemText(const QString& productType, const QString& kernelVersion,
+                                       const QString& prettyName);
 
     std::array<QPushButton*, 6> cmdMenu{};
     QPushButton* cmdExit = nullptr;

@@ -5,6 +5,7 @@
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "ui/ShowMessage.h"
+#include "ui/frmTaal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +114,8 @@ bool prepareDeskFolder(const QString& programFolder, const QString& title, QStri
                        .arg(error);
         return false;
     }
+    // A new workstation: its language first, so that what follows speaks it.
+    ChooseFirstLanguage();
     tellWhereTheFilesAre(*folder, title);
     return true;
 }

@@ -1,12 +1,14 @@
 #include "ui/frmDralen.h"
 
 #include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "serial/PortSettings.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/ProgramTitle.h"
 #include "ui/TextResources.h"
+#include "ui/frmTaal.h"
 #include "ui_frmDralen.h"
 #include "ui/ScreenAction.h"
 
@@ -41,6 +43,7 @@ void frmDralen::build() {
     lblDralen[3] = ui_->lblDralen_3;
     lblDralen[4] = ui_->lblDralen_4;
     cboDevice = ui_->cboDevice;
+    lstTaal = ui_->lstTaal;
     cmdCancel = ui_->cmdCancel;
     cmdUpdate = ui_->cmdUpdate;
     cboDevice->addItems(systemSerialDevices());
@@ -68,6 +71,23 @@ void frmDralen::load() {
     txtDralen[0]->setText(stored.settings);
     txtDralen[1]->setText(stored.timeOut);
     txtDralen[2]->setText(stored.retry);
+    loadLanguages();
+}
+
+// The languages to choose from; a setting that names none of them is kept as its number.
+void frmDralen::loadLanguages() {
+    const QString stored =
+        Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"))
+            .trimmed();
+    for (const auto& [name, setting] : WorkstationLanguageChoices())
+        lstTaal->addItem(name, setting);
+    int position = lstTaal->findData(stored.toInt());
+    if (position < 0) {
+        lstTaal->addItem(stored, stored.toInt());
+        position = lstTaal->count() - 1;
+    }
+    lstTaal->setCurrentIndex(position);
+    storedLanguage_ = lstTaal->currentData().toInt();
 }
 
 void frmDralen::showDevice(int index) {
@@ -106,6 +126,9 @@ void frmDralen::Update() {
     for (int i = 0; i < ComPortCount; ++i)
         if (!devices_[i].isEmpty() && devices_[i] != comDevice(i + 1))
             setComDevice(i + 1, devices_[i]);
+    if (lstTaal->currentData().toInt() != storedLanguage_)
+        Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"),
+                           QString::number(lstTaal->currentData().toInt()));
     ScreenExchange.DialogResult = 0;
     accept();
 }
@@ -120,6 +143,8 @@ void frmDralen::bindKeys() {
             return false;
         if (receiver == cboDevice->lineEdit() || receiver == cboDevice)
             cboDevice->hidePopup();
+        if (receiver == lstTaal)
+            lstTaal->hidePopup();
         focusNextChild();
         return true;
     });

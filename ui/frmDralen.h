@@ -32,6 +32,8 @@ public:
     // The device of the COM entry chosen in lstPoort: a serial device of the system or a typed
     // path.
     QComboBox* cboDevice = nullptr;
+    // The workstation's language ("Systeem"/"Taal"), in force from the next start.
+    QComboBox* lstTaal = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdUpdate = nullptr;
 
@@ -41,10 +43,12 @@ private:
     void build();
     void load();
     void showDevice(int index);
+    void loadLanguages();
     void bindKeys();
 
     std::unique_ptr<Ui::frmDralen> ui_;
     QString devices_[8];
+    int storedLanguage_ = 0;
 };
 
 // Opens the port settings dialog modally (the menu's F11); returns DialogResult.

@@ -8,11 +8,14 @@
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/mdiBack.h"
 #include "tests/pigeons/EntryScreenFixture.h"
+#include "tests/support/DeskLanguage.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWindow>
 #include <memory>
@@ -83,7 +86,10 @@ private slots:
         DocumentPrinter = NoPrinterName;
         ClearCurrentPrinter();
     }
-    void cleanup() { QCOMPARE(MessageSeam::pendingAnswers(), 0); }
+    void cleanup() {
+        QCOMPARE(MessageSeam::pendingAnswers(), 0);
+        switchDeskLanguage(0);
+    }
 
     // NL/07/123 listed with the keyboard and stored by Subscribe with its owner row and change
     // message; without a document printer the screen warns and stays, and a second Subscribe
@@ -181,6 +187,87 @@ private slots:
         for (const QString& text : askedTexts())
             QVERIFY2(text.startsWith(QStringLiteral("The pigeons of this list are stored")),
                      qPrintable(text));
+    }
+
+    // A French desk: the screen and the new-pigeon dialog in French, the messages in French in
+    // the real box, answered with the letters its buttons show; the list is stored as anywhere.
+    void inFrench_data() { addEngineRows(); }
+    void inFrench() {
+        QFETCH(QString, engine);
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        switchDeskLanguage(3);
+        f.codes << QStringLiteral("0A1B2C3D");
+        auto screen = openScreen();
+        QVERIFY(showActive(screen.get()));
+        QCOMPARE(screen->lblReserve->text(), QStringLiteral("Illimité"));
+        QCOMPARE(screen->grdDuif->horizontalHeaderItem(2)->text(), QStringLiteral("Bague"));
+        QCOMPARE(screen->cmdSubscribe->text(), QStringLiteral("Inscrire [F10]"));
+
+        QStringList dialogTexts;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmDuif*>(modal);
+            QVERIFY(dialog);
+            for (const char* name : {"lblBadge", "lblBirth"})
+                dialogTexts << dialog->findChild<QLabel*>(QLatin1String(name))->text();
+            typeOver(dialog->txtDuif[0], QStringLiteral("NL"));
+            typeOver(dialog->txtDuif[4], QStringLiteral("07"));
+            typeOver(dialog->txtDuif[1], QStringLiteral("123"));
+            strikeKey(Qt::Key_F10);
+        });
+        strikeKey(Qt::Key_F2);
+        QCOMPARE(dialogTexts, (QStringList{" Bague ", "Date de naissance "}));
+        QCOMPARE(screen->grdDuif->rowCount(), 1);
+
+        // The box as the clerk reads it: its text on one line, its buttons' captions.
+        struct Box {
+            QString text;
+            QStringList buttons;
+        };
+        auto answerWith = [](Qt::Key key, Box* seen) {
+            whenModal([key, seen](QWidget* modal) {
+                auto* box = qobject_cast<FrmMsgBox*>(modal);
+                QVERIFY(box);
+                seen->text = box->label->text().simplified();
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->isVisible())
+                        seen->buttons << b->text();
+                QTest::keyClick(box->focusWidget(), key);
+            });
+        };
+        Box cancel;
+        answerWith(Qt::Key_N, &cancel);
+        strikeKey(Qt::Key_Escape);
+        QCOMPARE(cancel.text,
+                 QStringLiteral("Voulez-vous vraiment annuler l'inscription en cours ?"));
+        QCOMPARE(cancel.buttons.size(), 2);
+        QVERIFY(cancel.buttons.contains(QStringLiteral("&Oui")));
+        QVERIFY(cancel.buttons.contains(QStringLiteral("&Non")));
+        QVERIFY(screen->isVisible());
+        QCOMPARE(screen->grdDuif->rowCount(), 1);
+
+        Box noPrinter;
+        answerWith(Qt::Key_Return, &noPrinter);
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(noPrinter.text,
+                 QStringLiteral("L'imprimante de documents n'est pas disponible !"));
+        QCOMPARE(noPrinter.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(f.pigeons(), 1);
+        QSqlQuery stored = f.db().run(QStringLiteral("SELECT Ringcompleet, ELCode FROM Duiven"));
+        QVERIFY(stored.next());
+        QCOMPARE(stored.value(0).toString(), QStringLiteral("NL07-123"));
+        QCOMPARE(stored.value(1).toString(), QStringLiteral("0A1B2C3D"));
+
+        Box refused;
+        answerWith(Qt::Key_Return, &refused);
+        screen->grdDuif->setFocus();
+        strikeKey(Qt::Key_Delete);
+        QVERIFY2(refused.text.startsWith(QStringLiteral(
+                     "Les pigeons de cette liste sont enregistrés : la liste ne peut plus être "
+                     "modifiée.")),
+                 qPrintable(refused.text));
+        QCOMPARE(screen->grdDuif->rowCount(), 1);
+        QVERIFY(MessageSeam::pendingAnswers() == 0);
     }
 
     // With nothing listed, DEL and INS do nothing and the frame is empty; Subscribe stores

@@ -217,8 +217,17 @@ private slots:
         FreshHome home;
         QTemporaryDir programFolder;
         MessageSeam::queueAnswers({MsgOk});
+        // The same language question as the main program's: Dutch, with the keyboard.
+        whenModal([](QWidget*) {
+            strikeKey(Qt::Key_Down);
+            strikeKey(Qt::Key_Down);
+            strikeKey(Qt::Key_Return);
+        });
         QString failure;
         std::unique_ptr<frmsubscribing> window = startSubscribing(&failure, programFolder.path());
+        QCOMPARE(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal")),
+                 QStringLiteral("2"));
+        QCOMPARE(WorkstationLanguage(), QStringLiteral("nl"));
         QVERIFY2(window, qPrintable(failure));
         QVERIFY(window->isVisible());
         QCOMPARE(DatabasePath, QDir(home.deskFolder()).filePath(QStringLiteral("KDT.MDB")));

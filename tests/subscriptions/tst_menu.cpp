@@ -1,7 +1,10 @@
+#include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "subscriptions/frmMenu.h"
 #include "subscriptions/mdiBack.h"
+#include "tests/support/DeskLanguage.h"
 #include "tests/support/TestSupport.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 
 #include <QCloseEvent>
@@ -58,7 +61,7 @@ private slots:
     void init() { MessageSeam::reset(); }
     void cleanup() {
         MessageSeam::reset();
-        LanguageSetting = 0;
+        test::switchDeskLanguage(0);
     }
 
     void functionKeys_data() {
@@ -164,8 +167,9 @@ private slots:
         QCOMPARE(menu->lblMenu[2]->text(), QStringLiteral("Build : "));
         QCOMPARE(menu->lblInfo[0]->text(),
                  QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR));
-        QCOMPARE(menu->lblInfo[1]->text(),
-                 frmMenu::operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion()));
+        // This machine names itself.
+        QCOMPARE(menu->lblInfo[1]->text(), QSysInfo::prettyProductName());
+        QVERIFY(menu->lblInfo[1]->text() != QStringLiteral("Unidentified"));
         QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Clients / Contacts [F2]"));
         QCOMPARE(menu->cmdMenu[3]->text(), QStringLiteral("\u00A9 Dralen Configuration  [F11]"));
         QCOMPARE(menu->cmdExit->text(), QStringLiteral("Exit Program [F12]"));
@@ -183,25 +187,76 @@ private slots:
         QCOMPARE(main.menu()->lblMenu[1]->text(), QStringLiteral("4.0")); // carries no marker
     }
 
+    // A Dutch desk: the menu, the client screen it opens and the exit question in the real box
+    // speak Dutch; N (Nee) keeps the program and its screens.
+    void theDeskInDutch() {
+        test::switchDeskLanguage(2);
+        MainWindow main;
+        frmMenu* menu = main.menu();
+        QCOMPARE(menu->lblMenu[0]->text(), QStringLiteral("INSCHRIJVINGEN"));
+        QCOMPARE(menu->cmdMenu[5]->text(), QStringLiteral("Klanten / Contacten [F2]"));
+        QCOMPARE(menu->cmdExit->text(), QStringLiteral("Programma afsluiten [F12]"));
+        QCOMPARE(
+            menu->findChild<QLabel*>(QStringLiteral("lblContact"))->text(),
+            QStringLiteral("Quenlor Software Services\nOndersteuning voor de registratiebalie\n"
+                           "Maandag tot vrijdag, 9:00 tot 17:00\nsupport@quenlor.example"));
+
+        QTest::keyClick(menu, Qt::Key_F2);
+        auto* clients = main.window.workspace()->findChild<frmKlanten*>();
+        QVERIFY(clients && clients->isVisible());
+        QCOMPARE(clients->lblTitel->text(), QStringLiteral("KLANTGEGEVENS"));
+        QCOMPARE(clients->windowTitle(), QStringLiteral("KLANTGEGEVENS"));
+        QCOMPARE(clients->findChild<QLabel*>(QStringLiteral("lblNavigator"))->text(),
+                 QStringLiteral("Klanten"));
+
+        QString question;
+        QStringList buttons;
+        test::whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<FrmMsgBox*>(modal);
+            QVERIFY(box);
+            question = box->label->text();
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->isVisible())
+                    buttons << b->text();
+            QTest::keyClick(box->focusWidget(), Qt::Key_N);
+        });
+        QTest::keyClick(menu, Qt::Key_F12);
+        QCOMPARE(question, QStringLiteral("Inschrijvingsmodule afsluiten ?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nee")}));
+        QCOMPARE(main.ended, 0);
+        QVERIFY(main.window.isVisible());
+        QVERIFY(clients->isVisible());
+    }
+
     void operatingSystem_data() {
         QTest::addColumn<QString>("productType");
         QTest::addColumn<QString>("kernel");
+        QTest::addColumn<QString>("prettyName");
         QTest::addColumn<QString>("shown");
         QTest::newRow("windows") << "windows"
                                  << "5.1.2600"
+                                 << "Windows XP"
                                  << "Windows NT5.1";
         QTest::newRow("windows 10") << "windows"
                                     << "10.0.19045"
+                                    << "Windows 10 Version 22H2"
                                     << "Windows NT10.0";
-        QTest::newRow("linux") << "debian"
-                               << "6.1.0"
-                               << "Unidentified";
+        QTest::newRow("debian") << "debian"
+                                << "6.1.0"
+                                << "Debian GNU/Linux 12 (bookworm)"
+                                << "Debian GNU/Linux 12 (bookworm)";
+        QTest::newRow("a system without a name") << "unknown"
+                                                 << "6.1.0"
+                                                 << " "
+                                                 << "Unidentified";
     }
     void operatingSystem() {
         QFETCH(QString, productType);
         QFETCH(QString, kernel);
+        QFETCH(QString, prettyName);
         QFETCH(QString, shown);
-        QCOMPARE(frmMenu::operatingSystemText(productType, kernel), shown);
+        QCOMPARE(frmMenu::operatingSystemText(productType, kernel, prettyName), shown);
     }
 
     void exitQuestionNoChangesNothing() {

@@ -1,4 +1,5 @@
 #include "core/ConfigFile.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscriptions/Startup.h"
@@ -7,8 +8,14 @@
 #include "tests/support/TestSupport.h"
 #include "ui/DeskApplication.h"
 #include "ui/ShowMessage.h"
+#include "ui/frmDralen.h"
+#include "ui/frmTaal.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -31,6 +38,16 @@ private slots:
         test::clearSettings();
         MessageSeam::reset();
         QLocale::setDefault(QLocale::c());
+    }
+    void cleanup() {
+        test::clearSettings();
+        InstallProgramLanguage();
+    }
+
+    // The program's start as main() makes it: the workstation's language, then the start-up.
+    static std::unique_ptr<mdiBack> start(QString* failure, const QString& folder) {
+        InstallProgramLanguage();
+        return startSubscriptions(failure, folder);
     }
 
     void withoutSettingsOpensTheProgramFolder() {
@@ -162,8 +179,13 @@ private slots:
         test::FreshHome home;
         QTemporaryDir programFolder;
         MessageSeam::queueAnswers({MsgOk});
+        // The language question first; Escape keeps the built-in texts and writes nothing.
+        test::whenModal([](QWidget* modal) {
+            QVERIFY(qobject_cast<frmTaal*>(modal));
+            test::strikeKey(Qt::Key_Escape);
+        });
         QString failure;
-        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, programFolder.path());
+        std::unique_ptr<mdiBack> window = start(&failure, programFolder.path());
         QVERIFY2(window, qPrintable(failure));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(window->menu()->isVisible());
@@ -188,6 +210,10 @@ private slots:
              {database, config, Settings::filePath(), QStringLiteral("postgresql://")})
             QVERIFY2(asked[0].message.contains(named), qPrintable(asked[0].message));
 
+        QVERIFY(!Settings::contains("Systeem", "Taal"));
+        QCOMPARE(WorkstationLanguage(), QString());
+        QCOMPARE(window->menu()->cmdExit->text(), QStringLiteral("Exit Program [F12]"));
+
         // The next start opens them without a word.
         window.reset();
         MessageSeam::reset();
@@ -195,6 +221,110 @@ private slots:
         QVERIFY2(window, qPrintable(failure));
         QVERIFY(window->menu()->isVisible());
         QCOMPARE(DatabasePath, database);
+        QVERIFY(MessageSeam::asked().isEmpty());
+    }
+
+    // A new workstation asks its language before anything else, with the keyboard; the choice is
+    // written and in force at once, so the welcome and the menu speak it. A language already set
+    // is not asked.
+    void firstStartAsksTheLanguage_data() {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("exitCaption");
+        QTest::newRow("built-in texts") << 0 << "0" << "" << "Exit Program [F12]";
+        QTest::newRow("English") << 1 << "1" << "en" << "Exit Program [F12]";
+        QTest::newRow("Dutch") << 2 << "2" << "nl" << "Programma afsluiten [F12]";
+        QTest::newRow("French") << 3 << "3" << "fr" << "Quitter le programme [F12]";
+        QTest::newRow("beyond the last stays on French")
+            << 5 << "3" << "fr" << "Quitter le programme [F12]";
+    }
+    void firstStartAsksTheLanguage() {
+        QFETCH(int, downs);
+        QFETCH(QString, setting);
+        QFETCH(QString, code);
+        QFETCH(QString, exitCaption);
+        test::FreshHome home;
+        QTemporaryDir programFolder;
+        MessageSeam::queueAnswers({MsgOk});
+        QStringList offered;
+        test::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmTaal*>(modal);
+            QVERIFY(dialog);
+            for (int row = 0; row < dialog->lstTaal->count(); ++row)
+                offered << dialog->lstTaal->item(row)->text();
+            for (int i = 0; i < downs; ++i)
+                test::strikeKey(Qt::Key_Down);
+            test::strikeKey(Qt::Key_Return);
+        });
+        QString failure;
+        std::unique_ptr<mdiBack> window = start(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QCOMPARE(offered, QStringList({"English (built-in texts)", "English", "Nederlands",
+                                       QStringLiteral("Français")}));
+        QCOMPARE(Settings::value("Systeem", "Taal"), setting);
+        QCOMPARE(WorkstationLanguage(), code);
+        QCOMPARE(LanguageSetting, setting.toInt());
+        QCOMPARE(window->menu()->cmdExit->text(), exitCaption);
+        QCOMPARE(MessageSeam::asked().size(), 1); // the welcome, after the choice
+
+        // The next start asks nothing.
+        window.reset();
+        MessageSeam::reset();
+        window = start(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QCOMPARE(window->menu()->cmdExit->text(), exitCaption);
+    }
+
+    // The clerk switches the language on the port settings screen (F11 of the menu): the choice
+    // is stored and takes effect at the next start; this run keeps its language.
+    void languageSwitchedInThePortSettings_data() { test::addEngineRows(); }
+    void languageSwitchedInThePortSettings() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        QTemporaryDir folder;
+        Settings::setValue("Database", "Database", temp.setting());
+        Settings::setValue("Systeem", "Root", folder.path());
+        Settings::setValue("Systeem", "Taal", "2");
+        QString failure;
+        std::unique_ptr<mdiBack> window = start(&failure, folder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        frmMenu* menu = window->menu();
+        QCOMPARE(menu->cmdExit->text(), QStringLiteral("Programma afsluiten [F12]"));
+
+        QString shownLanguage;
+        QString note;
+        test::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmDralen*>(modal);
+            QVERIFY(dialog);
+            shownLanguage = dialog->lstTaal->currentText();
+            // Enter goes from field to field down to the language.
+            for (int i = 0; i < 8 && QApplication::focusWidget() != dialog->lstTaal; ++i)
+                test::strikeKey(Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), dialog->lstTaal);
+            test::strikeKey(Qt::Key_Down); // Français
+            note = dialog->findChild<QLabel*>("lblTaalNote")->text();
+            test::strikeKey(Qt::Key_F10);
+        });
+        QTest::keyPress(menu, Qt::Key_F11);
+        QTest::keyRelease(menu, Qt::Key_F11);
+        QCOMPARE(shownLanguage, QStringLiteral("Nederlands"));
+        QVERIFY2(note.contains(QStringLiteral("volgende start")), qPrintable(note));
+        QCOMPARE(Settings::value("Systeem", "Taal"), QStringLiteral("3"));
+        QCOMPARE(Settings::value("Dralen", "Settings"), QStringLiteral("9600,N,8,1"));
+        // This run stays Dutch: the screens and the documents of clients without a language.
+        QCOMPARE(menu->cmdExit->text(), QStringLiteral("Programma afsluiten [F12]"));
+        QCOMPARE(WorkstationLanguage(), QStringLiteral("nl"));
+        QCOMPARE(LanguageForTaal(QString()), QStringLiteral("nl"));
+
+        window.reset();
+        window = start(&failure, folder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QCOMPARE(window->menu()->cmdExit->text(), QStringLiteral("Quitter le programme [F12]"));
+        QCOMPARE(WorkstationLanguage(), QStringLiteral("fr"));
         QVERIFY(MessageSeam::asked().isEmpty());
     }
 

@@ -196,6 +196,44 @@ private slots:
         QCOMPARE(again.cboDevice->currentText(), QStringLiteral("/dev/serial/by-id/usb-antenna"));
     }
 
+    // The language field shows the stored setting (a number no language has is shown and kept);
+    // Update writes it only when the clerk changed it, Escape never.
+    void languageField_data() {
+        QTest::addColumn<QString>("stored"); // "" for no setting
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("after"); // "" for no setting
+        QTest::newRow("none, kept") << "" << "English (built-in texts)" << 0 << false << "";
+        QTest::newRow("none, Dutch chosen") << "" << "English (built-in texts)" << 2 << false << "2";
+        QTest::newRow("French, English chosen") << "3" << QStringLiteral("Français") << -2 << false
+                                                << "1";
+        QTest::newRow("Dutch chosen, Escape") << "0" << "English (built-in texts)" << 2 << true
+                                              << "0";
+        QTest::newRow("a number without a language, kept") << "7" << "7" << 0 << false << "7";
+    }
+    void languageField() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, downs);
+        QFETCH(bool, escape);
+        QFETCH(QString, after);
+        if (!stored.isEmpty())
+            Settings::setValue(QStringLiteral("Systeem"), QStringLiteral("Taal"), stored);
+        frmDralen dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QCOMPARE(dialog.lstTaal->currentText(), shown);
+        dialog.lstTaal->setFocus();
+        for (int i = 0; i < std::abs(downs); ++i)
+            QTest::keyClick(dialog.lstTaal, downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(dialog.lstTaal, escape ? Qt::Key_Escape : Qt::Key_F10);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"),
+                                 QStringLiteral("")),
+                 after);
+    }
+
     void openPortSettingsReturnsResult() {
         test::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_F10); });
         QCOMPARE(openPortSettings(nullptr), 0);

@@ -1,3 +1,4 @@
+#include "tests/support/DeskLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
@@ -34,6 +35,7 @@ class TestMsgBox : public QObject {
     Q_OBJECT
 private slots:
     void init() { MessageSeam::reset(); }
+    void cleanup() { test::switchDeskLanguage(0); }
 
     void seamAnswersWithoutABox() {
         MessageSeam::queueAnswers({6, 7});
@@ -140,6 +142,60 @@ private slots:
         QCOMPARE(box.cmdAnnuleer->text(), QStringLiteral("Annuleer"));
         QVERIFY(box.cmdOK->font().bold());
         box.hide();
+    }
+
+    // The box's captions follow the desk's language, and the letter its captions underline
+    // answers as J and N do (which answer in every language).
+    void captionsAndKeysInTheDeskLanguage_data() {
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QStringList>("captions"); // Yes, No, Cancel, See
+        QTest::addColumn<int>("yesKey");
+        QTest::addColumn<int>("noKey");
+        const int J = Qt::Key_J, N = Qt::Key_N;
+        QTest::newRow("built-in") << 0 << QStringList{"&Ja", "&Nee", "Annuleer", "Zie..."} << J
+                                  << N;
+        QTest::newRow("English") << 1 << QStringList{"&Yes", "&No", "Cancel", "See..."}
+                                 << int(Qt::Key_Y) << N;
+        QTest::newRow("Dutch") << 2 << QStringList{"&Ja", "&Nee", "Annuleren", "Zie..."} << J << N;
+        QTest::newRow("French") << 3 << QStringList{"&Oui", "&Non", "Annuler", "Voir..."}
+                                << int(Qt::Key_O) << N;
+        QTest::newRow("French, J still answers Yes")
+            << 3 << QStringList{"&Oui", "&Non", "Annuler", "Voir..."} << J << N;
+    }
+    void captionsAndKeysInTheDeskLanguage() {
+        QFETCH(int, taal);
+        QFETCH(QStringList, captions);
+        QFETCH(int, yesKey);
+        QFETCH(int, noKey);
+        test::switchDeskLanguage(taal);
+        auto answerWith = [](int key, QStringList* shown) {
+            test::whenModal([key, shown](QWidget* box) {
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->isVisible())
+                        *shown << b->text();
+                QTest::keyClick(box->focusWidget(), Qt::Key(key));
+            });
+        };
+        QStringList yesNo;
+        answerWith(yesKey, &yesNo);
+        QCOMPARE(ShowMessage(QStringLiteral("Question"), 36), 6);
+        QStringList no;
+        answerWith(noKey, &no);
+        QCOMPARE(ShowMessage(QStringLiteral("Question"), 36), 7);
+        // In an OK and Cancel box the Yes letter is OK, the No letter does nothing.
+        QStringList okCancel;
+        answerWith(yesKey, &okCancel);
+        QCOMPARE(ShowMessage(QStringLiteral("Warning"), 49), 1);
+        QStringList expected{captions[0], captions[1]};
+        yesNo.sort();
+        expected.sort();
+        QCOMPARE(yesNo, expected);
+        QVERIFY(okCancel.contains(captions[2]));
+        QDialog jump;
+        QStringList withJump;
+        answerWith(Qt::Key_Return, &withJump);
+        QCOMPARE(ShowMessage(QStringLiteral("See the client"), 48, QString(), &jump), 1);
+        QVERIFY(withJump.contains(captions[3]));
     }
 
     void clickedButtonGivesItsCode_data() {
