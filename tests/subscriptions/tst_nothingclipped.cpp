@@ -32,6 +32,7 @@
 #include "ui/TextResources.h"
 #include "ui/frmDralen.h"
 #include "ui/frmKopie.h"
+#include "ui/frmTaal.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -439,6 +440,10 @@ class TestNothingClipped : public QObject {
         {
             frmDralen dialog(&parent);
             lookAtDialog(dialog, QStringLiteral("Port settings"));
+        }
+        {
+            frmTaal dialog(&parent);
+            lookAtDialog(dialog, QStringLiteral("Language"));
         }
         {
             frmKopie dialog(&parent);
