@@ -32,6 +32,7 @@
 #include "ui/TextResources.h"
 #include "ui/frmDralen.h"
 #include "ui/frmKopie.h"
+#include "ui/frmTaal.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -44,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTableWidget>
@@ -440,6 +442,10 @@ class TestNothingClipped : public QObject {
             lookAtDialog(dialog, QStringLiteral("Port settings"));
         }
         {
+            frmTaal dialog(&parent);
+            lookAtDialog(dialog, QStringLiteral("Language"));
+        }
+        {
             frmKopie dialog(&parent);
             lookAtDialog(dialog, QStringLiteral("Copies"));
         }
@@ -523,6 +529,63 @@ private slots:
         clearSettings();
         Database::setCurrent(nullptr);
         temp_.reset();
+    }
+
+    // The check itself: each kind of control, once too small for its caption and once wide
+    // enough, on a small form of its own.
+    void findsACaptionThatDoesNotFit_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("clipped");
+        for (const char* kind : {"label", "wrapped label", "button", "check box", "option button",
+                                 "frame title", "grid header"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 too small").arg(kind))) << kind << 40 << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 wide enough").arg(kind)))
+                << kind << 400 << false;
+        }
+    }
+    void findsACaptionThatDoesNotFit() {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        QFETCH(bool, clipped);
+        const QString caption = QStringLiteral("Numéro de client");
+        QWidget form;
+        form.setObjectName(QStringLiteral("form"));
+        form.resize(500, 300);
+        QWidget* control = nullptr;
+        QStandardItemModel model(1, 1);
+        if (kind == QLatin1String("label")) {
+            control = new QLabel(caption, &form);
+        } else if (kind == QLatin1String("wrapped label")) {
+            auto* label = new QLabel(caption + QStringLiteral(" et son adresse complète"), &form);
+            label->setWordWrap(true);
+            control = label;
+        } else if (kind == QLatin1String("button")) {
+            control = new QPushButton(caption, &form);
+        } else if (kind == QLatin1String("check box")) {
+            control = new QCheckBox(caption, &form);
+        } else if (kind == QLatin1String("option button")) {
+            control = new QRadioButton(caption, &form);
+        } else if (kind == QLatin1String("frame title")) {
+            control = new QGroupBox(caption, &form);
+        } else {
+            auto* grid = new QTableView(&form);
+            model.setHorizontalHeaderLabels({caption});
+            grid->setModel(&model);
+            grid->horizontalHeader()->resizeSection(0, width - 10);
+            control = grid;
+        }
+        control->setObjectName(QStringLiteral("control"));
+        control->setGeometry(10, 10, kind == QLatin1String("grid header") ? 450 : width,
+                             kind == QLatin1String("wrapped label") ? 20 : 60);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        CaptionCheck check;
+        check.window(&form);
+        QCOMPARE(!check.clips.isEmpty(), clipped);
+        if (clipped)
+            QVERIFY2(check.clips.constFirst().text.startsWith(caption),
+                     qPrintable(check.clips.constFirst().text));
     }
 
     void everyCaptionFits_data() {
