@@ -22,6 +22,7 @@ const NumberedInfo& info(Numbered table) {
          "SELECT MAX(IDrekening) as Laatste from RekeningCourant "},
         {"InternetMessage", "IDmessage", "SELECT Max(IDmessage) as laatste from InternetMessage"},
         {"Klanten", "IDklant", "SELECT MAX(IDKlant) AS Laatste FROM Klanten"},
+        {"PortalAccess", "IDPortalAccess", "SELECT MAX(IDPortalAccess) FROM PortalAccess"},
     };
     return infos[static_cast<int>(table)];
 }

@@ -14,7 +14,8 @@ enum class Numbered {
     Hok,
     RekeningCourant,
     InternetMessage,
-    Klanten
+    Klanten,
+    PortalAccess
 };
 
 QString tableName(Numbered table);

@@ -78,6 +78,20 @@ const QList<SchemaStep>& schemaSteps() {
              // number) as an index: a page of a list and the chooser's search are one seek.
              schemaAction(addClientOrderIndex),
          }},
+        {5,
+         {
+             // The portal's access codes: a client's code is known by its hash alone, and stays
+             // as a row once revoked.
+             schemaStatement(QStringLiteral(
+                 "CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
+                 "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
+                 "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
+                 "RevokedAt TIMESTAMP)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE UNIQUE INDEX PortalAccess_Code ON PortalAccess (CodeHash)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX PortalAccess_Klant ON PortalAccess (IDklant)")),
+         }},
     };
     return steps;
 }
