@@ -39,7 +39,7 @@ class TestKdtDb : public QObject {
         holder = std::make_unique<test::TempDatabase>(engine);
         holder->db().run("DROP TABLE InternetMessage");
         for (const char* table :
-             {"WedstrijdDetail", "Wedstrijd", "Losplaats", "LosplaatsCodering", "RekeningCourant",
+             {"PortalSession", "PortalTry", "PortalAccess", "WedstrijdDetail", "Wedstrijd", "Losplaats", "LosplaatsCodering", "RekeningCourant",
               "BTW", "BoekingCodes", "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status",
               "Geslacht", "Kleur", "Klanten", "Vertegenwoordiger", "SchemaInfo"})
             holder->db().run(QStringLiteral("DROP TABLE %1").arg(table));
