@@ -37,6 +37,8 @@ QList<Message> readMessages(const QString& file, QString* language, QString* err
     QXmlStreamReader xml(&in);
     QString context;
     Message message;
+    // A carriage return of a text is written as <byte value="xd"/> inside it: its text is read
+    // around such elements.
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -52,16 +54,16 @@ QList<Message> readMessages(const QString& file, QString* language, QString* err
             message.numerus = xml.attributes().value(QLatin1String("numerus")) ==
                               QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
+            message.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (name == QLatin1String("comment")) {
             message.disambiguation = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             if (message.numerus) {
                 while (xml.readNextStartElement())
-                    message.forms << xml.readElementText();
+                    message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
             } else {
-                message.forms << xml.readElementText();
+                message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
             }
             messages << message;
         }
@@ -137,7 +139,9 @@ private slots:
     }
 
     // A control's tag (input rules, caption markers) and its style sheet are not texts for a
-    // translator: a form marks them notr="true", so no language can change them.
+    // translator: a form marks them notr="true", so no language can change them. A style sheet
+    // starts with a property ("color: red;") or holds a rule in braces; a sentence with a colon
+    // and a semicolon is not one.
     void noTagsOrStylesAmongTheTexts() {
         QString language;
         QString error;
@@ -146,7 +150,8 @@ private slots:
                          &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         static const QRegularExpression tagOrStyle(
-            QStringLiteral("^\\s*/[A-Z>]|^(/[A-Z]+[0-9.]* ?)+$|[a-z-]+\\s*:\\s*[^;]+;"));
+            QStringLiteral("^\\s*/[A-Z>]|^(/[A-Z]+[0-9.]* ?)+$|^\\s*[a-z-]+\\s*:\\s*[^;]+;|"
+                           "\\{[^}]*:[^}]*;[^}]*\\}"));
         QStringList found;
         for (const Message& message : messages)
             if (tagOrStyle.match(message.source).hasMatch())
