@@ -27,6 +27,23 @@ struct Message {
     QStringList forms;     // the translation, or its plural forms
 };
 
+// An element's text as lupdate writes it: a control character such as a carriage return stands
+// as <byte value="xd"/> inside the text.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text +=
+                QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
+            break;
+    }
+    return text;
+}
+
 QList<Message> readMessages(const QString& file, QString* language, QString* error) {
     QList<Message> messages;
     QFile in(file);
@@ -37,8 +54,6 @@ QList<Message> readMessages(const QString& file, QString* language, QString* err
     QXmlStreamReader xml(&in);
     QString context;
     Message message;
-    // A carriage return of a text is written as <byte value="xd"/> inside it: its text is read
-    // around such elements.
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -47,23 +62,23 @@ QList<Message> readMessages(const QString& file, QString* language, QString* err
         if (name == QLatin1String("TS")) {
             *language = xml.attributes().value(QLatin1String("language")).toString();
         } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
+            context = elementText(xml);
         } else if (name == QLatin1String("message")) {
             message = Message();
             message.context = context;
             message.numerus = xml.attributes().value(QLatin1String("numerus")) ==
                               QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            message.source = elementText(xml);
         } else if (name == QLatin1String("comment")) {
-            message.disambiguation = xml.readElementText();
+            message.disambiguation = elementText(xml);
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             if (message.numerus) {
                 while (xml.readNextStartElement())
-                    message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    message.forms << elementText(xml);
             } else {
-                message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                message.forms << elementText(xml);
             }
             messages << message;
         }
