@@ -154,7 +154,9 @@ private slots:
     }
 
     // A control's tag (input rules, caption markers) and its style sheet are not texts for a
-    // translator: a form marks them notr="true", so no language can change them.
+    // translator: a form marks them notr="true", so no language can change them. A style sheet
+    // starts with a property ("color: red;") or holds a rule in braces; a sentence with a colon
+    // and a semicolon is not one.
     void noTagsOrStylesAmongTheTexts() {
         QString language;
         QString error;
@@ -163,7 +165,8 @@ private slots:
                          &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         static const QRegularExpression tagOrStyle(
-            QStringLiteral("^\\s*/[A-Z>]|^(/[A-Z]+[0-9.]* ?)+$|[a-z-]+\\s*:\\s*[^;]+;"));
+            QStringLiteral("^\\s*/[A-Z>]|^(/[A-Z]+[0-9.]* ?)+$|^\\s*[a-z-]+\\s*:\\s*[^;]+;|"
+                           "\\{[^}]*:[^}]*;[^}]*\\}"));
         QStringList found;
         for (const Message& message : messages)
             if (tagOrStyle.match(message.source).hasMatch())
