@@ -37,6 +37,9 @@ set(KDT_USES_loftsync core serial ui documents clients transponders accounts pig
     ${KDT_STORES})
 set(KDT_USES_tools core serial)
 
+# Libraries from outside Qt and the tree that a folder may link.
+set(KDT_SYSTEM_LIBS_documents PkgConfig::QRENCODE)
+
 # Platform is what Qt adds to every target of its own making (resources).
 set(KDT_QT_core Core Sql Platform)
 set(KDT_QT_documents Gui)
