@@ -12,6 +12,10 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
+#include "clients/store/PortalAccessStore.h"
+#include "core/Settings.h"
+#include "documents/PortalSlip.h"
+#include "ui/Printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +62,8 @@ void frmKlanten::setCurrentPigeonsOpener(std::function<void(QWidget*)> opener) {
 }
 
 frmKlanten::frmKlanten(Database& database, QWidget* parent)
-    : QWidget(parent), db_(database), store_(database), ui_(std::make_unique<Ui::frmKlanten>()) {
+    : QWidget(parent), db_(database), store_(database), documentPrinter_(DocumentPrinter),
+      ui_(std::make_unique<Ui::frmKlanten>()) {
     setObjectName(QStringLiteral("frmKlanten"));
     setFocusPolicy(Qt::ClickFocus);
     buildScreen();
@@ -131,6 +136,8 @@ void frmKlanten::buildScreen() {
     ConnectAction(ui_->cmdPigeons, this, [this] { currentPigeons(); });
     ConnectAction(ui_->cmdTransfer, this, [this] { transferClient(); });
     ConnectAction(ui_->cmdDatabase, this, [this] { chooseDatabase(); });
+    ConnectAction(ui_->cmdPortalCode, this, [this] { issuePortalCode(); });
+    ConnectAction(ui_->cmdRevokePortalCode, this, [this] { revokePortalCode(); });
     ConnectAction(ui_->cmdClose, this, [this] { close(); });
     ConnectAction(ui_->cmdUpdate, this, [this] { updateRecord(); });
     ConnectAction(ui_->cmdCancel, this, [this] { cancelEdit(); });
@@ -278,6 +285,9 @@ void frmKlanten::refreshEnabling() {
     ui_->cmdEdit->setEnabled(any);
     ui_->cmdDelete->setEnabled(any);
     ui_->cmdTransfer->setEnabled(any && kontakt_ == 1);
+    // Portal codes are for clients: a contact has no pigeons to see.
+    ui_->cmdPortalCode->setEnabled(any && kontakt_ == 0);
+    ui_->cmdRevokePortalCode->setEnabled(any && kontakt_ == 0);
     const QString title = kontakt_ == 1 ? QStringLiteral("CONTACT INFORMATION")
                                               : QStringLiteral("CLIENT INFORMATION");
     lblTitel->setText(title);
@@ -328,7 +338,8 @@ void frmKlanten::bindKeys() {
         {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
         {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
         {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
-        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel}};
+        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel},
+        {Qt::Key_F5, ui_->cmdPortalCode}, {Qt::Key_F6, ui_->cmdRevokePortalCode}};
     for (const auto& [key, button] : buttons)
         keys->bind(key, button, ScreenKeys::OnRelease);
     const auto viewing = [this] { return !editing_; };
@@ -492,6 +503,54 @@ void frmKlanten::transferClient() {
     }
     LoadClientList(kontakt_, 0);
     refreshEnabling();
+}
+
+// Issues a new portal code for the client (replacing a valid one after a question) and prints
+// the slip that hands it over. The code is shown on the slip alone: when the slip is neither
+// printed nor saved, the code nobody has seen is revoked again.
+void frmKlanten::issuePortalCode() {
+    if (!current_ || kontakt_ != 0)
+        return;
+    PortalAccessStore access(db_);
+    if (access.HasValidCode(current_->id) &&
+        ShowMessage(QStringLiteral("The client has a portal code already. A new code replaces "
+                                   "it: the old one stops working at once.\r\rIssue a new "
+                                   "portal code?"),
+                    MsgYesNo | MsgQuestion, kTitle) != MsgYes) {
+        focusScreen();
+        return;
+    }
+    PortalSlip slip;
+    slip.name = (current_->voornaam.trimmed() + QLatin1Char(' ') + current_->naam.trimmed())
+                    .trimmed();
+    slip.address = Settings::value(QStringLiteral("Portaal"), QStringLiteral("Adres"),
+                                   QStringLiteral("http://127.0.0.1:8080/"));
+    slip.code = access.IssueCode(current_->id);
+    const PrintRoute route = PrintRouteSetting();
+    if (!SelectPrinter(documentPrinter_))
+        ClearCurrentPrinter();
+    if (!PrintDocument(PortalSlipRequest(slip), route, this)) {
+        access.RevokeCodes(current_->id);
+        warn(QStringLiteral("The portal code slip was not printed, so the new code was revoked "
+                            "again: the client has no valid portal code now. Press Portal Code "
+                            "to issue and print another one."));
+    }
+    focusScreen();
+}
+
+void frmKlanten::revokePortalCode() {
+    if (!current_ || kontakt_ != 0)
+        return;
+    PortalAccessStore access(db_);
+    if (!access.HasValidCode(current_->id)) {
+        ShowMessage(QStringLiteral("The client has no valid portal code."), MsgInformation,
+                    kTitle);
+    } else if (ShowMessage(QStringLiteral("Revoke the client's portal code? It stops working at "
+                                          "once."),
+                           MsgYesNo | MsgQuestion, kTitle) == MsgYes) {
+        access.RevokeCodes(current_->id);
+    }
+    focusScreen();
 }
 
 void frmKlanten::chooseDatabase() {

@@ -70,6 +70,8 @@ private:
     void currentPigeons();
     void transferClient();
     void chooseDatabase();
+    void issuePortalCode();
+    void revokePortalCode();
 
     void LoadClientList(qint32 database, qint32 idKlant);
     void moveTo(int row);
@@ -95,6 +97,8 @@ private:
     qint32 kontakt_ = 0;
     // The client shown when New or Edit began: Cancel goes back to it.
     qint32 shownBeforeEdit_ = 0;
+    // The printer the portal code slips go to, as it was when the screen opened.
+    QString documentPrinter_;
 
     std::unique_ptr<Ui::frmKlanten> ui_;
     QWidget* panFields = nullptr;

@@ -38,6 +38,8 @@ function(kdt_check_layers)
               message(FATAL_ERROR "${target} (${folder}/) links ${link}, which its layer may not "
                                   "use; ${folder}/ may use Qt ${qt_allowed}")
             endif()
+          elseif(link IN_LIST KDT_SYSTEM_LIBS_${folder})
+            continue()
           elseif(TARGET ${link})
             get_target_property(source ${link} SOURCE_DIR)
             file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})

@@ -39,6 +39,9 @@ set(KDT_USES_tools core serial)
 # The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
 set(KDT_USES_portal core documents ${KDT_STORES})
 
+# Libraries from outside Qt and the tree that a folder may link.
+set(KDT_SYSTEM_LIBS_documents PkgConfig::QRENCODE)
+
 # Platform is what Qt adds to every target of its own making (resources).
 set(KDT_QT_core Core Sql Platform)
 set(KDT_QT_documents Gui)

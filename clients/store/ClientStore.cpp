@@ -334,6 +334,8 @@ void ClientStore::save(ClientRecord& record, bool isNew,
 
 void ClientStore::remove(qint32 id) {
     Transaction transaction(db_);
+    // The client's portal codes go with the client; a refused delete keeps them too.
+    db_.run(QStringLiteral("DELETE FROM PortalAccess WHERE IDklant = ?"), {id});
     QSqlQuery query = db_.run(QStringLiteral("DELETE FROM Klanten WHERE IDklant = ?"), {id});
     if (query.numRowsAffected() > 0)
         LogChange(db_, id, kTable, false, false, QStringLiteral("D"));

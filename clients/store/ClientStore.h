@@ -115,8 +115,9 @@ public:
     // compared (all but the geOpend mark). Throws ClientRemoved when it is gone, ClientChanged
     // when it differs.
     void save(ClientRecord& record, bool isNew, const std::optional<ClientRecord>& asRead = {});
-    // Deletes the row and writes its "D" change message; throws DbError when the database
-    // refuses (data still connected to the client), leaving everything as it was.
+    // Deletes the row with its portal access codes and writes its "D" change message; throws
+    // DbError when the database refuses (data still connected to the client), leaving
+    // everything as it was.
     void remove(qint32 id);
     // Turns the contact into a client with a fresh client number and writes its "U" change
     // message. Returns the number.

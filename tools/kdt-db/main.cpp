@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/Schema.h"
 #include "tools/kdt-db/DemoData.h"
+#include "tools/kdt-db/PortalRole.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ Commands:
   backup TARGET FILE   copies every row of the database into FILE, while the programs work on
   restore FILE TARGET  makes a new database at TARGET from a backup FILE
   config FOLDER        writes KDT.CNF into FOLDER
+  portal-role TARGET ROLE
+                       creates the PostgreSQL role the portal connects as (reads the pages'
+                       data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
 
 TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
 must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
@@ -440,6 +444,66 @@ int restoreCommand(const QStringList& arguments) {
     return 0;
 }
 
+int portalRoleCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Creates on the PostgreSQL database at TARGET the role ROLE that the portal connects as: "
+        "it logs in with a password and reads only what the fanciers' pages show (no card "
+        "numbers, bank account or phone numbers), and writes only the portal's own session and "
+        "try tables. An existing role gets the password and these rights, and loses any others "
+        "on the tables. The password comes from the environment variable KDT_PORTAL_PASSWORD, "
+        "or else from the line of ~/.pgpass (or PGPASSFILE) for TARGET's host, port and database "
+        "and ROLE; never from the command line.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TARGET", "postgresql://user@host:port/dbname");
+    parser.addPositionalArgument("ROLE", "the role's name: lower-case letters, digits and _");
+    processArguments(parser, QStringLiteral("portal-role"), arguments);
+    if (parser.positionalArguments().size() != 2) {
+        err() << "kdt-db portal-role: give TARGET and ROLE (see --help).\n";
+        return 2;
+    }
+    DatabaseTarget target;
+    if (!parseExistingTarget(parser.positionalArguments().at(0), &target))
+        return 1;
+    const QString role = parser.positionalArguments().at(1);
+    if (target.engine != Engine::PostgreSQL) {
+        err() << "kdt-db: roles are a PostgreSQL matter; on SQLite the portal reads the file "
+                 "with the rights of its user. Nothing was changed.\n";
+        return 1;
+    }
+    if (!IsPlainRoleName(role)) {
+        err() << "kdt-db: the role name must be lower-case letters, digits and _ (at most 63); "
+                 "nothing was changed.\n";
+        return 1;
+    }
+    const std::optional<QString> password = PortalRolePassword(target, role);
+    if (!password) {
+        err() << "kdt-db: no password for " << role << ": set KDT_PORTAL_PASSWORD, or add a line "
+              << "for it to ~/.pgpass (host:port:database:" << role
+              << ":password). Nothing was changed.\n";
+        return 1;
+    }
+    Database database;
+    if (!openTarget(target, database))
+        return 1;
+    if (database.schemaVersion() != kSchemaVersion) {
+        err() << "kdt-db: " << target.describe() << " does not have layout version "
+              << kSchemaVersion << " (kdt-db upgrade first); nothing was changed.\n";
+        return 1;
+    }
+    try {
+        const QStringList writable = CreatePortalRole(database, role, *password);
+        out() << "The role " << role << " reads the portal's data of " << target.describe();
+        if (!writable.isEmpty())
+            out() << " and writes " << writable.join(QStringLiteral(" and "));
+        out() << ".\n";
+    } catch (const DbError& e) {
+        err() << "kdt-db: " << e.message() << "\nNothing was changed.\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -468,6 +532,8 @@ int main(int argc, char* argv[]) {
         return backupCommand(arguments);
     if (command == QLatin1String("restore"))
         return restoreCommand(arguments);
+    if (command == QLatin1String("portal-role"))
+        return portalRoleCommand(arguments);
     err() << "kdt-db: unknown command \"" << command << "\".\n" << kUsage;
     return 2;
 }
