@@ -1,8 +1,11 @@
+#include "documents/PortalSlip.h"
 #include "tests/portal/BrowserDriver.h"
 #include "tests/portal/PortalFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestSupport.h"
 
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -141,8 +144,24 @@ private slots:
         QCOMPARE(replay.status, 303);
         QVERIFY(!replay.body.contains("PIGEON SUBSCRIPTION"));
 
-        // The slip's link: signed in at once, and the address left without the code.
-        browser.open(server.url(QStringLiteral("/signin?code=") + f.bert.code));
+        // The slip the desk prints for Bert: its code, read back from the PDF, in the slip's
+        // link signs in at once, and the address is left without the code.
+        QTemporaryDir slipFolder;
+        const QString slipFile = slipFolder.filePath(QStringLiteral("slip.pdf"));
+        {
+            QPdfWriter writer(slipFile);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+            PrintJob job(writer);
+            PrintPortalSlip(job, {QStringLiteral("DUBOIS Bert"), f.bert.code, server.url(QStringLiteral("/"))});
+            QVERIFY(job.end());
+        }
+        const QList<test::PdfPage> slip = test::readPdfWords(slipFile, &error);
+        QVERIFY2(!slip.isEmpty(), qPrintable(error));
+        static const QRegularExpression grouped(QStringLiteral("\\b[2-9A-HJ-NP-Z]{4}(-[2-9A-HJ-NP-Z]{4}){3}\\b"));
+        const QString printedCode = grouped.match(slip[0].text()).captured(0);
+        QCOMPARE(printedCode, f.bert.code);
+        browser.open(PortalSignInUrl(server.url(QStringLiteral("/")), printedCode));
         QCOMPARE(browser.url(), server.url(QStringLiteral("/pigeons")));
         QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
         QVERIFY(browser.text().contains(f.bert.bands[0]));
