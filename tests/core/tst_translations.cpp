@@ -145,12 +145,18 @@ private slots:
                                         : QStringLiteral(" (") + message.disambiguation +
                                               QLatin1Char(')'));
         }
+        // One line each: a failure's own message would be cut short.
+        if (!missing.isEmpty())
+            qInfo().noquote() << QStringLiteral("%1: %2 texts without a finished translation "
+                                                "(context | source):\n%3")
+                                     .arg(language)
+                                     .arg(missing.size())
+                                     .arg(missing.join(QLatin1Char('\n')));
         QVERIFY2(missing.isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2 texts without a finished translation "
-                                           "(context | source):\n%3")
+                 qPrintable(QStringLiteral("%1: %2 texts without a finished translation, listed "
+                                           "above")
                                 .arg(language)
-                                .arg(missing.size())
-                                .arg(missing.join(QLatin1Char('\n')))));
+                                .arg(missing.size())));
     }
 
     // A control's tag (input rules, caption markers) and its style sheet are not texts for a
@@ -172,10 +178,11 @@ private slots:
             if (tagOrStyle.match(message.source).hasMatch())
                 found << QStringLiteral("  %1 | %2").arg(message.context, message.source);
         found.removeDuplicates();
+        if (!found.isEmpty())
+            qInfo().noquote() << found.join(QLatin1Char('\n'));
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 tags or style sheets offered "
-                                                            "for translation:\n%2")
-                                                 .arg(found.size())
-                                                 .arg(found.join(QLatin1Char('\n')))));
+                                                            "for translation, listed above")
+                                                 .arg(found.size())));
     }
 
     // Each translation file is a language of the list, compiled into the programs.
