@@ -39,9 +39,10 @@ class TestKdtDb : public QObject {
         holder = std::make_unique<test::TempDatabase>(engine);
         holder->db().run("DROP TABLE InternetMessage");
         for (const char* table :
-             {"PortalSession", "PortalTry", "PortalAccess", "WedstrijdDetail", "Wedstrijd", "Losplaats", "LosplaatsCodering", "RekeningCourant",
-              "BTW", "BoekingCodes", "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status",
-              "Geslacht", "Kleur", "Klanten", "Vertegenwoordiger", "SchemaInfo"})
+             {"PortalSession", "PortalTry", "PortalAccess", "WedstrijdDetail", "Wedstrijd",
+              "Losplaats", "LosplaatsCodering", "RekeningCourant", "BTW", "BoekingCodes",
+              "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status", "Geslacht", "Kleur",
+              "Klanten", "Vertegenwoordiger", "SchemaInfo"})
             holder->db().run(QStringLiteral("DROP TABLE %1").arg(table));
         return holder->setting();
     }
