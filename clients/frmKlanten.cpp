@@ -514,9 +514,8 @@ void frmKlanten::issuePortalCode() {
         return;
     PortalAccessStore access(db_);
     if (access.HasValidCode(current_->id) &&
-        ShowMessage(QStringLiteral("The client has a portal code already. A new code replaces "
-                                   "it: the old one stops working at once.\r\rIssue a new "
-                                   "portal code?"),
+        ShowMessage(tr("The client has a portal code already. A new code replaces it: the old "
+                       "one stops working at once.\r\rIssue a new portal code?"),
                     MsgYesNo | MsgQuestion, kTitle) != MsgYes) {
         focusScreen();
         return;
@@ -526,15 +525,16 @@ void frmKlanten::issuePortalCode() {
                     .trimmed();
     slip.address = Settings::value(QStringLiteral("Portaal"), QStringLiteral("Adres"),
                                    QStringLiteral("http://127.0.0.1:8080/"));
+    slip.language = LanguageForTaal(current_->taal);
     slip.code = access.IssueCode(current_->id);
     const PrintRoute route = PrintRouteSetting();
     if (!SelectPrinter(documentPrinter_))
         ClearCurrentPrinter();
     if (!PrintDocument(PortalSlipRequest(slip), route, this)) {
         access.RevokeCodes(current_->id);
-        warn(QStringLiteral("The portal code slip was not printed, so the new code was revoked "
-                            "again: the client has no valid portal code now. Press Portal Code "
-                            "to issue and print another one."));
+        warn(tr("The portal code slip was not printed, so the new code was revoked again: the "
+                "client has no valid portal code now. Press Portal Code to issue and print "
+                "another one."));
     }
     focusScreen();
 }
@@ -544,10 +544,8 @@ void frmKlanten::revokePortalCode() {
         return;
     PortalAccessStore access(db_);
     if (!access.HasValidCode(current_->id)) {
-        ShowMessage(QStringLiteral("The client has no valid portal code."), MsgInformation,
-                    kTitle);
-    } else if (ShowMessage(QStringLiteral("Revoke the client's portal code? It stops working at "
-                                          "once."),
+        ShowMessage(tr("The client has no valid portal code."), MsgInformation, kTitle);
+    } else if (ShowMessage(tr("Revoke the client's portal code? It stops working at once."),
                            MsgYesNo | MsgQuestion, kTitle) == MsgYes) {
         access.RevokeCodes(current_->id);
     }

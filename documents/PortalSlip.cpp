@@ -1,5 +1,6 @@
 #include "documents/PortalSlip.h"
 
+#include "core/Language.h"
 #include "documents/QrCode.h"
 
 #include <QUrl>
@@ -33,20 +34,22 @@ QString PortalSignInUrl(const QString& address, const QString& code) {
 }
 
 void PrintPortalSlip(PrintJob& job, const PortalSlip& slip) {
-    text(job, 15, QStringLiteral("Portal access"), 18, true);
+    const TextsIn texts(slip.language);
+    const auto say = [&texts](const char* source) { return texts.text("PortalSlip", source); };
+    text(job, 15, say(QT_TRANSLATE_NOOP("PortalSlip", "Portal access")), 18, true);
     text(job, 30, slip.name.simplified(), 14, true);
-    text(job, 45, QStringLiteral("Your access code:"), 10);
+    text(job, 45, say(QT_TRANSLATE_NOOP("PortalSlip", "Your access code:")), 10);
     text(job, 51, slip.code, 22, true, kCodeFont);
-    text(job, 66, QStringLiteral("Sign in at:"), 10);
+    text(job, 66, say(QT_TRANSLATE_NOOP("PortalSlip", "Sign in at:")), 10);
     text(job, 72, slip.address.trimmed(), 12);
-    text(job, 84, QStringLiteral("or scan this code with your phone:"), 10);
+    text(job, 84, say(QT_TRANSLATE_NOOP("PortalSlip", "or scan this code with your phone:")), 10);
     PrintQrCode(job, kLeft - 4, 90, kQrSide, QrMatrix::encode(PortalSignInUrl(slip.address,
                                                                               slip.code)));
     const double notes = 90 + kQrSide + 6;
-    text(job, notes, QStringLiteral("Keep this code to yourself: it shows your pigeons, results "
-                                    "and account."), 9);
-    text(job, notes + 5, QStringLiteral("A new code replaces this one; the desk can revoke it "
-                                        "at any time."), 9);
+    text(job, notes, say(QT_TRANSLATE_NOOP("PortalSlip", "Keep this code to yourself: it shows "
+                                                     "your pigeons, results and account.")), 9);
+    text(job, notes + 5, say(QT_TRANSLATE_NOOP("PortalSlip", "A new code replaces this one; the "
+                                                         "desk can revoke it at any time.")), 9);
 }
 
 PrintRequest PortalSlipRequest(const PortalSlip& slip) {

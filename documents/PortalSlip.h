@@ -12,6 +12,7 @@ struct PortalSlip {
     QString name;
     QString code;    // as issued, grouped ("K7QF-2M9X-HT4C-PB8N")
     QString address; // the portal's address ("http://127.0.0.1:8080/")
+    QString language; // the code of the client's language (LanguageForTaal); "" the built-in
 };
 
 // The sign-in page of the portal at `address` with the code as its query

@@ -328,42 +328,6 @@
 <context>
     <name>KdtDb</name>
     <message>
-        <source>Usage: kdt-db COMMAND [options]
-       kdt-db [-h | --help | -v | --version]
-
-Commands:
-  create TARGET        the delivered empty database
-  demo TARGET          the delivered database with demo data to try every screen
-  bench TARGET         the delivered database with large data for benchmarks
-  upgrade TARGET       brings an existing database to the layout this release needs
-  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
-  restore FILE TARGET  makes a new database at TARGET from a backup FILE
-  config FOLDER        writes KDT.CNF into FOLDER
-
-TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
-must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
-or PGPASSWORD).
-Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
-</source>
-        <translation>Usage : kdt-db COMMAND [options]
-        kdt-db [-h | --help | -v | --version]
-
-Commandes :
-  create TARGET        la base de données livrée, vide
-  demo TARGET          la base de données livrée avec des données de démonstration pour essayer chaque écran
-  bench TARGET         la base de données livrée avec beaucoup de données pour les mesures
-  upgrade TARGET       met une base existante à la structure demandée par cette version
-  backup TARGET FILE   copie chaque ligne de la base dans FILE, pendant que les programmes travaillent
-  restore FILE TARGET  crée une nouvelle base en TARGET à partir d&apos;une sauvegarde FILE
-  config FOLDER        écrit KDT.CNF dans FOLDER
-
-TARGET est un chemin de fichier (SQLite) ou postgresql://utilisateur@hôte:port/base (PostgreSQL : la
-base doit exister, et être vide pour create, demo, bench et restore ; le mot de passe vient de
-~/.pgpass ou de PGPASSWORD).
-Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
-</translation>
-    </message>
-    <message>
         <source>%1 exists already; nothing was changed.</source>
         <translation>%1 existe déjà ; rien n&apos;a été modifié.</translation>
     </message>
@@ -563,6 +527,48 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue « %1 ».</translation>
     </message>
+    <message>
+        <source>Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
+  config FOLDER        writes KDT.CNF into FOLDER
+  portal-role TARGET ROLE
+                       creates the PostgreSQL role the portal connects as (reads the pages&apos;
+                       data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>Usage : kdt-db COMMAND [options]
+        kdt-db [-h | --help | -v | --version]
+
+Commandes :
+  create TARGET        la base de données livrée, vide
+  demo TARGET          la base de données livrée avec des données de démonstration pour essayer chaque écran
+  bench TARGET         la base de données livrée avec beaucoup de données pour les mesures
+  upgrade TARGET       met une base existante à la structure demandée par cette version
+  backup TARGET FILE   copie chaque ligne de la base dans FILE, pendant que les programmes travaillent
+  restore FILE TARGET  crée une nouvelle base en TARGET à partir d&apos;une sauvegarde FILE
+  config FOLDER        écrit KDT.CNF dans FOLDER
+  portal-role TARGET ROLE
+                       crée le rôle PostgreSQL avec lequel le portail se connecte (ne lit que les
+                       données des pages ; son mot de passe de KDT_PORTAL_PASSWORD ou ~/.pgpass)
+
+TARGET est un chemin de fichier (SQLite) ou postgresql://utilisateur@hôte:port/base (PostgreSQL : la
+base doit exister, et être vide pour create, demo, bench et restore ; le mot de passe vient de
+~/.pgpass ou de PGPASSWORD).
+Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
+</translation>
+    </message>
 </context>
 <context>
     <name>PigeonListPrint</name>
@@ -640,6 +646,33 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Pigeon %1: the date of birth &quot;%2&quot; is not a valid date. Nothing was stored.</source>
         <translation>Pigeon %1 : la date de naissance « %2 » n&apos;est pas une date valable. Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSlip</name>
+    <message>
+        <source>Portal access</source>
+        <translation>Accès au portail</translation>
+    </message>
+    <message>
+        <source>Your access code:</source>
+        <translation>Votre code d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>Sign in at:</source>
+        <translation>Connectez-vous sur :</translation>
+    </message>
+    <message>
+        <source>or scan this code with your phone:</source>
+        <translation>ou scannez ce code avec votre téléphone :</translation>
+    </message>
+    <message>
+        <source>Keep this code to yourself: it shows your pigeons, results and account.</source>
+        <translation>Gardez ce code pour vous : il montre vos pigeons, vos résultats et votre compte.</translation>
+    </message>
+    <message>
+        <source>A new code replaces this one; the desk can revoke it at any time.</source>
+        <translation>Un nouveau code remplace celui-ci ; le guichet peut le révoquer à tout moment.</translation>
     </message>
 </context>
 <context>
@@ -2615,6 +2648,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Cancel [ESC]</source>
         <translation>Annuler [ESC]</translation>
     </message>
+    <message>
+        <source>Portal Code [F5]</source>
+        <translation>Code portail [F5]</translation>
+    </message>
+    <message>
+        <source>Revoke Portal Code [F6]</source>
+        <translation>Révoquer le code portail [F6]</translation>
+    </message>
 </context>
 <context>
     <name>frmKopie</name>
@@ -3425,6 +3466,22 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Transfer contact to clients?</source>
         <translation>Transférer le contact vers les clients ?</translation>
     </message>
+    <message>
+        <source>The client has a portal code already. A new code replaces it: the old one stops working at once.<byte value="xd"/><byte value="xd"/>Issue a new portal code?</source>
+        <translation>Le client a déjà un code portail. Un nouveau code le remplace : l&apos;ancien cesse de fonctionner aussitôt.<byte value="xd"/><byte value="xd"/>Émettre un nouveau code portail ?</translation>
+    </message>
+    <message>
+        <source>The portal code slip was not printed, so the new code was revoked again: the client has no valid portal code now. Press Portal Code to issue and print another one.</source>
+        <translation>La fiche du code portail n&apos;a pas été imprimée, le nouveau code a donc été révoqué : le client n&apos;a plus de code portail valable. Appuyez sur Code portail pour en émettre et imprimer un autre.</translation>
+    </message>
+    <message>
+        <source>The client has no valid portal code.</source>
+        <translation>Le client n&apos;a pas de code portail valable.</translation>
+    </message>
+    <message>
+        <source>Revoke the client&apos;s portal code? It stops working at once.</source>
+        <translation>Révoquer le code portail du client ? Il cesse de fonctionner aussitôt.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -3544,193 +3601,6 @@ support@quenlor.example</translation>
     <message>
         <source>Exit Subscription Module ?</source>
         <translation>Quitter le module d&apos;inscription ?</translation>
-    </message>
-</context>
-<context>
-    <name>Portal</name>
-    <message>
-        <source>Pigeons</source>
-        <translation>Pigeons</translation>
-    </message>
-    <message>
-        <source>Subscriptions</source>
-        <translation>Inscriptions</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Compte</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Se déconnecter</translation>
-    </message>
-    <message>
-        <source>Your access code</source>
-        <translation>Votre code d'accès</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>The code is on the slip the desk gave you.</source>
-        <translation>Le code figure sur le bon que le guichet vous a remis.</translation>
-    </message>
-    <message>
-        <source>Your pigeons at the race centre</source>
-        <translation>Vos pigeons au centre de concours</translation>
-    </message>
-    <message>
-        <source>No pigeons are stored for you.</source>
-        <translation>Aucun pigeon n'est enregistré à votre nom.</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>Light Fond</source>
-        <translation>Petit fond</translation>
-    </message>
-    <message>
-        <source>Fond</source>
-        <translation>Fond</translation>
-    </message>
-    <message>
-        <source>Large Fond</source>
-        <translation>Grand fond</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Best KDT place</source>
-        <translation>Meilleure place KDT</translation>
-    </message>
-    <message>
-        <source>Best place</source>
-        <translation>Meilleure place</translation>
-    </message>
-    <message>
-        <source>Races</source>
-        <translation>Concours</translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation>Sexe</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Housing</source>
-        <translation>Colombier</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-    <message>
-        <source>Your pigeons</source>
-        <translation>Vos pigeons</translation>
-    </message>
-    <message>
-        <source>You have no subscriptions.</source>
-        <translation>Vous n'avez aucune inscription.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Pigeons bought</source>
-        <translation>Pigeons achetés</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Inscrits</translation>
-    </message>
-    <message>
-        <source>Reserve</source>
-        <translation>Réserve</translation>
-    </message>
-    <message>
-        <source>Reserve entered</source>
-        <translation>Réserve inscrite</translation>
-    </message>
-    <message>
-        <source>Price per pigeon</source>
-        <translation>Prix par pigeon</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montant</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Reçu</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Your subscriptions</source>
-        <translation>Vos inscriptions</translation>
-    </message>
-    <message>
-        <source>Your account has no entries.</source>
-        <translation>Votre compte n'a aucune écriture.</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Debit</source>
-        <translation>Débit</translation>
-    </message>
-    <message>
-        <source>Credit</source>
-        <translation>Crédit</translation>
-    </message>
-    <message>
-        <source>Total debit</source>
-        <translation>Total débit</translation>
-    </message>
-    <message>
-        <source>Total credit</source>
-        <translation>Total crédit</translation>
-    </message>
-    <message>
-        <source>Account total</source>
-        <translation>Solde</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Votre compte</translation>
-    </message>
-    <message>
-        <source>Page not found</source>
-        <translation>Page introuvable</translation>
-    </message>
-    <message>
-        <source>To the first page</source>
-        <translation>Vers la première page</translation>
-    </message>
-    <message>
-        <source>Too many tries, wait %1 minutes.</source>
-        <translation>Trop d'essais, attendez %1 minutes.</translation>
-    </message>
-    <message>
-        <source>This code does not open a page. Check it and try again.</source>
-        <translation>Ce code n'ouvre aucune page. Vérifiez-le et réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -328,42 +328,6 @@
 <context>
     <name>KdtDb</name>
     <message>
-        <source>Usage: kdt-db COMMAND [options]
-       kdt-db [-h | --help | -v | --version]
-
-Commands:
-  create TARGET        the delivered empty database
-  demo TARGET          the delivered database with demo data to try every screen
-  bench TARGET         the delivered database with large data for benchmarks
-  upgrade TARGET       brings an existing database to the layout this release needs
-  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
-  restore FILE TARGET  makes a new database at TARGET from a backup FILE
-  config FOLDER        writes KDT.CNF into FOLDER
-
-TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
-must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
-or PGPASSWORD).
-Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
-</source>
-        <translation>Gebruik: kdt-db COMMAND [opties]
-         kdt-db [-h | --help | -v | --version]
-
-Opdrachten:
-  create TARGET        de geleverde lege databank
-  demo TARGET          de geleverde databank met demogegevens om elk scherm te proberen
-  bench TARGET         de geleverde databank met veel gegevens voor metingen
-  upgrade TARGET       brengt een bestaande databank naar de indeling die deze uitgave nodig heeft
-  backup TARGET FILE   kopieert elke rij van de databank naar FILE, terwijl de programma&apos;s verder werken
-  restore FILE TARGET  maakt een nieuwe databank op TARGET uit een reservekopie FILE
-  config FOLDER        schrijft KDT.CNF in FOLDER
-
-TARGET is een bestandspad (SQLite) of postgresql://gebruiker@host:poort/databank (PostgreSQL: de
-databank moet bestaan, en leeg zijn voor create, demo, bench en restore; het wachtwoord komt uit
-~/.pgpass of PGPASSWORD).
-Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
-</translation>
-    </message>
-    <message>
         <source>%1 exists already; nothing was changed.</source>
         <translation>%1 bestaat al; er werd niets gewijzigd.</translation>
     </message>
@@ -563,6 +527,48 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>unknown command &quot;%1&quot;.</source>
         <translation>onbekende opdracht &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Usage: kdt-db COMMAND [options]
+       kdt-db [-h | --help | -v | --version]
+
+Commands:
+  create TARGET        the delivered empty database
+  demo TARGET          the delivered database with demo data to try every screen
+  bench TARGET         the delivered database with large data for benchmarks
+  upgrade TARGET       brings an existing database to the layout this release needs
+  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
+  restore FILE TARGET  makes a new database at TARGET from a backup FILE
+  config FOLDER        writes KDT.CNF into FOLDER
+  portal-role TARGET ROLE
+                       creates the PostgreSQL role the portal connects as (reads the pages&apos;
+                       data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
+
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>Gebruik: kdt-db COMMAND [opties]
+         kdt-db [-h | --help | -v | --version]
+
+Opdrachten:
+  create TARGET        de geleverde lege databank
+  demo TARGET          de geleverde databank met demogegevens om elk scherm te proberen
+  bench TARGET         de geleverde databank met veel gegevens voor metingen
+  upgrade TARGET       brengt een bestaande databank naar de indeling die deze uitgave nodig heeft
+  backup TARGET FILE   kopieert elke rij van de databank naar FILE, terwijl de programma&apos;s verder werken
+  restore FILE TARGET  maakt een nieuwe databank op TARGET uit een reservekopie FILE
+  config FOLDER        schrijft KDT.CNF in FOLDER
+  portal-role TARGET ROLE
+                       maakt de PostgreSQL-rol waarmee het portaal verbindt (leest alleen de
+                       gegevens van de pagina&apos;s; het wachtwoord uit KDT_PORTAL_PASSWORD of ~/.pgpass)
+
+TARGET is een bestandspad (SQLite) of postgresql://gebruiker@host:poort/databank (PostgreSQL: de
+databank moet bestaan, en leeg zijn voor create, demo, bench en restore; het wachtwoord komt uit
+~/.pgpass of PGPASSWORD).
+Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
+</translation>
+    </message>
 </context>
 <context>
     <name>PigeonListPrint</name>
@@ -640,6 +646,33 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Pigeon %1: the date of birth &quot;%2&quot; is not a valid date. Nothing was stored.</source>
         <translation>Duif %1: de geboortedatum &quot;%2&quot; is geen geldige datum. Er werd niets opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSlip</name>
+    <message>
+        <source>Portal access</source>
+        <translation>Toegang tot het portaal</translation>
+    </message>
+    <message>
+        <source>Your access code:</source>
+        <translation>Uw toegangscode:</translation>
+    </message>
+    <message>
+        <source>Sign in at:</source>
+        <translation>Aanmelden op:</translation>
+    </message>
+    <message>
+        <source>or scan this code with your phone:</source>
+        <translation>of scan deze code met uw telefoon:</translation>
+    </message>
+    <message>
+        <source>Keep this code to yourself: it shows your pigeons, results and account.</source>
+        <translation>Houd deze code voor uzelf: ze toont uw duiven, uitslagen en rekening.</translation>
+    </message>
+    <message>
+        <source>A new code replaces this one; the desk can revoke it at any time.</source>
+        <translation>Een nieuwe code vervangt deze; de balie kan ze op elk moment intrekken.</translation>
     </message>
 </context>
 <context>
@@ -2615,6 +2648,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Cancel [ESC]</source>
         <translation>Annuleren [ESC]</translation>
     </message>
+    <message>
+        <source>Portal Code [F5]</source>
+        <translation>Portaalcode [F5]</translation>
+    </message>
+    <message>
+        <source>Revoke Portal Code [F6]</source>
+        <translation>Portaalcode intrekken [F6]</translation>
+    </message>
 </context>
 <context>
     <name>frmKopie</name>
@@ -3425,6 +3466,22 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Transfer contact to clients?</source>
         <translation>Contact naar klanten overzetten?</translation>
     </message>
+    <message>
+        <source>The client has a portal code already. A new code replaces it: the old one stops working at once.<byte value="xd"/><byte value="xd"/>Issue a new portal code?</source>
+        <translation>De klant heeft al een portaalcode. Een nieuwe code vervangt ze: de oude werkt meteen niet meer.<byte value="xd"/><byte value="xd"/>Een nieuwe portaalcode uitgeven?</translation>
+    </message>
+    <message>
+        <source>The portal code slip was not printed, so the new code was revoked again: the client has no valid portal code now. Press Portal Code to issue and print another one.</source>
+        <translation>Het briefje met de portaalcode werd niet afgedrukt, dus werd de nieuwe code weer ingetrokken: de klant heeft nu geen geldige portaalcode. Druk op Portaalcode om een andere uit te geven en af te drukken.</translation>
+    </message>
+    <message>
+        <source>The client has no valid portal code.</source>
+        <translation>De klant heeft geen geldige portaalcode.</translation>
+    </message>
+    <message>
+        <source>Revoke the client&apos;s portal code? It stops working at once.</source>
+        <translation>De portaalcode van de klant intrekken? Ze werkt meteen niet meer.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -3544,193 +3601,6 @@ support@quenlor.example</translation>
     <message>
         <source>Exit Subscription Module ?</source>
         <translation>Inschrijvingsmodule afsluiten ?</translation>
-    </message>
-</context>
-<context>
-    <name>Portal</name>
-    <message>
-        <source>Pigeons</source>
-        <translation>Duiven</translation>
-    </message>
-    <message>
-        <source>Subscriptions</source>
-        <translation>Inschrijvingen</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Rekening</translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>Afmelden</translation>
-    </message>
-    <message>
-        <source>Your access code</source>
-        <translation>Uw toegangscode</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Aanmelden</translation>
-    </message>
-    <message>
-        <source>The code is on the slip the desk gave you.</source>
-        <translation>De code staat op het briefje dat u aan de balie kreeg.</translation>
-    </message>
-    <message>
-        <source>Your pigeons at the race centre</source>
-        <translation>Uw duiven in het wedstrijdcentrum</translation>
-    </message>
-    <message>
-        <source>No pigeons are stored for you.</source>
-        <translation>Er zijn voor u geen duiven opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Speed</source>
-        <translation>Snelheid</translation>
-    </message>
-    <message>
-        <source>Light Fond</source>
-        <translation>Kleine fond</translation>
-    </message>
-    <message>
-        <source>Fond</source>
-        <translation>Fond</translation>
-    </message>
-    <message>
-        <source>Large Fond</source>
-        <translation>Grote fond</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punten</translation>
-    </message>
-    <message>
-        <source>Best KDT place</source>
-        <translation>Beste KDT-plaats</translation>
-    </message>
-    <message>
-        <source>Best place</source>
-        <translation>Beste plaats</translation>
-    </message>
-    <message>
-        <source>Races</source>
-        <translation>Wedvluchten</translation>
-    </message>
-    <message>
-        <source>Sex</source>
-        <translation>Geslacht</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Kleur</translation>
-    </message>
-    <message>
-        <source>Housing</source>
-        <translation>Hok</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Your pigeons</source>
-        <translation>Uw duiven</translation>
-    </message>
-    <message>
-        <source>You have no subscriptions.</source>
-        <translation>U hebt geen inschrijvingen.</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Pigeons bought</source>
-        <translation>Gekochte duiven</translation>
-    </message>
-    <message>
-        <source>Entered</source>
-        <translation>Ingeschreven</translation>
-    </message>
-    <message>
-        <source>Reserve</source>
-        <translation>Reserve</translation>
-    </message>
-    <message>
-        <source>Reserve entered</source>
-        <translation>Reserve ingeschreven</translation>
-    </message>
-    <message>
-        <source>Price per pigeon</source>
-        <translation>Prijs per duif</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Bedrag</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Ontvangstbewijs</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Your subscriptions</source>
-        <translation>Uw inschrijvingen</translation>
-    </message>
-    <message>
-        <source>Your account has no entries.</source>
-        <translation>Uw rekening heeft geen boekingen.</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Omschrijving</translation>
-    </message>
-    <message>
-        <source>Debit</source>
-        <translation>Debet</translation>
-    </message>
-    <message>
-        <source>Credit</source>
-        <translation>Credit</translation>
-    </message>
-    <message>
-        <source>Total debit</source>
-        <translation>Totaal debet</translation>
-    </message>
-    <message>
-        <source>Total credit</source>
-        <translation>Totaal credit</translation>
-    </message>
-    <message>
-        <source>Account total</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
-        <source>Your account</source>
-        <translation>Uw rekening</translation>
-    </message>
-    <message>
-        <source>Page not found</source>
-        <translation>Pagina niet gevonden</translation>
-    </message>
-    <message>
-        <source>To the first page</source>
-        <translation>Naar de eerste pagina</translation>
-    </message>
-    <message>
-        <source>Too many tries, wait %1 minutes.</source>
-        <translation>Te veel pogingen, wacht %1 minuten.</translation>
-    </message>
-    <message>
-        <source>This code does not open a page. Check it and try again.</source>
-        <translation>Deze code opent geen pagina. Controleer ze en probeer opnieuw.</translation>
     </message>
 </context>
 </TS>

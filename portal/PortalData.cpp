@@ -133,7 +133,8 @@ QByteArray PortalData::receiptPdf(qint32 clientId, int number) const {
             return {};
         // Dated as printed at the desk: the day its pigeons were stored.
         PrintReceiptCopy(job, slot, lines,
-                         lastStored.isValid() ? lastStored : subscription.datum.date());
+                         lastStored.isValid() ? lastStored : subscription.datum.date(),
+                         LanguageForTaal(client->taal));
         if (!job.end())
             return {};
     }

@@ -138,6 +138,10 @@ private slots:
         QVERIFY2(pages.size() == 1, qPrintable(error));
         const QString text = pages[0].text();
         QVERIFY2(text.contains(QLatin1String("JANSSENS Anna")), qPrintable(text));
+        // In Anna's language (Taal "NL"), as the desk prints it for her.
+        QVERIFY2(text.contains(QLatin1String("ONTVANGSTBEWIJS")) &&
+                     text.contains(QLatin1String("Ringnummer")),
+                 qPrintable(text));
         QVERIFY(text.contains(QLatin1String("1001")) && text.contains(QLatin1String("1002")));
         QVERIFY(!text.contains(QLatin1String("7007")) && !text.contains(QLatin1String("DUBOIS")));
         QCOMPARE(f.send("GET", "/receipt/2.pdf", cookie).status, 404);
