@@ -649,6 +649,193 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Pigeons</source>
+        <translation>Pigeons</translation>
+    </message>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Inscriptions</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Your access code</source>
+        <translation>Votre code d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>The code is on the slip the desk gave you.</source>
+        <translation>Le code figure sur le bon que le guichet vous a remis.</translation>
+    </message>
+    <message>
+        <source>Your pigeons at the race centre</source>
+        <translation>Vos pigeons au centre de concours</translation>
+    </message>
+    <message>
+        <source>No pigeons are stored for you.</source>
+        <translation>Aucun pigeon n&apos;est enregistré à votre nom.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Light Fond</source>
+        <translation>Petit fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grand fond</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Best KDT place</source>
+        <translation>Meilleure place KDT</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <translation>Meilleure place</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Housing</source>
+        <translation>Colombier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Your pigeons</source>
+        <translation>Vos pigeons</translation>
+    </message>
+    <message>
+        <source>You have no subscriptions.</source>
+        <translation>Vous n&apos;avez aucune inscription.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pigeons bought</source>
+        <translation>Pigeons achetés</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Inscrits</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
+        <source>Reserve entered</source>
+        <translation>Réserve inscrite</translation>
+    </message>
+    <message>
+        <source>Price per pigeon</source>
+        <translation>Prix par pigeon</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Your subscriptions</source>
+        <translation>Vos inscriptions</translation>
+    </message>
+    <message>
+        <source>Your account has no entries.</source>
+        <translation>Votre compte n&apos;a aucune écriture.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>Total debit</source>
+        <translation>Total débit</translation>
+    </message>
+    <message>
+        <source>Total credit</source>
+        <translation>Total crédit</translation>
+    </message>
+    <message>
+        <source>Account total</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Votre compte</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Page introuvable</translation>
+    </message>
+    <message>
+        <source>To the first page</source>
+        <translation>Vers la première page</translation>
+    </message>
+    <message>
+        <source>Too many tries, wait %1 minutes.</source>
+        <translation>Trop d&apos;essais, attendez %1 minutes.</translation>
+    </message>
+    <message>
+        <source>This code does not open a page. Check it and try again.</source>
+        <translation>Ce code n&apos;ouvre aucune page. Vérifiez-le et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>PortalSlip</name>
     <message>
         <source>Portal access</source>

@@ -649,6 +649,193 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     </message>
 </context>
 <context>
+    <name>Portal</name>
+    <message>
+        <source>Pigeons</source>
+        <translation>Duiven</translation>
+    </message>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Rekening</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Your access code</source>
+        <translation>Uw toegangscode</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>The code is on the slip the desk gave you.</source>
+        <translation>De code staat op het briefje dat u aan de balie kreeg.</translation>
+    </message>
+    <message>
+        <source>Your pigeons at the race centre</source>
+        <translation>Uw duiven in het wedstrijdcentrum</translation>
+    </message>
+    <message>
+        <source>No pigeons are stored for you.</source>
+        <translation>Er zijn voor u geen duiven opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Light Fond</source>
+        <translation>Kleine fond</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Large Fond</source>
+        <translation>Grote fond</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Best KDT place</source>
+        <translation>Beste KDT-plaats</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <translation>Beste plaats</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Wedvluchten</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geslacht</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Housing</source>
+        <translation>Hok</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Your pigeons</source>
+        <translation>Uw duiven</translation>
+    </message>
+    <message>
+        <source>You have no subscriptions.</source>
+        <translation>U hebt geen inschrijvingen.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Pigeons bought</source>
+        <translation>Gekochte duiven</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Ingeschreven</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Reserve entered</source>
+        <translation>Reserve ingeschreven</translation>
+    </message>
+    <message>
+        <source>Price per pigeon</source>
+        <translation>Prijs per duif</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Ontvangstbewijs</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Your subscriptions</source>
+        <translation>Uw inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Your account has no entries.</source>
+        <translation>Uw rekening heeft geen boekingen.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debet</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Total debit</source>
+        <translation>Totaal debet</translation>
+    </message>
+    <message>
+        <source>Total credit</source>
+        <translation>Totaal credit</translation>
+    </message>
+    <message>
+        <source>Account total</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Your account</source>
+        <translation>Uw rekening</translation>
+    </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Pagina niet gevonden</translation>
+    </message>
+    <message>
+        <source>To the first page</source>
+        <translation>Naar de eerste pagina</translation>
+    </message>
+    <message>
+        <source>Too many tries, wait %1 minutes.</source>
+        <translation>Te veel pogingen, wacht %1 minuten.</translation>
+    </message>
+    <message>
+        <source>This code does not open a page. Check it and try again.</source>
+        <translation>Deze code opent geen pagina. Controleer ze en probeer opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>PortalSlip</name>
     <message>
         <source>Portal access</source>

@@ -11,7 +11,6 @@ namespace kdt::portal {
 
 namespace {
 
-#define PT(text) QT_TRANSLATE_NOOP("Portal", text)
 
 Response htmlResponse(int status, const QByteArray& body) {
     Response response;
@@ -218,14 +217,13 @@ Response Portal::signIn(const Request& request, const QString& code) {
     const QByteArray codeKey = QCryptographicHash::hash(typed, QCryptographicHash::Sha256);
     const int wait = sessions_.minutesToWait(origin.address, codeKey, now);
     if (wait > 0)
-        return htmlResponse(429, signInPage(t, t(PT("Too many tries, wait %1 minutes."))
+        return htmlResponse(429, signInPage(t, t(QT_TRANSLATE_NOOP("Portal", "Too many tries, wait %1 minutes."))
                                                    .arg(wait)));
     const std::optional<SessionOwner> owner =
         typed.isEmpty() ? std::nullopt : data_.ownerForCode(QString::fromUtf8(typed));
     if (!owner) {
         sessions_.recordWrongTry(origin.address, codeKey, now);
-        return htmlResponse(401, signInPage(t, t(PT("This code does not open a page. Check it "
-                                                    "and try again."))));
+        return htmlResponse(401, signInPage(t, t(QT_TRANSLATE_NOOP("Portal", "This code does not open a page. Check it and try again."))));
     }
     const QByteArray token = sessions_.openSession(*owner, now);
     Response response = redirect("/pigeons");

@@ -6,7 +6,6 @@ namespace kdt::portal {
 
 namespace {
 
-#define PT(text) QT_TRANSLATE_NOOP("Portal", text)
 
 QString money(const PortalTexts& t, double amount) { return t.amount(amount); }
 
@@ -31,15 +30,15 @@ QByteArray framed(const PortalTexts& t, const QString& title, const FancierView*
         html += QStringLiteral("<header><p class=\"who\">") + escapeHtml(fancier->name) +
                 QStringLiteral("</p><nav>");
         const QList<QPair<QString, QString>> links{
-            {QStringLiteral("/pigeons"), t(PT("Pigeons"))},
-            {QStringLiteral("/subscriptions"), t(PT("Subscriptions"))},
-            {QStringLiteral("/account"), t(PT("Account"))}};
+            {QStringLiteral("/pigeons"), t(QT_TRANSLATE_NOOP("Portal", "Pigeons"))},
+            {QStringLiteral("/subscriptions"), t(QT_TRANSLATE_NOOP("Portal", "Subscriptions"))},
+            {QStringLiteral("/account"), t(QT_TRANSLATE_NOOP("Portal", "Account"))}};
         for (const auto& [path, label] : links)
             html += QStringLiteral("<a href=\"%1\"%2>%3</a>")
                         .arg(path, path == current ? QStringLiteral(" class=\"here\"") : QString(),
                              escapeHtml(label));
         html += QStringLiteral("<form method=\"post\" action=\"/signout\"><button type=\"submit\">") +
-                escapeHtml(t(PT("Sign out"))) + QStringLiteral("</button></form></nav></header>");
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign out"))) + QStringLiteral("</button></form></nav></header>");
     }
     html += QStringLiteral("<main><h1>") + escapeHtml(title) + QStringLiteral("</h1>") + body +
             QStringLiteral("</main></body></html>\n");
@@ -70,38 +69,38 @@ QByteArray signInPage(const PortalTexts& t, const QString& message) {
         body += QStringLiteral("<p class=\"message\" role=\"alert\">") + escapeHtml(message) +
                 QStringLiteral("</p>");
     body += QStringLiteral("<form method=\"post\" action=\"/signin\"><label for=\"code\">") +
-            escapeHtml(t(PT("Your access code"))) +
+            escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your access code"))) +
             QStringLiteral("</label><input id=\"code\" name=\"code\" autocomplete=\"off\" "
                            "autocapitalize=\"characters\" spellcheck=\"false\" maxlength=\"64\" "
                            "required><button type=\"submit\">") +
-            escapeHtml(t(PT("Sign in"))) + QStringLiteral("</button></form><p class=\"hint\">") +
-            escapeHtml(t(PT("The code is on the slip the desk gave you."))) +
+            escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign in"))) + QStringLiteral("</button></form><p class=\"hint\">") +
+            escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "The code is on the slip the desk gave you."))) +
             QStringLiteral("</p>");
-    return framed(t, t(PT("Your pigeons at the race centre")), nullptr, QString(), body);
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons at the race centre")), nullptr, QString(), body);
 }
 
 QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
                        const QList<PigeonView>& pigeons) {
     QString body;
     if (pigeons.isEmpty())
-        body += QStringLiteral("<p>") + escapeHtml(t(PT("No pigeons are stored for you."))) +
+        body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "No pigeons are stored for you."))) +
                 QStringLiteral("</p>");
-    const QString categories[4] = {t(PT("Speed")), t(PT("Light Fond")), t(PT("Fond")),
-                                   t(PT("Large Fond"))};
-    const QString figureHeads = head(QString()) + head(t(PT("Points"))) +
-                                head(t(PT("Best KDT place"))) + head(t(PT("Best place"))) +
-                                head(t(PT("Races")));
+    const QString categories[4] = {t(QT_TRANSLATE_NOOP("Portal", "Speed")), t(QT_TRANSLATE_NOOP("Portal", "Light Fond")), t(QT_TRANSLATE_NOOP("Portal", "Fond")),
+                                   t(QT_TRANSLATE_NOOP("Portal", "Large Fond"))};
+    const QString figureHeads = head(QString()) + head(t(QT_TRANSLATE_NOOP("Portal", "Points"))) +
+                                head(t(QT_TRANSLATE_NOOP("Portal", "Best KDT place"))) + head(t(QT_TRANSLATE_NOOP("Portal", "Best place"))) +
+                                head(t(QT_TRANSLATE_NOOP("Portal", "Races")));
     for (const PigeonView& pigeon : pigeons) {
         body += QStringLiteral("<section class=\"pigeon\"><h2>") + escapeHtml(pigeon.band) +
                 QStringLiteral("</h2><dl>");
         const QList<QPair<QString, QString>> facts{
-            {t(PT("Sex")), pigeon.sex},
-            {t(PT("Colour")), pigeon.colour},
-            {t(PT("Housing")), pigeon.department.isEmpty()
+            {t(QT_TRANSLATE_NOOP("Portal", "Sex")), pigeon.sex},
+            {t(QT_TRANSLATE_NOOP("Portal", "Colour")), pigeon.colour},
+            {t(QT_TRANSLATE_NOOP("Portal", "Housing")), pigeon.department.isEmpty()
                                    ? pigeon.housing
                                    : pigeon.housing + QStringLiteral(" (") + pigeon.department +
                                          QLatin1Char(')')},
-            {t(PT("Status")), pigeon.status}};
+            {t(QT_TRANSLATE_NOOP("Portal", "Status")), pigeon.status}};
         for (const auto& [label, value] : facts)
             body += QStringLiteral("<dt>") + escapeHtml(label) + QStringLiteral("</dt><dd>") +
                     escapeHtml(value) + QStringLiteral("</dd>");
@@ -116,21 +115,21 @@ QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
         }
         body += QStringLiteral("</tbody></table></section>");
     }
-    return framed(t, t(PT("Your pigeons")), &fancier, QStringLiteral("/pigeons"), body);
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons")), &fancier, QStringLiteral("/pigeons"), body);
 }
 
 QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,
                              const QList<SubscriptionView>& subscriptions) {
     QString body;
     if (subscriptions.isEmpty()) {
-        body += QStringLiteral("<p>") + escapeHtml(t(PT("You have no subscriptions."))) +
+        body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "You have no subscriptions."))) +
                 QStringLiteral("</p>");
     } else {
-        body += QStringLiteral("<div class=\"wide\"><table><thead><tr>") + head(t(PT("Date"))) +
-                head(t(PT("Pigeons bought"))) + head(t(PT("Entered"))) +
-                head(t(PT("Reserve"))) + head(t(PT("Reserve entered"))) +
-                head(t(PT("Price per pigeon"))) + head(t(PT("Amount"))) +
-                head(t(PT("Receipt"))) + QStringLiteral("</tr></thead><tbody>");
+        body += QStringLiteral("<div class=\"wide\"><table><thead><tr>") + head(t(QT_TRANSLATE_NOOP("Portal", "Date"))) +
+                head(t(QT_TRANSLATE_NOOP("Portal", "Pigeons bought"))) + head(t(QT_TRANSLATE_NOOP("Portal", "Entered"))) +
+                head(t(QT_TRANSLATE_NOOP("Portal", "Reserve"))) + head(t(QT_TRANSLATE_NOOP("Portal", "Reserve entered"))) +
+                head(t(QT_TRANSLATE_NOOP("Portal", "Price per pigeon"))) + head(t(QT_TRANSLATE_NOOP("Portal", "Amount"))) +
+                head(t(QT_TRANSLATE_NOOP("Portal", "Receipt"))) + QStringLiteral("</tr></thead><tbody>");
         // A receipt is named by its place in this fancier's own list, never by a record number.
         int number = 0;
         for (const SubscriptionView& s : subscriptions) {
@@ -142,42 +141,42 @@ QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,
                     numberCell(money(t, s.amount)) +
                     QStringLiteral("<td><a href=\"/receipt/%1.pdf\">%2</a></td></tr>")
                         .arg(number)
-                        .arg(escapeHtml(t(PT("PDF"))));
+                        .arg(escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "PDF"))));
         }
         body += QStringLiteral("</tbody></table></div>");
     }
-    return framed(t, t(PT("Your subscriptions")), &fancier, QStringLiteral("/subscriptions"),
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your subscriptions")), &fancier, QStringLiteral("/subscriptions"),
                   body);
 }
 
 QByteArray accountPage(const PortalTexts& t, const FancierView& fancier, const LedgerView& ledger) {
     QString body;
     if (ledger.lines.isEmpty())
-        body += QStringLiteral("<p>") + escapeHtml(t(PT("Your account has no entries."))) +
+        body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your account has no entries."))) +
                 QStringLiteral("</p>");
     else {
-        body += QStringLiteral("<div class=\"wide\"><table><thead><tr>") + head(t(PT("Date"))) +
-                head(t(PT("Code"))) + head(t(PT("Description"))) + head(t(PT("Debit"))) +
-                head(t(PT("Credit"))) + QStringLiteral("</tr></thead><tbody>");
+        body += QStringLiteral("<div class=\"wide\"><table><thead><tr>") + head(t(QT_TRANSLATE_NOOP("Portal", "Date"))) +
+                head(t(QT_TRANSLATE_NOOP("Portal", "Code"))) + head(t(QT_TRANSLATE_NOOP("Portal", "Description"))) + head(t(QT_TRANSLATE_NOOP("Portal", "Debit"))) +
+                head(t(QT_TRANSLATE_NOOP("Portal", "Credit"))) + QStringLiteral("</tr></thead><tbody>");
         for (const LedgerLine& line : ledger.lines)
             body += QStringLiteral("<tr>") + cell(date(t, line.date)) + cell(line.code) +
                     cell(line.description) + numberCell(money(t, line.debit)) +
                     numberCell(money(t, line.credit)) + QStringLiteral("</tr>");
         body += QStringLiteral("</tbody></table></div>");
     }
-    body += QStringLiteral("<dl class=\"totals\"><dt>") + escapeHtml(t(PT("Total debit"))) +
+    body += QStringLiteral("<dl class=\"totals\"><dt>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Total debit"))) +
             QStringLiteral("</dt><dd>") + escapeHtml(ledger.totalDebit) +
-            QStringLiteral(" &euro;</dd><dt>") + escapeHtml(t(PT("Total credit"))) +
+            QStringLiteral(" &euro;</dd><dt>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Total credit"))) +
             QStringLiteral("</dt><dd>") + escapeHtml(ledger.totalCredit) +
-            QStringLiteral(" &euro;</dd><dt>") + escapeHtml(t(PT("Account total"))) +
+            QStringLiteral(" &euro;</dd><dt>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Account total"))) +
             QStringLiteral("</dt><dd>") + escapeHtml(ledger.balance) +
             QStringLiteral(" &euro;</dd></dl>");
-    return framed(t, t(PT("Your account")), &fancier, QStringLiteral("/account"), body);
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your account")), &fancier, QStringLiteral("/account"), body);
 }
 
 QByteArray notFoundPage(const PortalTexts& t) {
-    return framed(t, t(PT("Page not found")), nullptr, QString(),
-                  QStringLiteral("<p><a href=\"/\">") + escapeHtml(t(PT("To the first page"))) +
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Page not found")), nullptr, QString(),
+                  QStringLiteral("<p><a href=\"/\">") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "To the first page"))) +
                       QStringLiteral("</a></p>"));
 }
 
