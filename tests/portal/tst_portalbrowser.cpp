@@ -90,6 +90,9 @@ RawResponse rawRequest(quint16 port, const QByteArray& requestLine, const QByteA
 
 // The portal in a real browser, against kdt-portal on loopback, and from outside as an attacker
 // writes requests by hand; on both engines.
+// How long a page may take to answer a click on a form's button.
+constexpr int kPageWait = 10000;
+
 class TestPortalBrowser : public QObject {
     Q_OBJECT
 
@@ -108,11 +111,13 @@ private slots:
         browser.open(server.url(QStringLiteral("/")));
         browser.type(QStringLiteral("#code"), QStringLiteral("AAAA-BBBB-CCCC-DDDD"));
         browser.click(QStringLiteral("button[type=submit]"));
-        QVERIFY2(browser.text().contains(QLatin1String("This code does not open a page")),
-                 qPrintable(browser.text()));
+        // A click on a form's button may return before the answer is shown: wait for it.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            browser.text().contains(QLatin1String("This code does not open a page")),
+            qPrintable(browser.text()), kPageWait);
         browser.type(QStringLiteral("#code"), f.anna.code.toLower());
         browser.click(QStringLiteral("button[type=submit]"));
-        QCOMPARE(browser.url(), server.url(QStringLiteral("/pigeons")));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/pigeons")), kPageWait);
         const QString pigeons = browser.text();
         QVERIFY2(pigeons.contains(QLatin1String("Uw duiven")), qPrintable(pigeons));
         for (const QString& band : f.anna.bands)
@@ -139,7 +144,7 @@ private slots:
         QCOMPARE(rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n").status, 200);
         browser.open(server.url(QStringLiteral("/account")));
         browser.click(QStringLiteral("nav form button"));
-        QCOMPARE(browser.url(), server.url(QStringLiteral("/")));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/")), kPageWait);
         const RawResponse replay = rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n");
         QCOMPARE(replay.status, 303);
         QVERIFY(!replay.body.contains("PIGEON SUBSCRIPTION"));
@@ -166,11 +171,13 @@ private slots:
         QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
         QVERIFY(browser.text().contains(f.bert.bands[0]));
         browser.click(QStringLiteral("nav form button"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/")), kPageWait);
 
         // A revoked code is refused.
         PortalAccessStore(f.db()).RevokeCodes(f.bert.client);
         browser.type(QStringLiteral("#code"), f.bert.code);
         browser.click(QStringLiteral("button[type=submit]"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/signin")), kPageWait);
         QVERIFY(browser.text().contains(QLatin1String("This code does not open a page")));
 
         // Three wrong tries (this server's limit) counting the two above: the right code waits.
@@ -180,7 +187,8 @@ private slots:
         browser.click(QStringLiteral("button[type=submit]"));
         // The wait runs from the try that reached the limit: up to this server's 15 minutes.
         static const QRegularExpression wait(QStringLiteral("Too many tries, wait (1[0-5]|[1-9]) minutes\\."));
-        QVERIFY2(wait.match(browser.text()).hasMatch(), qPrintable(browser.text()));
+        QTRY_VERIFY2_WITH_TIMEOUT(wait.match(browser.text()).hasMatch(), qPrintable(browser.text()),
+                                  kPageWait);
         QCOMPARE(browser.url(), server.url(QStringLiteral("/signin")));
 
         // The log names paths and statuses, never a code or a cookie.
