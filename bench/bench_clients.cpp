@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 using namespace kdt;
@@ -93,64 +94,110 @@ bool openDatabase(const QString& setting, Database& db) {
     return true;
 }
 
-// Each word is typed into a freshly opened chooser, at once (its first letter reads the list on
-// up to the name: the most a keystroke reads) and after a pause as long as a user's (the chooser
-// has read ahead meanwhile); the next letters search what is read already.
+// The live search the chooser made before it held a stretch of the list: the row of the first
+// name at or after the text, counted on the index.
+void liveSearch(Database& db, const QString& filter) {
+    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? "
+                             "AND UPPER(COALESCE(Naam, '')) < UPPER(?)"),
+              {0, filter});
+}
+
+// Each word is typed into a freshly opened chooser, at once and after a pause as long as a
+// user's; its first letter is the most a keystroke does (the list is read at the name). Each
+// first letter is set against one live search made at the same moment, in a chooser opened as
+// freshly and as long ago (the caches as cold), and against the same search in a loop (warm).
 void benchChooserKeystroke(Database& db) {
     ActiveDatabase = 0;
     QRandomGenerator random(17);
     QStringList filters;
-    QVector<double> atOnce;
-    QVector<double> afterPause;
-    QVector<double> later;
+    QVector<double> atOnce, afterPause, later;
+    QVector<double> liveAtOnce, liveAfterPause, seekAtOnce, seekAfterPause;
+    QVector<double> idleKeyAtOnce, idleKeyAfterPause;
+    int rowsRead = ClientChoiceModel::kRowsFrom;
+    const auto timed = [](const std::function<void()>& work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return timer.nsecsElapsed() / 1e6;
+    };
     for (int i = 0; i < 60; ++i) {
         const bool pause = i % 2 == 1;
-        frmKiesKlant chooser(db);
-        chooser.show();
-        QApplication::processEvents();
-        if (pause)
-            QTest::qWait(400);
         const QString word = randomName(random, 2).left(3);
-        for (int n = 1; n <= word.size(); ++n) {
-            QElapsedTimer timer;
-            timer.start();
-            QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1());
-            (n > 1 ? later : pause ? afterPause : atOnce).append(timer.nsecsElapsed() / 1e6);
-            filters << word.left(n);
+        const auto openChooser = [&](frmKiesKlant& chooser) {
+            chooser.show();
+            QApplication::processEvents();
+            if (pause)
+                QTest::qWait(400);
+        };
+        {
+            frmKiesKlant chooser(db);
+            openChooser(chooser);
+            for (int n = 1; n <= word.size(); ++n) {
+                const double ms = timed(
+                    [&] { QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1()); });
+                (n > 1 ? later : pause ? afterPause : atOnce).append(ms);
+                filters << word.left(n);
+            }
+            rowsRead = static_cast<ClientChoiceModel*>(chooser.grdKlanten->model())->rowsFrom();
+        }
+        {
+            frmKiesKlant chooser(db);
+            openChooser(chooser);
+            (pause ? liveAfterPause : liveAtOnce)
+                .append(timed([&] { liveSearch(db, word.left(1)); }));
+        }
+        {
+            // The floor: a key that does nothing (Shift), delivered to a chooser just opened.
+            frmKiesKlant chooser(db);
+            openChooser(chooser);
+            (pause ? idleKeyAfterPause : idleKeyAtOnce)
+                .append(timed([&] { QTest::keyClick(chooser.grdKlanten, Qt::Key_Shift); }));
+        }
+        {
+            frmKiesKlant chooser(db);
+            ChooserSearch search(db);
+            search.around(0, QString(), 0, rowsRead); // prepared, as the chooser's is when it opens
+            openChooser(chooser);
+            (pause ? seekAfterPause : seekAtOnce)
+                .append(timed([&] { search.around(0, word.left(1), 0, rowsRead); }));
         }
     }
-    QVector<double> bare;
-    for (const QString& filter : filters) {
-        QElapsedTimer timer;
-        timer.start();
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? "
-                                 "AND UPPER(COALESCE(Naam, '')) < UPPER(?)"),
-                  {0, filter});
-        bare.append(timer.nsecsElapsed() / 1e6);
-    }
-    // The chooser's seek alone (the store's statement, without the grid's work).
+    QVector<double> warm;
+    for (const QString& filter : filters)
+        warm.append(timed([&] { liveSearch(db, filter); }));
     QVector<double> seeks;
     ChooserSearch search(db);
-    for (const QString& filter : filters) {
-        QElapsedTimer timer;
-        timer.start();
-        search.around(0, filter, ClientChoiceModel::kRowsBefore, ClientChoiceModel::kRowsFrom);
-        seeks.append(timer.nsecsElapsed() / 1e6);
-    }
+    for (const QString& filter : filters)
+        seeks.append(timed([&] { search.around(0, filter, 0, rowsRead); }));
+    std::printf("A search reads %d rows (the rows the grid shows and one more).\n", rowsRead);
     const auto slowest = [](const QVector<double>& times) {
         return *std::max_element(times.begin(), times.end());
     };
+    std::printf("At the same moment (a chooser just opened):\n");
+    report("first keystroke at once (median)", median(atOnce), "live search at once",
+           median(liveAtOnce));
+    report("first keystroke at once (slowest)", slowest(atOnce), "live search at once",
+           median(liveAtOnce));
+    report("first keystroke after 0.4 s (median)", median(afterPause), "live search after 0.4 s",
+           median(liveAfterPause));
+    report("first keystroke after 0.4 s (slowest)", slowest(afterPause),
+           "live search after 0.4 s", median(liveAfterPause));
+    report("the seek alone at once (median)", median(seekAtOnce), "live search at once",
+           median(liveAtOnce));
+    report("the seek alone after 0.4 s (median)", median(seekAfterPause),
+           "live search after 0.4 s", median(liveAfterPause));
+    report("a key that does nothing, at once (median)", median(idleKeyAtOnce),
+           "live search at once", median(liveAtOnce));
+    report("a key that does nothing, after 0.4 s", median(idleKeyAfterPause),
+           "live search after 0.4 s", median(liveAfterPause));
+    std::printf("Against the live search in a loop (warm):\n");
     report("first keystroke at once (median)", median(atOnce), "one live search query",
-           median(bare));
-    report("first keystroke at once (slowest)", slowest(atOnce), "one live search query",
-           median(bare));
+           median(warm));
     report("first keystroke after 0.4 s (median)", median(afterPause), "one live search query",
-           median(bare));
-    report("first keystroke after 0.4 s (slowest)", slowest(afterPause), "one live search query",
-           median(bare));
-    report("further keystrokes (median)", median(later), "one live search query", median(bare));
+           median(warm));
+    report("further keystrokes (median)", median(later), "one live search query", median(warm));
     report("the chooser's seek alone (median)", median(seeks), "one live search query",
-           median(bare));
+           median(warm));
 }
 
 void benchScreenOpening(Database& db) {

@@ -50,37 +50,78 @@ void ClientChoiceModel::refresh(qint32 kontakt) {
 }
 
 int ClientChoiceModel::placeAt(const QString& upperName) {
-    ClientStore::ChooserStretch stretch =
-        search_.around(kontakt_, upperName, upperName.isEmpty() ? 0 : kRowsBefore, kRowsFrom);
-    const int found = int(stretch.before.size());
-    const QScopedValueRollback changing(changing_, true);
-    beginResetModel();
-    atStart_ = found < kRowsBefore;
-    atEnd_ = stretch.from.size() < kRowsFrom;
-    rows_ = std::move(stretch.before);
-    rows_ += std::move(stretch.from);
-    endResetModel();
+    // The found name goes to the top of the grid: the names after it are read, those before it
+    // only as the user goes up to them.
+    ClientStore::ChooserStretch stretch = search_.around(kontakt_, upperName, 0, rowsFrom_);
+    int found = 0;
+    if (stretch.from.isEmpty() && !upperName.isEmpty()) {
+        // Past the last name: the list's last names, to stay on the last one.
+        stretch = search_.around(kontakt_, upperName, kRowsBefore, 0);
+        found = int(stretch.before.size());
+    }
+    atStart_ = upperName.isEmpty() || (stretch.from.isEmpty() && found < kRowsBefore);
+    atEnd_ = stretch.from.size() < rowsFrom_;
+    placedName_ = upperName;
+    stretch.before += std::move(stretch.from);
+    showRows(std::move(stretch.before));
     return found;
+}
+
+// The rows take the places of those shown, as changed values, with rows added or taken away at
+// the end: the grid keeps its current row and selection (the search's row is mostly the first)
+// and only repaints, where a reset would make it lay out and select anew.
+void ClientChoiceModel::showRows(QVector<QVector<QVariant>> rows) {
+    const QScopedValueRollback changing(changing_, true);
+    const int shown = int(rows_.size());
+    const int coming = int(rows.size());
+    if (coming < shown) {
+        beginRemoveRows(QModelIndex(), coming, shown - 1);
+        rows_.resize(coming);
+        endRemoveRows();
+    }
+    const int replaced = std::min(shown, coming);
+    for (int row = 0; row < replaced; ++row)
+        rows_[row] = std::move(rows[row]);
+    if (replaced > 0)
+        emit dataChanged(index(0, 0), index(replaced - 1, IDklant));
+    if (coming > shown) {
+        beginInsertRows(QModelIndex(), shown, coming - 1);
+        for (int row = shown; row < coming; ++row)
+            rows_.append(std::move(rows[row]));
+        endInsertRows();
+    }
 }
 
 int ClientChoiceModel::firstRowAtOrAfter(const QString& text) {
     // The list's first order key is the upper-case last name, compared by character code.
     const QString name = text.toUpper();
     const int held = int(rows_.size());
-    const bool startHeld = atStart_ || (held > 0 && firstKey(0) < name);
+    // The rows held run on unbroken from the first name at or after the text they were placed
+    // on: a longer text is found among them as long as they reach past it.
+    const bool startHeld =
+        atStart_ || (held > 0 && firstKey(0) < name) || (held > 0 && placedName_ <= name);
     const bool endHeld = atEnd_ || (held > 0 && !(firstKey(held - 1) < name));
-    if (!startHeld || !endHeld) {
-        try {
-            return placeAt(name);
-        } catch (const DbError& error) {
-            tellReadFailure(error); // the search goes through the rows held
-        }
+    int found = -1;
+    if (startHeld && endHeld) {
+        found = heldRowAtOrAfter(name);
+        if (atEnd_ || found + rowsFrom_ - 1 <= held)
+            return found;
+        // Too few names held after it to fill the grid from it down: read from it.
     }
+    try {
+        return placeAt(name);
+    } catch (const DbError& error) {
+        tellReadFailure(error); // the search goes through the rows held
+    }
+    return found >= 0 ? found : heldRowAtOrAfter(name);
+}
+
+int ClientChoiceModel::heldRowAtOrAfter(const QString& upperName) const {
     int low = 0;
-    int high = held;
+    int high = int(rows_.size());
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (firstKey(middle) < name)
+        if (firstKey(middle) < upperName)
             low = middle + 1;
         else
             high = middle;

@@ -5,6 +5,7 @@
 #include "ui/SqlGridModel.h"
 
 #include <QSqlQueryModel>
+#include <algorithm>
 
 namespace kdt {
 
@@ -30,9 +31,10 @@ class ClientChoiceModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Naam, Voornaam, IDklant };
-    // Rows read before and from the place of a search: more than the grid shows.
-    static constexpr int kRowsBefore = 16;
+    // Rows read from the place of a search until the grid says how many it shows, and the rows
+    // read before the end of the list when a text is past its last name.
     static constexpr int kRowsFrom = 32;
+    static constexpr int kRowsBefore = 16;
     // Rows read at a time on scrolling.
     static constexpr int kPageSize = 128;
 
@@ -44,6 +46,9 @@ public:
     // around it (the rows held before it are dropped).
     int firstRowAtOrAfter(const QString& text);
     qint32 idAt(int row) const;
+    // The rows a search reads from the found name on: as many as the grid shows and one more.
+    void setRowsShown(int rows) { rowsFrom_ = std::max(rows + 1, 8); }
+    int rowsFrom() const { return rowsFrom_; }
     // Whether the first row held is the list's first.
     bool atListStart() const { return atStart_; }
     // Reads up to a page of the rows before the first one held, in front of it. Returns how many
@@ -62,6 +67,9 @@ private:
     // Shows the rows around the first name at or after the upper-case text in place of what was
     // shown; returns the row of that name. A failure throws DbError and leaves the rows shown.
     int placeAt(const QString& upperName);
+    void showRows(QVector<QVector<QVariant>> rows);
+    // The first row held whose first key is at or after the upper-case name (binary search).
+    int heldRowAtOrAfter(const QString& upperName) const;
     QVariantList keysOf(int row) const;
     QString firstKey(int row) const;
     // A failed read of further rows: told to the user once the grid has done its work.
@@ -70,6 +78,9 @@ private:
     Database& db_;
     ChooserSearch search_;
     qint32 kontakt_ = 0;
+    int rowsFrom_ = kRowsFrom;
+    // The upper-case text the rows held were placed on (empty: the list's start).
+    QString placedName_;
     QVector<QVector<QVariant>> rows_; // the columns, then the order keys
     bool atStart_ = true;
     bool atEnd_ = true;

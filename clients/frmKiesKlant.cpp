@@ -14,6 +14,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
+#include <QHeaderView>
+#include <algorithm>
 
 namespace kdt {
 
@@ -108,6 +110,8 @@ void frmKiesKlant::search() {
     if (model_->rowCount() == 0)
         return;
     const QScopedValueRollback placing(placing_, true);
+    model_->setRowsShown(grdKlanten->viewport()->height() /
+                         std::max(1, grdKlanten->verticalHeader()->defaultSectionSize()));
     // The first name at or after the typed text: a name typed in full is found itself.
     const int row = model_->firstRowAtOrAfter(filter_);
     goToRow(std::min(row, model_->rowCount() - 1)); // past the end: stay on the last name

@@ -36,14 +36,32 @@ SchemaChange upperCaseTransponderCodes() {
     return change;
 }
 
-void addClientOrderIndex(Database& database) {
+QStringList clientOrderKeys(const Database& database) {
     QStringList keys{QStringLiteral("Kontakt")};
     for (const char* name : {"Naam", "Voornaam"})
         keys << database.textByCharacterCode(
             QStringLiteral("UPPER(COALESCE(%1, ''))").arg(QLatin1String(name)));
     keys << QStringLiteral("IDklant");
+    return keys;
+}
+
+void addClientOrderIndex(Database& database) {
     database.run(QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1)")
-                     .arg(keys.join(QStringLiteral(", "))));
+                     .arg(clientOrderKeys(database).join(QStringLiteral(", "))));
+}
+
+// The client order's index holding the names the lists show as well, so that a stretch of a
+// list is read from the index alone, without a visit to the table for each row.
+void coverClientOrderIndex(Database& database) {
+    database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
+    const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
+    database.run(
+        database.engine() == Engine::PostgreSQL
+            ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) "
+                             "INCLUDE (Naam, Voornaam)")
+                  .arg(keys)
+            : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, Naam, Voornaam)")
+                  .arg(keys));
 }
 } // namespace
 
@@ -109,6 +127,11 @@ const QList<SchemaStep>& schemaSteps() {
              schemaStatement(QStringLiteral(
                  "CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
              schemaStatement(QStringLiteral("CREATE INDEX PortalTry_Tijd ON PortalTry (Tijd)")),
+         }},
+        {7,
+         {
+             // The chooser's search and a page of a client list read the index alone.
+             schemaAction(coverClientOrderIndex),
          }},
     };
     return steps;

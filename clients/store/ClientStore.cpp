@@ -174,39 +174,67 @@ ClientStore::ChooserRows readChooserRows(QSqlQuery& query, int width) {
 
 ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString& upperName,
                                                   int before, int from) {
-    if (!query_) {
-        // Two seeks on the index in one statement: backwards from the name, and on from it.
-        const QStringList keys = orderKeys(db_);
-        const QString select = chooserSelect(db_);
-        query_ = db_.prepare(
-            QStringLiteral(
-                "SELECT * FROM (SELECT 0 AS side, b.* FROM (%1 WHERE Kontakt = ? AND %2 < ? "
-                "ORDER BY %3 LIMIT ?) b "
-                "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
-                "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
-                .arg(select, keys.first(), descending(keys), keys.join(QStringLiteral(", "))));
-        query_->setForwardOnly(true);
-    }
     // An empty text is bound as text, not as Null (which no name is at or after).
     const QString name = upperName.isNull() ? QStringLiteral("") : upperName;
-    const QVariantList values{kontakt, name, before, kontakt, name, from};
-    for (int i = 0; i < values.size(); ++i)
-        query_->bindValue(i, values.at(i));
-    try {
-        db_.exec(*query_);
-    } catch (const DbError&) {
-        query_.reset(); // prepared again at the next search (the connection may be new)
-        throw;
-    }
     ClientStore::ChooserStretch stretch;
-    while (query_->next()) {
+    if (before <= 0) {
+        stretch.from = readFrom(kontakt, name, from);
+        return stretch;
+    }
+    QSqlQuery& query = prepared(aroundQuery_, [this] {
+        // Two seeks on the index in one statement: backwards from the name, and on from it.
+        const QStringList keys = orderKeys(db_);
+        return QStringLiteral(
+                   "SELECT * FROM (SELECT 0 AS side, b.* FROM (%1 WHERE Kontakt = ? AND %2 < ? "
+                   "ORDER BY %3 LIMIT ?) b "
+                   "UNION ALL SELECT 1 AS side, f.* FROM (%1 WHERE Kontakt = ? AND %2 >= ? "
+                   "ORDER BY %4 LIMIT ?) f) s ORDER BY side, k1, k2, k3")
+            .arg(chooserSelect(db_), keys.first(), descending(keys),
+                 keys.join(QStringLiteral(", ")));
+    });
+    run(aroundQuery_, {kontakt, name, before, kontakt, name, from});
+    while (query.next()) {
         QVector<QVariant> row(kChooserWidth);
         for (int column = 0; column < kChooserWidth; ++column)
-            row[column] = query_->value(column + 1);
-        (query_->value(0).toInt() == 0 ? stretch.before : stretch.from).append(std::move(row));
+            row[column] = query.value(column + 1);
+        (query.value(0).toInt() == 0 ? stretch.before : stretch.from).append(std::move(row));
     }
-    query_->finish(); // no read stays open
+    query.finish(); // no read stays open
     return stretch;
+}
+
+QString ChooserSearch::seekStatement(const Database& database) {
+    const QStringList keys = orderKeys(database);
+    return QStringLiteral("%1 WHERE Kontakt = ? AND %2 >= ? ORDER BY %3 LIMIT ?")
+        .arg(chooserSelect(database), keys.first(), keys.join(QStringLiteral(", ")));
+}
+
+ClientStore::ChooserRows ChooserSearch::readFrom(qint32 kontakt, const QString& name, int limit) {
+    QSqlQuery& query = prepared(fromQuery_, [this] { return seekStatement(db_); });
+    run(fromQuery_, {kontakt, name, limit});
+    ClientStore::ChooserRows rows = readChooserRows(query, kChooserWidth);
+    query.finish();
+    return rows;
+}
+
+QSqlQuery& ChooserSearch::prepared(std::optional<QSqlQuery>& query,
+                                   const std::function<QString()>& statement) {
+    if (!query) {
+        query = db_.prepare(statement());
+        query->setForwardOnly(true);
+    }
+    return *query;
+}
+
+void ChooserSearch::run(std::optional<QSqlQuery>& query, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values.at(i));
+    try {
+        db_.exec(*query);
+    } catch (const DbError&) {
+        query.reset(); // prepared again at the next search (the connection may be new)
+        throw;
+    }
 }
 
 // The pages after and before a row name its first key alone as well: SQLite seeks on that

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace kdt {
@@ -144,13 +145,21 @@ class ChooserSearch {
 public:
     explicit ChooserSearch(Database& database) : db_(database) {}
     // Up to `before` rows whose upper-case last name is below the upper-case text and up to
-    // `from` rows from the first at or after it (an empty text: the list's first rows).
+    // `from` rows from the first at or after it (an empty text: the list's first rows). Without
+    // rows before, it is one seek.
     ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
                                        int from);
+    // The statement of a search without rows before: Kontakt, the upper-case text, the rows.
+    static QString seekStatement(const Database& database);
 
 private:
+    ClientStore::ChooserRows readFrom(qint32 kontakt, const QString& name, int limit);
+    QSqlQuery& prepared(std::optional<QSqlQuery>& query, const std::function<QString()>& statement);
+    void run(std::optional<QSqlQuery>& query, const QVariantList& values);
+
     Database& db_;
-    std::optional<QSqlQuery> query_;
+    std::optional<QSqlQuery> aroundQuery_;
+    std::optional<QSqlQuery> fromQuery_;
 };
 
 } // namespace kdt

@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(CurrentClient.id, 100 - int(kNames.indexOf("DAMS")) - 1);
     }
 
-    // A long list is held a stretch at a time: a search reads the names around the one it
-    // finds, with one seek, and not the names before it; the grid reads on as it scrolls down
+    // A long list is held a stretch at a time: a search reads the names from the one it finds,
+    // with one seek, and not the names before it; the grid reads on as it scrolls down
     // and back as it scrolls up, keeping the name it shows at the top.
     void searchSeeksInALongList_data() { test::addEngineRows(); }
     void searchSeeksInALongList() {
@@ -237,23 +237,32 @@ private slots:
             return model.data(model.index(row, ClientChoiceModel::Naam)).toString();
         };
         const int at300 = model.firstRowAtOrAfter(QStringLiteral("name 3"));
+        QCOMPARE(at300, 0);
         QCOMPARE(nameAt(at300), QStringLiteral("Name 300"));
-        QCOMPARE(at300, ClientChoiceModel::kRowsBefore);
-        QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsBefore + ClientChoiceModel::kRowsFrom);
+        QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsFrom);
         QVERIFY(!model.atListStart());
-        // A longer text within the names held: found among them, nothing read again.
-        const QString firstHeld =
-            QStringLiteral("Name %1").arg(300 - ClientChoiceModel::kRowsBefore);
-        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 31")), at300 + 10);
-        QCOMPARE(nameAt(0), firstHeld);
+        // A longer text found among the names held, with a grid's worth held from it: nothing
+        // is read again; with fewer, the names are read from it.
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 301")), 1);
+        QCOMPARE(nameAt(0), QStringLiteral("Name 300"));
+        QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsFrom);
+        QCOMPARE(model.firstRowAtOrAfter(QStringLiteral("NAME 31")), 0);
+        QCOMPARE(nameAt(0), QStringLiteral("Name 310"));
+        QCOMPARE(model.rowCount(), ClientChoiceModel::kRowsFrom);
+        // As many rows as the grid shows and one more.
+        model.setRowsShown(12);
+        QCOMPARE(nameAt(model.firstRowAtOrAfter(QStringLiteral("NAME 5"))),
+                 QStringLiteral("Name 500"));
+        QCOMPARE(model.rowCount(), 13);
+        QCOMPARE(nameAt(model.firstRowAtOrAfter(QStringLiteral("NAME 3"))),
+                 QStringLiteral("Name 300"));
 
         QVERIFY(model.canFetchMore());
         model.fetchMore();
         QCOMPARE(nameAt(model.rowCount() - 1),
-                 QStringLiteral("Name %1").arg(300 - ClientChoiceModel::kRowsBefore +
-                                               model.rowCount() - 1));
+                 QStringLiteral("Name %1").arg(300 + model.rowCount() - 1));
         // Back to the start, a page at a time.
-        int before = 300 - ClientChoiceModel::kRowsBefore;
+        int before = 300;
         while (!model.atListStart()) {
             const int added = model.readBefore();
             QCOMPARE(added, std::min(before, ClientChoiceModel::kPageSize));

@@ -218,6 +218,9 @@ private slots:
             SqlGridModel::wholeStatement(db, ClientStore::clientIdQuery(0)) +
                 QStringLiteral(" LIMIT 256"),
         };
+        const auto mentions = [](const QString& plan, const QString& part) {
+            return plan.contains(part, Qt::CaseInsensitive);
+        };
         for (const QString& statement : statements) {
             const QString shown = plan(statement);
             QVERIFY2(shown.contains(QStringLiteral("klanten_volgorde"), Qt::CaseInsensitive),
@@ -226,7 +229,14 @@ private slots:
                          !shown.contains(QStringLiteral("Sort")),
                      qPrintable(shown));
         }
-        // The chooser's search: read around the name, through the index.
+        // The chooser's search reads the index alone.
+        QString seekStatement = ChooserSearch::seekStatement(db);
+        for (const QString& value : {"0", "'N'", "20"})
+            seekStatement.replace(seekStatement.indexOf(QLatin1Char('?')), 1, value);
+        const QString seek = plan(seekStatement);
+        QVERIFY2(mentions(seek, sqlite ? QStringLiteral("USING COVERING INDEX Klanten_Volgorde")
+                                    : QStringLiteral("Index Only Scan using klanten_volgorde")),
+                 qPrintable(seek));
         ClientChoiceModel chooser(db);
         chooser.refresh(0);
         const int row = chooser.firstRowAtOrAfter(QStringLiteral("n4"));
