@@ -307,6 +307,17 @@ void Database::lockForWriting(const QString& table) {
         scope_->locked.insert(table);
 }
 
+void Database::lockForRowWrites(const QString& table) {
+    if (target_.engine != Engine::PostgreSQL)
+        return;
+    const QString rowWrites = table + QStringLiteral(" rows");
+    if (scope_ && (scope_->locked.contains(table) || scope_->locked.contains(rowWrites)))
+        return;
+    run(QStringLiteral("LOCK TABLE %1 IN ROW EXCLUSIVE MODE").arg(table));
+    if (scope_)
+        scope_->locked.insert(rowWrites);
+}
+
 qint32 Database::nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne) {
     if (!scope_)
         return highestPlusOne();

@@ -83,6 +83,11 @@ public:
     // locks it, once per transaction; SQLite holds the file's write lock since BEGIN IMMEDIATE).
     // Readers go on. Call inside a Transaction; `table` comes from the program, never from input.
     void lockForWriting(const QString& table);
+    // Before a transaction locks rows of the table to change them: takes the table's lock for row
+    // changes first (PostgreSQL), as the change itself would. A writer holding the table locked
+    // is then waited for before any row is held, so it can never be waiting for one of ours
+    // (a deadlock). Other writers of other rows go on. Call inside a Transaction.
+    void lockForRowWrites(const QString& table);
     // The next record number of a table that this transaction holds locked: computed by
     // `highestPlusOne` the first time, then counted on, since no one else can add rows meanwhile.
     // Outside a transaction it is computed every time.

@@ -109,6 +109,7 @@ qint32 AccountStore::save(const AccountEntry& entry, const std::optional<Account
                                {QStringLiteral("Verwerkt"), false}});
     }
     Transaction transaction(db_);
+    db_.lockForRowWrites(QStringLiteral("RekeningCourant"));
     const std::optional<AccountEntry> now = readEntry(entry.id, true);
     if (!now || !asRead || now->clientId != asRead->clientId)
         throw EntryRemoved();
@@ -124,6 +125,7 @@ qint32 AccountStore::save(const AccountEntry& entry, const std::optional<Account
 
 void AccountStore::addPayment(qint32 id, float amount) {
     Transaction transaction(db_);
+    db_.lockForRowWrites(QStringLiteral("RekeningCourant"));
     QSqlQuery credit =
         db_.run(QStringLiteral("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?") +
                     db_.lockRowsClause(),

@@ -1,9 +1,12 @@
 #include "accounts/store/AccountStore.h"
 #include "accounts/frmAccount.h"
+#include "core/RecordIdentity.h"
 #include "tests/accounts/AccountsFixture.h"
 
 #include <QComboBox>
 #include <QProcess>
+#include <QSemaphore>
+#include <QThread>
 #include <QSet>
 #include <QTimer>
 
@@ -102,6 +105,79 @@ private slots:
                      .scalar("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?", {entry})
                      .toDouble(),
                  300.0);
+    }
+
+    // A desk holds the ledger locked for a new number and then changes the entry a payment and
+    // an edit are made on at that moment: they wait for it instead of holding the entry while
+    // they wait for the ledger (which the database would end as a deadlock, failing one).
+    void rowChangesWaitForANumberingDesk_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("work");
+        for (const QString& engine : engines())
+            for (const char* work : {"payment", "edit"})
+                QTest::newRow(qPrintable(engine + ' ' + work)) << engine << work;
+    }
+    void rowChangesWaitForANumberingDesk() {
+        QFETCH(QString, engine);
+        QFETCH(QString, work);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 client = fixture.addClient("MAES", "An");
+        const qint32 entry = fixture.addEntry(client, "C001", "SUBSCRIPTION", 500, 0);
+        AccountStore store(fixture.db());
+        const std::optional<AccountEntry> asRead = store.entry(entry);
+        QVERIFY(asRead);
+        QSemaphore locked;
+        QString deskError;
+        const QString setting = fixture.temp().setting();
+        QThread* desk = QThread::create([&] {
+            Database db;
+            if (!db.open(setting, &deskError)) {
+                locked.release();
+                return;
+            }
+            try {
+                Transaction transaction(db);
+                lockForNumbering(db, Numbered::RekeningCourant);
+                locked.release();
+                QThread::msleep(400);
+                db.run("UPDATE RekeningCourant SET Code = 'C002' WHERE IDrekening = ?", {entry});
+                transaction.commit();
+            } catch (const DbError& e) {
+                deskError = e.message();
+            }
+        });
+        desk->start();
+        locked.acquire();
+        QString error;
+        try {
+            if (work == "payment") {
+                store.addPayment(entry, 25);
+            } else {
+                AccountEntry edited = *asRead;
+                edited.omschrijving = "EDITED";
+                store.save(edited, asRead);
+            }
+        } catch (const EntryChanged&) {
+            error = "changed";
+        } catch (const DbError& e) {
+            error = e.message();
+        }
+        QVERIFY(desk->wait(30000));
+        delete desk;
+        QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
+        QCOMPARE(fixture.db().scalar("SELECT Code FROM RekeningCourant WHERE IDrekening = ?",
+                                     {entry}).toString(),
+                 QStringLiteral("C002"));
+        if (work == "payment") {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(fixture.db()
+                         .scalar("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?", {entry})
+                         .toDouble(),
+                     25.0);
+        } else { // the entry was changed meanwhile: the edit is refused, not a failure
+            QCOMPARE(error, QStringLiteral("changed"));
+        }
     }
 
     // Another desk deletes the entry: a payment on it, an edit opened on it and an edit saved
