@@ -33,8 +33,11 @@ QString GridStatement(const Database& db, const GridQuery& query, bool afterLast
     const QStringList keys = GridOrderKeys(db, query);
     const QString keyList = keys.join(QStringLiteral(", "));
     QStringList conditions = GridConditions(query);
+    // After the last row read: its first key alone as well, so that SQLite seeks on the index
+    // to it, where it would only filter on the row comparison.
     if (afterLastRow)
-        conditions << QStringLiteral("(%1) > (%2)").arg(keyList, placeholders(keys.size()));
+        conditions << keys.first() + QStringLiteral(" >= ?")
+                   << QStringLiteral("(%1) > (%2)").arg(keyList, placeholders(keys.size()));
     if (reach == GridQuery::BelowText)
         conditions << keys.first() + QStringLiteral(" < ?");
     if (reach == GridQuery::ThroughKeys)

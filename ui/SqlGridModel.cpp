@@ -90,6 +90,7 @@ QVector<QVector<QVariant>> SqlGridModel::readRows(Reach reach, const QVariantLis
         query.addBindValue(value);
     if (after) {
         const QVector<QVariant>& last = rows_.constLast();
+        query.addBindValue(last.at(columns_));
         for (int key = 0; key < query_.order.size(); ++key)
             query.addBindValue(last.at(columns_ + key));
     }

@@ -229,6 +229,18 @@ private slots:
                          !shown.contains(QStringLiteral("Sort")),
                      qPrintable(shown));
         }
+        // A later page of a list seeks on the index to the row after the last one read.
+        QString laterPage = GridStatement(db, ClientStore::clientListQuery(0), true,
+                                          GridQuery::Page);
+        for (const QString& value : {"0", "'N'", "'N'", "''", "0", "256"})
+            laterPage.replace(laterPage.indexOf(QLatin1Char('?')), 1, value);
+        const QString pagePlan = plan(laterPage);
+        QVERIFY2(mentions(pagePlan, sqlite ? QStringLiteral("(Kontakt=? AND <expr>>?)")
+                                           : QStringLiteral("klanten_volgorde")),
+                 qPrintable(pagePlan));
+        QVERIFY2(!mentions(pagePlan, QStringLiteral("TEMP B-TREE")) &&
+                     !mentions(pagePlan, QStringLiteral("Sort")),
+                 qPrintable(pagePlan));
         // The chooser's search reads the index alone.
         QString seekStatement = ChooserSearch::seekStatement(db);
         for (const QString& value : {"0", "'N'", "20"})
