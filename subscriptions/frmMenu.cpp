@@ -9,6 +9,7 @@
 #include "ui_frmMenu.h"
 #include "ui/ScreenAction.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTimer>
@@ -50,11 +51,28 @@ void frmMenu::load() {
     lblInfo[1]->setText(operatingSystemText(QSysInfo::productType(), QSysInfo::kernelVersion(),
                                             QSysInfo::prettyProductName()));
     ui_->lblContact->setText(tr(kContactText));
-    // The pictures are painted once the menu is on the display: its keys do not wait for them.
-    QTimer::singleShot(0, this, [this] {
-        ui_->picContact->setPixmap(contactPicturePixmap(48));
-        ui_->imgLogo->setPixmap(productLogoPixmap(480, 240));
-    });
+    // The pictures come once the menu is on the display: its keys do not wait for them. The
+    // logo, the larger, is drawn after the first frame has shown its empty place.
+    QTimer::singleShot(0, this, [this] { ui_->picContact->setPixmap(contactPicturePixmap(48)); });
+    ui_->imgLogo->installEventFilter(this);
+}
+
+// The logo is drawn at the size its place has, not drawn once and scaled at every paint.
+void frmMenu::paintLogo() {
+    const QSize size = ui_->imgLogo->size().expandedTo(QSize(1, 1));
+    ui_->imgLogo->setPixmap(productLogoPixmap(size.width(), size.height()));
+}
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->imgLogo) {
+        if (event->type() == QEvent::Paint && !logoDue_) {
+            logoDue_ = true;
+            QTimer::singleShot(0, this, [this] { paintLogo(); });
+        } else if (event->type() == QEvent::Resize && logoDue_) {
+            paintLogo();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString frmMenu::operatingSystemText(const QString& productType, const QString& kernelVersion,

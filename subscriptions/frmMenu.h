@@ -42,12 +42,17 @@ signals:
     // A choice was made, just before its screen opens.
     void menuChosen(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void load();
+    void paintLogo();
     void bindKeys();
 
     std::unique_ptr<Ui::frmMenu> ui_;
     mdiBack* window_ = nullptr;
+    bool logoDue_ = false; // the menu has been painted once: the logo follows
 };
 
 } // namespace kdt
