@@ -91,8 +91,11 @@ public:
             call("POST", path(QStringLiteral("/element")),
                  QJsonObject{{QStringLiteral("using"), QStringLiteral("css selector")},
                              {QStringLiteral("value"), css}});
+        // An element's reference, or empty when there is none (an error answer names no element).
         const QJsonObject value = found.value(QStringLiteral("value")).toObject();
-        return value.isEmpty() ? QString() : value.constBegin().value().toString();
+        if (value.isEmpty() || value.contains(QStringLiteral("error")))
+            return {};
+        return value.constBegin().value().toString();
     }
     QString elementText(const QString& id) {
         return call("GET", path(QStringLiteral("/element/%1/text").arg(id)))
@@ -106,6 +109,21 @@ public:
     }
     void click(const QString& css) {
         call("POST", path(QStringLiteral("/element/%1/click").arg(element(css))), QJsonObject{});
+    }
+    // Clicks a form's button and waits until the page it leads to is shown: a click may return
+    // before the answer has replaced the page, and what is typed then goes to the old one.
+    bool submit(const QString& css, int ms = 15000) {
+        const QString before = element(QStringLiteral("body"));
+        click(css);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            const QString now = element(QStringLiteral("body"));
+            if (!now.isEmpty() && now != before)
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
     // The value of a cookie the browser holds for the page's site (HttpOnly ones included).
     QString cookie(const QString& name) {

@@ -182,7 +182,7 @@ private slots:
 
         // Three wrong tries (this server's limit) counting the two above: the right code waits.
         browser.type(QStringLiteral("#code"), QStringLiteral("EEEE-FFFF-GGGG-HHHH"));
-        browser.click(QStringLiteral("button[type=submit]"));
+        QVERIFY(browser.submit(QStringLiteral("button[type=submit]")));
         browser.type(QStringLiteral("#code"), f.anna.code);
         browser.click(QStringLiteral("button[type=submit]"));
         // The wait runs from the try that reached the limit: up to this server's 15 minutes.
