@@ -327,6 +327,26 @@ qint32 Database::nextNumber(const QString& table, const std::function<qint32()>&
     return next;
 }
 
+void Database::beforeCommit(std::function<void()> work) {
+    if (!scope_) {
+        work();
+        return;
+    }
+    scope_->beforeCommit.push_back(std::move(work));
+}
+
+void Database::runBeforeCommit() {
+    try {
+        for (std::size_t i = 0; scope_ && i < scope_->beforeCommit.size(); ++i) {
+            const std::function<void()> work = scope_->beforeCommit[i];
+            work();
+        }
+    } catch (...) {
+        rollbackAll();
+        throw;
+    }
+}
+
 void Database::endTransactionScope() {
     // The statements are released after COMMIT or ROLLBACK, when the connection takes them.
     scope_.reset();
@@ -503,6 +523,8 @@ void Database::commitTransaction() {
     if (transactionDepth_ <= 0)
         throw DbError(QCoreApplication::translate(
             "Database", "The change was undone because a part of it failed."));
+    if (transactionDepth_ == 1 && !rollbackOnly_)
+        runBeforeCommit(); // still inside the transaction: the work joins it
     if (--transactionDepth_ > 0)
         return;
     if (rollbackOnly_) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace kdt {
 
@@ -92,6 +93,10 @@ public:
     // `highestPlusOne` the first time, then counted on, since no one else can add rows meanwhile.
     // Outside a transaction it is computed every time.
     qint32 nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne);
+    // Runs `work` inside the outermost open transaction just before it commits, in the order
+    // given (at once outside a transaction); a failure of it undoes the whole change. A table
+    // locked there is locked last, by a desk that then waits for nothing else before it commits.
+    void beforeCommit(std::function<void()> work);
 
     // Prepares the engine for the delivered script: PostgreSQL gets the collation "binary" (byte
     // order, SQLite's built-in BINARY), which the script names for a column searched by prefix
@@ -142,9 +147,11 @@ private:
     struct TransactionScope {
         QSet<QString> locked;
         QHash<QString, qint32> nextNumbers;
+        std::vector<std::function<void()>> beforeCommit;
         std::map<QString, std::unique_ptr<QSqlQuery>> statements;
     };
     void endTransactionScope();
+    void runBeforeCommit();
 
     QString connectionName_;
     DatabaseTarget target_;

@@ -84,12 +84,17 @@ qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fie
 
 void LogChange(Database& database, qint32 idRecord, const QString& tableName, bool transmitted,
                bool acknowledged, const QString& action) {
-    insertNumbered(database, Numbered::InternetMessage,
-                   {{QStringLiteral("IDrecord"), idRecord},
-                    {QStringLiteral("TabelNaam"), tableName},
-                    {QStringLiteral("TX"), transmitted},
-                    {QStringLiteral("Ack"), acknowledged},
-                    {QStringLiteral("Actie"), action}});
+    // Written as the change commits: every desk then takes the change messages' numbering lock
+    // last, holding it waits for no other table or row, and no desk can deadlock on it (a
+    // pigeon entry holding it while waiting for a subscription that waits for a client row
+    // whose editor waits for it).
+    const QVariantMap fields{{QStringLiteral("IDrecord"), idRecord},
+                             {QStringLiteral("TabelNaam"), tableName},
+                             {QStringLiteral("TX"), transmitted},
+                             {QStringLiteral("Ack"), acknowledged},
+                             {QStringLiteral("Actie"), action}};
+    database.beforeCommit(
+        [&database, fields] { insertNumbered(database, Numbered::InternetMessage, fields); });
 }
 
 } // namespace kdt
