@@ -1,5 +1,6 @@
 #include "ui/MessageIcons.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,11 +112,16 @@ QPixmap productLogoPixmap(int width, int height) {
     p.drawPath(bird);
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    font.setPixelSize(int(height * 0.34));
+    // As high as a third of the picture, narrower where the picture is not wide enough for it.
+    const QString name = QStringLiteral("KDT");
+    const QRectF room(width * 0.52, 0, width * 0.46, height);
+    font.setPixelSize(qMax(1, int(height * 0.34)));
+    const int advance = QFontMetrics(font).horizontalAdvance(name);
+    if (advance > room.width())
+        font.setPixelSize(qMax(1, int(font.pixelSize() * room.width() / advance)));
     p.setFont(font);
     p.setPen(QColor(255, 220, 0));
-    p.drawText(QRectF(width * 0.52, 0, width * 0.46, height), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("KDT"));
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, name);
     return pixmap;
 }
 

@@ -177,6 +177,36 @@ private slots:
         QCOMPARE(menu->geometry(), main.window.workspace()->rect());
     }
 
+    // The logo is drawn at its place's size once the menu is shown, its name whole: a name too
+    // wide for its room at the picture's right would be cut at the room's edge (0.98 of the
+    // width), so nothing of it may reach that edge.
+    void theLogoShowsWholeAtItsSize() {
+        MainWindow main;
+        auto* logo = main.menu()->findChild<QLabel*>(QStringLiteral("imgLogo"));
+        QVERIFY(logo);
+        QTRY_VERIFY(!logo->pixmap().isNull() && logo->pixmap().size() == logo->size());
+        const QImage image = logo->pixmap().toImage();
+        const auto isName = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 200 && c.green() > 180 && c.blue() < 80;
+        };
+        int nameColumns = 0;
+        int rightmost = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (isName(x, y)) {
+                    ++nameColumns;
+                    rightmost = x;
+                    break;
+                }
+        QVERIFY2(nameColumns > image.width() / 5, qPrintable(QString::number(nameColumns)));
+        const int roomEdge = int(image.width() * 0.98);
+        QVERIFY2(rightmost < roomEdge - 2,
+                 qPrintable(QStringLiteral("name up to %1, its room ends at %2")
+                                .arg(rightmost)
+                                .arg(roomEdge)));
+    }
+
     void captionsFromTheTableWithLanguageOn() {
         LanguageSetting = 1;
         MainWindow main;
