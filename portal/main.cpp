@@ -18,11 +18,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kdt-portal"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KDT_VERSION));
     using namespace kdt;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The fanciers' own pages, read-only."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption({QStringLiteral("database"),
                       QStringLiteral("SQLite file or postgresql://user@host:port/dbname (default: "
                                      "the \"Database\" setting)"),
