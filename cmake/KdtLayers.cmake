@@ -10,7 +10,7 @@
 # paged device, with Qt Gui and no screen either.
 set(KDT_LAYERED_FOLDERS core documents serial ui
     clients/store transponders/store accounts/store pigeons/store subscribing/store
-    clients transponders accounts pigeons subscriptions subscribing loftsync portal tools)
+    clients transponders accounts pigeons subscriptions subscribing loftsync portal backup tools)
 
 set(KDT_USES_core "")
 set(KDT_USES_documents core)
@@ -35,7 +35,9 @@ set(KDT_USES_subscribing core serial ui documents clients transponders accounts 
     ${KDT_STORES} subscribing/store)
 set(KDT_USES_loftsync core serial ui documents clients transponders accounts pigeons
     ${KDT_STORES})
-set(KDT_USES_tools core serial)
+# The backup of a database and its restore: core alone, for kdt-db, which alone links it.
+set(KDT_USES_backup core)
+set(KDT_USES_tools core serial backup)
 # The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
 set(KDT_USES_portal core documents ${KDT_STORES})
 

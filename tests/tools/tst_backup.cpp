@@ -2,7 +2,7 @@
 #include "bench/soak/DeskWork.h"
 #include "bench/soak/Invariants.h"
 #include "clients/store/ClientStore.h"
-#include "core/Backup.h"
+#include "backup/Backup.h"
 #include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 

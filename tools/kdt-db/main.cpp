@@ -1,6 +1,6 @@
 // kdt-db: creates the delivered database (empty, with demo data, or with benchmark data), writes
 // the configuration file KDT.CNF, and backs a database up and restores it.
-#include "core/Backup.h"
+#include "backup/Backup.h"
 #include "core/ConfigFile.h"
 #include "core/Database.h"
 #include "core/Language.h"

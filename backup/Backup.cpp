@@ -1,4 +1,4 @@
-#include "core/Backup.h"
+#include "backup/Backup.h"
 
 #include "core/Schema.h"
 
