@@ -1,4 +1,4 @@
-#include "accounts/SubscriptionListStore.h"
+#include "accounts/store/SubscriptionListStore.h"
 #include "tests/accounts/AccountsFixture.h"
 
 #include <QAbstractItemModelTester>
