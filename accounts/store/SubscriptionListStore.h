@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/Database.h"
-
-#include "ui/SqlGridModel.h"
+#include "core/GridQuery.h"
 
 namespace kdt {
 
@@ -12,7 +11,7 @@ class SubscriptionListStore {
 public:
     explicit SubscriptionListStore(Database& database) : db_(database) {}
 
-    // The list's statement, no bound values. Columns in SubscriptionListModel's order: the nine
+    // The list's statement, no bound values. Columns in the order of SubscriptionListModel (accounts/): the nine
     // the grid shows, then D (pigeons still to enter), R (reserve still to enter), the ids and
     // the person's address. Ordered by name, first name, subscription.
     static QString listStatement();
@@ -25,47 +24,6 @@ public:
 
 private:
     Database& db_;
-};
-
-// The list as grdInschrijving shows it (the first nine columns).
-class SubscriptionListModel : public SqlGridModel {
-    Q_OBJECT
-public:
-    enum Column {
-        Datum,
-        Naam,
-        Voornaam,
-        Duiven,
-        DuivenIn,
-        Reserve,
-        ReserveIn,
-        Prijs,
-        Totaal,
-        D,
-        R,
-        IDklant,
-        IDinschrijving,
-        KlantNummer,
-        Adres,
-        Postcode,
-        Gemeente,
-        Provincie,
-        Land,
-        Telefoon,
-        Fax,
-        GSM,
-        Prive,
-        Email,
-        Taal
-    };
-    static constexpr int kShownColumns = 9;
-
-    explicit SubscriptionListModel(QObject* parent = nullptr);
-    void refresh(Database& database);
-    // The date as DD/MM/YYYY followed by a blank, amounts as single-precision numbers.
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The raw value of a column of a row (Null where the row has no subscription).
-    QVariant value(int row, Column column) const;
 };
 
 } // namespace kdt

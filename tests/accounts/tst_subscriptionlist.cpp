@@ -1,4 +1,4 @@
-#include "accounts/store/SubscriptionListStore.h"
+#include "accounts/SubscriptionListModel.h"
 #include "tests/accounts/AccountsFixture.h"
 
 #include <QAbstractItemModelTester>
