@@ -56,8 +56,9 @@ CopyReport writeBackup(Database& source, const QString& file);
 // BackupInfo. Read only, nothing in it runs.
 bool isBackupFile(const QString& file);
 
-// Reads what a backup file says of itself; false with the reason when the file is none.
-bool readBackupInfo(const QString& file, BackupInfo* info, QString* error);
+// Reads what a backup file says of itself; throws DbError with the reason when the file is none
+// (BackupRefused when it is not a backup or its BackupInfo is damaged).
+BackupInfo readBackupInfo(const QString& file);
 
 // Everything a restore checks before it writes a row, without writing anything: the file is whole
 // (its size is the pages its header counts, SQLite's integrity check passes, its rows give the

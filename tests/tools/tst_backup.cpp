@@ -237,9 +237,7 @@ private slots:
         run = kdtDb({"backup", source, file});
         QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"), qPrintable(run.output));
         QVERIFY(!QFileInfo::exists(file + ".part"));
-        BackupInfo info;
-        QString error;
-        QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+        const BackupInfo info = readBackupInfo(file);
         QCOMPARE(info.version, kSchemaVersion);
         QCOMPARE(info.sourceEngine, from == "sqlite" ? "SQLite" : "PostgreSQL");
         QCOMPARE(info.source, from == "sqlite" ? QFileInfo(source).absoluteFilePath() : source);
@@ -657,9 +655,7 @@ private slots:
             bytes.replace(qsizetype(pageSize) * 3, pageSize, QByteArray(pageSize, '\0'));
             QVERIFY(writeAll(file, bytes));
         } else if (damage == "flipped checksum") {
-            BackupInfo info;
-            QString error;
-            QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+            const BackupInfo info = readBackupInfo(file);
             const qsizetype at = bytes.indexOf(info.checksum.toLatin1());
             QVERIFY(at > 0);
             bytes[at] = bytes[at] == '0' ? '1' : '0';
@@ -829,9 +825,7 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"),
                      qPrintable(run.output));
-            BackupInfo info;
-            QString error;
-            QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+            const BackupInfo info = readBackupInfo(file);
             QCOMPARE(info.sourceEngine, engine == "sqlite" ? "SQLite" : "PostgreSQL");
             QCOMPARE(verifyBackup(file).checksum, info.checksum);
             return;
