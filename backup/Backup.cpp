@@ -265,6 +265,7 @@ BackupInfo verifyBackup(const QString& file) {
                                     "Backup", "%1 holds a value that does not fit the layout: "
                                               "%2; nothing was changed.")
                                     .arg(file, content.problem));
+        checkLinks(backup, layout.tables, file);
         return info;
     } catch (const BackupRefused&) {
         throw;

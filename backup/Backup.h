@@ -63,8 +63,9 @@ BackupInfo readBackupInfo(const QString& file);
 // Everything a restore checks before it writes a row, without writing anything: the file is whole
 // (its size is the pages its header counts, SQLite's integrity check passes, its rows give the
 // checksum it carries), its layout version is one this release knows, it holds exactly the tables
-// and columns of that version (plain tables: no view or trigger), and every value fits its
-// column on either engine (type, length, range). Throws BackupRefused naming `file` as given.
+// and columns of that version (plain tables: no view or trigger), every value fits its
+// column on either engine (type, length, range), and every row that refers to another (a pigeon
+// to its owner) finds it in the backup. Throws BackupRefused naming `file` as given.
 BackupInfo verifyBackup(const QString& file);
 
 // The checksum of a backup's rows as verifyBackup computes it (for a backup changed on purpose).

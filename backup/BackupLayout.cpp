@@ -191,4 +191,52 @@ void checkLayout(const QSqlDatabase& backup, const VersionLayout& layout, const 
                                 .arg(difference));
 }
 
+void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables,
+                const QString& file) {
+    QHash<QString, const LayoutTable*> byName;
+    for (const LayoutTable& table : tables)
+        byName.insert(table.name.toLower(), &table);
+    for (const LayoutTable& table : tables) {
+        for (const LayoutTable::Reference& reference : table.references) {
+            const LayoutTable* referred = byName.value(reference.table.toLower());
+            if (!referred)
+                continue;
+            const QStringList to = reference.to.isEmpty() ? referred->key : reference.to;
+            if (to.size() != reference.from.size())
+                continue;
+            // A link of Nulls refers to nothing; the first row in key order that refers to a
+            // missing one is named.
+            QStringList present;
+            QStringList matches;
+            for (qsizetype c = 0; c < to.size(); ++c) {
+                present << QStringLiteral("r.%1 IS NOT NULL").arg(reference.from[c]);
+                matches << QStringLiteral("p.%1 = r.%2").arg(to[c], reference.from[c]);
+            }
+            const QString first = table.key.isEmpty() ? table.columns.value(0) : table.key.first();
+            QString sql = QStringLiteral("SELECT r.%1, %2 FROM %3 r WHERE %4 AND NOT EXISTS "
+                                         "(SELECT 1 FROM %5 p WHERE %6)")
+                              .arg(first, QStringLiteral("r.") + reference.from.join(", r."),
+                                   table.name, present.join(QLatin1String(" AND ")),
+                                   referred->name, matches.join(QLatin1String(" AND ")));
+            if (!table.key.isEmpty())
+                sql += QStringLiteral(" ORDER BY r.") + table.key.join(QLatin1String(", r."));
+            QSqlQuery broken = readRows(backup, sql + QStringLiteral(" LIMIT 1"));
+            if (!broken.next())
+                continue;
+            QStringList values;
+            for (qsizetype c = 0; c < reference.from.size(); ++c)
+                values << shownSafely(broken.value(int(c) + 1).toString(), 20);
+            throw BackupRefused(
+                QCoreApplication::translate(
+                    "Backup", "%1 holds a row that refers to one it does not hold: table %2, row "
+                              "%3 %4, column %5: %6, which no row of %7 has as %8; nothing was "
+                              "changed.")
+                    .arg(file, table.name, first, shownSafely(broken.value(0).toString(), 20),
+                         reference.from.join(QLatin1String(", ")),
+                         values.join(QLatin1String(", ")), referred->name,
+                         to.join(QLatin1String(", "))));
+        }
+    }
+}
+
 } // namespace kdt::backup

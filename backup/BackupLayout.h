@@ -60,4 +60,9 @@ QString selectStatement(const LayoutTable& table);
 void checkLayout(const QSqlDatabase& backup, const VersionLayout& layout, const QString& file,
                  int version);
 
+// Throws BackupRefused naming `file` when a row of the backup refers to a row that it does not
+// hold (a pigeon whose owner is missing): the table, the row and the column are named.
+void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables,
+                const QString& file);
+
 } // namespace kdt::backup

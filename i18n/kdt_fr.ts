@@ -130,6 +130,10 @@
         <source>Another restore to %1 is running; nothing was changed.</source>
         <translation>Une autre restauration vers %1 est en cours ; rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>%1 holds a row that refers to one it does not hold: table %2, row %3 %4, column %5: %6, which no row of %7 has as %8; nothing was changed.</source>
+        <translation>%1 contient une ligne qui renvoie à une ligne absente : table %2, ligne %3 %4, colonne %5 : %6, qu&apos;aucune ligne de %7 n&apos;a comme %8 ; rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>BandListPrint</name>

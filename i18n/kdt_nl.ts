@@ -130,6 +130,10 @@
         <source>Another restore to %1 is running; nothing was changed.</source>
         <translation>Er loopt al een andere terugzetting naar %1; er werd niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 holds a row that refers to one it does not hold: table %2, row %3 %4, column %5: %6, which no row of %7 has as %8; nothing was changed.</source>
+        <translation>%1 bevat een rij die verwijst naar een rij die er niet in staat: tabel %2, rij %3 %4, kolom %5: %6, dat geen rij van %7 als %8 heeft; er werd niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>BandListPrint</name>

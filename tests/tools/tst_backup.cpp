@@ -338,8 +338,18 @@ private slots:
                 "is not a backup of the registration desk");
             row("restore of a backup newer than this release", "newer backup",
                 "newer than this release knows");
+            // Refused before a row is written, like any other damage, naming the first row in
+            // the way.
             row("restore of a backup whose rows break a link", "broken backup",
-                "Nothing was restored");
+                "which no row of Klanten has as IDklant; nothing was changed");
+            row("restore of a backup with a pigeon of a missing client", "pigeon without client",
+                "holds a row that refers to one it does not hold: table Duiven, row IDDuif 1, "
+                "column IDEigenaar: 987654, which no row of Klanten has as IDklant; nothing was "
+                "changed");
+            row("restore of a backup with a result of a missing pigeon", "result without pigeon",
+                "holds a row that refers to one it does not hold: table WedstrijdDetail, row "
+                "IDWedstrijdDetail 1, column IDDuif: 876543, which no row of Duiven has as "
+                "IDDuif; nothing was changed");
             row("backup of a database with a table missing", "failing backup",
                 "No backup was written; the older");
         }
@@ -399,6 +409,12 @@ private slots:
             // A pigeon whose owner is missing: the link check refuses it halfway through.
             editBackup({"PRAGMA foreign_keys = OFF",
                         "DELETE FROM Klanten WHERE IDklant IN (SELECT IDEigenaar FROM Duiven)"});
+        } else if (kind == "pigeon without client") {
+            editBackup({"PRAGMA foreign_keys = OFF",
+                        "UPDATE Duiven SET IDEigenaar = 987654 WHERE IDDuif = 1"});
+        } else if (kind == "result without pigeon") {
+            editBackup({"PRAGMA foreign_keys = OFF",
+                        "UPDATE WedstrijdDetail SET IDDuif = 876543 WHERE IDWedstrijdDetail = 1"});
         } else if (kind == "failing backup") {
             Database source;
             open(source, demo);
