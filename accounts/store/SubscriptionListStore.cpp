@@ -6,22 +6,6 @@
 
 namespace kdt {
 
-QString SubscriptionListStore::listStatement() {
-    // Names left Null sort first on both engines, as an empty name does.
-    return QStringLiteral(
-        "SELECT Inschrijving.Datum, Klanten.Naam, Klanten.Voornaam, Inschrijving.Duiven, "
-        "Inschrijving.DuivenIn, Inschrijving.Reserve, Inschrijving.ReserveIn, Inschrijving.Prijs, "
-        "Inschrijving.Prijs * Inschrijving.Duiven AS Totaal, "
-        "Inschrijving.Duiven - Inschrijving.DuivenIn AS D, "
-        "Inschrijving.Reserve - Inschrijving.ReserveIn AS R, "
-        "Klanten.IDklant, Inschrijving.IDInschrijving, Klanten.klantnummer, Klanten.Adres, "
-        "Klanten.Postcode, Klanten.Gemeente, Klanten.Provincie, Klanten.Land, Klanten.Telefoon, "
-        "Klanten.Fax, Klanten.GSM, Klanten.Prive, Klanten.Email, Klanten.Taal "
-        "FROM Klanten LEFT JOIN Inschrijving ON Inschrijving.IDklant = Klanten.IDklant "
-        "ORDER BY Klanten.Naam NULLS FIRST, Klanten.Voornaam NULLS FIRST, "
-        "Inschrijving.IDInschrijving, Klanten.IDklant");
-}
-
 GridQuery SubscriptionListStore::listQuery() {
     // Names left Null sort first, as an empty name does; a person without a subscription comes
     // before their subscriptions.

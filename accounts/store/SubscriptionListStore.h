@@ -11,11 +11,10 @@ class SubscriptionListStore {
 public:
     explicit SubscriptionListStore(Database& database) : db_(database) {}
 
-    // The list's statement, no bound values. Columns in the order of SubscriptionListModel (accounts/): the nine
-    // the grid shows, then D (pigeons still to enter), R (reserve still to enter), the ids and
-    // the person's address. Ordered by name, first name, subscription.
-    static QString listStatement();
-    // The same list as the grid reads it, a page at a time.
+    // The list as the grid reads it, a page at a time. Columns in the order of
+    // SubscriptionListModel (accounts/): the nine the grid shows, then D (pigeons still to
+    // enter), R (reserve still to enter), the ids and the person's address. Ordered by name,
+    // first name, subscription.
     static GridQuery listQuery();
 
     // Adds the empty subscription of a person who has none: numbered, the present date and
