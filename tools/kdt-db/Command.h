@@ -65,12 +65,4 @@ bool openTarget(const DatabaseTarget& target, Database& database);
 // The rows copied by a backup or a restore, table by table.
 void printTables(const CopyReport& report);
 
-// The functions of the table's rows, each in its own file.
-int createCommand(const Command& command, const QStringList& arguments); // create, demo, bench
-int upgradeCommand(const Command& command, const QStringList& arguments);
-int backupCommand(const Command& command, const QStringList& arguments);
-int restoreCommand(const Command& command, const QStringList& arguments);
-int configCommand(const Command& command, const QStringList& arguments);
-int portalRoleCommand(const Command& command, const QStringList& arguments);
-
 } // namespace kdt::kdtdb

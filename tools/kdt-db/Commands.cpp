@@ -1,9 +1,17 @@
-// The commands of kdt-db. A new command is a row here and a file of its own with its function
-// (declared in Command.h); its name, its line in kdt-db --help, the usage line of its own help
-// and its description all come from the row.
+// The commands of kdt-db. A new command is a row here (and the line declaring its function
+// below) and a file of its own with that function; its name, its line in kdt-db --help, the
+// usage line of its own help and its description all come from the row.
 #include "tools/kdt-db/Command.h"
 
 namespace kdt::kdtdb {
+
+// The functions of the rows, each in its own file (CreateCommand.cpp, ...).
+int createCommand(const Command& command, const QStringList& arguments); // create, demo, bench
+int upgradeCommand(const Command& command, const QStringList& arguments);
+int backupCommand(const Command& command, const QStringList& arguments);
+int restoreCommand(const Command& command, const QStringList& arguments);
+int configCommand(const Command& command, const QStringList& arguments);
+int portalRoleCommand(const Command& command, const QStringList& arguments);
 
 const QList<Command>& commands() {
     static const QList<Command> table{
