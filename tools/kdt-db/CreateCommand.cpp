@@ -10,7 +10,7 @@ namespace kdt::kdtdb {
 
 namespace {
 
-// A SQLite file left by a failed creation goes; a PostgreSQL database is the caller's.
+// The SQLite file a failed creation left behind is removed.
 void removeFailedFile(const QString& text, Database& database) {
     DatabaseTarget target;
     QString error;
