@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/SubscriptionListStore.h"
+#include "accounts/SubscriptionListModel.h"
 
 #include <QWidget>
 #include <functional>

@@ -8,7 +8,7 @@
 // no clients the rows are generated into it; without a TARGET into a temporary SQLite database:
 // 20,000 clients, one of them with 1,000 account entries, 40,000 subscriptions with their entries.
 #include "accounts/store/AccountStore.h"
-#include "accounts/SubscriptionListStore.h"
+#include "accounts/SubscriptionListModel.h"
 #include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmInschrijving.h"

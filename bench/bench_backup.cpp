@@ -6,7 +6,7 @@
 //   DATABASE defaults to a temporary SQLite file that kdt-db bench fills (200,000 pigeons,
 //   1,000,000 results); FILE to a temporary backup file.
 #include "bench/BenchSandbox.h"
-#include "core/Backup.h"
+#include "backup/Backup.h"
 #include "subscribing/store/BandStore.h"
 
 #include <QCoreApplication>

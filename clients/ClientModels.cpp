@@ -11,10 +11,7 @@
 namespace kdt {
 
 void RepresentativeModel::refresh(Database& database) {
-    QSqlQuery query = database.prepare(QStringLiteral(
-        "SELECT Adres, Commisie, Gemeente, IDVT, Naam FROM Vertegenwoordiger ORDER BY Naam, IDVT"));
-    database.exec(query);
-    setQuery(std::move(query));
+    setQuery(ClientStore(database).representatives());
     while (canFetchMore())
         fetchMore();
     if (lastError().isValid())

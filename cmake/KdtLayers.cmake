@@ -1,53 +1,63 @@
-# The layers of the source tree, bottom to top. A folder may use the folders listed for it and
-# nothing above or beside it; the Qt modules it may use are its own and those of the folders it
-# may use. A layer may be a folder inside another one (clients/store): its files belong to it,
-# not to the folder around it. The build refuses a library or program that links outside its
-# layer (kdt_check_layers), and the test tst_layers a file that includes a header from outside it
-# (cmake/CheckLayers.cmake).
-#
-# The stores (*/store) hold the data of a subsystem without any screen: they use core alone, so
-# that a program without windows can link them. documents/ draws the printed documents on any
-# paged device, with Qt Gui and no screen either.
-set(KDT_LAYERED_FOLDERS core documents serial ui
-    clients/store transponders/store accounts/store pigeons/store subscribing/store
-    clients transponders accounts pigeons subscriptions subscribing loftsync portal tools)
+# The layers of the source tree, bottom to top: each is declared once here with the layers it
+# builds on (DEPENDS, each declared before it), its own Qt modules (QT) and the libraries from
+# outside Qt and the tree it links (SYSTEM). A folder may use the layers it depends on and what
+# they may use, and nothing above or beside it; the Qt modules it may use are its own and those of
+# the layers it may use. Its library (kdt_add_library, cmake/KdtSubsystem.cmake) links what its
+# layer depends on: a dependency is written here and nowhere else. A layer may be a folder inside
+# another one (clients/store): its files belong to it, not to the folder around it. The build
+# refuses a library or program that links outside its layer (kdt_check_layers), and the test
+# tst_layers a file that includes a header from outside it (cmake/CheckLayers.cmake).
 
-set(KDT_USES_core "")
-set(KDT_USES_documents core)
-set(KDT_USES_serial core)
-set(KDT_USES_ui core serial documents)
+# kdt_layer(FOLDER [DEPENDS layer ...] [QT module ...] [SYSTEM library ...])
+# Sets KDT_DEPENDS_<FOLDER>, KDT_USES_<FOLDER> (the layers it depends on and everything they may
+# use), KDT_QT_<FOLDER>, KDT_SYSTEM_LIBS_<FOLDER>, and adds FOLDER to KDT_LAYERED_FOLDERS.
+macro(kdt_layer FOLDER)
+  cmake_parse_arguments(KDT_LAYER "" "" "DEPENDS;QT;SYSTEM" ${ARGN})
+  set(KDT_DEPENDS_${FOLDER} ${KDT_LAYER_DEPENDS})
+  set(KDT_USES_${FOLDER} "")
+  foreach(kdt_layer_used ${KDT_LAYER_DEPENDS})
+    if(NOT kdt_layer_used IN_LIST KDT_LAYERED_FOLDERS)
+      message(FATAL_ERROR "${FOLDER}/ depends on ${kdt_layer_used}/, which is no layer below it; "
+                          "declare the layers bottom to top")
+    endif()
+    list(APPEND KDT_USES_${FOLDER} ${kdt_layer_used} ${KDT_USES_${kdt_layer_used}})
+  endforeach()
+  list(REMOVE_DUPLICATES KDT_USES_${FOLDER})
+  set(KDT_QT_${FOLDER} ${KDT_LAYER_QT})
+  set(KDT_SYSTEM_LIBS_${FOLDER} ${KDT_LAYER_SYSTEM})
+  list(APPEND KDT_LAYERED_FOLDERS ${FOLDER})
+endmacro()
 
-set(KDT_USES_clients/store core)
-set(KDT_USES_transponders/store core)
-set(KDT_USES_accounts/store core clients/store)
-set(KDT_USES_pigeons/store core clients/store accounts/store transponders/store)
-set(KDT_USES_subscribing/store core clients/store accounts/store transponders/store pigeons/store)
-
-set(KDT_STORES clients/store transponders/store accounts/store pigeons/store)
-set(KDT_USES_clients core serial ui documents clients/store)
-set(KDT_USES_transponders core serial ui documents transponders/store)
-set(KDT_USES_accounts core serial ui documents clients clients/store accounts/store)
-set(KDT_USES_pigeons core serial ui documents clients accounts transponders ${KDT_STORES})
-# The programs, on top: every library, but not one another.
-set(KDT_USES_subscriptions core serial ui documents clients transponders accounts pigeons
-    ${KDT_STORES})
-set(KDT_USES_subscribing core serial ui documents clients transponders accounts pigeons
-    ${KDT_STORES} subscribing/store)
-set(KDT_USES_loftsync core serial ui documents clients transponders accounts pigeons
-    ${KDT_STORES})
-set(KDT_USES_tools core serial)
-# The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
-set(KDT_USES_portal core documents ${KDT_STORES})
-
-# Libraries from outside Qt and the tree that a folder may link.
-set(KDT_SYSTEM_LIBS_documents PkgConfig::QRENCODE)
-
+set(KDT_LAYERED_FOLDERS "")
 # Platform is what Qt adds to every target of its own making (resources).
-set(KDT_QT_core Core Sql Platform)
-set(KDT_QT_documents Gui)
-set(KDT_QT_serial SerialPort)
-set(KDT_QT_ui Gui Widgets PrintSupport)
-set(KDT_QT_portal Gui HttpServer Network)
+kdt_layer(core QT Core Sql Platform)
+# The backup of a database and its restore, for kdt-db, which alone links it.
+kdt_layer(backup DEPENDS core)
+
+# The stores (*/store) hold the data of a subsystem without any screen: they use core and other
+# stores alone, so that a program without windows can link them.
+kdt_layer(clients/store DEPENDS core)
+kdt_layer(transponders/store DEPENDS core)
+kdt_layer(accounts/store DEPENDS clients/store)
+kdt_layer(pigeons/store DEPENDS clients/store accounts/store transponders/store)
+kdt_layer(subscribing/store DEPENDS clients/store accounts/store transponders/store pigeons/store)
+
+# documents/ draws the printed documents on any paged device, with Qt Gui and no screen either.
+kdt_layer(documents DEPENDS core QT Gui SYSTEM PkgConfig::QRENCODE)
+kdt_layer(serial DEPENDS core QT SerialPort)
+kdt_layer(ui DEPENDS serial documents QT Gui Widgets PrintSupport)
+
+kdt_layer(clients DEPENDS ui clients/store)
+kdt_layer(transponders DEPENDS ui transponders/store)
+kdt_layer(accounts DEPENDS clients accounts/store)
+kdt_layer(pigeons DEPENDS accounts transponders pigeons/store)
+# The programs, on top: every library, but not one another.
+kdt_layer(subscriptions DEPENDS pigeons)
+kdt_layer(subscribing DEPENDS pigeons subscribing/store)
+kdt_layer(loftsync DEPENDS pigeons)
+# The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
+kdt_layer(portal DEPENDS documents pigeons/store QT Gui HttpServer Network)
+kdt_layer(tools DEPENDS serial backup)
 
 # The Qt modules a folder may link: its own and those of the folders below it that it uses.
 function(kdt_allowed_qt FOLDER OUT)

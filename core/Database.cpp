@@ -455,6 +455,21 @@ void Database::beginTransaction() {
     scope_ = std::make_unique<TransactionScope>();
 }
 
+void Database::beginReadSnapshot() {
+    if (transactionDepth_ > 0)
+        throw DbError(QStringLiteral("A read snapshot cannot start inside a transaction."));
+    reconnectIfLost();
+    rollbackOnly_ = false;
+    QSqlQuery query(connection());
+    const QString begin = target_.engine == Engine::SQLite
+                              ? QStringLiteral("BEGIN DEFERRED")
+                              : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY");
+    if (!query.exec(begin))
+        fail(query.lastError());
+    transactionDepth_ = 1;
+    scope_ = std::make_unique<TransactionScope>();
+}
+
 void Database::rollbackAll() {
     if (transactionDepth_ <= 0)
         return;
@@ -566,6 +581,20 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+    done_ = true;
+    database_.commitTransaction();
+}
+
+ReadSnapshot::ReadSnapshot(Database& database) : database_(database) {
+    database_.beginReadSnapshot();
+}
+
+ReadSnapshot::~ReadSnapshot() {
+    if (!done_)
+        database_.rollbackTransaction();
+}
+
+void ReadSnapshot::end() {
     done_ = true;
     database_.commitTransaction();
 }

@@ -133,7 +133,9 @@ public:
 
 private:
     friend class Transaction;
+    friend class ReadSnapshot;
     void beginTransaction();
+    void beginReadSnapshot();
     void commitTransaction();
     void rollbackTransaction();
     bool prepareConnection(QSqlDatabase& db, QString* error);
@@ -173,6 +175,24 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
+
+private:
+    Database& database_;
+    bool done_ = false;
+};
+
+// One read that sees a single moment of the database from its first statement to its last,
+// while other workstations go on writing (PostgreSQL: a read-only transaction at repeatable read;
+// SQLite: a read transaction, which holds its snapshot from the first read on). It must be the
+// outermost: inside a Transaction it throws DbError. end() closes it; leaving the scope
+// otherwise ends it all the same, and a statement that wrote inside it fails (PostgreSQL).
+class ReadSnapshot {
+public:
+    explicit ReadSnapshot(Database& database);
+    ~ReadSnapshot();
+    ReadSnapshot(const ReadSnapshot&) = delete;
+    ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+    void end();
 
 private:
     Database& database_;

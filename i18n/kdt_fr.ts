@@ -130,6 +130,10 @@
         <source>Another restore to %1 is running; nothing was changed.</source>
         <translation>Une autre restauration vers %1 est en cours ; rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>%1 holds a row that refers to one it does not hold: table %2, row %3 %4, column %5: %6, which no row of %7 has as %8; nothing was changed.</source>
+        <translation>%1 contient une ligne qui renvoie à une ligne absente : table %2, ligne %3 %4, colonne %5 : %6, qu&apos;aucune ligne de %7 n&apos;a comme %8 ; rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>BandListPrint</name>
@@ -528,46 +532,100 @@
         <translation>commande inconnue « %1 ».</translation>
     </message>
     <message>
+        <source>the delivered empty database</source>
+        <translation>la base de données livrée, vide</translation>
+    </message>
+    <message>
+        <source>the delivered database with demo data to try every screen</source>
+        <translation>la base de données livrée avec des données de démonstration pour essayer chaque écran</translation>
+    </message>
+    <message>
+        <source>the delivered database with large data for benchmarks</source>
+        <translation>la base de données livrée avec beaucoup de données pour les mesures</translation>
+    </message>
+    <message>
+        <source>brings an existing database to the layout this release needs</source>
+        <translation>met une base existante à la structure demandée par cette version</translation>
+    </message>
+    <message>
+        <source>copies every row of the database into FILE, while the programs work on</source>
+        <translation>copie chaque ligne de la base dans FILE, pendant que les programmes travaillent</translation>
+    </message>
+    <message>
+        <source>makes a new database at TARGET from a backup FILE</source>
+        <translation>crée une nouvelle base en TARGET à partir d&apos;une sauvegarde FILE</translation>
+    </message>
+    <message>
+        <source>writes KDT.CNF into FOLDER</source>
+        <translation>écrit KDT.CNF dans FOLDER</translation>
+    </message>
+    <message>
+        <source>creates the PostgreSQL role the portal connects as (reads the pages&apos;
+data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)</source>
+        <translation>crée le rôle PostgreSQL avec lequel le portail se connecte (ne lit que les
+données des pages ; son mot de passe de KDT_PORTAL_PASSWORD ou ~/.pgpass)</translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that the portal connects as: it logs in with a password and reads only what the fanciers&apos; pages show (no card numbers, bank account or phone numbers), and writes only the portal&apos;s own session and try tables. An existing role gets the password and these rights, and loses any others on the tables. The password comes from the environment variable KDT_PORTAL_PASSWORD, or else from the line of ~/.pgpass (or PGPASSFILE) for TARGET&apos;s host, port and database and ROLE; never from the command line.</source>
+        <translation>Crée sur la base PostgreSQL en TARGET le rôle ROLE avec lequel le portail se connecte : il se connecte avec un mot de passe et ne lit que ce que montrent les pages des amateurs (ni numéros de carte, ni compte bancaire, ni numéros de téléphone), et n&apos;écrit que les tables de sessions et d&apos;essais propres au portail. Un rôle existant reçoit le mot de passe et ces droits, et perd tous les autres sur les tables. Le mot de passe vient de la variable d&apos;environnement KDT_PORTAL_PASSWORD, ou sinon de la ligne de ~/.pgpass (ou PGPASSFILE) pour l&apos;hôte, le port et la base de TARGET et ROLE ; jamais de la ligne de commande.</translation>
+    </message>
+    <message>
         <source>Usage: kdt-db COMMAND [options]
        kdt-db [-h | --help | -v | --version]
 
 Commands:
-  create TARGET        the delivered empty database
-  demo TARGET          the delivered database with demo data to try every screen
-  bench TARGET         the delivered database with large data for benchmarks
-  upgrade TARGET       brings an existing database to the layout this release needs
-  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
-  restore FILE TARGET  makes a new database at TARGET from a backup FILE
-  config FOLDER        writes KDT.CNF into FOLDER
-  portal-role TARGET ROLE
-                       creates the PostgreSQL role the portal connects as (reads the pages&apos;
-                       data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
-
-TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
-must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
-or PGPASSWORD).
-Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
 </source>
         <translation>Usage : kdt-db COMMAND [options]
         kdt-db [-h | --help | -v | --version]
 
 Commandes :
-  create TARGET        la base de données livrée, vide
-  demo TARGET          la base de données livrée avec des données de démonstration pour essayer chaque écran
-  bench TARGET         la base de données livrée avec beaucoup de données pour les mesures
-  upgrade TARGET       met une base existante à la structure demandée par cette version
-  backup TARGET FILE   copie chaque ligne de la base dans FILE, pendant que les programmes travaillent
-  restore FILE TARGET  crée une nouvelle base en TARGET à partir d&apos;une sauvegarde FILE
-  config FOLDER        écrit KDT.CNF dans FOLDER
-  portal-role TARGET ROLE
-                       crée le rôle PostgreSQL avec lequel le portail se connecte (ne lit que les
-                       données des pages ; son mot de passe de KDT_PORTAL_PASSWORD ou ~/.pgpass)
-
+</translation>
+    </message>
+    <message>
+        <source>
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>
 TARGET est un chemin de fichier (SQLite) ou postgresql://utilisateur@hôte:port/base (PostgreSQL : la
 base doit exister, et être vide pour create, demo, bench et restore ; le mot de passe vient de
 ~/.pgpass ou de PGPASSWORD).
 Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
 </translation>
+    </message>
+    <message>
+        <source>the role&apos;s name: lower-case letters, digits and _</source>
+        <translation>le nom du rôle : lettres minuscules, chiffres et _</translation>
+    </message>
+    <message>
+        <source>give TARGET and ROLE (see --help).</source>
+        <translation>donnez TARGET et ROLE (voir --help).</translation>
+    </message>
+    <message>
+        <source>roles are a PostgreSQL matter; on SQLite the portal reads the file with the rights of its user. Nothing was changed.</source>
+        <translation>les rôles sont une affaire de PostgreSQL ; sur SQLite le portail lit le fichier avec les droits de son utilisateur. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the role name must be lower-case letters, digits and _ (at most 63); nothing was changed.</source>
+        <translation>le nom du rôle doit être fait de lettres minuscules, de chiffres et de _ (63 au plus) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>no password for %1: set KDT_PORTAL_PASSWORD, or add a line for it to ~/.pgpass (host:port:database:%1:password). Nothing was changed.</source>
+        <translation>pas de mot de passe pour %1 : définissez KDT_PORTAL_PASSWORD, ou ajoutez-lui une ligne dans ~/.pgpass (hôte:port:base:%1:mot de passe). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 does not have layout version %2 (kdt-db upgrade first); nothing was changed.</source>
+        <translation>%1 n&apos;a pas la version de structure %2 (kdt-db upgrade d&apos;abord) ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The role %1 reads the portal&apos;s data of %2.</source>
+        <translation>Le rôle %1 lit les données du portail de %2.</translation>
+    </message>
+    <message>
+        <source>The role %1 reads the portal&apos;s data of %2 and writes %3.</source>
+        <translation>Le rôle %1 lit les données du portail de %2 et écrit %3.</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,10 @@
         <source>Another restore to %1 is running; nothing was changed.</source>
         <translation>Er loopt al een andere terugzetting naar %1; er werd niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 holds a row that refers to one it does not hold: table %2, row %3 %4, column %5: %6, which no row of %7 has as %8; nothing was changed.</source>
+        <translation>%1 bevat een rij die verwijst naar een rij die er niet in staat: tabel %2, rij %3 %4, kolom %5: %6, dat geen rij van %7 als %8 heeft; er werd niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>BandListPrint</name>
@@ -528,46 +532,100 @@
         <translation>onbekende opdracht &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>the delivered empty database</source>
+        <translation>de geleverde lege databank</translation>
+    </message>
+    <message>
+        <source>the delivered database with demo data to try every screen</source>
+        <translation>de geleverde databank met demogegevens om elk scherm te proberen</translation>
+    </message>
+    <message>
+        <source>the delivered database with large data for benchmarks</source>
+        <translation>de geleverde databank met veel gegevens voor metingen</translation>
+    </message>
+    <message>
+        <source>brings an existing database to the layout this release needs</source>
+        <translation>brengt een bestaande databank naar de indeling die deze uitgave nodig heeft</translation>
+    </message>
+    <message>
+        <source>copies every row of the database into FILE, while the programs work on</source>
+        <translation>kopieert elke rij van de databank naar FILE, terwijl de programma&apos;s verder werken</translation>
+    </message>
+    <message>
+        <source>makes a new database at TARGET from a backup FILE</source>
+        <translation>maakt een nieuwe databank op TARGET uit een reservekopie FILE</translation>
+    </message>
+    <message>
+        <source>writes KDT.CNF into FOLDER</source>
+        <translation>schrijft KDT.CNF in FOLDER</translation>
+    </message>
+    <message>
+        <source>creates the PostgreSQL role the portal connects as (reads the pages&apos;
+data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)</source>
+        <translation>maakt de PostgreSQL-rol waarmee het portaal verbindt (leest alleen de
+gegevens van de pagina&apos;s; het wachtwoord uit KDT_PORTAL_PASSWORD of ~/.pgpass)</translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that the portal connects as: it logs in with a password and reads only what the fanciers&apos; pages show (no card numbers, bank account or phone numbers), and writes only the portal&apos;s own session and try tables. An existing role gets the password and these rights, and loses any others on the tables. The password comes from the environment variable KDT_PORTAL_PASSWORD, or else from the line of ~/.pgpass (or PGPASSFILE) for TARGET&apos;s host, port and database and ROLE; never from the command line.</source>
+        <translation>Maakt op de PostgreSQL-databank op TARGET de rol ROLE waarmee het portaal verbindt: ze meldt zich aan met een wachtwoord en leest alleen wat de pagina&apos;s van de liefhebbers tonen (geen kaartnummers, bankrekening of telefoonnummers), en schrijft alleen de eigen sessie- en pogingtabellen van het portaal. Een bestaande rol krijgt het wachtwoord en deze rechten, en verliest alle andere op de tabellen. Het wachtwoord komt uit de omgevingsvariabele KDT_PORTAL_PASSWORD, of anders uit de regel van ~/.pgpass (of PGPASSFILE) voor de host, poort en databank van TARGET en ROLE; nooit van de opdrachtregel.</translation>
+    </message>
+    <message>
         <source>Usage: kdt-db COMMAND [options]
        kdt-db [-h | --help | -v | --version]
 
 Commands:
-  create TARGET        the delivered empty database
-  demo TARGET          the delivered database with demo data to try every screen
-  bench TARGET         the delivered database with large data for benchmarks
-  upgrade TARGET       brings an existing database to the layout this release needs
-  backup TARGET FILE   copies every row of the database into FILE, while the programs work on
-  restore FILE TARGET  makes a new database at TARGET from a backup FILE
-  config FOLDER        writes KDT.CNF into FOLDER
-  portal-role TARGET ROLE
-                       creates the PostgreSQL role the portal connects as (reads the pages&apos;
-                       data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
-
-TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
-must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
-or PGPASSWORD).
-Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
 </source>
         <translation>Gebruik: kdt-db COMMAND [opties]
          kdt-db [-h | --help | -v | --version]
 
 Opdrachten:
-  create TARGET        de geleverde lege databank
-  demo TARGET          de geleverde databank met demogegevens om elk scherm te proberen
-  bench TARGET         de geleverde databank met veel gegevens voor metingen
-  upgrade TARGET       brengt een bestaande databank naar de indeling die deze uitgave nodig heeft
-  backup TARGET FILE   kopieert elke rij van de databank naar FILE, terwijl de programma&apos;s verder werken
-  restore FILE TARGET  maakt een nieuwe databank op TARGET uit een reservekopie FILE
-  config FOLDER        schrijft KDT.CNF in FOLDER
-  portal-role TARGET ROLE
-                       maakt de PostgreSQL-rol waarmee het portaal verbindt (leest alleen de
-                       gegevens van de pagina&apos;s; het wachtwoord uit KDT_PORTAL_PASSWORD of ~/.pgpass)
-
+</translation>
+    </message>
+    <message>
+        <source>
+TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
+must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
+or PGPASSWORD).
+Run &quot;kdt-db COMMAND --help&quot; for the options of a command.
+</source>
+        <translation>
 TARGET is een bestandspad (SQLite) of postgresql://gebruiker@host:poort/databank (PostgreSQL: de
 databank moet bestaan, en leeg zijn voor create, demo, bench en restore; het wachtwoord komt uit
 ~/.pgpass of PGPASSWORD).
 Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
 </translation>
+    </message>
+    <message>
+        <source>the role&apos;s name: lower-case letters, digits and _</source>
+        <translation>de naam van de rol: kleine letters, cijfers en _</translation>
+    </message>
+    <message>
+        <source>give TARGET and ROLE (see --help).</source>
+        <translation>geef TARGET en ROLE (zie --help).</translation>
+    </message>
+    <message>
+        <source>roles are a PostgreSQL matter; on SQLite the portal reads the file with the rights of its user. Nothing was changed.</source>
+        <translation>rollen zijn een zaak van PostgreSQL; op SQLite leest het portaal het bestand met de rechten van zijn gebruiker. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the role name must be lower-case letters, digits and _ (at most 63); nothing was changed.</source>
+        <translation>de naam van de rol moet uit kleine letters, cijfers en _ bestaan (hoogstens 63); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>no password for %1: set KDT_PORTAL_PASSWORD, or add a line for it to ~/.pgpass (host:port:database:%1:password). Nothing was changed.</source>
+        <translation>geen wachtwoord voor %1: stel KDT_PORTAL_PASSWORD in, of voeg er een regel voor toe aan ~/.pgpass (host:poort:databank:%1:wachtwoord). Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 does not have layout version %2 (kdt-db upgrade first); nothing was changed.</source>
+        <translation>%1 heeft niet indelingsversie %2 (eerst kdt-db upgrade); er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The role %1 reads the portal&apos;s data of %2.</source>
+        <translation>De rol %1 leest de gegevens van het portaal in %2.</translation>
+    </message>
+    <message>
+        <source>The role %1 reads the portal&apos;s data of %2 and writes %3.</source>
+        <translation>De rol %1 leest de gegevens van het portaal in %2 en schrijft %3.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "documents/PigeonListPrint.h"
 #include "core/AmountText.h"
+#include "ui/BusyPointer.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/GridHeaders.h"
@@ -31,15 +32,6 @@ const QString kNoResult = QStringLiteral("-");
 
 // The race category bits of chkRace(0) to chkRace(4).
 constexpr qint32 kRaceBits[5] = {1, 2, 4, 8, 128};
-
-// Holds the busy mouse pointer while it lives.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QString joined(const QVariant& first, const QVariant& second) {
     return first.toString() + QLatin1Char(' ') + second.toString();

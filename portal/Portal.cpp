@@ -1,5 +1,6 @@
 #include "portal/Portal.h"
 
+#include "core/Language.h"
 #include "portal/PortalPages.h"
 #include "portal/RequestParsing.h"
 
@@ -77,14 +78,14 @@ Response Portal::handle(const Request& request) {
 }
 
 QString Portal::browserLanguage(const Request& request) const {
-    // The first language of the browser's list that the portal has; else the setting's.
+    // The first language of the browser's list that the desk has (i18n/languages.txt); else the
+    // setting's.
     static const QRegularExpression separator(QStringLiteral("[,;]"));
     const QStringList wanted =
         QString::fromLatin1(request.header("Accept-Language")).split(separator);
     for (const QString& entry : wanted) {
         const QString code = entry.trimmed().left(2).toLower();
-        if (code == QLatin1String("nl") || code == QLatin1String("fr") ||
-            code == QLatin1String("en"))
+        if (!LanguageOfCode(code).code.isEmpty())
             return code;
     }
     return settings_.defaultLanguage;

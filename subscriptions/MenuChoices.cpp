@@ -63,30 +63,28 @@ QWidget* openPigeonEntry(mdiBack* window) {
     return screen;
 }
 
-void openMenuChoice(int index, mdiBack* window) {
-    switch (index) {
-    case 0:
+void openMenuChoice(MenuChoice choice, mdiBack* window) {
+    switch (choice) {
+    case MenuChoice::Subscriptions:
         openSubscriptionScreen(window);
         break;
-    case 1:
+    case MenuChoice::SubscriptionList:
         openSubscriptionList(window);
         break;
-    case 2:
+    case MenuChoice::ClientAccount:
         openAccountScreen(window);
         break;
-    case 3:
+    case MenuChoice::PortSettings:
         openPortSettings(window);
         break;
-    case 4:
+    case MenuChoice::TransponderReuse:
         runTransponderReuse(window);
         break;
-    case 5:
+    case MenuChoice::Clients:
         // The client screen hands its client over in PassValue1.
         frmKlanten::setCurrentPigeonsOpener(
             [window](QWidget*) { openCurrentPigeons(window, ScreenExchange.PassValue1.toInt()); });
         window->openScreen(new frmKlanten);
-        break;
-    default:
         break;
     }
 }

@@ -8,10 +8,18 @@ namespace kdt {
 
 class mdiBack;
 
-// Opens the screen of a menu choice (0 to 5) in the main window: 5 clients, 0 subscriptions,
-// 1 the subscription list, 2 the client account (shown beside the menu), 3 the port settings
-// and 4 the transponder reuse (modal dialogs).
-void openMenuChoice(int index, mdiBack* window);
+// The choices of the menu, numbered as its buttons (cmdMenu) are.
+enum class MenuChoice {
+    Subscriptions = 0,    // the subscription purchase
+    SubscriptionList = 1, // the way into pigeon entry
+    ClientAccount = 2,    // shown beside the menu
+    PortSettings = 3,     // a modal dialog
+    TransponderReuse = 4, // a modal dialog
+    Clients = 5,          // the client records
+};
+
+// Opens the screen of a menu choice in the main window.
+void openMenuChoice(MenuChoice choice, mdiBack* window);
 
 // "Subscriptions [F3]": the subscription purchase; its "Account [F9]" opens the ledger beside it.
 void openSubscriptionScreen(mdiBack* window);

@@ -91,7 +91,7 @@ QString frmMenu::operatingSystemText(const QString& productType, const QString& 
 
 void frmMenu::choose(int index) {
     emit menuChosen(index);
-    openMenuChoice(index, window_);
+    openMenuChoice(MenuChoice(index), window_);
 }
 
 void frmMenu::exitProgram() {

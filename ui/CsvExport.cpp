@@ -1,6 +1,7 @@
 #include "ui/CsvExport.h"
 
 #include "core/Settings.h"
+#include "ui/BusyPointer.h"
 #include "ui/Printing.h"
 #include "ui/ScreenParts.h"
 #include "ui/ShowMessage.h"
@@ -119,15 +120,6 @@ QString askFileName(const QString& proposedName, QWidget* parent) {
         proposed = file;
     }
 }
-
-// Holds the busy mouse pointer while it lives.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 } // namespace
 

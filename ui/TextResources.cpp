@@ -57,7 +57,8 @@ int offsetInUse() {
 }
 
 // A table entry in the workstation's language: the translation files hold the English entry in
-// the context "TextTable" with its number as the disambiguation (ui/TextTableSources.cpp).
+// the context "TextTable" with its number as the disambiguation (TextTableSources.cpp, which the
+// build makes of strings.txt).
 QString translatedEntry(int number, const QString& english) {
     const QByteArray source = english.toUtf8();
     const QByteArray disambiguation = QByteArray::number(number);

@@ -262,6 +262,13 @@ ClientStore::ChooserRows ClientStore::chooserRowsBefore(qint32 kontakt, const QV
     return readChooserRows(query, kChooserWidth);
 }
 
+QSqlQuery ClientStore::representatives() const {
+    QSqlQuery query = db_.prepare(QStringLiteral(
+        "SELECT Adres, Commisie, Gemeente, IDVT, Naam FROM Vertegenwoordiger ORDER BY Naam, IDVT"));
+    db_.exec(query);
+    return query;
+}
+
 std::optional<ClientRecord> ClientStore::read(qint32 id) const {
     return readRow(id, false);
 }

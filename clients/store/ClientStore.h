@@ -107,6 +107,9 @@ public:
     // The client screen's way through the records: the IDklant of the rows of the database
     // (Kontakt value).
     static GridQuery clientIdQuery(qint32 kontakt);
+    // The representatives (Vertegenwoordiger) in name order, run: Adres, Commisie, Gemeente,
+    // IDVT, Naam.
+    QSqlQuery representatives() const;
     std::optional<ClientRecord> read(qint32 id) const;
     std::optional<ClientAddressee> addressee(qint32 id) const;
     // Whether the row is being serviced at another workstation.

@@ -5,25 +5,6 @@
 
 namespace kdt {
 
-QString CurrentPigeonsStore::listStatement() {
-    return QStringLiteral(
-        "SELECT Duiven.Landcode, Duiven.RingCode, Geslacht.GeslachtKort, Kleur.Kleur, "
-        "Duiven.ELCode, Status.StatusKort, Hok.HokNummer, Hok.Afdeling, "
-        "Duiven.IDDuif, Duiven.GeboorteDatum, Duiven.IDEigenaar, Duiven.Jaar, "
-        "Duiven.InzetWedstrijd, Hok.Verdieping, Geslacht.Geslacht, Status.Status, "
-        "Klanten.Naam, Klanten.Voornaam, Klanten.Adres, Klanten.Postcode, Klanten.Gemeente, "
-        "Klanten.Provincie, Klanten.Land, Klanten.Telefoon, Klanten.Fax, Klanten.GSM, "
-        "Klanten.Email "
-        "FROM Duiven "
-        "INNER JOIN Klanten ON Duiven.IDEigenaar = Klanten.IDklant "
-        "INNER JOIN Geslacht ON Duiven.IDGeslacht = Geslacht.IDGeslacht "
-        "INNER JOIN Hok ON Duiven.IDHok = Hok.IDHok "
-        "INNER JOIN Kleur ON Duiven.IDKleur = Kleur.IDKleur "
-        "INNER JOIN Status ON Duiven.IDstatus = Status.IDStatus "
-        "WHERE Duiven.IDEigenaar = ? "
-        "ORDER BY Duiven.Landcode NULLS FIRST, Duiven.RingCode NULLS FIRST, Duiven.IDDuif");
-}
-
 GridQuery CurrentPigeonsStore::listQuery(qint32 clientId) {
     return {QStringLiteral(
                 "Duiven.Landcode, Duiven.RingCode, Geslacht.GeslachtKort, Kleur.Kleur, "

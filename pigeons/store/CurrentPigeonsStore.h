@@ -58,11 +58,9 @@ class CurrentPigeonsStore {
 public:
     explicit CurrentPigeonsStore(Database& database) : db_(database) {}
 
-    // The list's statement, one bound value (the owner's IDklant). Pigeons without their sex,
-    // colour, housing or status row are left out (inner joins). Columns in CurrentPigeonsModel's
-    // order; ordered by country code, then ring code.
-    static QString listStatement();
-    // The same list as the grid reads it, a page at a time.
+    // The owner's (IDklant) pigeons as the grid reads them, a page at a time. Pigeons without
+    // their sex, colour, housing or status row are left out (inner joins). Columns in
+    // CurrentPigeonsModel's order; ordered by country code, then ring code.
     static GridQuery listQuery(qint32 clientId);
 
     // The results of one pigeon in each category, read through the pigeon's results only.

@@ -1,4 +1,4 @@
-#include "accounts/SubscriptionListStore.h"
+#include "accounts/SubscriptionListModel.h"
 #include "tests/accounts/AccountsFixture.h"
 
 #include <QAbstractItemModelTester>

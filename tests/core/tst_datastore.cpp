@@ -188,6 +188,38 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT HokNummer FROM Hok")).toString(),
                  QStringLiteral("B"));
     }
+
+    // A read snapshot sees the database as it was at its first read while another desk saves;
+    // it cannot start inside a transaction, and the handle writes as before once it ends.
+    void readSnapshotSeesOneMoment_data() { test::addEngineRows(); }
+    void readSnapshotSeesOneMoment() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        Database& db = temp.db();
+        Database otherDesk;
+        QString error;
+        QVERIFY2(otherDesk.open(temp.setting(), &error), qPrintable(error));
+        const auto housings = [&db] {
+            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Hok")).toInt();
+        };
+        {
+            ReadSnapshot snapshot(db);
+            QCOMPARE(housings(), 0);
+            insertNumbered(otherDesk, Numbered::Hok,
+                           {{QStringLiteral("HokNummer"), QStringLiteral("A")}});
+            QCOMPARE(housings(), 0);
+            snapshot.end();
+        }
+        QCOMPARE(housings(), 1);
+        {
+            Transaction transaction(db);
+            QVERIFY_THROWS_EXCEPTION(DbError, ReadSnapshot{db});
+            insertNumbered(db, Numbered::Hok, {{QStringLiteral("HokNummer"), QStringLiteral("B")}});
+            transaction.commit();
+        }
+        QCOMPARE(otherDesk.scalar(QStringLiteral("SELECT COUNT(*) FROM Hok")).toInt(), 2);
+    }
 };
 
 KDT_TEST_MAIN(TestDataStore)

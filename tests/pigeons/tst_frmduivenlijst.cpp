@@ -372,7 +372,7 @@ private slots:
         window.showOnWorkArea();
         window.showMenu();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        openMenuChoice(5, &window);
+        openMenuChoice(MenuChoice::Clients, &window);
         auto* clients = window.workspace()->findChild<frmKlanten*>();
         QVERIFY(clients);
         QTRY_VERIFY(clients->isAncestorOf(QApplication::focusWidget()) ||

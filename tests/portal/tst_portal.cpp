@@ -148,6 +148,33 @@ private slots:
     }
 
     // Codes that open nothing: each refused with the same words, no cookie, counted as a try.
+    // The sign-in page speaks the first language of the browser's list that the desk has
+    // (i18n/languages.txt), whatever the case and the region; else the portal's default.
+    void signInPageSpeaksTheBrowsersLanguage_data() {
+        QTest::addColumn<QByteArray>("accepted");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("a region of a language the desk has") << QByteArray("fr-BE") << "fr";
+        QTest::newRow("the first the desk has, after one it lacks")
+            << QByteArray("de-DE, NL;q=0.8, fr;q=0.5") << "nl";
+        QTest::newRow("English") << QByteArray("en-GB,en;q=0.9") << "en";
+        QTest::newRow("none the desk has") << QByteArray("de-DE, it") << "";
+    }
+    void signInPageSpeaksTheBrowsersLanguage() {
+        QFETCH(QByteArray, accepted);
+        QFETCH(QString, language);
+        PortalFixture f(QStringLiteral("sqlite"));
+        KDT_VERIFY_PORTAL(f);
+        const QString fallback =
+            QString::fromUtf8(f.send("GET", "/").body).section(QLatin1Char('"'), 1, 1);
+        const portal::Response page =
+            f.send("GET", "/", {}, {}, QStringLiteral("127.0.0.1"), {{"Accept-Language", accepted}});
+        QCOMPARE(page.status, 200);
+        const QString html = QString::fromUtf8(page.body);
+        QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\"")
+                                   .arg(language.isEmpty() ? fallback : language)),
+                 qPrintable(html.left(200)));
+    }
+
     void refusedCodes_data() {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("which");

@@ -326,10 +326,11 @@ class TestNothingClipped : public QObject {
             "SELECT IDklant FROM RekeningCourant GROUP BY IDklant ORDER BY COUNT(*) DESC, "
             "IDklant"));
         CurrentClient.id = richestClient;
-        const QList<std::pair<int, QString>> choices{{5, QStringLiteral("Client records")},
-                                                     {0, QStringLiteral("Subscription purchase")},
-                                                     {1, QStringLiteral("Subscription list")},
-                                                     {2, QStringLiteral("Client account")}};
+        const QList<std::pair<MenuChoice, QString>> choices{
+            {MenuChoice::Clients, QStringLiteral("Client records")},
+            {MenuChoice::Subscriptions, QStringLiteral("Subscription purchase")},
+            {MenuChoice::SubscriptionList, QStringLiteral("Subscription list")},
+            {MenuChoice::ClientAccount, QStringLiteral("Client account")}};
         for (const auto& [choice, screen] : choices) {
             openMenuChoice(choice, &desk.window);
             QWidget* shown = topScreen(desk);

@@ -2,7 +2,7 @@
 #include "bench/soak/DeskWork.h"
 #include "bench/soak/Invariants.h"
 #include "clients/store/ClientStore.h"
-#include "core/Backup.h"
+#include "backup/Backup.h"
 #include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
@@ -237,9 +237,7 @@ private slots:
         run = kdtDb({"backup", source, file});
         QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"), qPrintable(run.output));
         QVERIFY(!QFileInfo::exists(file + ".part"));
-        BackupInfo info;
-        QString error;
-        QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+        const BackupInfo info = readBackupInfo(file);
         QCOMPARE(info.version, kSchemaVersion);
         QCOMPARE(info.sourceEngine, from == "sqlite" ? "SQLite" : "PostgreSQL");
         QCOMPARE(info.source, from == "sqlite" ? QFileInfo(source).absoluteFilePath() : source);
@@ -340,8 +338,18 @@ private slots:
                 "is not a backup of the registration desk");
             row("restore of a backup newer than this release", "newer backup",
                 "newer than this release knows");
+            // Refused before a row is written, like any other damage, naming the first row in
+            // the way.
             row("restore of a backup whose rows break a link", "broken backup",
-                "Nothing was restored");
+                "which no row of Klanten has as IDklant; nothing was changed");
+            row("restore of a backup with a pigeon of a missing client", "pigeon without client",
+                "holds a row that refers to one it does not hold: table Duiven, row IDDuif 1, "
+                "column IDEigenaar: 987654, which no row of Klanten has as IDklant; nothing was "
+                "changed");
+            row("restore of a backup with a result of a missing pigeon", "result without pigeon",
+                "holds a row that refers to one it does not hold: table WedstrijdDetail, row "
+                "IDWedstrijdDetail 1, column IDDuif: 876543, which no row of Duiven has as "
+                "IDDuif; nothing was changed");
             row("backup of a database with a table missing", "failing backup",
                 "No backup was written; the older");
         }
@@ -401,6 +409,12 @@ private slots:
             // A pigeon whose owner is missing: the link check refuses it halfway through.
             editBackup({"PRAGMA foreign_keys = OFF",
                         "DELETE FROM Klanten WHERE IDklant IN (SELECT IDEigenaar FROM Duiven)"});
+        } else if (kind == "pigeon without client") {
+            editBackup({"PRAGMA foreign_keys = OFF",
+                        "UPDATE Duiven SET IDEigenaar = 987654 WHERE IDDuif = 1"});
+        } else if (kind == "result without pigeon") {
+            editBackup({"PRAGMA foreign_keys = OFF",
+                        "UPDATE WedstrijdDetail SET IDDuif = 876543 WHERE IDWedstrijdDetail = 1"});
         } else if (kind == "failing backup") {
             Database source;
             open(source, demo);
@@ -657,9 +671,7 @@ private slots:
             bytes.replace(qsizetype(pageSize) * 3, pageSize, QByteArray(pageSize, '\0'));
             QVERIFY(writeAll(file, bytes));
         } else if (damage == "flipped checksum") {
-            BackupInfo info;
-            QString error;
-            QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+            const BackupInfo info = readBackupInfo(file);
             const qsizetype at = bytes.indexOf(info.checksum.toLatin1());
             QVERIFY(at > 0);
             bytes[at] = bytes[at] == '0' ? '1' : '0';
@@ -829,9 +841,7 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"),
                      qPrintable(run.output));
-            BackupInfo info;
-            QString error;
-            QVERIFY2(readBackupInfo(file, &info, &error), qPrintable(error));
+            const BackupInfo info = readBackupInfo(file);
             QCOMPARE(info.sourceEngine, engine == "sqlite" ? "SQLite" : "PostgreSQL");
             QCOMPARE(verifyBackup(file).checksum, info.checksum);
             return;

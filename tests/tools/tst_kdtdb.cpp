@@ -363,24 +363,32 @@ private slots:
         QTest::addColumn<QString>("missingFolder");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("usage");
+        QTest::addColumn<QString>("roleName");
         QTest::newRow("built-in") << QByteArray("0")
                                   << "kdt-db: the folder of %1 does not exist; nothing was changed."
                                   << "The database address must not hold a password"
-                                  << "Usage: kdt-db COMMAND [options]";
+                                  << "Usage: kdt-db COMMAND [options]"
+                                  << "kdt-db: the role name must be lower-case letters, digits "
+                                     "and _ (at most 63); nothing was changed.";
         QTest::newRow("Dutch") << QByteArray("2")
                                << "kdt-db: de map van %1 bestaat niet; er werd niets gewijzigd."
                                << "Het databankadres mag geen wachtwoord bevatten"
-                               << "Gebruik: kdt-db COMMAND [opties]";
+                               << "Gebruik: kdt-db COMMAND [opties]"
+                               << "kdt-db: de naam van de rol moet uit kleine letters, cijfers en "
+                                  "_ bestaan (hoogstens 63); er werd niets gewijzigd.";
         QTest::newRow("French") << QByteArray("3")
                                 << "kdt-db: le dossier de %1 n'existe pas ; rien n'a été modifié."
                                 << "L'adresse de base de données ne doit pas contenir de mot de passe"
-                                << "Usage : kdt-db COMMAND [options]";
+                                << "Usage : kdt-db COMMAND [options]"
+                                << "kdt-db: le nom du rôle doit être fait de lettres minuscules, "
+                                   "de chiffres et de _ (63 au plus) ; rien n'a été modifié.";
     }
     void speaksTheWorkstationLanguage() {
         QFETCH(QByteArray, setting);
         QFETCH(QString, missingFolder);
         QFETCH(QString, password);
         QFETCH(QString, usage);
+        QFETCH(QString, roleName);
         test::writeSettingsFile("[Systeem]\nTaal=" + setting + "\n");
         QTemporaryDir folder;
         const QString target = folder.filePath("missing/new.mdb");
@@ -393,6 +401,10 @@ private slots:
         QVERIFY2(withPassword.output.contains(password), qPrintable(withPassword.output));
         const Run help = kdtDb({});
         QCOMPARE(help.output.section('\n', 0, 0), usage);
+        // The portal's role is refused before any server is reached.
+        const Run role = kdtDb({"portal-role", "postgresql://desk@127.0.0.1:1/kdt", "Portal Role"});
+        QCOMPARE(role.exitCode, 1);
+        QCOMPARE(role.output.trimmed(), roleName);
         test::clearSettings();
     }
 };

@@ -1,31 +1,9 @@
 #pragma once
 
-#include "core/Database.h"
-
+#include "accounts/store/SubscriptionListStore.h"
 #include "ui/SqlGridModel.h"
 
 namespace kdt {
-
-// The SQL of the subscription list: every person of Klanten (clients and contacts) with each of
-// their subscriptions, one row per subscription and one row for a person without any.
-class SubscriptionListStore {
-public:
-    explicit SubscriptionListStore(Database& database) : db_(database) {}
-
-    // The list's statement, no bound values. Columns in SubscriptionListModel's order: the nine
-    // the grid shows, then D (pigeons still to enter), R (reserve still to enter), the ids and
-    // the person's address. Ordered by name, first name, subscription.
-    static QString listStatement();
-    // The same list as the grid reads it, a page at a time.
-    static GridQuery listQuery();
-
-    // Adds the empty subscription of a person who has none: numbered, the present date and
-    // time, Btw 0, every count and amount 0, no account entry. Returns its IDInschrijving.
-    qint32 createEmptySubscription(qint32 clientId);
-
-private:
-    Database& db_;
-};
 
 // The list as grdInschrijving shows it (the first nine columns).
 class SubscriptionListModel : public SqlGridModel {

@@ -56,14 +56,16 @@ CopyReport writeBackup(Database& source, const QString& file);
 // BackupInfo. Read only, nothing in it runs.
 bool isBackupFile(const QString& file);
 
-// Reads what a backup file says of itself; false with the reason when the file is none.
-bool readBackupInfo(const QString& file, BackupInfo* info, QString* error);
+// Reads what a backup file says of itself; throws DbError with the reason when the file is none
+// (BackupRefused when it is not a backup or its BackupInfo is damaged).
+BackupInfo readBackupInfo(const QString& file);
 
 // Everything a restore checks before it writes a row, without writing anything: the file is whole
 // (its size is the pages its header counts, SQLite's integrity check passes, its rows give the
 // checksum it carries), its layout version is one this release knows, it holds exactly the tables
-// and columns of that version (plain tables: no view or trigger), and every value fits its
-// column on either engine (type, length, range). Throws BackupRefused naming `file` as given.
+// and columns of that version (plain tables: no view or trigger), every value fits its
+// column on either engine (type, length, range), and every row that refers to another (a pigeon
+// to its owner) finds it in the backup. Throws BackupRefused naming `file` as given.
 BackupInfo verifyBackup(const QString& file);
 
 // The checksum of a backup's rows as verifyBackup computes it (for a backup changed on purpose).

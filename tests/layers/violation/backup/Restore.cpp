@@ -1,0 +1,3 @@
+// The backup may use core, and no screen: a refusal is the caller's to show.
+#include "core/Database.h"
+#include "ui/ShowMessage.h"
