@@ -424,6 +424,47 @@ private slots:
         QVERIFY(screen->isVisible());
     }
 
+    // After the list is stored the database fails to count the pigeons (their table renamed
+    // under the program): Subscribe again says that the pigeons are stored and the receipt was
+    // not printed, never that the pigeons were not stored; nothing is stored twice.
+    void storedListWhoseCountCannotBeRead_data() { addEngineRows(); }
+    void storedListWhoseCountCannotBeRead() {
+        QFETCH(QString, engine);
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        auto screen = openScreen();
+        screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1")));
+        screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("2")));
+        QVERIFY(showActive(screen.get()));
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
+        QVERIFY(screen->isStored());
+        QCOMPARE(f.pigeons(), 2);
+
+        f.db().run(QStringLiteral("ALTER TABLE Duiven RENAME TO DuivenElders"));
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const QString message = MessageSeam::asked()[0].message;
+        QVERIFY2(message.startsWith(QStringLiteral("The receipt was not printed")) &&
+                     message.contains(QStringLiteral("The pigeons of this list are stored.")) &&
+                     !message.contains(QStringLiteral("not stored")),
+                 qPrintable(message));
+        QVERIFY(screen->isVisible());
+        QCOMPARE(QApplication::focusWidget(), screen->grdDuif);
+
+        f.db().run(QStringLiteral("ALTER TABLE DuivenElders RENAME TO Duiven"));
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
+        QCOMPARE(f.pigeons(), 2);
+        QCOMPARE(f.duivenIn(), 4);
+        QCOMPARE(screen->lblStored->text(), QStringLiteral("2"));
+    }
+
     // The transponder of a listed pigeon was given to another pigeon meanwhile (another
     // workstation): Subscribe is refused naming the pigeon, nothing is stored, the list stays.
     void transponderTakenMeanwhile_data() { addEngineRows(); }
