@@ -77,8 +77,8 @@ void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner,
              text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Badge Number")), 10);
     inColumn(job, kSexX, kColourX, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Sex")),
              10);
-    inColumn(job, kColourX, kBirthX, 72,
-             text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Color")), 10);
+    inColumn(job, kColourX, kBirthX, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Color")),
+             10);
     inColumn(job, kBirthX, kBirthEnd, 72,
              text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Birth")), 10);
     for (const CategoryColumn& column : kCategoryColumns)
@@ -93,8 +93,7 @@ void PrintPigeonListLine(PrintJob& job, double y, const PigeonListLine& line) {
     const double bandRoom = kSexX - kColumnGap - kBandX;
     // The band is never cut: one too wide for its column is printed smaller, without the name.
     float bandSize = 9;
-    while (bandSize > kSmallestBandSize &&
-           PrintedWidth(job, line.band, kFont, bandSize) > bandRoom)
+    while (bandSize > kSmallestBandSize && PrintedWidth(job, line.band, kFont, bandSize) > bandRoom)
         bandSize -= 0.25f;
     if (bandSize < 9)
         plain(job, kBandX, y, line.band, bandSize);

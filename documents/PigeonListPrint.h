@@ -28,9 +28,10 @@ struct PigeonListOwner {
 
 // One pigeon line. `band` begins the first column and is never cut (the receipt's badge, the
 // list's composed ring number): one too wide for the column is printed smaller, alone; `name`,
-// when given, follows it after a space and is shortened to the room the band leaves. Every other text is shortened to its column; an empty one leaves its
-// column empty. `birth` is printed as it is; `categories` is the race category bit set (1 Speed,
-// 2 Small Fond, 4 Fond, 8 Large Fond, 128 KDT Choice).
+// when given, follows it after a space and is shortened to the room the band leaves. Every other
+// text is shortened to its column; an empty one leaves its column empty. `birth` is printed as it
+// is; `categories` is the race category bit set (1 Speed, 2 Small Fond, 4 Fond, 8 Large Fond, 128
+// KDT Choice).
 struct PigeonListLine {
     QString band;
     QString sex;

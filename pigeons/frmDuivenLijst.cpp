@@ -217,8 +217,12 @@ void frmDuivenLijst::exportList() {
 CurrentPigeonsOwner ListOwner(const std::optional<ClientAddressee>& client) {
     if (!client)
         return {};
-    return {client->naam + QLatin1Char(' ') + client->voornaam, client->adres, client->postcode,
-            client->gemeente, client->provincie, client->land};
+    return {client->naam + QLatin1Char(' ') + client->voornaam,
+            client->adres,
+            client->postcode,
+            client->gemeente,
+            client->provincie,
+            client->land};
 }
 
 QString CurrentPigeonsCsvName(const CurrentPigeonsOwner& owner, const QDate& date) {

@@ -35,22 +35,22 @@ QString CurrentPigeonsStore::listStatement() {
 }
 
 GridQuery CurrentPigeonsStore::listQuery(qint32 clientId) {
-    return {QStringLiteral(
-                "Duiven.Landcode, Duiven.RingCode, Geslacht.GeslachtKort, Kleur.Kleur, "
-                "Duiven.ELCode, Status.StatusKort, Hok.HokNummer, Hok.Afdeling, "
-                "Duiven.IDDuif, Duiven.GeboorteDatum, Duiven.IDEigenaar, Duiven.Jaar, "
-                "Duiven.InzetWedstrijd, Hok.Verdieping, Geslacht.Geslacht, Status.Status, "
-                "Klanten.Naam, Klanten.Voornaam, Klanten.Adres, Klanten.Postcode, "
-                "Klanten.Gemeente, Klanten.Provincie, Klanten.Land, Klanten.Telefoon, "
-                "Klanten.Fax, Klanten.GSM, Klanten.Email"),
-            QStringLiteral("Duiven "
-                           "INNER JOIN Klanten ON Duiven.IDEigenaar = Klanten.IDklant ") +
-                choiceJoins(),
-            QStringLiteral("Duiven.IDEigenaar = ? AND ") + choicesPresent(),
-            {clientId},
-            {{QStringLiteral("COALESCE(Duiven.Landcode, '')"), true},
-             {QStringLiteral("COALESCE(Duiven.RingCode, '')"), true},
-             {QStringLiteral("Duiven.IDDuif"), false}}};
+    return {
+        QStringLiteral("Duiven.Landcode, Duiven.RingCode, Geslacht.GeslachtKort, Kleur.Kleur, "
+                       "Duiven.ELCode, Status.StatusKort, Hok.HokNummer, Hok.Afdeling, "
+                       "Duiven.IDDuif, Duiven.GeboorteDatum, Duiven.IDEigenaar, Duiven.Jaar, "
+                       "Duiven.InzetWedstrijd, Hok.Verdieping, Geslacht.Geslacht, Status.Status, "
+                       "Klanten.Naam, Klanten.Voornaam, Klanten.Adres, Klanten.Postcode, "
+                       "Klanten.Gemeente, Klanten.Provincie, Klanten.Land, Klanten.Telefoon, "
+                       "Klanten.Fax, Klanten.GSM, Klanten.Email"),
+        QStringLiteral("Duiven "
+                       "INNER JOIN Klanten ON Duiven.IDEigenaar = Klanten.IDklant ") +
+            choiceJoins(),
+        QStringLiteral("Duiven.IDEigenaar = ? AND ") + choicesPresent(),
+        {clientId},
+        {{QStringLiteral("COALESCE(Duiven.Landcode, '')"), true},
+         {QStringLiteral("COALESCE(Duiven.RingCode, '')"), true},
+         {QStringLiteral("Duiven.IDDuif"), false}}};
 }
 
 QString CurrentPigeonsStore::resultsStatement() {
@@ -124,16 +124,17 @@ std::array<QString, 4> ShownResultFigures(const CategoryResult& result) {
 }
 
 QList<OwnedPigeon> CurrentPigeonsStore::ownedPigeons(qint32 clientId) const {
-    QSqlQuery query = db_.run(QStringLiteral(
-        "SELECT Duiven.IDDuif, Duiven.Landcode, Duiven.Jaar, Duiven.RingCode, Duiven.Naam, "
-        "Geslacht.Geslacht, Geslacht.GeslachtKort, Kleur.Kleur, Hok.HokNummer, Hok.Afdeling, "
-        "Status.Status, Status.StatusKort, Duiven.GeboorteDatum, Duiven.Sinds, "
-        "Duiven.InzetWedstrijd "
-        "FROM Duiven ") + choiceJoins() +
-        QStringLiteral("WHERE Duiven.IDEigenaar = ? AND ") + choicesPresent() +
-        QStringLiteral(" ORDER BY Duiven.Landcode NULLS FIRST, Duiven.RingCode NULLS FIRST, "
-                       "Duiven.IDDuif"),
-                              {clientId});
+    QSqlQuery query = db_.run(
+        QStringLiteral(
+            "SELECT Duiven.IDDuif, Duiven.Landcode, Duiven.Jaar, Duiven.RingCode, Duiven.Naam, "
+            "Geslacht.Geslacht, Geslacht.GeslachtKort, Kleur.Kleur, Hok.HokNummer, Hok.Afdeling, "
+            "Status.Status, Status.StatusKort, Duiven.GeboorteDatum, Duiven.Sinds, "
+            "Duiven.InzetWedstrijd "
+            "FROM Duiven ") +
+            choiceJoins() + QStringLiteral("WHERE Duiven.IDEigenaar = ? AND ") + choicesPresent() +
+            QStringLiteral(" ORDER BY Duiven.Landcode NULLS FIRST, Duiven.RingCode NULLS FIRST, "
+                           "Duiven.IDDuif"),
+        {clientId});
     QList<OwnedPigeon> list;
     while (query.next()) {
         OwnedPigeon p;

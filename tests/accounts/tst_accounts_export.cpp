@@ -94,8 +94,8 @@ private slots:
         // Amounts and dates as the ledger shows them, the formula kept from running.
         QCOMPARE(read.lines[1],
                  (QStringList{"01/01/2026", "C005", "Inschrijving 12 duiven", "0,00", "-25,75"}));
-        QCOMPARE(read.lines[14],
-                 (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")", "162,50", "0,00"}));
+        QCOMPARE(read.lines[14], (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")",
+                                              "162,50", "0,00"}));
         checkConfirmed(file);
         QCOMPARE(screen.focusWidget(), screen.grdAccount);
     }

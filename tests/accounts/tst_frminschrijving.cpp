@@ -90,8 +90,8 @@ private slots:
         // Without subscriptions: one row with empty date, counts and amounts.
         QCOMPARE(shownRow(screen, 0), (QStringList{"", "CLAES", "Dirk", "", "", "", "", "", ""}));
         // Three subscriptions in their order; 12 pigeons at 25 make 300.
-        QCOMPARE(shownRow(screen, 1),
-                 (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "0", "25.00", "300.00"}));
+        QCOMPARE(shownRow(screen, 1), (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2",
+                                                   "0", "25.00", "300.00"}));
         QCOMPARE(screen.model()->value(1, SubscriptionListModel::IDinschrijving).toInt(), first);
         QCOMPARE(screen.model()->value(2, SubscriptionListModel::IDinschrijving).toInt(), second);
         QCOMPARE(screen.model()->value(3, SubscriptionListModel::IDinschrijving).toInt(), third);

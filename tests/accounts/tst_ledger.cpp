@@ -2,8 +2,8 @@
 #include "accounts/LedgerModel.h"
 #include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
-#include "tests/support/DeskWindow.h"
 #include "tests/accounts/AccountsFixture.h"
+#include "tests/support/DeskWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -148,9 +148,9 @@ private slots:
         QTRY_VERIFY(desk.top<frmAccount>());
         frmAccount* ledger = desk.top<frmAccount>();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ledger->grdAccount));
-        for (QPushButton* button : {ledger->cmdNew, ledger->cmdEdit, ledger->cmdDelete,
-                                    ledger->cmdFilter, ledger->cmdPayment, ledger->cmdClear,
-                                    ledger->cmdExport})
+        for (QPushButton* button :
+             {ledger->cmdNew, ledger->cmdEdit, ledger->cmdDelete, ledger->cmdFilter,
+              ledger->cmdPayment, ledger->cmdClear, ledger->cmdExport})
             QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
         QVERIFY(ledger->cmdClose->isEnabled());
         QCOMPARE(ledger->lblNaam->text(), QStringLiteral("Press Enter to choose a client"));
@@ -257,23 +257,22 @@ private slots:
             };
             // The totals keep their cents and the balance is their true difference: 20.25 -
             // 75.50, not 20 - 76.
-            row("75.50 against 20.25") << QList<double>{75.50} << QList<double>{20.25} << false
-                                       << "75.50"
-                                       << "20.25"
-                                       << "-55.25" << QStringList{"20.25"};
+            row("75.50 against 20.25")
+                << QList<double>{75.50} << QList<double>{20.25} << false << "75.50"
+                << "20.25"
+                << "-55.25" << QStringList{"20.25"};
             row("several entries summed")
-                << QList<double>{50.25, 25.25, 0} << QList<double>{0, 10, 10.25} << false
-                << "75.50"
+                << QList<double>{50.25, 25.25, 0} << QList<double>{0, 10, 10.25} << false << "75.50"
                 << "20.25"
                 << "-55.25" << QStringList{"0.00", "10.00", "10.25"};
             row("credits with and without cents")
                 << QList<double>{375, 0, 0} << QList<double>{50, 75, 100.50} << false << "375.00"
                 << "225.50"
                 << "-149.50" << QStringList{"50.00", "75.00", "100.50"};
-            row("credit above debit") << QList<double>{10} << QList<double>{12.4} << false
-                                      << "10.00"
-                                      << "12.40"
-                                      << "2.40" << QStringList{"12.40"};
+            row("credit above debit")
+                << QList<double>{10} << QList<double>{12.4} << false << "10.00"
+                << "12.40"
+                << "2.40" << QStringList{"12.40"};
             row("grouped thousands")
                 << QList<double>{1234.4} << QList<double>{0.0} << false << "1,234.40"
                 << "0.00"

@@ -68,8 +68,8 @@ private slots:
         QCOMPARE(shownRow(model, 0), (QStringList{"", "CLAES", "Anna", "", "", "", "", "", ""}));
         QVERIFY(model.value(0, M::D).isNull());
         // 12 pigeons at 25: a total of 300; 8 pigeons and 1 reserve still to enter.
-        QCOMPARE(shownRow(model, 2),
-                 (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "1", "25.00", "300.00"}));
+        QCOMPARE(shownRow(model, 2), (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "1",
+                                                  "25.00", "300.00"}));
         QCOMPARE(model.value(2, M::D).toInt(), 8);
         QCOMPARE(model.value(2, M::R).toInt(), 1);
         QCOMPARE(model.data(model.index(4, M::Totaal)).toString(), QStringLiteral("30.50"));

@@ -207,10 +207,9 @@ private slots:
         PigeonsFixture f(engine);
         KDT_VERIFY_FIXTURE(f);
         BandStore bands(f.db());
-        const QList<qint32> ids = bands.saveRingNumbers(
-            f.client, {{"BE", "04", "123", "BE-04-123"},
-                       {"BE", "04", "124", "BE-04-124"},
-                       {"NL", "05", "7", "NL-05-7"}});
+        const QList<qint32> ids = bands.saveRingNumbers(f.client, {{"BE", "04", "123", "BE-04-123"},
+                                                                   {"BE", "04", "124", "BE-04-124"},
+                                                                   {"NL", "05", "7", "NL-05-7"}});
         QCOMPARE(ids.size(), 3);
         QCOMPARE(bands.saveRingCombination(ids[1], 0, 0, QStringLiteral("0a1b2c3d")),
                  BandStore::SaveResult::Saved);

@@ -409,23 +409,34 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("birth");
         QTest::addColumn<int>("shortened"); // the column that ends in an ellipsis, -1 none
-        QTest::newRow("long name") << "4001001" << "REINE DU GRAND NORD EXPRESS" << "Hen"
+        QTest::newRow("long name") << "4001001"
+                                   << "REINE DU GRAND NORD EXPRESS"
+                                   << "Hen"
                                    << "Blue"
                                    << "12/04/2023" << 0;
-        QTest::newRow("long sex") << "4001002" << "REINE" << "Hermaphrodite unconfirmed"
+        QTest::newRow("long sex") << "4001002"
+                                  << "REINE"
+                                  << "Hermaphrodite unconfirmed"
                                   << "Blue"
                                   << "12/04/2023" << 1;
-        QTest::newRow("long colour") << "4001003" << "REINE" << "Hen"
+        QTest::newRow("long colour") << "4001003"
+                                     << "REINE"
+                                     << "Hen"
                                      << "Dark Chequer White Flight Splash"
                                      << "12/04/2023" << 2;
-        QTest::newRow("long birth") << "4001004" << "REINE" << "Hen"
+        QTest::newRow("long birth") << "4001004"
+                                    << "REINE"
+                                    << "Hen"
                                     << "Blue"
                                     << "spring of the year 2023, late" << 3;
-        QTest::newRow("badge fills its column")
-            << "40010050400100504001" << "REINE" << "Hen"
-            << "Blue"
-            << "12/04/2023" << -1;
-        QTest::newRow("everything fits") << "4001006" << "REINE" << "Hen"
+        QTest::newRow("badge fills its column") << "40010050400100504001"
+                                                << "REINE"
+                                                << "Hen"
+                                                << "Blue"
+                                                << "12/04/2023" << -1;
+        QTest::newRow("everything fits") << "4001006"
+                                         << "REINE"
+                                         << "Hen"
                                          << "Blue Bar"
                                          << "12/04/2023" << -1;
     }
@@ -443,7 +454,8 @@ private slots:
         const QStringList given{badge + QLatin1Char(' ') + name, sex, colour, birth};
         const QString ellipsis(QChar(0x2026));
         for (int column = 0; column < 4; ++column) {
-            const QList<PdfWord> words = wordsBetween(page, 79, columns[column], columns[column + 1]);
+            const QList<PdfWord> words =
+                wordsBetween(page, 79, columns[column], columns[column + 1]);
             QVERIFY2(!words.isEmpty(), qPrintable(page.text()));
             COMPARE_MM(words.first().box.left(), pageX(columns[column]));
             QStringList texts;
