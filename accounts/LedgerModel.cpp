@@ -35,7 +35,7 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
         return raw.isNull() ? QString() : shortDate(Database::toDate(raw)) + QLatin1Char(' ');
     case Debet:
     case Credit:
-        return raw.isNull() ? QString() : singleText(raw.toFloat());
+        return raw.isNull() ? QString() : twoDecimals(raw.toFloat());
     default:
         return raw;
     }

@@ -33,7 +33,7 @@ QVariant SubscriptionListModel::data(const QModelIndex& index, int role) const {
         return shortDate(Database::toDate(raw)) + QLatin1Char(' ');
     case Prijs:
     case Totaal:
-        return singleText(raw.toFloat());
+        return twoDecimals(raw.toFloat());
     default:
         return raw;
     }

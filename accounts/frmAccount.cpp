@@ -26,15 +26,15 @@ namespace kdt {
 namespace {
 const QString kSecondQuestionTitle = QStringLiteral("KDT Subscritpions");
 
-// A sum as the information panel shows it: rounded to a whole number, no decimals; the number
-// it stands for goes to `shown`.
+// A sum as the information panel shows it: to the cent, with two decimals and digit grouping;
+// the number it stands for goes to `shown`.
 QString totalText(const QVariant& sum, double* shown) {
     if (sum.isNull()) {
         *shown = 0;
         return QStringLiteral(" ") + twoDecimals(0);
     }
-    *shown = std::round(sum.toDouble());
-    return QString::number(*shown, 'f', 0);
+    *shown = CentsOf(sum.toDouble());
+    return groupedTwoDecimals(*shown);
 }
 } // namespace
 
@@ -108,21 +108,30 @@ void frmAccount::showTotals() {
         lblTotalDebet->setText(totalText(totals.debet, &debet));
         lblTotalCredit->setText(totalText(totals.credit, &credit));
     } else {
-        lblTotalDebet->setText(QStringLiteral("0"));
-        lblTotalCredit->setText(QStringLiteral("0"));
+        lblTotalDebet->setText(groupedTwoDecimals(0));
+        lblTotalCredit->setText(groupedTwoDecimals(0));
     }
-    lblNaam->setText(totals.naam);
+    lblNaam->setText(hasClient() ? totals.naam : ChooseClientHint());
     lblVoornaam->setText(totals.voornaam);
-    // The balance is taken from the totals as shown, so it always agrees with them.
+    // The balance is the difference of the totals as shown, to the cent, so it agrees with them.
     lblAccountTotal->setText(groupedTwoDecimals(credit - debet));
 }
 
+// Without a client (the menu opened the ledger before any was chosen) an entry would belong to
+// no one: only Enter, which chooses one, and Close work.
 void frmAccount::updateEnabling() {
     const bool hasEntries = model_->rowCount() > 0;
+    cmdNew->setEnabled(hasClient());
     cmdEdit->setEnabled(hasEntries);
     cmdDelete->setEnabled(hasEntries);
+    cmdFilter->setEnabled(hasClient());
     cmdPayment->setEnabled(hasEntries);
-    cmdExport->setEnabled(hasEntries);
+    cmdClear->setEnabled(hasClient());
+    cmdExport->setEnabled(hasClient() && hasEntries);
+}
+
+QString frmAccount::ChooseClientHint() {
+    return tr("Press Enter to choose a client");
 }
 
 // The ledger takes its keys when they go down; Enter on the list chooses another client.

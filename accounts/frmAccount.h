@@ -46,6 +46,9 @@ public:
     int filterChoice() const { return filter_; }
     // Reads the ledger, the totals and the enabling again for the screen's client.
     void rebuild();
+    // Whether a client is shown; until one is chosen the client line shows ChooseClientHint().
+    bool hasClient() const { return clientId_ != 0; }
+    static QString ChooseClientHint();
 
 private:
     void buildControls();

@@ -41,6 +41,10 @@ QString groupedTwoDecimals(double value) {
     return (negative ? QStringLiteral("-") : QString()) + whole + DecimalSeparator + decimals;
 }
 
+double CentsOf(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
 QString shortDate(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }

@@ -14,6 +14,9 @@ QString singleText(float value);
 QString twoDecimals(double value);
 // Two decimals, a leading zero, digit grouping and a minus sign ("-1,234.50").
 QString groupedTwoDecimals(double value);
+// The amount rounded to the cent (halves away from zero): a sum of single-precision amounts as it
+// is shown, so that a difference of sums agrees with the sums shown.
+double CentsOf(double value);
 // DD/MM/YYYY.
 QString shortDate(const QDate& date);
 // A date typed into a "/D " box: day/month/year with "/" or "-" (the same both times), day and

@@ -1,10 +1,14 @@
 #include "documents/PigeonListPrint.h"
 
+#include "documents/ColumnText.h"
+
 namespace kdt {
 
 namespace {
 
 const QString kFont = QStringLiteral("Tahoma");
+// A band number is printed no smaller than this to fit its column.
+constexpr float kSmallestBandSize = 5;
 
 QString text(const TextsIn& texts, const char* source) {
     return texts.text(kPigeonListContext, source);
@@ -27,6 +31,11 @@ void plain(PrintJob& job, double x, double y, const QString& text, float size, i
 
 void bold(PrintJob& job, double x, double y, const QString& text, float size, int alignment = 0) {
     PrintTextAt(job, x, y, text, false, true, false, size, kFont, alignment);
+}
+
+// A plain text at x, shortened so that it ends kColumnGap before `end`.
+void inColumn(PrintJob& job, double x, double end, double y, const QString& text, float size) {
+    plain(job, x, y, FitToColumn(job, text, end - kColumnGap - x, kFont, size), size);
 }
 
 } // namespace
@@ -53,17 +62,25 @@ void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner,
              text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "RECEIPT PIGEON SUBSCRIPTION")), 12);
     }
 
+    // The client's lines stay inside the box, the name clear of the date beside it.
     job.rectangle(15, 47, W - 10, 70);
-    bold(job, W - 12, 49, texts.date(date), 11, AlignRightAt);
-    bold(job, 17, 49, owner.name + QLatin1Char(' '), 11);
-    plain(job, 17, 54, owner.address, 11);
-    plain(job, 17, 59, owner.postcode + QLatin1Char(' ') + owner.town, 11);
-    plain(job, 17, 64, owner.country, 11);
+    const QString day = texts.date(date);
+    bold(job, W - 12, 49, day, 11, AlignRightAt);
+    const double nameEnd = W - 12 - PrintedWidth(job, day, kFont, 11, true) - kColumnGap;
+    bold(job, 17, 49,
+         FitToColumn(job, owner.name + QLatin1Char(' '), nameEnd - 17, kFont, 11, true), 11);
+    inColumn(job, 17, W - 10, 54, owner.address, 11);
+    inColumn(job, 17, W - 10, 59, owner.postcode + QLatin1Char(' ') + owner.town, 11);
+    inColumn(job, 17, W - 10, 64, owner.country, 11);
 
-    plain(job, 15, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Badge Number")), 10);
-    plain(job, 50, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Sex")), 10);
-    plain(job, 80, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Color")), 10);
-    plain(job, 120, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Birth")), 10);
+    inColumn(job, kBandX, kSexX, 72,
+             text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Badge Number")), 10);
+    inColumn(job, kSexX, kColourX, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Sex")),
+             10);
+    inColumn(job, kColourX, kBirthX, 72, text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Color")),
+             10);
+    inColumn(job, kBirthX, kBirthEnd, 72,
+             text(texts, QT_TRANSLATE_NOOP("PigeonListPrint", "Birth")), 10);
     for (const CategoryColumn& column : kCategoryColumns)
         plain(job, column.x, 72, text(texts, column.heading), 10, AlignCentredAt);
     job.line(15, 77, W - 10, 77);
@@ -73,10 +90,21 @@ void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner,
 }
 
 void PrintPigeonListLine(PrintJob& job, double y, const PigeonListLine& line) {
-    plain(job, 15, y, line.band, 9);
-    plain(job, 50, y, line.sex, 9);
-    plain(job, 80, y, line.colour, 9);
-    plain(job, 120, y, line.birth, 9);
+    const double bandRoom = kSexX - kColumnGap - kBandX;
+    // The band is never cut: one too wide for its column is printed smaller, without the name.
+    float bandSize = 9;
+    while (bandSize > kSmallestBandSize && PrintedWidth(job, line.band, kFont, bandSize) > bandRoom)
+        bandSize -= 0.25f;
+    if (bandSize < 9)
+        plain(job, kBandX, y, line.band, bandSize);
+    else
+        plain(job, kBandX, y,
+              line.name.isEmpty() ? line.band
+                                  : FitAfterLead(job, line.band, line.name, bandRoom, kFont, 9),
+              9);
+    inColumn(job, kSexX, kColourX, y, line.sex, 9);
+    inColumn(job, kColourX, kBirthX, y, line.colour, 9);
+    inColumn(job, kBirthX, kBirthEnd, y, line.birth, 9);
     for (const CategoryColumn& column : kCategoryColumns)
         PrintTextAt(job, column.x, y, CategoryMark(line.categories & column.bit), false, true,
                     false, 11, kMarkFont, AlignCentredAt);

@@ -26,15 +26,19 @@ struct PigeonListOwner {
     QString country;
 };
 
-// One pigeon line. `band` is the first column (the receipt's badge and name, the list's composed
-// ring number); `birth` is printed as it is (empty leaves the column empty); `categories` is the
-// race category bit set (1 Speed, 2 Small Fond, 4 Fond, 8 Large Fond, 128 KDT Choice).
+// One pigeon line. `band` begins the first column and is never cut (the receipt's badge, the
+// list's composed ring number): one too wide for the column is printed smaller, alone; `name`,
+// when given, follows it after a space and is shortened to the room the band leaves. Every other
+// text is shortened to its column; an empty one leaves its column empty. `birth` is printed as it
+// is; `categories` is the race category bit set (1 Speed, 2 Small Fond, 4 Fond, 8 Large Fond, 128
+// KDT Choice).
 struct PigeonListLine {
     QString band;
     QString sex;
     QString colour;
     QString birth;
     qint32 categories = 0;
+    QString name;
 };
 
 // The texts of the page are translated in this context.
@@ -59,6 +63,16 @@ inline constexpr CategoryColumn kCategoryColumns[] = {
      QT_TRANSLATE_NOOP("PigeonListPrint", "Large Fond")},
     {128, 184, QT_TRANSLATE_NOOP("PigeonListPrint", "KDT"),
      QT_TRANSLATE_NOOP("PigeonListPrint", "KDT Choice")}};
+
+// The left edges of the text columns: band, sex, colour, birth; the birth column ends where the
+// first category column begins (its centre less half the 8 mm between category centres). A text
+// keeps kColumnGap clear of the next column.
+inline constexpr double kBandX = 15;
+inline constexpr double kSexX = 50;
+inline constexpr double kColourX = 80;
+inline constexpr double kBirthX = 120;
+inline constexpr double kBirthEnd = 148;
+inline constexpr double kColumnGap = 1;
 
 inline constexpr double kFirstLineY = 79;
 inline constexpr double kLineStep = 4.5;

@@ -13,8 +13,8 @@ void PrintReceiptCopy(PrintJob& job, const SubscriptionSlot& subscription,
     QList<PigeonListLine> lines;
     lines.reserve(pigeons.size());
     for (const ReceiptLine& pigeon : pigeons)
-        lines.append({pigeon.badge + QLatin1Char(' ') + pigeon.name, pigeon.sexName,
-                      pigeon.colourName, pigeon.birth, pigeon.categories});
+        lines.append({pigeon.badge, pigeon.sexName, pigeon.colourName, pigeon.birth,
+                      pigeon.categories, pigeon.name});
     PrintPigeonList(job, ReceiptOwner(subscription), lines, date, language);
 }
 

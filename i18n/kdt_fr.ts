@@ -3469,6 +3469,10 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>Supprimer l&apos;écriture choisie ?</translation>
     </message>
     <message>
+        <source>Press Enter to choose a client</source>
+        <translation>Appuyez sur Entrée pour choisir un client</translation>
+    </message>
+    <message>
         <source>Do you want also to delete the subscription ?</source>
         <translation>Voulez-vous aussi supprimer l&apos;inscription ?</translation>
     </message>
@@ -3620,6 +3624,18 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Press Subscribe again when the connection is back.</source>
         <translation>Appuyez à nouveau sur Inscrire quand la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <source>The receipt was not printed</source>
+        <translation>Le reçu n&apos;a pas été imprimé</translation>
+    </message>
+    <message>
+        <source>The pigeons of this list are stored.</source>
+        <translation>Les pigeons de cette liste sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Press Subscribe again to print the receipt when the connection is back.</source>
+        <translation>Appuyez à nouveau sur Inscrire pour imprimer le reçu quand la connexion sera rétablie.</translation>
     </message>
     <message>
         <source>Unmilited</source>

@@ -3469,6 +3469,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation>De gekozen boeking verwijderen ?</translation>
     </message>
     <message>
+        <source>Press Enter to choose a client</source>
+        <translation>Druk op Enter om een klant te kiezen</translation>
+    </message>
+    <message>
         <source>Do you want also to delete the subscription ?</source>
         <translation>Wilt u ook de inschrijving verwijderen ?</translation>
     </message>
@@ -3620,6 +3624,18 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Press Subscribe again when the connection is back.</source>
         <translation>Druk opnieuw op Inschrijven wanneer de verbinding terug is.</translation>
+    </message>
+    <message>
+        <source>The receipt was not printed</source>
+        <translation>Het ontvangstbewijs werd niet afgedrukt</translation>
+    </message>
+    <message>
+        <source>The pigeons of this list are stored.</source>
+        <translation>De duiven van deze lijst zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Press Subscribe again to print the receipt when the connection is back.</source>
+        <translation>Druk opnieuw op Inschrijven om het ontvangstbewijs af te drukken wanneer de verbinding terug is.</translation>
     </message>
     <message>
         <source>Unmilited</source>

@@ -33,9 +33,6 @@ const QString kNoResult = QStringLiteral("-");
 // The race category bits of chkRace(0) to chkRace(4).
 constexpr qint32 kRaceBits[5] = {1, 2, 4, 8, 128};
 
-QString joined(const QVariant& first, const QVariant& second) {
-    return first.toString() + QLatin1Char(' ') + second.toString();
-}
 } // namespace
 
 QString groupedWhole(double value) {
@@ -100,6 +97,7 @@ void frmDuivenLijst::bindKeys() {
 void frmDuivenLijst::loadList() {
     try {
         model_->refresh(db_, clientId_);
+        owner_ = ListOwner(ClientStore(db_).addressee(clientId_));
     } catch (const DbError& error) {
         ShowMessage(error.message(), MsgExclamation, kMessageTitle);
     }
@@ -147,12 +145,12 @@ void frmDuivenLijst::showSelectedPigeon() {
         return;
     }
     using C = CurrentPigeonsModel;
-    ui_->lblNaam->setText(joined(model_->value(row, C::Naam), model_->value(row, C::Voornaam)));
-    ui_->lblAdres->setText(model_->value(row, C::Adres).toString());
-    ui_->lblGemeente->setText(
-        joined(model_->value(row, C::Postcode), model_->value(row, C::Gemeente)));
-    ui_->lblProvincie->setText(model_->value(row, C::Provincie).toString());
-    ui_->lblLand->setText(model_->value(row, C::Land).toString());
+    // The pigeons are the client's: the panel shows the client's record.
+    ui_->lblNaam->setText(owner_.name);
+    ui_->lblAdres->setText(owner_.address);
+    ui_->lblGemeente->setText(owner_.postcode + QLatin1Char(' ') + owner_.town);
+    ui_->lblProvincie->setText(owner_.province);
+    ui_->lblLand->setText(owner_.country);
     const qint32 categories = model_->value(row, C::InzetWedstrijd).toInt();
     for (int box = 0; box < 5; ++box)
         chkRace[box]->setChecked((categories & kRaceBits[box]) != 0);
@@ -187,7 +185,8 @@ void frmDuivenLijst::printList() {
         model_->fetchAll(); // the grid reads a page at a time; the list prints every pigeon
         // In the client's language, as the client record holds it now.
         const QString language = LanguageForTaal(ClientStore(db_).taal(clientId_));
-        PrintRequest request = CurrentPigeonsRequest(*model_, QDate::currentDate(), language);
+        PrintRequest request =
+            CurrentPigeonsRequest(*model_, owner_, QDate::currentDate(), language);
         // Busy while the pages are drawn, not while the preview or the file dialog waits.
         request.printCopy = [draw = request.printCopy](PrintJob& job) {
             const BusyPointer busy;
@@ -204,27 +203,32 @@ void frmDuivenLijst::printList() {
 }
 
 void frmDuivenLijst::exportList() {
-    ExportGridToCsv(grdDuif, CurrentPigeonsCsvName(*model_), this);
+    ExportGridToCsv(grdDuif, CurrentPigeonsCsvName(owner_), this);
     updateEnabling();
 }
 
-QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model, const QDate& date) {
-    using C = CurrentPigeonsModel;
-    const QString owner = model.rowCount() > 0
-                              ? joined(model.value(0, C::Naam), model.value(0, C::Voornaam))
-                              : QString();
-    return frmDuivenLijst::tr("Pigeons %1 %2.csv")
-        .arg(owner.simplified(), date.toString(Qt::ISODate));
+CurrentPigeonsOwner ListOwner(const std::optional<ClientAddressee>& client) {
+    if (!client)
+        return {};
+    return {client->naam + QLatin1Char(' ') + client->voornaam,
+            client->adres,
+            client->postcode,
+            client->gemeente,
+            client->provincie,
+            client->land};
 }
 
-PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate& date,
+QString CurrentPigeonsCsvName(const CurrentPigeonsOwner& owner, const QDate& date) {
+    return frmDuivenLijst::tr("Pigeons %1 %2.csv")
+        .arg(owner.name.simplified(), date.toString(Qt::ISODate));
+}
+
+PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model,
+                                   const CurrentPigeonsOwner& listOwner, const QDate& date,
                                    const QString& language) {
     using C = CurrentPigeonsModel;
-    PigeonListOwner owner;
-    if (model.rowCount() > 0)
-        owner = {joined(model.value(0, C::Naam), model.value(0, C::Voornaam)),
-                 model.value(0, C::Adres).toString(), model.value(0, C::Postcode).toString(),
-                 model.value(0, C::Gemeente).toString(), model.value(0, C::Land).toString()};
+    const PigeonListOwner owner{listOwner.name, listOwner.address, listOwner.postcode,
+                                listOwner.town, listOwner.country};
     const TextsIn texts(language);
     QList<PigeonListLine> lines;
     lines.reserve(model.rowCount());
@@ -233,7 +237,7 @@ PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model, const QDate
         lines.append({model.ringNumber(row), model.value(row, C::Geslacht).toString(),
                       model.value(row, C::Kleur).toString(),
                       birth.isValid() ? texts.date(birth) : QString(),
-                      model.value(row, C::InzetWedstrijd).toInt()});
+                      model.value(row, C::InzetWedstrijd).toInt(), QString()});
     }
     PrintRequest request;
     request.title = frmDuivenLijst::tr("Current pigeons %1").arg(owner.name.trimmed());

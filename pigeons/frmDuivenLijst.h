@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients/store/ClientStore.h"
 #include "core/Database.h"
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +21,19 @@ class frmDuivenLijst;
 }
 
 namespace kdt {
+
+// The client whose pigeons are listed, as the owner panel and the printed list show them: last
+// and first name, address, postcode and town, province, country. Empty for a client that does not
+// exist.
+struct CurrentPigeonsOwner {
+    QString name;
+    QString address;
+    QString postcode;
+    QString town;
+    QString province;
+    QString country;
+};
+CurrentPigeonsOwner ListOwner(const std::optional<ClientAddressee>& client);
 
 // The current pigeons of one client: the stored pigeons in a grid and, for the selected one, its
 // owner, its race categories and its race results per category. Print [F5] prints the list, Close
@@ -64,21 +79,23 @@ private:
     CurrentPigeonsStore store_;
     CurrentPigeonsModel* model_ = nullptr;
     qint32 clientId_ = 0;
+    CurrentPigeonsOwner owner_;
     QString documentPrinter_;
 };
 
 // A whole number as the result panels show it, "# ##0": groups of three digits apart by a space.
 QString groupedWhole(double value);
 
-// The printed list of the pigeons the model holds, on the receipt's page frame, with the owner
-// taken from the first pigeon, in the language of the code (LanguageForTaal of the client's
-// Taal; "" the built-in page); Save as PDF proposes "Current pigeons <name> <YYYY-MM-DD>.pdf".
+// The printed list of the pigeons the model holds, on the receipt's page frame, with the client
+// as owner, in the language of the code (LanguageForTaal of the client's Taal; "" the built-in
+// page); Save as PDF proposes "Current pigeons <name> <YYYY-MM-DD>.pdf".
 PrintRequest CurrentPigeonsRequest(const CurrentPigeonsModel& model,
+                                   const CurrentPigeonsOwner& owner,
                                    const QDate& date = QDate::currentDate(),
                                    const QString& language = {});
 
 // The file name Export proposes: "Pigeons <name> <YYYY-MM-DD>.csv".
-QString CurrentPigeonsCsvName(const CurrentPigeonsModel& model,
+QString CurrentPigeonsCsvName(const CurrentPigeonsOwner& owner,
                               const QDate& date = QDate::currentDate());
 
 // The screen for the client (IDklant) on the program's database, to be placed on the work area.

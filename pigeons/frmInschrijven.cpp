@@ -371,8 +371,20 @@ void frmInschrijven::subscribe() {
         grdDuif->setFocus();
         return;
     }
-    countStored();
-    printReceipt();
+    if (stored_) {
+        // The pigeons are stored: a failure from here on (the count read, the receipt's client)
+        // leaves them stored, and the message says so.
+        RunScreenAction(
+            [this] {
+                countStored();
+                printReceipt();
+            },
+            {tr("The receipt was not printed"), tr("The pigeons of this list are stored."),
+             tr("Press Subscribe again to print the receipt when the connection is back.")});
+    } else {
+        countStored();
+        printReceipt();
+    }
     if (isVisible())
         grdDuif->setFocus();
 }

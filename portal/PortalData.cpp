@@ -4,6 +4,7 @@
 #include "accounts/store/SubscriptionStore.h"
 #include "clients/store/ClientStore.h"
 #include "clients/store/PortalAccessLookup.h"
+#include "core/AmountText.h"
 #include "core/Language.h"
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "documents/Receipt.h"
@@ -69,13 +70,12 @@ LedgerView PortalData::ledger(qint32 clientId, const PortalTexts& texts) const {
     for (const AccountEntry& entry : store.entries(clientId))
         view.lines.append(
             {entry.datum, entry.code, entry.omschrijving, double(entry.debet), double(entry.credit)});
-    // As the ledger's panel: each sum rounded to a whole number, the balance the difference of
-    // the two numbers shown.
+    // As the ledger's panel: the sums to the cent, the balance their difference.
     const AccountTotals totals = store.totals(clientId);
-    const double debit = totals.hasEntries ? std::round(totals.debet.toDouble()) : 0;
-    const double credit = totals.hasEntries ? std::round(totals.credit.toDouble()) : 0;
-    view.totalDebit = QString::number(debit, 'f', 0);
-    view.totalCredit = QString::number(credit, 'f', 0);
+    const double debit = totals.hasEntries ? CentsOf(totals.debet.toDouble()) : 0;
+    const double credit = totals.hasEntries ? CentsOf(totals.credit.toDouble()) : 0;
+    view.totalDebit = texts.amount(debit);
+    view.totalCredit = texts.amount(credit);
     view.balance = texts.amount(credit - debit);
     return view;
 }

@@ -22,7 +22,9 @@ GridQuery AccountStore::ledgerQuery(qint32 clientId) {
 
 AccountTotals AccountStore::totals(qint32 clientId) const {
     QSqlQuery query = db_.run(
-        QStringLiteral("SELECT SUM(RekeningCourant.Credit), SUM(RekeningCourant.Debet), "
+        // Single-precision amounts added up in double precision on both engines.
+        QStringLiteral("SELECT SUM(CAST(RekeningCourant.Credit AS DOUBLE PRECISION)), "
+                       "SUM(CAST(RekeningCourant.Debet AS DOUBLE PRECISION)), "
                        "Klanten.Naam, Klanten.Voornaam FROM RekeningCourant INNER JOIN Klanten "
                        "ON RekeningCourant.IDklant = Klanten.IDklant "
                        "WHERE RekeningCourant.IDklant = ? GROUP BY Klanten.Naam, Klanten.Voornaam"),

@@ -5,26 +5,44 @@
 
 namespace kdt {
 
+namespace {
+// A pigeon's sex, housing, colour and status may be not given: Subscribing stores its pigeons
+// without housing, colour and status, and ring linking writes 0 for a colour or sex left open.
+// Such a pigeon is listed with empty cells. One that names a row that does not exist (damaged
+// data) stays out of the list.
+QString choiceJoins() {
+    return QStringLiteral("LEFT JOIN Geslacht ON Duiven.IDGeslacht = Geslacht.IDGeslacht "
+                          "LEFT JOIN Hok ON Duiven.IDHok = Hok.IDHok "
+                          "LEFT JOIN Kleur ON Duiven.IDKleur = Kleur.IDKleur "
+                          "LEFT JOIN Status ON Duiven.IDstatus = Status.IDStatus ");
+}
+
+QString choicesPresent() {
+    return QStringLiteral(
+        "(Duiven.IDGeslacht IS NULL OR Duiven.IDGeslacht = 0 OR Geslacht.IDGeslacht IS NOT NULL) "
+        "AND (Duiven.IDHok IS NULL OR Duiven.IDHok = 0 OR Hok.IDHok IS NOT NULL) "
+        "AND (Duiven.IDKleur IS NULL OR Duiven.IDKleur = 0 OR Kleur.IDKleur IS NOT NULL) "
+        "AND (Duiven.IDstatus IS NULL OR Duiven.IDstatus = 0 OR Status.IDStatus IS NOT NULL)");
+}
+} // namespace
+
 GridQuery CurrentPigeonsStore::listQuery(qint32 clientId) {
-    return {QStringLiteral(
-                "Duiven.Landcode, Duiven.RingCode, Geslacht.GeslachtKort, Kleur.Kleur, "
-                "Duiven.ELCode, Status.StatusKort, Hok.HokNummer, Hok.Afdeling, "
-                "Duiven.IDDuif, Duiven.GeboorteDatum, Duiven.IDEigenaar, Duiven.Jaar, "
-                "Duiven.InzetWedstrijd, Hok.Verdieping, Geslacht.Geslacht, Status.Status, "
-                "Klanten.Naam, Klanten.Voornaam, Klanten.Adres, Klanten.Postcode, "
-                "Klanten.Gemeente, Klanten.Provincie, Klanten.Land, Klanten.Telefoon, "
-                "Klanten.Fax, Klanten.GSM, Klanten.Email"),
-            QStringLiteral("Duiven "
-                           "INNER JOIN Klanten ON Duiven.IDEigenaar = Klanten.IDklant "
-                           "INNER JOIN Geslacht ON Duiven.IDGeslacht = Geslacht.IDGeslacht "
-                           "INNER JOIN Hok ON Duiven.IDHok = Hok.IDHok "
-                           "INNER JOIN Kleur ON Duiven.IDKleur = Kleur.IDKleur "
-                           "INNER JOIN Status ON Duiven.IDstatus = Status.IDStatus"),
-            QStringLiteral("Duiven.IDEigenaar = ?"),
-            {clientId},
-            {{QStringLiteral("COALESCE(Duiven.Landcode, '')"), true},
-             {QStringLiteral("COALESCE(Duiven.RingCode, '')"), true},
-             {QStringLiteral("Duiven.IDDuif"), false}}};
+    return {
+        QStringLiteral("Duiven.Landcode, Duiven.RingCode, Geslacht.GeslachtKort, Kleur.Kleur, "
+                       "Duiven.ELCode, Status.StatusKort, Hok.HokNummer, Hok.Afdeling, "
+                       "Duiven.IDDuif, Duiven.GeboorteDatum, Duiven.IDEigenaar, Duiven.Jaar, "
+                       "Duiven.InzetWedstrijd, Hok.Verdieping, Geslacht.Geslacht, Status.Status, "
+                       "Klanten.Naam, Klanten.Voornaam, Klanten.Adres, Klanten.Postcode, "
+                       "Klanten.Gemeente, Klanten.Provincie, Klanten.Land, Klanten.Telefoon, "
+                       "Klanten.Fax, Klanten.GSM, Klanten.Email"),
+        QStringLiteral("Duiven "
+                       "INNER JOIN Klanten ON Duiven.IDEigenaar = Klanten.IDklant ") +
+            choiceJoins(),
+        QStringLiteral("Duiven.IDEigenaar = ? AND ") + choicesPresent(),
+        {clientId},
+        {{QStringLiteral("COALESCE(Duiven.Landcode, '')"), true},
+         {QStringLiteral("COALESCE(Duiven.RingCode, '')"), true},
+         {QStringLiteral("Duiven.IDDuif"), false}}};
 }
 
 QString CurrentPigeonsStore::resultsStatement() {
@@ -98,19 +116,17 @@ std::array<QString, 4> ShownResultFigures(const CategoryResult& result) {
 }
 
 QList<OwnedPigeon> CurrentPigeonsStore::ownedPigeons(qint32 clientId) const {
-    QSqlQuery query = db_.run(QStringLiteral(
-        "SELECT Duiven.IDDuif, Duiven.Landcode, Duiven.Jaar, Duiven.RingCode, Duiven.Naam, "
-        "Geslacht.Geslacht, Geslacht.GeslachtKort, Kleur.Kleur, Hok.HokNummer, Hok.Afdeling, "
-        "Status.Status, Status.StatusKort, Duiven.GeboorteDatum, Duiven.Sinds, "
-        "Duiven.InzetWedstrijd "
-        "FROM Duiven "
-        "INNER JOIN Geslacht ON Duiven.IDGeslacht = Geslacht.IDGeslacht "
-        "INNER JOIN Hok ON Duiven.IDHok = Hok.IDHok "
-        "INNER JOIN Kleur ON Duiven.IDKleur = Kleur.IDKleur "
-        "INNER JOIN Status ON Duiven.IDstatus = Status.IDStatus "
-        "WHERE Duiven.IDEigenaar = ? "
-        "ORDER BY Duiven.Landcode NULLS FIRST, Duiven.RingCode NULLS FIRST, Duiven.IDDuif"),
-                              {clientId});
+    QSqlQuery query = db_.run(
+        QStringLiteral(
+            "SELECT Duiven.IDDuif, Duiven.Landcode, Duiven.Jaar, Duiven.RingCode, Duiven.Naam, "
+            "Geslacht.Geslacht, Geslacht.GeslachtKort, Kleur.Kleur, Hok.HokNummer, Hok.Afdeling, "
+            "Status.Status, Status.StatusKort, Duiven.GeboorteDatum, Duiven.Sinds, "
+            "Duiven.InzetWedstrijd "
+            "FROM Duiven ") +
+            choiceJoins() + QStringLiteral("WHERE Duiven.IDEigenaar = ? AND ") + choicesPresent() +
+            QStringLiteral(" ORDER BY Duiven.Landcode NULLS FIRST, Duiven.RingCode NULLS FIRST, "
+                           "Duiven.IDDuif"),
+        {clientId});
     QList<OwnedPigeon> list;
     while (query.next()) {
         OwnedPigeon p;

@@ -33,8 +33,8 @@ using PigeonResults = std::array<CategoryResult, 4>;
 // place, race entries; each a whole number grouped "# ##0", or "-" where there is none.
 std::array<QString, 4> ShownResultFigures(const CategoryResult& result);
 
-// A stored pigeon of a client with the names of its sex, colour, housing and status: the list's
-// pigeons without their owner's columns.
+// A stored pigeon of a client with the names of its sex, colour, housing and status (empty where
+// it has none): the list's pigeons without their owner's columns.
 struct OwnedPigeon {
     qint32 id = 0;
     QString landcode;
@@ -58,8 +58,9 @@ class CurrentPigeonsStore {
 public:
     explicit CurrentPigeonsStore(Database& database) : db_(database) {}
 
-    // The owner's (IDklant) pigeons as the grid reads them, a page at a time. Pigeons without
-    // their sex, colour, housing or status row are left out (inner joins). Columns in
+    // The owner's (IDklant) pigeons as the grid reads them, a page at a time: every pigeon of the
+    // owner, with empty sex, colour, housing or status columns where the pigeon has none (Null or
+    // 0); a pigeon naming such a row that does not exist is left out. Columns in
     // CurrentPigeonsModel's order; ordered by country code, then ring code.
     static GridQuery listQuery(qint32 clientId);
 

@@ -93,9 +93,9 @@ private slots:
         QCOMPARE(read.lines[0], (QStringList{"Date", "Code", "Description", "Debet", "Credit"}));
         // Amounts and dates as the ledger shows them, the formula kept from running.
         QCOMPARE(read.lines[1],
-                 (QStringList{"01/01/2026", "C005", "Inschrijving 12 duiven", "0", "-25,75"}));
-        QCOMPARE(read.lines[14],
-                 (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")", "162,5", "0"}));
+                 (QStringList{"01/01/2026", "C005", "Inschrijving 12 duiven", "0,00", "-25,75"}));
+        QCOMPARE(read.lines[14], (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")",
+                                              "162,50", "0,00"}));
         checkConfirmed(file);
         QCOMPARE(screen.focusWidget(), screen.grdAccount);
     }
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(asked[1].message, QStringLiteral("1 row written to\r%1").arg(file));
         const CsvRead read = readCsvFile(file);
         QCOMPARE(read.lines, (QList<QStringList>{{"Date", "Code", "Description", "Debet", "Credit"},
-                                                 {"14/03/2026", "C005", "FEE", "4", "0"}}));
+                                                 {"14/03/2026", "C005", "FEE", "4.00", "0.00"}}));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"ledger.csv"});
     }
 

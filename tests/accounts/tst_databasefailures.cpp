@@ -75,7 +75,7 @@ private slots:
         QVERIFY(screen.isVisible());
         pay(screen, QStringLiteral("20"));
         QCOMPARE(credit(fixture.db(), entry), 20.0);
-        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20"));
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20.00"));
     }
 
     // A statement the database refuses (here a client number held twice) is the engine's
@@ -156,7 +156,7 @@ private slots:
         pay(screen, QStringLiteral("20"));
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
         QCOMPARE(credit(*db, entry), 20.0);
-        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20"));
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20.00"));
         Database::setCurrent(nullptr);
     }
 };

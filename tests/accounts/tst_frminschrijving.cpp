@@ -90,12 +90,12 @@ private slots:
         // Without subscriptions: one row with empty date, counts and amounts.
         QCOMPARE(shownRow(screen, 0), (QStringList{"", "CLAES", "Dirk", "", "", "", "", "", ""}));
         // Three subscriptions in their order; 12 pigeons at 25 make 300.
-        QCOMPARE(shownRow(screen, 1),
-                 (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "0", "25", "300"}));
+        QCOMPARE(shownRow(screen, 1), (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2",
+                                                   "0", "25.00", "300.00"}));
         QCOMPARE(screen.model()->value(1, SubscriptionListModel::IDinschrijving).toInt(), first);
         QCOMPARE(screen.model()->value(2, SubscriptionListModel::IDinschrijving).toInt(), second);
         QCOMPARE(screen.model()->value(3, SubscriptionListModel::IDinschrijving).toInt(), third);
-        QCOMPARE(shownRow(screen, 3).at(8), QStringLiteral("30.5"));
+        QCOMPARE(shownRow(screen, 3).at(8), QStringLiteral("30.50"));
         // The contact is listed too.
         QCOMPARE(shownRow(screen, 4).mid(1, 2), (QStringList{"TANAKA", "Hiro"}));
         QCOMPARE(currentRow(screen), 0);

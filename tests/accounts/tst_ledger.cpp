@@ -3,6 +3,7 @@
 #include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
 #include "tests/accounts/AccountsFixture.h"
+#include "tests/support/DeskWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -95,8 +96,8 @@ private slots:
         CurrentClient.id = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
         frmAccount screen;
         QVERIFY(showActive(&screen));
-        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("0"));
-        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("0"));
+        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("0.00"));
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("0.00"));
         QCOMPARE(screen.lblAccountTotal->text(), QStringLiteral("0.00"));
         QCOMPARE(screen.lblNaam->text(), QString());
         QCOMPARE(screen.lblVoornaam->text(), QString());
@@ -122,14 +123,77 @@ private slots:
         QCOMPARE(screen.model()->rowCount(), 1);
         QCOMPARE(cell(screen, 0, LedgerModel::Datum), QStringLiteral("01/02/2026 "));
         QCOMPARE(cell(screen, 0, LedgerModel::Omschrijving), QStringLiteral("FEE"));
-        QCOMPARE(cell(screen, 0, LedgerModel::Debet), QStringLiteral("12.5"));
-        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("13"));
+        QCOMPARE(cell(screen, 0, LedgerModel::Debet), QStringLiteral("12.50"));
+        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("12.50"));
         QCOMPARE(screen.lblNaam->text(), QStringLiteral("PEETERS"));
         QCOMPARE(screen.lblVoornaam->text(), QStringLiteral("Jan"));
         QVERIFY(screen.cmdEdit->isEnabled());
         QVERIFY(screen.cmdDelete->isEnabled());
         QVERIFY(screen.cmdPayment->isEnabled());
         QCOMPARE(screen.focusWidget(), screen.grdAccount);
+    }
+
+    // The menu opens the ledger before any client is chosen (F8): until Enter has chosen one,
+    // New, Filter, Clear Account and Export do nothing and the client line says how to choose;
+    // then F2 adds an entry of that client.
+    void withoutAClientFromTheMenu_data() { addEngineRows(); }
+    void withoutAClientFromTheMenu() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 maes = fixture.addClient(QStringLiteral("MAES"), QStringLiteral("An"));
+        Desk desk;
+        QVERIFY(QTest::qWaitForWindowActive(&desk.window));
+        strikeKey(Qt::Key_F8);
+        QTRY_VERIFY(desk.top<frmAccount>());
+        frmAccount* ledger = desk.top<frmAccount>();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ledger->grdAccount));
+        for (QPushButton* button :
+             {ledger->cmdNew, ledger->cmdEdit, ledger->cmdDelete, ledger->cmdFilter,
+              ledger->cmdPayment, ledger->cmdClear, ledger->cmdExport})
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+        QVERIFY(ledger->cmdClose->isEnabled());
+        QCOMPARE(ledger->lblNaam->text(), QStringLiteral("Press Enter to choose a client"));
+
+        bool dialogOpened = false;
+        QPointer<QObject> driver = whenModal(
+            [&](QWidget* modal) {
+                dialogOpened = true;
+                QTest::keyClick(modal, Qt::Key_Escape);
+            },
+            500);
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F6, Qt::Key_F8, Qt::Key_F9})
+            strikeKey(key);
+        QTest::qWait(600);
+        QVERIFY(!dialogOpened);
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")), 0);
+
+        whenModal([](QWidget* chooser) {
+            QWidget* grid = chooser->findChild<QWidget*>(QStringLiteral("grdKlanten"));
+            QTest::keyClicks(grid, QStringLiteral("MA"));
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        strikeKey(Qt::Key_Return);
+        QCOMPARE(CurrentClient.id, maes);
+        for (QPushButton* button : {ledger->cmdNew, ledger->cmdFilter, ledger->cmdClear})
+            QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+        QCOMPARE(ledger->lblNaam->text(), QString());
+
+        DialogSeen seen;
+        fillEntryDialog(&seen, QStringLiteral("02/03/2026"), QStringLiteral("FEE"),
+                        QStringLiteral("7,5"), QString());
+        strikeKey(Qt::Key_F2);
+        QVERIFY(!seen.stillOpenAfterSave);
+        QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant WHERE "
+                                              "IDklant = ?"),
+                               {maes}),
+                 1);
+        QCOMPARE(ledger->lblNaam->text(), QStringLiteral("MAES"));
+        QCOMPARE(ledger->lblTotalDebet->text(), QStringLiteral("7.50"));
+        QVERIFY(ledger->cmdExport->isEnabled());
+        strikeKey(Qt::Key_F12);
+        QTRY_VERIFY(!desk.top<frmAccount>());
     }
 
     // Enter on the grid opens the client chooser; a chosen client's ledger replaces the shown one,
@@ -173,7 +237,7 @@ private slots:
         QCOMPARE(screen.lblNaam->text(),
                  choose ? QStringLiteral("WOUTERS") : QStringLiteral("PEETERS"));
         QCOMPARE(screen.lblTotalDebet->text(),
-                 choose ? QStringLiteral("30") : QStringLiteral("10"));
+                 choose ? QStringLiteral("30.00") : QStringLiteral("10.00"));
         QCOMPARE(screen.model()->rowCount(), 1);
     }
 
@@ -185,30 +249,38 @@ private slots:
         QTest::addColumn<QString>("debetText");
         QTest::addColumn<QString>("creditText");
         QTest::addColumn<QString>("balance");
+        QTest::addColumn<QStringList>("creditCells");
         for (const QString& engine : engines()) {
             auto row = [&engine](const char* name) -> QTestData& {
                 return QTest::newRow(qPrintable(engine + QLatin1Char(' ') + QLatin1String(name)))
                        << engine;
             };
-            // The balance comes from the rounded totals: 20 - 76, not 20.25 - 75.50.
+            // The totals keep their cents and the balance is their true difference: 20.25 -
+            // 75.50, not 20 - 76.
             row("75.50 against 20.25")
-                << QList<double>{75.50} << QList<double>{20.25} << false << "76"
-                << "20"
-                << "-56.00";
+                << QList<double>{75.50} << QList<double>{20.25} << false << "75.50"
+                << "20.25"
+                << "-55.25" << QStringList{"20.25"};
             row("several entries summed")
-                << QList<double>{50.25, 25.25, 0} << QList<double>{0, 10, 10.25} << false << "76"
-                << "20"
-                << "-56.00";
-            row("credit above debit") << QList<double>{10} << QList<double>{12.4} << false << "10"
-                                      << "12"
-                                      << "2.00";
+                << QList<double>{50.25, 25.25, 0} << QList<double>{0, 10, 10.25} << false << "75.50"
+                << "20.25"
+                << "-55.25" << QStringList{"0.00", "10.00", "10.25"};
+            row("credits with and without cents")
+                << QList<double>{375, 0, 0} << QList<double>{50, 75, 100.50} << false << "375.00"
+                << "225.50"
+                << "-149.50" << QStringList{"50.00", "75.00", "100.50"};
+            row("credit above debit")
+                << QList<double>{10} << QList<double>{12.4} << false << "10.00"
+                << "12.40"
+                << "2.40" << QStringList{"12.40"};
             row("grouped thousands")
-                << QList<double>{1234.4} << QList<double>{0.0} << false << "1234"
-                << "0"
-                << "-1,234.00";
-            row("decimal comma") << QList<double>{1234.4} << QList<double>{0.0} << true << "1234"
-                                 << "0"
-                                 << "-1.234,00";
+                << QList<double>{1234.4} << QList<double>{0.0} << false << "1,234.40"
+                << "0.00"
+                << "-1,234.40" << QStringList{"0.00"};
+            row("decimal comma") << QList<double>{1234.4} << QList<double>{0.1} << true
+                                 << "1.234,40"
+                                 << "0,10"
+                                 << "-1.234,30" << QStringList{"0,10"};
         }
     }
     void totalsAndBalance() {
@@ -231,6 +303,10 @@ private slots:
         QTEST(screen.lblTotalDebet->text(), "debetText");
         QTEST(screen.lblTotalCredit->text(), "creditText");
         QTEST(screen.lblAccountTotal->text(), "balance");
+        QStringList creditCells;
+        for (int row = 0; row < screen.model()->rowCount(); ++row)
+            creditCells << cell(screen, row, LedgerModel::Credit);
+        QTEST(creditCells, "creditCells");
         QCOMPARE(screen.lblNaam->text(), QStringLiteral("JANSSENS"));
         QCOMPARE(screen.lblVoornaam->text(), QStringLiteral("Piet"));
         QCOMPARE(screen.model()->rowCount(), debits.size());
@@ -375,7 +451,7 @@ private slots:
         QCOMPARE(fixture.count(subscriptions, {otherSubscription}), 1);
         QCOMPARE(screen.model()->rowCount(), entryKept ? 2 : 1);
         QCOMPARE(screen.lblTotalDebet->text(),
-                 entryKept ? QStringLiteral("101") : QStringLiteral("1"));
+                 entryKept ? QStringLiteral("101.00") : QStringLiteral("1.00"));
     }
 
     void editNewAndInvalidDate_data() { addEngineRows(); }
@@ -408,7 +484,7 @@ private slots:
         QCOMPARE(readEntry(fixture.db(), b).datum, QDate(2026, 1, 2));
         QCOMPARE(readEntry(fixture.db(), a).debet, 10.0);
         QCOMPARE(readEntry(fixture.db(), a).omschrijving, QStringLiteral("FIRST"));
-        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("33"));
+        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("32.75"));
 
         // A payment, then New: still an empty entry, and saving adds a row; the description is
         // stored without its surrounding blanks.
@@ -489,9 +565,9 @@ private slots:
             QCOMPARE(MessageSeam::asked()[1].message, QStringLiteral("Are you sure ?"));
         QCOMPARE(screen.model()->rowCount(), cleared ? 0 : 2);
         QCOMPARE(screen.lblTotalDebet->text(),
-                 cleared ? QStringLiteral("0") : QStringLiteral("64"));
+                 cleared ? QStringLiteral("0.00") : QStringLiteral("64.00"));
         QCOMPARE(screen.lblTotalCredit->text(),
-                 cleared ? QStringLiteral("0") : QStringLiteral("10"));
+                 cleared ? QStringLiteral("0.00") : QStringLiteral("10.00"));
         QCOMPARE(screen.lblNaam->text(), cleared ? QString() : QStringLiteral("DIELS"));
         QCOMPARE(screen.cmdEdit->isEnabled(), !cleared);
         QCOMPARE(
@@ -569,7 +645,7 @@ private slots:
         QVERIFY(!model.canFetchMore());
         QCOMPARE(model.value(0, LedgerModel::Omschrijving).toString(), QStringLiteral("ROW 0"));
         QCOMPARE(model.value(299, LedgerModel::Omschrijving).toString(), QStringLiteral("ROW 299"));
-        QCOMPARE(model.index(299, LedgerModel::Debet).data().toString(), QStringLiteral("299"));
+        QCOMPARE(model.index(299, LedgerModel::Debet).data().toString(), QStringLiteral("299.00"));
         model.refresh(fixture.db(), client + 1);
         QCOMPARE(model.rowCount(), 0);
     }
@@ -588,8 +664,8 @@ private slots:
         frmAccount screen;
         QVERIFY(showActive(&screen));
         QVERIFY(screen.model()->rowCount() < SqlGridModel::kPageSize + 44);
-        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("600"));
-        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("300"));
+        QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("600.00"));
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("300.00"));
         QCOMPARE(screen.lblAccountTotal->text(), QStringLiteral("-300.00"));
     }
 };

@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(ledger->model()->rowCount(), 1);
         QCOMPARE(ledger->model()->value(0, LedgerModel::Omschrijving).toString(),
                  QStringLiteral("PIGEON SUBSCRIPTION (2)"));
-        QCOMPARE(ledger->lblTotalDebet->text(), QStringLiteral("20"));
+        QCOMPARE(ledger->lblTotalDebet->text(), QStringLiteral("20.00"));
         QCOMPARE(ledger->lblAccountTotal->text(), QStringLiteral("-20.00"));
         QCOMPARE(ledger->lblNaam->text(), QStringLiteral("BAKER"));
         press(ledger, Qt::Key_F12);

@@ -68,11 +68,11 @@ private slots:
         QCOMPARE(shownRow(model, 0), (QStringList{"", "CLAES", "Anna", "", "", "", "", "", ""}));
         QVERIFY(model.value(0, M::D).isNull());
         // 12 pigeons at 25: a total of 300; 8 pigeons and 1 reserve still to enter.
-        QCOMPARE(shownRow(model, 2),
-                 (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "1", "25", "300"}));
+        QCOMPARE(shownRow(model, 2), (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "1",
+                                                  "25.00", "300.00"}));
         QCOMPARE(model.value(2, M::D).toInt(), 8);
         QCOMPARE(model.value(2, M::R).toInt(), 1);
-        QCOMPARE(model.data(model.index(4, M::Totaal)).toString(), QStringLiteral("30.5"));
+        QCOMPARE(model.data(model.index(4, M::Totaal)).toString(), QStringLiteral("30.50"));
         // The contact is listed too, with what the entry screen takes over.
         QCOMPARE(model.value(5, M::Naam).toString(), QStringLiteral("TANAKA"));
         QCOMPARE(model.value(5, M::Land).toString(), QStringLiteral("BE"));
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.value(1, SubscriptionListModel::IDinschrijving).toInt(), id);
         QCOMPARE(model.data(model.index(1, SubscriptionListModel::Duiven)).toString(), "0");
-        QCOMPARE(model.data(model.index(1, SubscriptionListModel::Totaal)).toString(), "0");
+        QCOMPARE(model.data(model.index(1, SubscriptionListModel::Totaal)).toString(), "0.00");
     }
 };
 

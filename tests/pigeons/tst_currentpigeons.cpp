@@ -55,11 +55,14 @@ private slots:
         addPigeon(f, 2, "BE", "300");
         addPigeon(f, 3, "BE", "200");
         addPigeon(f, 4, noCountry, "500");
-        // Each misses one row the list joins: not listed.
+        // Each names a sex, colour or status row that does not exist (damaged data): not listed.
         addPigeon(f, 5, "BE", "001", 99);
         addPigeon(f, 6, "BE", "002", 1, 99);
-        addPigeon(f, 7, "BE", "003", 1, 1, noHousing);
         addPigeon(f, 8, "BE", "004", 1, 1, 1, 99);
+        // Without housing, or with colour, sex and status not given (Null or 0, as Subscribing
+        // and ring linking store them): listed with those cells empty.
+        addPigeon(f, 7, "BE", "003", 1, 1, noHousing);
+        addPigeon(f, 10, "BE", "005", 0, 0, noHousing, 0);
         // Another client's pigeon.
         addPigeon(f, 9, "BE", "250", 1, 1, 1, 1, f.addClient("MAES", "Ann"));
 
@@ -73,12 +76,28 @@ private slots:
             rings << model.ringNumber(row);
             ids << model.value(row, CurrentPigeonsModel::IDDuif).toInt();
         }
-        QCOMPARE(rings, (QStringList{"26-500", "BE26-200", "BE26-300", "NL26-100"}));
-        QCOMPARE(ids, (QList<int>{4, 3, 2, 1}));
+        QCOMPARE(rings, (QStringList{"26-500", "BE26-003", "BE26-005", "BE26-200", "BE26-300",
+                                     "NL26-100"}));
+        QCOMPARE(ids, (QList<int>{4, 7, 10, 3, 2, 1}));
+        const auto shown = [&model](int row) {
+            QStringList cells;
+            for (int column = 0; column < CurrentPigeonsModel::kShownColumns; ++column)
+                cells << model.data(model.index(row, column)).toString();
+            return cells;
+        };
+        QCOMPARE(shown(1), (QStringList{"BE", "003", "C", "Blue", "C0000007", "A", "", ""}));
+        QCOMPARE(shown(2), (QStringList{"BE", "005", "", "", "C0000010", "", "", ""}));
+        QCOMPARE(model.value(2, CurrentPigeonsModel::Naam).toString(), "PEETERS");
+        const QList<OwnedPigeon> owned = CurrentPigeonsStore(f.db()).ownedPigeons(f.client);
+        QCOMPARE(owned.size(), 6);
+        QCOMPARE(owned[2].id, 10);
+        QCOMPARE(owned[2].ringCode, QStringLiteral("005"));
+        QVERIFY(owned[2].geslacht.isEmpty() && owned[2].kleur.isEmpty() &&
+                owned[2].hokNummer.isEmpty() && owned[2].status.isEmpty());
 
         // What the grid, the owner panel and the category boxes read.
         QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Badge"));
-        const int row = 1;
+        const int row = 3;
         QCOMPARE(model.data(model.index(row, CurrentPigeonsModel::GeslachtKort)).toString(), "C");
         QCOMPARE(model.data(model.index(row, CurrentPigeonsModel::Kleur)).toString(), "Blue");
         QCOMPARE(model.data(model.index(row, CurrentPigeonsModel::StatusKort)).toString(), "A");

@@ -3,10 +3,13 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "pigeons/frmDuivenLijst.h"
+#include "subscribing/store/BandStore.h"
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/mdiBack.h"
 #include "tests/pigeons/PigeonsFixture.h"
+#include "tests/support/CsvFileCheck.h"
 #include "tests/support/PdfText.h"
+#include "ui/CsvExport.h"
 #include "ui/ShowMessage.h"
 
 #include <QCheckBox>
@@ -192,6 +195,79 @@ private slots:
         QCOMPARE(resultRow(screen, 0), (QStringList{"0", "-", "-", "1"}));
         for (int row = 1; row < 4; ++row)
             QCOMPARE(resultRow(screen, row), kNoResults);
+    }
+
+    // Subscribing stores its pigeons without housing, colour and status, and ring linking
+    // writes 0 for a colour and sex left open: they are all listed, with empty cells, under the
+    // client's owner panel, and print and export like any other. A pigeon naming a colour that
+    // does not exist stays out.
+    void pigeonsStoredBySubscribing_data() { addEngineRows(); }
+    void pigeonsStoredBySubscribing() {
+        QFETCH(QString, engine);
+        PigeonsFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        BandStore bands(f.db());
+        const QList<qint32> ids = bands.saveRingNumbers(f.client, {{"BE", "04", "123", "BE-04-123"},
+                                                                   {"BE", "04", "124", "BE-04-124"},
+                                                                   {"NL", "05", "7", "NL-05-7"}});
+        QCOMPARE(ids.size(), 3);
+        QCOMPARE(bands.saveRingCombination(ids[1], 0, 0, QStringLiteral("0a1b2c3d")),
+                 BandStore::SaveResult::Saved);
+        addPigeon(f, 50, QStringLiteral("999"), 4, 99);
+        Settings::setValue(QStringLiteral("Printers"), QStringLiteral("Preview"),
+                           QStringLiteral("2"));
+        QTemporaryDir dir;
+        Settings::setValue(kExportSection, kExportFolderKey, dir.path());
+
+        frmDuivenLijst screen(f.db(), f.client);
+        QVERIFY(showActive(&screen));
+        QCOMPARE(screen.model()->rowCount(), 3);
+        // Ctry, Badge, Sex, Color, Transponder, Status, Housing, Departement.
+        const QList<QStringList> rows{{"BE", "123", "?", "", "", "", "", ""},
+                                      {"BE", "124", "", "", "0A1B2C3D", "", "", ""},
+                                      {"NL", "7", "?", "", "", "", "", ""}};
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < CurrentPigeonsModel::kShownColumns; ++column)
+                QCOMPARE(screen.model()->index(row, column).data().toString(), rows[row][column]);
+        QCOMPARE(label(&screen, "lblNaam"), QStringLiteral("PEETERS Jan"));
+        QCOMPARE(label(&screen, "lblAdres"), QStringLiteral("Kerkstraat 12"));
+        QCOMPARE(label(&screen, "lblGemeente"), QStringLiteral("2000 Antwerpen"));
+        QCOMPARE(label(&screen, "lblLand"), QStringLiteral("Belgium"));
+        QVERIFY(screen.cmdPrint->isEnabled());
+        QVERIFY(screen.cmdExport->isEnabled());
+
+        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        MessageSeam::queueAnswers({MsgYes});
+        saveAsPdfTo(pdf);
+        strikeKey(Qt::Key_F5);
+        QString error;
+        const QList<PdfPage> printed = readPdfWords(pdf, &error);
+        QVERIFY2(printed.size() == 1, qPrintable(error));
+        QVERIFY(!printed[0].find(QStringLiteral("PEETERS Jan")).isEmpty());
+        const QStringList lines{"BE04-123 Unknown - - - - -", "BE04-124 - - - - -",
+                                "NL05-7 Unknown - - - - -"};
+        for (const QString& expected : lines) {
+            const QRectF band = printed[0].find(expected.section(QLatin1Char(' '), 0, 0));
+            QVERIFY2(!band.isEmpty(), qPrintable(printed[0].text()));
+            QStringList line;
+            for (const PdfWord& word : printed[0].wordsAt(band.top(), 1.0))
+                line << word.text;
+            QCOMPARE(line.join(QLatin1Char(' ')), expected);
+        }
+
+        const QString csv = dir.filePath(QStringLiteral("pigeons.csv"));
+        SaveDialogSeen seen;
+        answerSaveDialog(csv, &seen);
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F9);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.proposedName, QStringLiteral("Pigeons PEETERS Jan %1.csv")
+                                        .arg(QDate::currentDate().toString(Qt::ISODate)));
+        const CsvRead read = readCsvFile(csv);
+        QCOMPARE(read.lines, gridAsShown(screen.grdDuif));
+        QCOMPARE(read.lines.size(), 4);
+        QCOMPARE(read.lines[2], (QStringList{"BE", "124", "", "", "0A1B2C3D", "", "", ""}));
+        Settings::setValue(kExportSection, kExportFolderKey, QString());
     }
 
     void groupedWholeNumbers_data() {

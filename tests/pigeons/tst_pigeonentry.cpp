@@ -424,6 +424,83 @@ private slots:
         QVERIFY(screen->isVisible());
     }
 
+    // After the list is stored the database fails to count the pigeons (their table renamed
+    // under the program): Subscribe again says that the pigeons are stored and the receipt was
+    // not printed, never that the pigeons were not stored; nothing is stored twice.
+    void storedListWhoseCountCannotBeRead_data() { addEngineRows(); }
+    void storedListWhoseCountCannotBeRead() {
+        QFETCH(QString, engine);
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        auto screen = openScreen();
+        screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1")));
+        screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("2")));
+        QVERIFY(showActive(screen.get()));
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
+        QVERIFY(screen->isStored());
+        QCOMPARE(f.pigeons(), 2);
+
+        f.db().run(QStringLiteral("ALTER TABLE Duiven RENAME TO DuivenElders"));
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const QString message = MessageSeam::asked()[0].message;
+        QVERIFY2(message.startsWith(QStringLiteral("The receipt was not printed")) &&
+                     message.contains(QStringLiteral("The pigeons of this list are stored.")) &&
+                     !message.contains(QStringLiteral("not stored")),
+                 qPrintable(message));
+        QVERIFY(screen->isVisible());
+        QCOMPARE(QApplication::focusWidget(), screen->grdDuif);
+
+        f.db().run(QStringLiteral("ALTER TABLE DuivenElders RENAME TO Duiven"));
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk});
+        strikeKey(Qt::Key_F10);
+        QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
+        QCOMPARE(f.pigeons(), 2);
+        QCOMPARE(f.duivenIn(), 4);
+        QCOMPARE(screen->lblStored->text(), QStringLiteral("2"));
+    }
+
+    // The count fails right after the store (the table renamed while the clerk reads that the
+    // subscription was deleted meanwhile): the real box says that the pigeons are stored.
+    void countFailsRightAfterTheStore_data() { addEngineRows(); }
+    void countFailsRightAfterTheStore() {
+        QFETCH(QString, engine);
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        auto screen = openScreen();
+        screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1")));
+        QVERIFY(showActive(screen.get()));
+        f.db().run(QStringLiteral("DELETE FROM Inschrijving WHERE IDInschrijving = ?"),
+                   {f.subscription});
+        QStringList texts;
+        const auto readAndConfirm = [&texts](QWidget* modal) {
+            auto* box = qobject_cast<FrmMsgBox*>(modal);
+            QVERIFY(box);
+            texts << box->label->text().simplified();
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        };
+        whenModal([&](QWidget* modal) {
+            f.db().run(QStringLiteral("ALTER TABLE Duiven RENAME TO DuivenElders"));
+            readAndConfirm(modal);
+            whenModal(readAndConfirm);
+        });
+        strikeKey(Qt::Key_F10);
+        QTRY_COMPARE(texts.size(), 2);
+        QVERIFY2(texts[0].contains(QStringLiteral("no longer exists")), qPrintable(texts[0]));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("The receipt was not printed")) &&
+                     texts[1].contains(QStringLiteral("The pigeons of this list are stored.")) &&
+                     !texts[1].contains(QStringLiteral("not stored")),
+                 qPrintable(texts[1]));
+        QVERIFY(screen->isStored());
+        f.db().run(QStringLiteral("ALTER TABLE DuivenElders RENAME TO Duiven"));
+        QCOMPARE(f.pigeons(), 1);
+    }
+
     // The transponder of a listed pigeon was given to another pigeon meanwhile (another
     // workstation): Subscribe is refused naming the pigeon, nothing is stored, the list stays.
     void transponderTakenMeanwhile_data() { addEngineRows(); }

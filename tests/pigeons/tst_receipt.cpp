@@ -400,6 +400,126 @@ private slots:
         QCOMPARE(n, count);
     }
 
+    // A text too long for its column is shortened to it with an ellipsis, so that no word runs
+    // into the next column; the badge is never cut, and every other column stays at its place.
+    void longTextsKeepToTheirColumns_data() {
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<int>("shortened"); // the column that ends in an ellipsis, -1 none
+        QTest::newRow("long name") << "4001001"
+                                   << "REINE DU GRAND NORD EXPRESS"
+                                   << "Hen"
+                                   << "Blue"
+                                   << "12/04/2023" << 0;
+        QTest::newRow("long sex") << "4001002"
+                                  << "REINE"
+                                  << "Hermaphrodite unconfirmed"
+                                  << "Blue"
+                                  << "12/04/2023" << 1;
+        QTest::newRow("long colour") << "4001003"
+                                     << "REINE"
+                                     << "Hen"
+                                     << "Dark Chequer White Flight Splash"
+                                     << "12/04/2023" << 2;
+        QTest::newRow("long birth") << "4001004"
+                                    << "REINE"
+                                    << "Hen"
+                                    << "Blue"
+                                    << "spring of the year 2023, late" << 3;
+        QTest::newRow("badge fills its column") << "40010050400100504001"
+                                                << "REINE"
+                                                << "Hen"
+                                                << "Blue"
+                                                << "12/04/2023" << -1;
+        QTest::newRow("everything fits") << "4001006"
+                                         << "REINE"
+                                         << "Hen"
+                                         << "Blue Bar"
+                                         << "12/04/2023" << -1;
+    }
+    void longTextsKeepToTheirColumns() {
+        QFETCH(QString, badge);
+        QFETCH(QString, name);
+        QFETCH(QString, sex);
+        QFETCH(QString, colour);
+        QFETCH(QString, birth);
+        QFETCH(int, shortened);
+        RenderedReceipt receipt({{badge, name, sex, colour, birth, 1}});
+        VERIFY_RENDERED(receipt);
+        const PdfPage& page = receipt.jobs[0][0];
+        const double columns[] = {15, 50, 80, 120, 148};
+        const QStringList given{badge + QLatin1Char(' ') + name, sex, colour, birth};
+        const QString ellipsis(QChar(0x2026));
+        for (int column = 0; column < 4; ++column) {
+            const QList<PdfWord> words =
+                wordsBetween(page, 79, columns[column], columns[column + 1]);
+            QVERIFY2(!words.isEmpty(), qPrintable(page.text()));
+            COMPARE_MM(words.first().box.left(), pageX(columns[column]));
+            QStringList texts;
+            for (const PdfWord& word : words) {
+                QVERIFY2(word.box.right() <= pageX(columns[column + 1]),
+                         qPrintable(QStringLiteral("%1 ends at %2 mm, its column at %3 mm")
+                                        .arg(word.text)
+                                        .arg(word.box.right() - kMargins.left())
+                                        .arg(columns[column + 1])));
+                texts << word.text;
+            }
+            const QString shown = texts.join(QLatin1Char(' '));
+            if (column == 0)
+                QCOMPARE(texts.first(), badge);
+            if (column == shortened) {
+                QVERIFY2(shown.endsWith(ellipsis), qPrintable(shown));
+                QVERIFY2(given[column].startsWith(shown.chopped(1).trimmed()) &&
+                             shown.size() > (column == 0 ? badge.size() + 2 : 1),
+                         qPrintable(shown));
+            } else if (column == 0 && shortened == -1 && badge.size() == 20) {
+                QCOMPARE(shown, badge); // the badge alone: no room is left for the name
+            } else {
+                QCOMPARE(shown, given[column]);
+            }
+        }
+        // The category marks keep their places.
+        QCOMPARE(wordsBetween(page, 79, 148, 190).size(), 5);
+    }
+
+    // A long client name stops before the date beside it.
+    void longClientNameStopsBeforeTheDate() {
+        SubscriptionSlot s = subscription();
+        s.naam = QStringLiteral("VANDERHEYDEN-DE SCHRIJVER Jean-Baptiste Marie-Christine Emmanuel "
+                                "Alexandre Benoit");
+        std::vector<std::unique_ptr<QPrinter>> printers;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("receipt.pdf"));
+        const PrintRequest request = ReceiptRequest(1, s, {pigeon(1)}, kDate);
+        QVERIFY(PrintCopies(
+            1,
+            [&](int) {
+                printers.push_back(std::make_unique<QPrinter>(QPrinter::HighResolution));
+                SetUpPdfPrinter(*printers.back(), file, kMargins);
+                return printers.back().get();
+            },
+            request.printCopy));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(file, &error);
+        QVERIFY2(pages.size() == 1, qPrintable(error));
+        const QRectF date = pages[0].find(kDate.toString(QStringLiteral("dd/MM/yyyy")), pageY(49));
+        QVERIFY(!date.isEmpty());
+        const QList<PdfWord> line = wordsBetween(pages[0], 49, 15, kW);
+        QVERIFY(line.size() > 2);
+        QStringList name;
+        for (const PdfWord& word : line)
+            if (word.box.left() < date.left()) {
+                QVERIFY2(word.box.right() <= date.left(), qPrintable(word.text));
+                name << word.text;
+            }
+        QVERIFY2(name.join(QLatin1Char(' ')).startsWith(QStringLiteral("VANDERHEYDEN-DE")) &&
+                     name.last().endsWith(QChar(0x2026)),
+                 qPrintable(name.join(QLatin1Char(' '))));
+    }
+
     void birthMayBeEmpty() {
         QList<ReceiptLine> list{pigeon(1, 1, QString()), pigeon(2, 1)};
         RenderedReceipt receipt(list);

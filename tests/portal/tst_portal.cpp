@@ -1,5 +1,6 @@
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "portal/RequestParsing.h"
+#include "subscribing/store/BandStore.h"
 #include "tests/portal/PortalFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestSupport.h"
@@ -421,6 +422,31 @@ private slots:
         QVERIFY(!page.contains("<script>") && !page.contains("<img"));
         QVERIFY(page.contains("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;&amp;"));
         QVERIFY(page.contains("&quot;&gt;&lt;img src=x&gt;"));
+    }
+
+    // Pigeons stored by Subscribing (no housing, colour or status) are the fancier's too; the
+    // account's totals keep their cents and the balance is their true difference.
+    void subscribingPigeonsAndAccountCents_data() { test::addEngineRows(); }
+    void subscribingPigeonsAndAccountCents() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        BandStore(f.db()).saveRingNumbers(f.anna.client, {{"BE", "05", "555", "BE-05-555"}});
+        insertNumbered(f.db(), Numbered::RekeningCourant,
+                       {{QStringLiteral("IDklant"), f.anna.client},
+                        {QStringLiteral("Datum"), f.db().dateValue(QDate(2026, 4, 1))},
+                        {QStringLiteral("Code"), QStringLiteral("C003")},
+                        {QStringLiteral("Omschrijving"), QStringLiteral("PAYMENT")},
+                        {QStringLiteral("Debet"), 0.0},
+                        {QStringLiteral("Credit"), 0.5}});
+        const QByteArray cookie = f.signIn(f.anna.code);
+        const QString pigeons = QString::fromUtf8(f.send("GET", "/pigeons", cookie).body);
+        for (const QString& band : f.anna.bands + QStringList{QStringLiteral("BE05-555")})
+            QVERIFY2(pigeons.contains(QLatin1String("<h2>") + band + QLatin1String("</h2>")),
+                     qPrintable(band));
+        const QString account = QString::fromUtf8(f.send("GET", "/account", cookie).body);
+        for (const char* amount : {"<dd>250,00 &euro;", "<dd>100,50 &euro;", "<dd>-149,50 &euro;"})
+            QVERIFY2(account.contains(QLatin1String(amount)), amount);
     }
 
     void requestParts_data() {
