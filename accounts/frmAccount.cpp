@@ -10,7 +10,7 @@
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
@@ -24,7 +24,6 @@
 namespace kdt {
 
 namespace {
-const QString kSecondQuestionTitle = QStringLiteral("KDT Subscritpions");
 
 // A sum as the information panel shows it: rounded to a whole number, no decimals; the number
 // it stands for goes to `shown`.
@@ -44,6 +43,7 @@ frmAccount::frmAccount(Database& database, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::frmAccount>()), db_(database), store_(database),
       clientId_(CurrentClient.id) {
     model_ = new LedgerModel(this);
+    ShowReadFailuresOf(model_, this);
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
@@ -157,7 +157,7 @@ void frmAccount::afterAction() {
 }
 
 void frmAccount::reportFailure(const DbError& error) {
-    ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+    ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
 }
 
 void frmAccount::openEntryDialog(qint32 entryId) {
@@ -179,7 +179,7 @@ void frmAccount::openEntryDialog(qint32 entryId) {
 }
 
 void frmAccount::reportRemovedEntry() {
-    ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, kMessageTitle);
+    ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, Titles::kDesk);
     rebuild();
     afterAction();
 }
@@ -207,7 +207,7 @@ void frmAccount::deleteEntry() {
     const qint32 id = model_->value(row, LedgerModel::IDrekening).toInt();
     const QString code = model_->value(row, LedgerModel::Code).toString();
     if (ShowMessage(ResText(tr("Delete currently selected account entry ?"), 2037),
-                    MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes) {
+                    MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes) {
         afterAction();
         return;
     }
@@ -215,7 +215,7 @@ void frmAccount::deleteEntry() {
     if (code == QLatin1String("C001"))
         alsoSubscription =
             ShowMessage(ResText(tr("Do you want also to delete the subscription ?"), 2038),
-                        MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
+                        MsgYesNo | MsgQuestion, Titles::kAlsoSubscription) == MsgYes;
     try {
         store_.deleteEntry(id, alsoSubscription);
     } catch (const DbError& error) {
@@ -277,8 +277,8 @@ void frmAccount::addPayment() {
 void frmAccount::clearAccount() {
     const bool confirmed =
         ShowMessage(ResText(tr("Do you really want to clear all selected account data ?"), 2035),
-                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
-        ShowMessage(ResText(tr("Are you sure ?"), 2036), MsgYesNo | MsgQuestion, kMessageTitle) ==
+                    MsgYesNo | MsgQuestion, Titles::kDesk) == MsgYes &&
+        ShowMessage(ResText(tr("Are you sure ?"), 2036), MsgYesNo | MsgQuestion, Titles::kDesk) ==
             MsgYes;
     if (confirmed) {
         try {

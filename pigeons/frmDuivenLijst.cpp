@@ -11,7 +11,7 @@
 #include "ui/GridHeaders.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -58,6 +58,7 @@ frmDuivenLijst::frmDuivenLijst(Database& database, qint32 clientId, QWidget* par
     : QWidget(parent), ui_(std::make_unique<Ui::frmDuivenLijst>()), db_(database), store_(database),
       clientId_(clientId), documentPrinter_(DocumentPrinter) {
     model_ = new CurrentPigeonsModel(this);
+    ShowReadFailuresOf(model_, this);
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
@@ -109,7 +110,7 @@ void frmDuivenLijst::loadList() {
     try {
         model_->refresh(db_, clientId_);
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
     }
     for (int column = CurrentPigeonsModel::kShownColumns; column < model_->columnCount(); ++column)
         grdDuif->setColumnHidden(column, true);
@@ -168,7 +169,7 @@ void frmDuivenLijst::showSelectedPigeon() {
         showResults(store_.results(model_->value(row, C::IDDuif).toInt()));
     } catch (const DbError& error) {
         showResults({});
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
+        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
     }
 }
 
@@ -186,7 +187,7 @@ void frmDuivenLijst::showResults(const PigeonResults& results) {
 
 void frmDuivenLijst::printList() {
     if (ShowMessage(tr("Print current pigeons for the selected owner ?"), MsgYesNo | MsgQuestion,
-                    kMessageTitle) == MsgYes) {
+                    Titles::kDesk) == MsgYes) {
         const PrintRoute route = PrintRouteSetting();
         // A receipt printed before may have chosen a printer: this list goes to the document
         // printer or, when that is not installed, to none (a preview or a PDF does without).
@@ -206,7 +207,7 @@ void frmDuivenLijst::printList() {
         if (!printed && route == PrintRoute::Printer)
             ShowMessage(tr("The current pigeons could not be printed: no printer is selected or "
                            "the printer refused the job."),
-                        MsgExclamation, kMessageTitle);
+                        MsgExclamation, Titles::kDesk);
     }
     updateEnabling();
 }

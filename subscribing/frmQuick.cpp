@@ -3,8 +3,9 @@
 #include "core/ProgramState.h"
 #include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
-#include "subscribing/SubscribingTitle.h"
+#include "ui/MessageTitles.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"
 #include "ui_frmQuick.h"
 
@@ -36,6 +37,7 @@ frmQuick::frmQuick(BandStore& store, QWidget* parent)
     lblFilter->setFont(filterFont);
     // The entry's text is the model's first column: the list shows it from the start.
     model_ = new PigeonFinderModel(this);
+    ShowReadFailuresOf(model_, this);
     lstDuif->setModel(model_);
     lstDuif->installEventFilter(this);
     lstDuif->setFocus();
@@ -48,7 +50,7 @@ void frmQuick::RefreshPigeonList() {
     try {
         model_->refresh(store_.database(), filter_);
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
         return;
     }
     if (model_->rowCount() > 0)

@@ -3,7 +3,7 @@
 #include "clients/ClientChooser.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
-#include "subscribing/SubscribingTitle.h"
+#include "ui/MessageTitles.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
 #include "ui/GridHeaders.h"
@@ -272,13 +272,13 @@ void frmsubscribing::CheckDuplicateRing(int row) {
     // One message per other row that holds the same band number.
     const qsizetype twins = grid_.rowsWithSameFullNumber(row).size();
     for (qsizetype twin = 0; twin < twins; ++twin)
-        ShowMessage(tr("Pigeon %1 already entered").arg(full), MsgExclamation, SubscribingTitle());
+        ShowMessage(tr("Pigeon %1 already entered").arg(full), MsgExclamation, Titles::kShort);
     try {
         if (store_.ringInDatabase(fancierId_, full))
             ShowMessage(tr("Pigeon %1 already in database").arg(full), MsgExclamation,
-                        SubscribingTitle());
+                        Titles::kShort);
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
 }
 
@@ -288,7 +288,7 @@ bool frmsubscribing::SaveRingNumbers() {
         return true;
     } catch (const DbError& error) {
         // Nothing was stored: the grid stays for another try.
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
         return false;
     }
 }
@@ -321,7 +321,7 @@ void frmsubscribing::saveClicked() {
         ShowMessage(failure + QLatin1Char(' ') +
                         tr("The band numbers are stored; \"Save Ringnumbers\" prints the list "
                            "again."),
-                    MsgExclamation, SubscribingTitle());
+                    MsgExclamation, Titles::kShort);
         FlexRings->setFocus();
         return;
     }
@@ -356,7 +356,7 @@ void frmsubscribing::takeFancier(const ClientSlot& chosen) {
         if (const std::optional<Fancier> record = store_.fancier(chosen.id))
             fancier_ = *record;
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
     ShowFancier();
     FlexRings->setFocus();
@@ -425,7 +425,7 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     PrintRequest request;
     request.title = tr("Subscribing Pigeons");
     request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
-    request.messageTitle = SubscribingTitle();
+    request.messageTitle = Titles::kShort;
     request.copies = 2;
     request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
         PrintRingListCopy(job, title, heading, numbers, printedAt);
@@ -470,7 +470,7 @@ void frmsubscribing::ResetScanPanel() {
         fillChoices(Kleur, store_.colours());
         fillChoices(Sex, store_.sexes());
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
     Label1->clear();
     CurrentPigeonId = 0;
@@ -491,7 +491,7 @@ void frmsubscribing::LoadScanPigeon() {
     try {
         pigeon = store_.scanPigeon(CurrentPigeonId);
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
     if (!pigeon)
         return;
@@ -511,7 +511,7 @@ void frmsubscribing::ShowScanFancier() {
             ScanVar[1]->setText(owner->country);
         }
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
 }
 
@@ -530,7 +530,7 @@ void frmsubscribing::ShowTransponderCounts() {
     try {
         Label1->setText(store_.transponderCounts(scanOwnerId_).text());
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
 }
 
@@ -545,9 +545,9 @@ void frmsubscribing::SaveRingCombination() {
             ShowMessage(tr("Another pigeon carries the transponder code %1 by now: "
                            "nothing was saved.")
                             .arg(ScanVar[3]->text().trimmed()),
-                        MsgExclamation, SubscribingTitle());
+                        MsgExclamation, Titles::kShort);
     } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+        ShowMessage(error.message(), MsgCritical, Titles::kShort);
     }
 }
 

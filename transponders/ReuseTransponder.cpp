@@ -6,13 +6,14 @@
 #include "transponders/frmReuse.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/MessageTitles.h"
 
 #include <QCoreApplication>
 
 namespace kdt {
 
 void ReuseTransponder(const QString& code, int statusValue, const QString& statusText) {
-    const QString title = QStringLiteral("KDT Subscriptions");
+    const QString title = Titles::kDesk;
     const QString cr = QStringLiteral("\r");
     TransponderStore store(Database::current());
     try {
