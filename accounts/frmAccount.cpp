@@ -84,12 +84,13 @@ void frmAccount::buildControls() {
 frmAccount::~frmAccount() = default;
 
 void frmAccount::rebuild() {
-    try {
-        model_->refresh(db_, clientId_);
-        showTotals();
-    } catch (const DbError& error) {
-        reportFailure(error);
-    }
+    // Read after every action and as the screen opens: the grid is laid out either way.
+    RunScreenAction(
+        [this] {
+            model_->refresh(db_, clientId_);
+            showTotals();
+        },
+        {tr("The account was not read"), tr("The ledger shows what it showed before.")});
     if (model_->rowCount() > 0)
         grdAccount->setCurrentIndex(model_->index(0, LedgerModel::Datum));
     for (int column = LedgerModel::kShownColumns; column < model_->columnCount(); ++column)
@@ -156,10 +157,6 @@ void frmAccount::afterAction() {
     grdAccount->setFocus();
 }
 
-void frmAccount::reportFailure(const DbError& error) {
-    ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
-}
-
 void frmAccount::openEntryDialog(qint32 entryId) {
     ScreenExchange.PassValue1 = entryId;
     ScreenExchange.DialogResult = -1;
@@ -216,11 +213,7 @@ void frmAccount::deleteEntry() {
         alsoSubscription =
             ShowMessage(ResText(tr("Do you want also to delete the subscription ?"), 2038),
                         MsgYesNo | MsgQuestion, Titles::kAlsoSubscription) == MsgYes;
-    try {
-        store_.deleteEntry(id, alsoSubscription);
-    } catch (const DbError& error) {
-        reportFailure(error);
-    }
+    store_.deleteEntry(id, alsoSubscription);
     rebuild();
     afterAction();
 }
@@ -266,8 +259,6 @@ void frmAccount::addPayment() {
         } catch (const EntryRemoved&) {
             reportRemovedEntry();
             return;
-        } catch (const DbError& error) {
-            reportFailure(error);
         }
         rebuild();
     }
@@ -281,11 +272,7 @@ void frmAccount::clearAccount() {
         ShowMessage(ResText(tr("Are you sure ?"), 2036), MsgYesNo | MsgQuestion, Titles::kDesk) ==
             MsgYes;
     if (confirmed) {
-        try {
-            store_.clearAccount(clientId_);
-        } catch (const DbError& error) {
-            reportFailure(error);
-        }
+        store_.clearAccount(clientId_);
         rebuild();
     }
     afterAction();

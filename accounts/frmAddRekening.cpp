@@ -108,9 +108,6 @@ void frmAddRekening::save() {
         ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, Titles::kDesk);
         reject();
         return;
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
-        return;
     }
     ScreenExchange.DialogResult = 0;
     accept();

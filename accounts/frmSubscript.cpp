@@ -199,15 +199,8 @@ bool frmSubscript::SubscribePigeon() {
     order.price = NumberFromText(txtDuif[kPrice]->text());
     order.advance = NumberFromText(txtDuif[kAdvance]->text());
     order.vatPercentage = lstBtw->currentData().toList().value(1).toDouble();
-    try {
-        store_.subscribe(order);
-    } catch (const DbError& error) {
-        ShowMessage(
-            tr("The subscription was not saved; nothing of it was kept.\r%1").arg(error.message()),
-            MsgExclamation, Titles::kDesk);
-        return false;
-    }
-    return true;
+    return RunScreenAction([&] { store_.subscribe(order); },
+                           {tr("The subscription was not saved"), tr("Nothing of it was kept.")});
 }
 
 void frmSubscript::closeScreen() {

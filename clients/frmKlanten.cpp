@@ -423,9 +423,6 @@ void frmKlanten::updateRecord() {
         SetViewMode();
         focusScreen();
         return;
-    } catch (const DbError& e) {
-        warn(e.message()); // nothing was kept; the edit stays open
-        return;
     }
     editing_ = false;
     isNew_ = false;
@@ -497,12 +494,7 @@ void frmKlanten::transferClient() {
     if (ShowMessage(ResText(tr("Transfer contact to clients?"), 2043), MsgYesNo | MsgQuestion,
                     Titles::kDesk) != MsgYes)
         return;
-    try {
-        store_.transferToClients(id);
-    } catch (const DbError& e) {
-        warn(e.message());
-        return;
-    }
+    store_.transferToClients(id);
     LoadClientList(kontakt_, 0);
     refreshEnabling();
 }

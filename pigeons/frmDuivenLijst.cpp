@@ -107,11 +107,9 @@ void frmDuivenLijst::bindKeys() {
 }
 
 void frmDuivenLijst::loadList() {
-    try {
-        model_->refresh(db_, clientId_);
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
-    }
+    // Read as the screen opens: the grid is laid out either way.
+    RunScreenAction([this] { model_->refresh(db_, clientId_); },
+                    {tr("The current pigeons were not read"), tr("The list stays empty.")});
     for (int column = CurrentPigeonsModel::kShownColumns; column < model_->columnCount(); ++column)
         grdDuif->setColumnHidden(column, true);
     const int widths[CurrentPigeonsModel::kShownColumns] = {50, 110, 40, 120, 110, 60, 90, 160};
@@ -165,12 +163,10 @@ void frmDuivenLijst::showSelectedPigeon() {
     const qint32 categories = model_->value(row, C::InzetWedstrijd).toInt();
     for (int box = 0; box < 5; ++box)
         chkRace[box]->setChecked((categories & kRaceBits[box]) != 0);
-    try {
-        showResults(store_.results(model_->value(row, C::IDDuif).toInt()));
-    } catch (const DbError& error) {
+    // Shown as the selection moves: the list stays either way.
+    if (!RunScreenAction([&] { showResults(store_.results(model_->value(row, C::IDDuif).toInt())); },
+                         {tr("The results of the pigeon were not read"), tr("None are shown.")}))
         showResults({});
-        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
-    }
 }
 
 // A category without results, a place outside the ranking or not placed, and an aggregate with

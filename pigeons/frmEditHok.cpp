@@ -83,10 +83,6 @@ void frmEditHok::save() {
         asRead_ = changed.now;
         showHousing();
         return;
-    } catch (const DbError& error) {
-        // Nothing was stored: the dialog stays open with what was typed.
-        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
-        return;
     }
     ScreenExchange.DialogResult = 0;
     accept();

@@ -138,19 +138,15 @@ void frmHok::deleteHousing() {
         ResText(tr("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
     if (ShowMessage(question, MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes)
         return;
-    try {
-        if (HousingStore(db_).remove(model_->value(row, HousingListModel::IDHok).toInt()) ==
-            HousingRemoval::PigeonsHoused)
-            ShowMessage(
-                ResText(tr("Unable to remove selected housing facility !"), 2017) +
-                    QStringLiteral("\r\r") +
-                    ResText(tr("Probable cause : There are probably still some pigeons housed in "
-                               "the facility ..."),
-                            2018),
-                MsgExclamation, Titles::kHousingInUse);
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, Titles::kDesk);
-    }
+    if (HousingStore(db_).remove(model_->value(row, HousingListModel::IDHok).toInt()) ==
+        HousingRemoval::PigeonsHoused)
+        ShowMessage(
+            ResText(tr("Unable to remove selected housing facility !"), 2017) +
+                QStringLiteral("\r\r") +
+                ResText(tr("Probable cause : There are probably still some pigeons housed in "
+                           "the facility ..."),
+                        2018),
+            MsgExclamation, Titles::kHousingInUse);
     loadPositionedOn(0);
     updateEnabling();
     grdHok->setFocus();

@@ -3,7 +3,6 @@
 #include "core/ProgramState.h"
 #include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
-#include "ui/MessageTitles.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"
@@ -47,12 +46,10 @@ frmQuick::~frmQuick() = default;
 
 void frmQuick::RefreshPigeonList() {
     lblFilter->setText(filter_);
-    try {
-        model_->refresh(store_.database(), filter_);
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, Titles::kShort);
+    // Refreshed from the dialog's key filter and as it opens: the dialog stays either way.
+    if (!RunScreenAction([this] { model_->refresh(store_.database(), filter_); },
+                         {tr("The pigeons were not looked up"), tr("The list is kept.")}))
         return;
-    }
     if (model_->rowCount() > 0)
         lstDuif->setCurrentIndex(model_->index(0, PigeonFinderModel::Entry));
 }

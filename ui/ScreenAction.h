@@ -17,6 +17,10 @@ class DbError;
 // action is then named after its caption, the rollback of its writes is what is said to be kept,
 // and the clerk is told to press the button again.
 struct ActionText {
+    ActionText() = default;
+    ActionText(QString failedText, QString keptText = {}, QString retryText = {})
+        : failed(std::move(failedText)), kept(std::move(keptText)), retry(std::move(retryText)) {}
+
     QString failed; // "The pigeons were not stored"
     QString kept;   // "The list is kept."
     QString retry;  // "Press Subscribe again when the connection is back."
