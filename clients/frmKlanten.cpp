@@ -423,6 +423,9 @@ void frmKlanten::updateRecord() {
         SetViewMode();
         focusScreen();
         return;
+    } catch (const ClientRemoved& removed) {
+        warn(removed.message()); // nothing was kept; the edit stays open
+        return;
     }
     editing_ = false;
     isNew_ = false;

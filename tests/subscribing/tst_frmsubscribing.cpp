@@ -9,6 +9,7 @@
 #include "subscribing/frmsubscribing.h"
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/PdfText.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 
 #include <QComboBox>
@@ -159,6 +160,8 @@ class TestFrmSubscribing : public QObject {
     }
 
 private slots:
+    // The program's own title, as Subscribing's application object sets it.
+    void initTestCase() { setProgramMessageTitle(QStringLiteral("Subscriptions")); }
     void init() {
         MessageSeam::reset();
         CurrentClient = ClientSlot();
