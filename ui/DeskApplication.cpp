@@ -20,9 +20,9 @@ bool DeskApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const DbError& error) {
         ++failures_;
-        reportUnhandledFailure(error, programMessageTitle());
         if (lastNetWatcher_)
             lastNetWatcher_(error);
+        reportUnhandledFailure(error, programMessageTitle());
         return true;
     }
 }

@@ -28,7 +28,7 @@ public:
 
     // How many failures reached the last net since the program started.
     int failuresReported() const { return failures_; }
-    // Called each time a failure reaches the last net, after its message (the test support
+    // Called each time a failure reaches the last net, before its message (the test support
     // fails the running test from here).
     void setLastNetWatcher(std::function<void(const DbError&)> watcher) {
         lastNetWatcher_ = std::move(watcher);

@@ -165,12 +165,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    kdt::test::prepareEnvironment();
-    DeskApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestDatabaseFailures test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KDT_TEST_MAIN(TestDatabaseFailures)
 #include "tst_databasefailures.moc"
