@@ -10,7 +10,7 @@
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
@@ -24,7 +24,6 @@
 namespace kdt {
 
 namespace {
-const QString kSecondQuestionTitle = QStringLiteral("KDT Subscritpions");
 
 // A sum as the information panel shows it: to the cent, with two decimals and digit grouping;
 // the number it stands for goes to `shown`.
@@ -44,6 +43,7 @@ frmAccount::frmAccount(Database& database, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::frmAccount>()), db_(database), store_(database),
       clientId_(CurrentClient.id) {
     model_ = new LedgerModel(this);
+    ShowReadFailuresOf(model_, this);
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
@@ -84,12 +84,13 @@ void frmAccount::buildControls() {
 frmAccount::~frmAccount() = default;
 
 void frmAccount::rebuild() {
-    try {
-        model_->refresh(db_, clientId_);
-        showTotals();
-    } catch (const DbError& error) {
-        reportFailure(error);
-    }
+    // Read after every action and as the screen opens: the grid is laid out either way.
+    RunScreenAction(
+        [this] {
+            model_->refresh(db_, clientId_);
+            showTotals();
+        },
+        {tr("The account was not read"), tr("The ledger shows what it showed before.")});
     if (model_->rowCount() > 0)
         grdAccount->setCurrentIndex(model_->index(0, LedgerModel::Datum));
     for (int column = LedgerModel::kShownColumns; column < model_->columnCount(); ++column)
@@ -165,10 +166,6 @@ void frmAccount::afterAction() {
     grdAccount->setFocus();
 }
 
-void frmAccount::reportFailure(const DbError& error) {
-    ShowMessage(error.message(), MsgExclamation, kMessageTitle);
-}
-
 void frmAccount::openEntryDialog(qint32 entryId) {
     ScreenExchange.PassValue1 = entryId;
     ScreenExchange.DialogResult = -1;
@@ -188,7 +185,7 @@ void frmAccount::openEntryDialog(qint32 entryId) {
 }
 
 void frmAccount::reportRemovedEntry() {
-    ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, kMessageTitle);
+    ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, Titles::kDesk);
     rebuild();
     afterAction();
 }
@@ -216,7 +213,7 @@ void frmAccount::deleteEntry() {
     const qint32 id = model_->value(row, LedgerModel::IDrekening).toInt();
     const QString code = model_->value(row, LedgerModel::Code).toString();
     if (ShowMessage(ResText(tr("Delete currently selected account entry ?"), 2037),
-                    MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes) {
+                    MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes) {
         afterAction();
         return;
     }
@@ -224,12 +221,8 @@ void frmAccount::deleteEntry() {
     if (code == QLatin1String("C001"))
         alsoSubscription =
             ShowMessage(ResText(tr("Do you want also to delete the subscription ?"), 2038),
-                        MsgYesNo | MsgQuestion, kSecondQuestionTitle) == MsgYes;
-    try {
-        store_.deleteEntry(id, alsoSubscription);
-    } catch (const DbError& error) {
-        reportFailure(error);
-    }
+                        MsgYesNo | MsgQuestion, Titles::kAlsoSubscription) == MsgYes;
+    store_.deleteEntry(id, alsoSubscription);
     rebuild();
     afterAction();
 }
@@ -275,8 +268,6 @@ void frmAccount::addPayment() {
         } catch (const EntryRemoved&) {
             reportRemovedEntry();
             return;
-        } catch (const DbError& error) {
-            reportFailure(error);
         }
         rebuild();
     }
@@ -286,15 +277,11 @@ void frmAccount::addPayment() {
 void frmAccount::clearAccount() {
     const bool confirmed =
         ShowMessage(ResText(tr("Do you really want to clear all selected account data ?"), 2035),
-                    MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes &&
-        ShowMessage(ResText(tr("Are you sure ?"), 2036), MsgYesNo | MsgQuestion, kMessageTitle) ==
+                    MsgYesNo | MsgQuestion, Titles::kDesk) == MsgYes &&
+        ShowMessage(ResText(tr("Are you sure ?"), 2036), MsgYesNo | MsgQuestion, Titles::kDesk) ==
             MsgYes;
     if (confirmed) {
-        try {
-            store_.clearAccount(clientId_);
-        } catch (const DbError& error) {
-            reportFailure(error);
-        }
+        store_.clearAccount(clientId_);
         rebuild();
     }
     afterAction();

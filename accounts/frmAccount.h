@@ -57,7 +57,6 @@ private:
     void bindKeys();
     int currentRow() const;
     void afterAction();
-    void reportFailure(const DbError& error);
     void reportRemovedEntry();
 
     void newEntry();

@@ -5,7 +5,7 @@
 #include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
@@ -84,7 +84,7 @@ void frmAddRekening::bindKeys() {
 void frmAddRekening::save() {
     const QDate date = dateFromText(txtAccount[0]->text());
     if (!date.isValid()) {
-        ShowMessage(ResText(tr("A valid date is required !"), 2020), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(tr("A valid date is required !"), 2020), MsgExclamation, Titles::kDesk);
         txtAccount[0]->setFocus();
         return;
     }
@@ -100,16 +100,13 @@ void frmAddRekening::save() {
         store_.save(entry, asRead_);
     } catch (const EntryChanged& changed) {
         // Another desk's payment or change stays: the entry is shown as it is now, to edit anew.
-        ShowMessage(ResText(EntryChangedText(), kBuiltInText), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(EntryChangedText(), kBuiltInText), MsgExclamation, Titles::kDesk);
         asRead_ = changed.now;
         showFields(asRead_);
         return;
     } catch (const EntryRemoved&) {
-        ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(EntryRemovedText(), kBuiltInText), MsgExclamation, Titles::kDesk);
         reject();
-        return;
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
         return;
     }
     ScreenExchange.DialogResult = 0;

@@ -3,7 +3,7 @@
 
 #include "core/ProgramState.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
 

@@ -7,7 +7,7 @@
 #include "ui/FieldRules.h"
 #include "ui/MessageIcons.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
@@ -33,6 +33,7 @@ frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
     cmdExport = ui_->cmdExport;
     cmdClose = ui_->cmdClose;
     model_ = new SubscriptionListModel(this);
+    ShowReadFailuresOf(model_, this);
     grdInschrijving->setModel(model_);
     grdInschrijving->setWordWrap(false);
     ConnectAction(cmdSubscribe, this, [this] { subscribe(); });
@@ -96,7 +97,7 @@ void frmInschrijving::loadPositionedOn(const QVariant& idInschrijving) {
 void frmInschrijving::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (window() != this)
-        window()->setWindowTitle(kMessageTitle);
+        window()->setWindowTitle(Titles::kDesk);
     activated();
 }
 

@@ -5,7 +5,7 @@
 #include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -43,7 +43,7 @@ void frmPayement::confirm() {
                        "debet amount !"),
                     2039) +
             QStringLiteral("\r\r") + ResText(tr("Proceed with the amount ?"), 2040);
-        if (ShowMessage(question, MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes) {
+        if (ShowMessage(question, MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes) {
             txtAmount->setFocus();
             txtAmount->selectAll();
             return;

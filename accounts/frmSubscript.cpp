@@ -6,7 +6,7 @@
 #include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
@@ -39,6 +39,7 @@ frmSubscript::frmSubscript(QWidget* parent) : frmSubscript(Database::current(), 
 frmSubscript::frmSubscript(Database& database, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::frmSubscript>()), db_(database), store_(database) {
     model_ = new ClientListModel(this);
+    ShowReadFailuresOf(model_, this);
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
@@ -170,13 +171,13 @@ void frmSubscript::subscribe() {
     const qint32 pigeons = wholeNumber(NumberFromText(txtDuif[kPigeons]->text()));
     if (pigeons == 0) {
         ShowMessage(ResText(tr("You need to subscribe at least 1 pigeon !"), 2003), MsgExclamation,
-                    QStringLiteral("KDT Subscriptions !"));
+                    Titles::kNoPigeons);
         txtDuif[kPigeons]->setFocus();
         return;
     }
     if (wholeNumber(NumberFromText(txtDuif[kPrice]->text())) == 0) {
         ShowMessage(ResText(tr("The subscription amount has to be greater than 0 !"), 2004),
-                    MsgExclamation, kMessageTitle);
+                    MsgExclamation, Titles::kDesk);
         txtDuif[kPrice]->setFocus();
         return;
     }
@@ -198,15 +199,8 @@ bool frmSubscript::SubscribePigeon() {
     order.price = NumberFromText(txtDuif[kPrice]->text());
     order.advance = NumberFromText(txtDuif[kAdvance]->text());
     order.vatPercentage = lstBtw->currentData().toList().value(1).toDouble();
-    try {
-        store_.subscribe(order);
-    } catch (const DbError& error) {
-        ShowMessage(
-            tr("The subscription was not saved; nothing of it was kept.\r%1").arg(error.message()),
-            MsgExclamation, kMessageTitle);
-        return false;
-    }
-    return true;
+    return RunScreenAction([&] { store_.subscribe(order); },
+                           {tr("The subscription was not saved"), tr("Nothing of it was kept.")});
 }
 
 void frmSubscript::closeScreen() {

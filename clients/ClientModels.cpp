@@ -1,7 +1,6 @@
 #include "clients/ClientModels.h"
 
 #include "clients/store/ClientStore.h"
-#include "ui/ShowMessage.h"
 
 #include <QScopedValueRollback>
 #include <QSqlError>
@@ -188,10 +187,8 @@ void ClientChoiceModel::fetchMore(const QModelIndex& parent) {
 }
 
 void ClientChoiceModel::tellReadFailure(const DbError& error) {
-    // The grid shows what it has.
-    QTimer::singleShot(0, [message = error.message()] {
-        ShowMessage(message, MsgExclamation, QStringLiteral("KDT Subscriptions"));
-    });
+    // The grid shows what it has; the chooser tells the failure.
+    emit readFailure(error);
 }
 
 int ClientChoiceModel::rowCount(const QModelIndex& parent) const {

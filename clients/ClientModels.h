@@ -63,6 +63,10 @@ public:
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
+signals:
+    // A read of further rows failed (the grid shows what it has); the chooser shows it.
+    void readFailure(const kdt::DbError& error);
+
 private:
     // Shows the rows around the first name at or after the upper-case text in place of what was
     // shown; returns the row of that name. A failure throws DbError and leaves the rows shown.
@@ -72,7 +76,7 @@ private:
     int heldRowAtOrAfter(const QString& upperName) const;
     QVariantList keysOf(int row) const;
     QString firstKey(int row) const;
-    // A failed read of further rows: told to the user once the grid has done its work.
+    // A failed read of further rows: signalled, the search goes on through the rows held.
     void tellReadFailure(const DbError& error);
 
     Database& db_;

@@ -34,6 +34,7 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
     cmdSelect = ui_->cmdSelect;
 
     model_ = new ClientChoiceModel(database, this);
+    ShowReadFailuresOf(model_, this);
     grdKlanten->setModel(model_);
     // The list holds a stretch of the names: scrolled to its top, it reads the names before.
     connect(grdKlanten->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {

@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/AmountText.h"
 #include "ui/FieldRules.h"
+#include "ui/MessageTitles.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
@@ -31,7 +32,6 @@
 namespace kdt {
 
 namespace {
-const QString kTitle = QStringLiteral("KDT Subscriptions");
 const QColor kViewGrey(224, 224, 224);
 const QColor kEditWhite(255, 255, 255);
 const QColor kFocusYellow(255, 255, 192);
@@ -123,6 +123,7 @@ void frmKlanten::buildScreen() {
 
     representatives_ = new RepresentativeModel(this);
     ids_ = new ClientIdList(this);
+    ShowReadFailuresOf(ids_, this);
     lstVT->setModel(representatives_);
     lstVT->setModelColumn(RepresentativeModel::Naam);
 
@@ -306,7 +307,7 @@ void frmKlanten::focusScreen() {
 }
 
 int frmKlanten::warn(const QString& message) {
-    return ShowMessage(message, MsgExclamation, kTitle);
+    return ShowMessage(message, MsgExclamation, Titles::kDesk);
 }
 
 void frmKlanten::showEvent(QShowEvent* event) {
@@ -422,8 +423,8 @@ void frmKlanten::updateRecord() {
         SetViewMode();
         focusScreen();
         return;
-    } catch (const DbError& e) {
-        warn(e.message()); // nothing was kept; the edit stays open
+    } catch (const ClientRemoved& removed) {
+        warn(removed.message()); // nothing was kept; the edit stays open
         return;
     }
     editing_ = false;
@@ -447,7 +448,7 @@ void frmKlanten::deleteRecord() {
         return;
     const int answer =
         ShowMessage(ResText(tr("Delete currently selected client from the database ?"), 2042),
-                    MsgYesNo | MsgQuestion, kTitle);
+                    MsgYesNo | MsgQuestion, Titles::kDesk);
     if (answer == MsgYes) {
         try {
             store_.remove(id);
@@ -494,14 +495,9 @@ void frmKlanten::transferClient() {
         return;
     }
     if (ShowMessage(ResText(tr("Transfer contact to clients?"), 2043), MsgYesNo | MsgQuestion,
-                    kTitle) != MsgYes)
+                    Titles::kDesk) != MsgYes)
         return;
-    try {
-        store_.transferToClients(id);
-    } catch (const DbError& e) {
-        warn(e.message());
-        return;
-    }
+    store_.transferToClients(id);
     LoadClientList(kontakt_, 0);
     refreshEnabling();
 }
@@ -516,7 +512,7 @@ void frmKlanten::issuePortalCode() {
     if (access.HasValidCode(current_->id) &&
         ShowMessage(tr("The client has a portal code already. A new code replaces it: the old "
                        "one stops working at once.\r\rIssue a new portal code?"),
-                    MsgYesNo | MsgQuestion, kTitle) != MsgYes) {
+                    MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes) {
         focusScreen();
         return;
     }
@@ -544,9 +540,9 @@ void frmKlanten::revokePortalCode() {
         return;
     PortalAccessStore access(db_);
     if (!access.HasValidCode(current_->id)) {
-        ShowMessage(tr("The client has no valid portal code."), MsgInformation, kTitle);
+        ShowMessage(tr("The client has no valid portal code."), MsgInformation, Titles::kDesk);
     } else if (ShowMessage(tr("Revoke the client's portal code? It stops working at once."),
-                           MsgYesNo | MsgQuestion, kTitle) == MsgYes) {
+                           MsgYesNo | MsgQuestion, Titles::kDesk) == MsgYes) {
         access.RevokeCodes(current_->id);
     }
     focusScreen();

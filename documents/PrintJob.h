@@ -127,7 +127,7 @@ bool PrintCopies(int copies, const std::function<QPagedPaintDevice*(int copy)>& 
 struct PrintRequest {
     QString title;   // the print job's name
     QString pdfName; // the file name proposed by Save as PDF
-    QString messageTitle = QStringLiteral("KDT Subscriptions"); // title of a failure's message
+    QString messageTitle; // title of a failure's message; empty: the program's own title
     int copies = 1;
     CopyPrinter printCopy;
 };

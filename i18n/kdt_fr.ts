@@ -990,6 +990,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Reuse the transponder ?</source>
         <translation>Réutiliser le transpondeur ?</translation>
     </message>
+    <message>
+        <source>The transponder was not freed</source>
+        <translation>Le transpondeur n&apos;a pas été libéré</translation>
+    </message>
+    <message>
+        <source>The pigeon keeps it.</source>
+        <translation>Le pigeon le garde.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -1031,6 +1039,18 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Press %1 again when the connection is back.</source>
         <translation>Appuyez à nouveau sur %1 quand la connexion sera rétablie.</translation>
+    </message>
+    <message>
+        <source>The list was not read to its end</source>
+        <translation>La liste n&apos;a pas été lue jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>The list shows the rows read before.</source>
+        <translation>La liste montre les lignes lues auparavant.</translation>
+    </message>
+    <message>
+        <source>Open the list again when the connection is back.</source>
+        <translation>Rouvrez la liste quand la connexion sera rétablie.</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3508,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Are you sure ?</source>
         <translation>Êtes-vous sûr ?</translation>
     </message>
+    <message>
+        <source>The account was not read</source>
+        <translation>Le compte n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>The ledger shows what it showed before.</source>
+        <translation>Le compte montre ce qu&apos;il montrait auparavant.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmAddRekening</name>
@@ -3555,6 +3583,22 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Current pigeons %1 %2.pdf</source>
         <translation>Pigeons actuels %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>The current pigeons were not read</source>
+        <translation>Les pigeons actuels n&apos;ont pas été lus</translation>
+    </message>
+    <message>
+        <source>The list stays empty.</source>
+        <translation>La liste reste vide.</translation>
+    </message>
+    <message>
+        <source>The results of the pigeon were not read</source>
+        <translation>Les résultats du pigeon n&apos;ont pas été lus</translation>
+    </message>
+    <message>
+        <source>None are shown.</source>
+        <translation>Aucun n&apos;est affiché.</translation>
     </message>
 </context>
 <context>
@@ -3773,6 +3817,17 @@ support@quenlor.example</translation>
     </message>
 </context>
 <context>
+    <name>kdt::frmQuick</name>
+    <message>
+        <source>The pigeons were not looked up</source>
+        <translation>Les pigeons n&apos;ont pas été recherchés</translation>
+    </message>
+    <message>
+        <source>The list is kept.</source>
+        <translation>La liste est conservée.</translation>
+    </message>
+</context>
+<context>
     <name>kdt::frmReuse</name>
     <message>
         <source>NO CHANGE OF THE STATUS</source>
@@ -3802,8 +3857,12 @@ support@quenlor.example</translation>
         <translation>Le montant de l&apos;inscription doit être supérieur à 0 !</translation>
     </message>
     <message>
-        <source>The subscription was not saved; nothing of it was kept.<byte value="xd"/>%1</source>
-        <translation>L&apos;inscription n&apos;a pas été enregistrée ; rien n&apos;en a été conservé.<byte value="xd"/>%1</translation>
+        <source>The subscription was not saved</source>
+        <translation>L&apos;inscription n&apos;a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Nothing of it was kept.</source>
+        <translation>Rien n&apos;en a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -3855,6 +3914,50 @@ support@quenlor.example</translation>
     <message>
         <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
         <translation>Un autre pigeon porte entre-temps le code de transpondeur %1 : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The band number was not looked up in the database</source>
+        <translation>Le numéro de bague n&apos;a pas été recherché dans la base de données</translation>
+    </message>
+    <message>
+        <source>The grid is kept.</source>
+        <translation>La grille est conservée.</translation>
+    </message>
+    <message>
+        <source>The band numbers were not stored</source>
+        <translation>Les numéros de bague n&apos;ont pas été enregistrés</translation>
+    </message>
+    <message>
+        <source>The fancier&apos;s address was not read</source>
+        <translation>L&apos;adresse de l&apos;amateur n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>The fancier&apos;s name is shown.</source>
+        <translation>Le nom de l&apos;amateur est affiché.</translation>
+    </message>
+    <message>
+        <source>The fancier&apos;s record was not read again</source>
+        <translation>La fiche de l&apos;amateur n&apos;a pas été relue</translation>
+    </message>
+    <message>
+        <source>The list is headed by the record as it was when the fancier was chosen.</source>
+        <translation>La liste porte en tête la fiche telle qu&apos;elle était quand l&apos;amateur a été choisi.</translation>
+    </message>
+    <message>
+        <source>The colours and sexes were not read</source>
+        <translation>Les couleurs et les sexes n&apos;ont pas été lus</translation>
+    </message>
+    <message>
+        <source>Their lists stay empty.</source>
+        <translation>Leurs listes restent vides.</translation>
+    </message>
+    <message>
+        <source>The ring combination was not saved</source>
+        <translation>La combinaison de bagues n&apos;a pas été enregistrée</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Reuse the transponder ?</source>
         <translation>De transponder hergebruiken ?</translation>
     </message>
+    <message>
+        <source>The transponder was not freed</source>
+        <translation>De transponder werd niet vrijgemaakt</translation>
+    </message>
+    <message>
+        <source>The pigeon keeps it.</source>
+        <translation>De duif houdt hem.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -1031,6 +1039,18 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Press %1 again when the connection is back.</source>
         <translation>Druk opnieuw op %1 wanneer de verbinding terug is.</translation>
+    </message>
+    <message>
+        <source>The list was not read to its end</source>
+        <translation>De lijst werd niet tot het einde gelezen</translation>
+    </message>
+    <message>
+        <source>The list shows the rows read before.</source>
+        <translation>De lijst toont de rijen die eerder gelezen werden.</translation>
+    </message>
+    <message>
+        <source>Open the list again when the connection is back.</source>
+        <translation>Open de lijst opnieuw wanneer de verbinding hersteld is.</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3508,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Are you sure ?</source>
         <translation>Bent u zeker ?</translation>
     </message>
+    <message>
+        <source>The account was not read</source>
+        <translation>De rekening werd niet gelezen</translation>
+    </message>
+    <message>
+        <source>The ledger shows what it showed before.</source>
+        <translation>De rekening toont wat ze eerder toonde.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmAddRekening</name>
@@ -3555,6 +3583,22 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Current pigeons %1 %2.pdf</source>
         <translation>Huidige duiven %1 %2.pdf</translation>
+    </message>
+    <message>
+        <source>The current pigeons were not read</source>
+        <translation>De huidige duiven werden niet gelezen</translation>
+    </message>
+    <message>
+        <source>The list stays empty.</source>
+        <translation>De lijst blijft leeg.</translation>
+    </message>
+    <message>
+        <source>The results of the pigeon were not read</source>
+        <translation>De uitslagen van de duif werden niet gelezen</translation>
+    </message>
+    <message>
+        <source>None are shown.</source>
+        <translation>Er worden er geen getoond.</translation>
     </message>
 </context>
 <context>
@@ -3773,6 +3817,17 @@ support@quenlor.example</translation>
     </message>
 </context>
 <context>
+    <name>kdt::frmQuick</name>
+    <message>
+        <source>The pigeons were not looked up</source>
+        <translation>De duiven werden niet opgezocht</translation>
+    </message>
+    <message>
+        <source>The list is kept.</source>
+        <translation>De lijst blijft behouden.</translation>
+    </message>
+</context>
+<context>
     <name>kdt::frmReuse</name>
     <message>
         <source>NO CHANGE OF THE STATUS</source>
@@ -3802,8 +3857,12 @@ support@quenlor.example</translation>
         <translation>Het inschrijvingsbedrag moet groter zijn dan 0 !</translation>
     </message>
     <message>
-        <source>The subscription was not saved; nothing of it was kept.<byte value="xd"/>%1</source>
-        <translation>De inschrijving werd niet bewaard; er werd niets van behouden.<byte value="xd"/>%1</translation>
+        <source>The subscription was not saved</source>
+        <translation>De inschrijving werd niet bewaard</translation>
+    </message>
+    <message>
+        <source>Nothing of it was kept.</source>
+        <translation>Er werd niets van behouden.</translation>
     </message>
 </context>
 <context>
@@ -3855,6 +3914,50 @@ support@quenlor.example</translation>
     <message>
         <source>Another pigeon carries the transponder code %1 by now: nothing was saved.</source>
         <translation>Een andere duif draagt intussen transpondercode %1: er werd niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The band number was not looked up in the database</source>
+        <translation>Het ringnummer werd niet in de databank opgezocht</translation>
+    </message>
+    <message>
+        <source>The grid is kept.</source>
+        <translation>Het rooster blijft behouden.</translation>
+    </message>
+    <message>
+        <source>The band numbers were not stored</source>
+        <translation>De ringnummers werden niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The fancier&apos;s address was not read</source>
+        <translation>Het adres van de liefhebber werd niet gelezen</translation>
+    </message>
+    <message>
+        <source>The fancier&apos;s name is shown.</source>
+        <translation>De naam van de liefhebber wordt getoond.</translation>
+    </message>
+    <message>
+        <source>The fancier&apos;s record was not read again</source>
+        <translation>De fiche van de liefhebber werd niet opnieuw gelezen</translation>
+    </message>
+    <message>
+        <source>The list is headed by the record as it was when the fancier was chosen.</source>
+        <translation>De lijst krijgt de fiche als hoofding zoals ze was toen de liefhebber gekozen werd.</translation>
+    </message>
+    <message>
+        <source>The colours and sexes were not read</source>
+        <translation>De kleuren en geslachten werden niet gelezen</translation>
+    </message>
+    <message>
+        <source>Their lists stay empty.</source>
+        <translation>Hun lijsten blijven leeg.</translation>
+    </message>
+    <message>
+        <source>The ring combination was not saved</source>
+        <translation>De ringcombinatie werd niet bewaard</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Er werd niets gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "ui_FrmUpload.h"
+#include "ui/MessageTitles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,10 +15,6 @@
 #include <QStyle>
 
 namespace kdt {
-
-namespace {
-const QString Title = QStringLiteral("Dralen");
-} // namespace
 
 FrmUpload::FrmUpload(QWidget* parent)
     : QWidget(parent), MSComm1(new SerialPort(this)), ui_(std::make_unique<Ui::FrmUpload>()) {
@@ -73,12 +70,12 @@ bool FrmUpload::openPort() {
     if (MSComm1->error() == SerialPort::NoError && MSComm1->portOpen())
         return true;
     closePort();
-    SystemWarning(this, tr("Something is wrong with the settings"), Title);
+    SystemWarning(this, tr("Something is wrong with the settings"), Titles::kClock);
     return false;
 }
 
 void FrmUpload::stopWithMessage(const QString& text) {
-    SystemWarning(this, text, Title);
+    SystemWarning(this, text, Titles::kClock);
     closePort();
 }
 

@@ -8,6 +8,7 @@
 #include "transponders/frmELBadge.h"
 #include "core/AmountText.h"
 #include "ui/FieldRules.h"
+#include "ui/MessageTitles.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
@@ -28,10 +29,9 @@ constexpr int kName = 2;
 constexpr int kBirth = 3;
 constexpr int kYear = 4;
 constexpr qint32 kPresetSex = 3;
-const QString kTitle = QStringLiteral("KDT Subscriptions");
 
 void refuse(const QString& text, int number, QLineEdit* field) {
-    ShowMessage(ResText(text, number), MsgExclamation, kTitle);
+    ShowMessage(ResText(text, number), MsgExclamation, Titles::kDesk);
     field->setFocus();
 }
 } // namespace

@@ -12,7 +12,7 @@
 #include "ui/GridHeaders.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -47,6 +47,7 @@ frmDuivenLijst::frmDuivenLijst(Database& database, qint32 clientId, QWidget* par
     : QWidget(parent), ui_(std::make_unique<Ui::frmDuivenLijst>()), db_(database), store_(database),
       clientId_(clientId), documentPrinter_(DocumentPrinter) {
     model_ = new CurrentPigeonsModel(this);
+    ShowReadFailuresOf(model_, this);
     buildControls();
     ApplyCaptions(this);
     InstallFieldRules(this);
@@ -95,12 +96,13 @@ void frmDuivenLijst::bindKeys() {
 }
 
 void frmDuivenLijst::loadList() {
-    try {
-        model_->refresh(db_, clientId_);
-        owner_ = ListOwner(ClientStore(db_).addressee(clientId_));
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
-    }
+    // Read as the screen opens: the grid is laid out either way.
+    RunScreenAction(
+        [this] {
+            model_->refresh(db_, clientId_);
+            owner_ = ListOwner(ClientStore(db_).addressee(clientId_));
+        },
+        {tr("The current pigeons were not read"), tr("The list stays empty.")});
     for (int column = CurrentPigeonsModel::kShownColumns; column < model_->columnCount(); ++column)
         grdDuif->setColumnHidden(column, true);
     const int widths[CurrentPigeonsModel::kShownColumns] = {50, 110, 40, 120, 110, 60, 90, 160};
@@ -154,12 +156,10 @@ void frmDuivenLijst::showSelectedPigeon() {
     const qint32 categories = model_->value(row, C::InzetWedstrijd).toInt();
     for (int box = 0; box < 5; ++box)
         chkRace[box]->setChecked((categories & kRaceBits[box]) != 0);
-    try {
-        showResults(store_.results(model_->value(row, C::IDDuif).toInt()));
-    } catch (const DbError& error) {
+    // Shown as the selection moves: the list stays either way.
+    if (!RunScreenAction([&] { showResults(store_.results(model_->value(row, C::IDDuif).toInt())); },
+                         {tr("The results of the pigeon were not read"), tr("None are shown.")}))
         showResults({});
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
-    }
 }
 
 // A category without results, a place outside the ranking or not placed, and an aggregate with
@@ -176,7 +176,7 @@ void frmDuivenLijst::showResults(const PigeonResults& results) {
 
 void frmDuivenLijst::printList() {
     if (ShowMessage(tr("Print current pigeons for the selected owner ?"), MsgYesNo | MsgQuestion,
-                    kMessageTitle) == MsgYes) {
+                    Titles::kDesk) == MsgYes) {
         const PrintRoute route = PrintRouteSetting();
         // A receipt printed before may have chosen a printer: this list goes to the document
         // printer or, when that is not installed, to none (a preview or a PDF does without).
@@ -197,7 +197,7 @@ void frmDuivenLijst::printList() {
         if (!printed && route == PrintRoute::Printer)
             ShowMessage(tr("The current pigeons could not be printed: no printer is selected or "
                            "the printer refused the job."),
-                        MsgExclamation, kMessageTitle);
+                        MsgExclamation, Titles::kDesk);
     }
     updateEnabling();
 }

@@ -5,7 +5,7 @@
 #include "pigeons/store/HousingStore.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
@@ -70,7 +70,7 @@ void frmEditHok::save() {
     if (txtHok[0]->text().trimmed().isEmpty()) {
         ShowMessage(
             ResText(tr("U need to supply at least a name for the housing facility !"), 2019),
-            MsgExclamation, kMessageTitle);
+            MsgExclamation, Titles::kDesk);
         txtHok[0]->setFocus();
         return;
     }
@@ -79,13 +79,9 @@ void frmEditHok::save() {
             {id_, txtHok[0]->text(), txtHok[1]->text(), txtHok[2]->text()}, asRead_);
     } catch (const HousingChanged& changed) {
         // Another desk's change stays: the facility is shown as it is now, to edit anew.
-        ShowMessage(ResText(HousingChangedText(), kBuiltInText), MsgExclamation, kMessageTitle);
+        ShowMessage(ResText(HousingChangedText(), kBuiltInText), MsgExclamation, Titles::kDesk);
         asRead_ = changed.now;
         showHousing();
-        return;
-    } catch (const DbError& error) {
-        // Nothing was stored: the dialog stays open with what was typed.
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
         return;
     }
     ScreenExchange.DialogResult = 0;

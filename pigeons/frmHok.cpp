@@ -8,7 +8,7 @@
 #include "ui/GridHeaders.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -38,6 +38,7 @@ frmHok::frmHok(Database& database, QWidget* parent)
     cmdDelete = ui_->cmdDelete;
     cmdSelect = ui_->cmdSelect;
     model_ = new HousingListModel(this);
+    ShowReadFailuresOf(model_, this);
     grdHok->setModel(model_);
     grdHok->setWordWrap(false);
     ConnectAction(cmdCancel, this, [this] { reject(); });
@@ -135,21 +136,17 @@ void frmHok::deleteHousing() {
     const QString number = model_->value(row, HousingListModel::HokNummer).toString();
     const QString question =
         ResText(tr("Delete housing falicity ["), 2034) + number + QStringLiteral("] ?");
-    if (ShowMessage(question, MsgYesNo | MsgQuestion, kMessageTitle) != MsgYes)
+    if (ShowMessage(question, MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes)
         return;
-    try {
-        if (HousingStore(db_).remove(model_->value(row, HousingListModel::IDHok).toInt()) ==
-            HousingRemoval::PigeonsHoused)
-            ShowMessage(
-                ResText(tr("Unable to remove selected housing facility !"), 2017) +
-                    QStringLiteral("\r\r") +
-                    ResText(tr("Probable cause : There are probably still some pigeons housed in "
-                               "the facility ..."),
-                            2018),
-                MsgExclamation, QStringLiteral("KDT Subscri"));
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgExclamation, kMessageTitle);
-    }
+    if (HousingStore(db_).remove(model_->value(row, HousingListModel::IDHok).toInt()) ==
+        HousingRemoval::PigeonsHoused)
+        ShowMessage(
+            ResText(tr("Unable to remove selected housing facility !"), 2017) +
+                QStringLiteral("\r\r") +
+                ResText(tr("Probable cause : There are probably still some pigeons housed in "
+                           "the facility ..."),
+                        2018),
+            MsgExclamation, Titles::kHousingInUse);
     loadPositionedOn(0);
     updateEnabling();
     grdHok->setFocus();

@@ -10,6 +10,7 @@
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
 #include "ui/GridHeaders.h"
+#include "ui/MessageTitles.h"
 #include "ui/Printing.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
@@ -28,7 +29,6 @@
 namespace kdt {
 
 namespace {
-const QString kTitle = QStringLiteral("KDT Subscriptions");
 
 struct ColumnSetup {
     const char* header;
@@ -245,7 +245,7 @@ bool frmInschrijven::refusedAsStored() {
         return false;
     ShowMessage(tr("The pigeons of this list are stored: the list can no longer be changed."
                    "\r\rPress Subscribe to print the receipt again, or Esc to close the screen."),
-                MsgInformation, kTitle);
+                MsgInformation, Titles::kDesk);
     grdDuif->setFocus();
     return true;
 }
@@ -284,7 +284,7 @@ void frmInschrijven::cancel() {
         return;
     }
     const int answer = ShowMessage(tr("Are you sure you want to cancel the current subscription ?"),
-                                   MsgQuestion | MsgYesNo, kTitle);
+                                   MsgQuestion | MsgYesNo, Titles::kDesk);
     if (answer != MsgYes)
         return;
     ScreenExchange.DialogResult = -1;
@@ -295,7 +295,7 @@ void frmInschrijven::removePigeon() {
     if (listedCount() == 0 || refusedAsStored())
         return;
     const int answer = ShowMessage(ResText(tr("Do you want to remove the selected pigeon ?"), 2033),
-                                   MsgQuestion | MsgYesNo, kTitle);
+                                   MsgQuestion | MsgYesNo, Titles::kDesk);
     if (answer == MsgYes) {
         const int row = grdDuif->currentRow();
         if (listedCount() == 1)
@@ -352,7 +352,7 @@ bool frmInschrijven::storeList() {
     try {
         result = PigeonStore(db_).subscribe(listedPigeons(), target);
     } catch (const TransponderTaken& taken) {
-        ShowMessage(taken.message(), MsgExclamation, kTitle);
+        ShowMessage(taken.message(), MsgExclamation, Titles::kDesk);
         return false;
     }
     stored_ = true;
@@ -360,7 +360,7 @@ bool frmInschrijven::storeList() {
         ShowMessage(tr("The pigeons are stored, but their subscription no longer exists: it "
                        "was deleted at another workstation, so no subscription counts these "
                        "pigeons.\r\rCheck the client's subscriptions."),
-                    MsgExclamation, kTitle);
+                    MsgExclamation, Titles::kDesk);
     return true;
 }
 
@@ -397,7 +397,7 @@ void frmInschrijven::printReceipt() {
         ClearCurrentPrinter();
         if (route == PrintRoute::Printer) {
             ShowMessage(tr("The document printer is not available !"), MsgExclamation,
-                        QStringLiteral("Subscriptions"));
+                        Titles::kShort);
             return;
         }
     }
@@ -420,7 +420,7 @@ void frmInschrijven::printReceipt() {
                          "pigeons are stored. Print the receipt again ?")
                     : tr("The receipt was not printed: the printer refused the job.\r\rPrint "
                          "the receipt again ?");
-        if (ShowMessage(question, MsgYesNo | MsgQuestion, kTitle) != MsgYes)
+        if (ShowMessage(question, MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes)
             return;
     }
     ScreenExchange.DialogResult = 0;

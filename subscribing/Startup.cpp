@@ -1,7 +1,7 @@
 #include "subscribing/Startup.h"
 
 #include "core/Database.h"
-#include "subscribing/SubscribingTitle.h"
+#include "ui/MessageTitles.h"
 #include "subscribing/frmsubscribing.h"
 #include "ui/DeskStartup.h"
 
@@ -12,7 +12,7 @@ namespace kdt {
 std::unique_ptr<frmsubscribing> startSubscribing(QString* failure, const QString& folder) {
     DeskStartup startup;
     startup.programFolder = folder;
-    startup.messageTitle = SubscribingTitle();
+    startup.messageTitle = Titles::kShort;
     if (!StartDesk(startup, failure))
         return nullptr;
     auto window = std::make_unique<frmsubscribing>(DeskDatabase());
@@ -22,7 +22,7 @@ std::unique_ptr<frmsubscribing> startSubscribing(QString* failure, const QString
 
 int runSubscribing(QApplication& app) {
     std::unique_ptr<frmsubscribing> window;
-    return RunDesk(app, SubscribingTitle(), [&window](QString* failure) {
+    return RunDesk(app, Titles::kShort, [&window](QString* failure) {
         window = startSubscribing(failure);
         return window != nullptr;
     });

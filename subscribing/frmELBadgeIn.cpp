@@ -2,7 +2,7 @@
 
 #include "core/Database.h"
 #include "core/ProgramState.h"
-#include "subscribing/SubscribingTitle.h"
+#include "ui/MessageTitles.h"
 #include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
 #include "ui_frmELBadgeIn.h"
@@ -16,8 +16,8 @@ namespace kdt {
 
 namespace {
 AntennaDialog::Setup badgeSetup() {
-    AntennaDialog::Setup setup{Antenna::reading(), SubscribingTitle()};
-    setup.refusalTitle = SubscribingTitle();
+    AntennaDialog::Setup setup{Antenna::reading(), Titles::kShort};
+    setup.refusalTitle = Titles::kDesk;
     return setup;
 }
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/ProgramState.h"
 #include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
-#include "subscribing/SubscribingTitle.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"
 #include "ui_frmQuick.h"
 
@@ -36,6 +36,7 @@ frmQuick::frmQuick(BandStore& store, QWidget* parent)
     lblFilter->setFont(filterFont);
     // The entry's text is the model's first column: the list shows it from the start.
     model_ = new PigeonFinderModel(this);
+    ShowReadFailuresOf(model_, this);
     lstDuif->setModel(model_);
     lstDuif->installEventFilter(this);
     lstDuif->setFocus();
@@ -45,12 +46,10 @@ frmQuick::~frmQuick() = default;
 
 void frmQuick::RefreshPigeonList() {
     lblFilter->setText(filter_);
-    try {
-        model_->refresh(store_.database(), filter_);
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+    // Refreshed from the dialog's key filter and as it opens: the dialog stays either way.
+    if (!RunScreenAction([this] { model_->refresh(store_.database(), filter_); },
+                         {tr("The pigeons were not looked up"), tr("The list is kept.")}))
         return;
-    }
     if (model_->rowCount() > 0)
         lstDuif->setCurrentIndex(model_->index(0, PigeonFinderModel::Entry));
 }

@@ -3,10 +3,11 @@
 #include "clients/ClientChooser.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
-#include "subscribing/SubscribingTitle.h"
+#include "ui/MessageTitles.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
 #include "ui/GridHeaders.h"
+#include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
 #include "ui_frmsubscribing.h"
@@ -84,28 +85,28 @@ frmsubscribing::frmsubscribing(Database& database, QWidget* parent)
 frmsubscribing::~frmsubscribing() = default;
 
 void frmsubscribing::connectButtons() {
-    connect(Command1[0], &QPushButton::clicked, this, &frmsubscribing::StartRingEntry);
-    connect(Command1[1], &QPushButton::clicked, this, &frmsubscribing::StartRingScan);
-    connect(Command1[2], &QPushButton::clicked, this, &frmsubscribing::findFancier);
-    connect(Command1[3], &QPushButton::clicked, this, &frmsubscribing::ShowMainMenu);
-    connect(Command1[4], &QPushButton::clicked, this, [this] {
+    ConnectAction(Command1[0], this, [this] { StartRingEntry(); });
+    ConnectAction(Command1[1], this, [this] { StartRingScan(); });
+    ConnectAction(Command1[2], this, [this] { findFancier(); });
+    ConnectAction(Command1[3], this, [this] { ShowMainMenu(); });
+    ConnectAction(Command1[4], this, [this] {
         if (pigeonFinder_)
             pigeonFinder_(this);
         else
             ChoosePigeon(store_, this);
     });
-    connect(Command1[5], &QPushButton::clicked, this, &frmsubscribing::ShowMainMenu);
-    connect(Command1[6], &QPushButton::clicked, this, [this] {
+    ConnectAction(Command1[5], this, [this] { ShowMainMenu(); });
+    ConnectAction(Command1[6], this, [this] {
         frmDralen dialog(this);
         dialog.exec();
     });
-    connect(Command1[7], &QPushButton::clicked, this, &QWidget::close);
-    connect(Command2[0], &QPushButton::clicked, this, &frmsubscribing::saveClicked);
-    connect(Command2[1], &QPushButton::clicked, this, &frmsubscribing::ResetRingGrid);
-    connect(Command2[2], &QPushButton::clicked, this, &frmsubscribing::findNextFancier);
-    connect(Command3[0], &QPushButton::clicked, this, &frmsubscribing::scanRing);
-    connect(Command3[1], &QPushButton::clicked, this, &frmsubscribing::saveCombination);
-    connect(Command3[2], &QPushButton::clicked, this, &frmsubscribing::findNextBand);
+    ConnectAction(Command1[7], this, [this] { close(); });
+    ConnectAction(Command2[0], this, [this] { saveClicked(); });
+    ConnectAction(Command2[1], this, [this] { ResetRingGrid(); });
+    ConnectAction(Command2[2], this, [this] { findNextFancier(); });
+    ConnectAction(Command3[0], this, [this] { scanRing(); });
+    ConnectAction(Command3[1], this, [this] { saveCombination(); });
+    ConnectAction(Command3[2], this, [this] { findNextBand(); });
 }
 
 void frmsubscribing::LayoutScreen() {
@@ -272,25 +273,21 @@ void frmsubscribing::CheckDuplicateRing(int row) {
     // One message per other row that holds the same band number.
     const qsizetype twins = grid_.rowsWithSameFullNumber(row).size();
     for (qsizetype twin = 0; twin < twins; ++twin)
-        ShowMessage(tr("Pigeon %1 already entered").arg(full), MsgExclamation, SubscribingTitle());
-    try {
-        if (store_.ringInDatabase(fancierId_, full))
-            ShowMessage(tr("Pigeon %1 already in database").arg(full), MsgExclamation,
-                        SubscribingTitle());
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-    }
+        ShowMessage(tr("Pigeon %1 already entered").arg(full), MsgExclamation, Titles::kShort);
+    // Checked as the cell is left (a key, a click in the grid): the typing goes on.
+    RunScreenAction(
+        [&] {
+            if (store_.ringInDatabase(fancierId_, full))
+                ShowMessage(tr("Pigeon %1 already in database").arg(full), MsgExclamation,
+                            Titles::kShort);
+        },
+        {tr("The band number was not looked up in the database"), tr("The grid is kept.")});
 }
 
 bool frmsubscribing::SaveRingNumbers() {
-    try {
-        store_.saveRingNumbers(fancierId_, grid_.rows());
-        return true;
-    } catch (const DbError& error) {
-        // Nothing was stored: the grid stays for another try.
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-        return false;
-    }
+    // Nothing stored on a failure: the grid stays for another try.
+    return RunScreenAction([this] { store_.saveRingNumbers(fancierId_, grid_.rows()); },
+                           {tr("The band numbers were not stored"), tr("The grid is kept.")});
 }
 
 // The band number being typed counts as if confirmed with Enter.
@@ -321,7 +318,7 @@ void frmsubscribing::saveClicked() {
         ShowMessage(failure + QLatin1Char(' ') +
                         tr("The band numbers are stored; \"Save Ringnumbers\" prints the list "
                            "again."),
-                    MsgExclamation, SubscribingTitle());
+                    MsgExclamation, Titles::kShort);
         FlexRings->setFocus();
         return;
     }
@@ -352,12 +349,12 @@ void frmsubscribing::findNextFancier() {
 void frmsubscribing::takeFancier(const ClientSlot& chosen) {
     fancierId_ = chosen.id;
     fancier_ = Fancier{chosen.naam, chosen.voornaam, {}, {}, {}, {}, {}};
-    try {
-        if (const std::optional<Fancier> record = store_.fancier(chosen.id))
-            fancier_ = *record;
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-    }
+    RunScreenAction(
+        [&] {
+            if (const std::optional<Fancier> record = store_.fancier(chosen.id))
+                fancier_ = *record;
+        },
+        {tr("The fancier's address was not read"), tr("The fancier's name is shown.")});
     ShowFancier();
     FlexRings->setFocus();
 }
@@ -373,12 +370,13 @@ void frmsubscribing::endFancier() {
 // The fancier of the list as the client's record holds it now.
 Fancier frmsubscribing::listFancier() const {
     Fancier fancier = fancier_;
-    try {
-        if (const std::optional<Fancier> record = store_.fancier(fancierId_))
-            fancier = *record;
-    } catch (const DbError&) {
-        // The record as it was read when the fancier was chosen.
-    }
+    RunScreenAction(
+        [&] {
+            if (const std::optional<Fancier> record = store_.fancier(fancierId_))
+                fancier = *record;
+        },
+        {tr("The fancier's record was not read again"),
+         tr("The list is headed by the record as it was when the fancier was chosen.")});
     return fancier;
 }
 
@@ -425,7 +423,7 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     PrintRequest request;
     request.title = tr("Subscribing Pigeons");
     request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
-    request.messageTitle = SubscribingTitle();
+    request.messageTitle = Titles::kShort;
     request.copies = 2;
     request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
         PrintRingListCopy(job, title, heading, numbers, printedAt);
@@ -466,12 +464,12 @@ void frmsubscribing::ResetScanPanel() {
                                  px(1000));
     for (QLabel* label : ScanVar)
         label->clear();
-    try {
-        fillChoices(Kleur, store_.colours());
-        fillChoices(Sex, store_.sexes());
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-    }
+    RunScreenAction(
+        [this] {
+            fillChoices(Kleur, store_.colours());
+            fillChoices(Sex, store_.sexes());
+        },
+        {tr("The colours and sexes were not read"), tr("Their lists stay empty.")});
     Label1->clear();
     CurrentPigeonId = 0;
     scanOwnerId_ = 0;
@@ -487,12 +485,7 @@ void frmsubscribing::findNextBand() {
 }
 
 void frmsubscribing::LoadScanPigeon() {
-    std::optional<ScanPigeon> pigeon;
-    try {
-        pigeon = store_.scanPigeon(CurrentPigeonId);
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-    }
+    const std::optional<ScanPigeon> pigeon = store_.scanPigeon(CurrentPigeonId);
     if (!pigeon)
         return;
     scanOwnerId_ = pigeon->idEigenaar;
@@ -505,13 +498,9 @@ void frmsubscribing::LoadScanPigeon() {
 }
 
 void frmsubscribing::ShowScanFancier() {
-    try {
-        if (const std::optional<ScanFancier> owner = store_.scanFancier(scanOwnerId_)) {
-            ScanVar[0]->setText(owner->fancier);
-            ScanVar[1]->setText(owner->country);
-        }
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
+    if (const std::optional<ScanFancier> owner = store_.scanFancier(scanOwnerId_)) {
+        ScanVar[0]->setText(owner->fancier);
+        ScanVar[1]->setText(owner->country);
     }
 }
 
@@ -527,11 +516,7 @@ void frmsubscribing::scanRing() {
 }
 
 void frmsubscribing::ShowTransponderCounts() {
-    try {
-        Label1->setText(store_.transponderCounts(scanOwnerId_).text());
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-    }
+    Label1->setText(store_.transponderCounts(scanOwnerId_).text());
 }
 
 void frmsubscribing::SaveRingCombination() {
@@ -539,20 +524,18 @@ void frmsubscribing::SaveRingCombination() {
         return;
     const qint32 kleur = Kleur->currentIndex() >= 0 ? Kleur->currentData().toInt() : 0;
     const qint32 sex = Sex->currentIndex() >= 0 ? Sex->currentData().toInt() : 0;
-    try {
-        if (store_.saveRingCombination(CurrentPigeonId, kleur, sex, ScanVar[3]->text()) ==
-            BandStore::SaveResult::CodeTaken)
-            ShowMessage(tr("Another pigeon carries the transponder code %1 by now: "
-                           "nothing was saved.")
-                            .arg(ScanVar[3]->text().trimmed()),
-                        MsgExclamation, SubscribingTitle());
-    } catch (const DbError& error) {
-        ShowMessage(error.message(), MsgCritical, SubscribingTitle());
-    }
+    if (store_.saveRingCombination(CurrentPigeonId, kleur, sex, ScanVar[3]->text()) ==
+        BandStore::SaveResult::CodeTaken)
+        ShowMessage(tr("Another pigeon carries the transponder code %1 by now: "
+                       "nothing was saved.")
+                        .arg(ScanVar[3]->text().trimmed()),
+                    MsgExclamation, Titles::kShort);
 }
 
 void frmsubscribing::saveCombination() {
-    SaveRingCombination();
+    // The panel is emptied for the next pigeon whether the save went through or not.
+    RunScreenAction([this] { SaveRingCombination(); },
+                    {tr("The ring combination was not saved"), tr("Nothing was changed.")});
     ResetScanPanel();
 }
 

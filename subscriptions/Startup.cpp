@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "subscriptions/mdiBack.h"
+#include "ui/MessageTitles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 namespace kdt {
 
 namespace {
-const QString kTitle = QStringLiteral("KDT Subscriptions");
 
 // This program's steps of the start-up: language, configuration file and document printer.
 bool readProgramSettings(const QString& deskFolder, QString* failure) {
@@ -43,7 +43,7 @@ Database& programDatabase() {
 std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& folder) {
     DeskStartup startup;
     startup.programFolder = folder;
-    startup.messageTitle = kTitle;
+    startup.messageTitle = Titles::kDesk;
     startup.beforeDatabase = readProgramSettings;
     if (!StartDesk(startup, failure))
         return nullptr;
@@ -58,7 +58,7 @@ std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& fol
 
 int runSubscriptions(QApplication& app) {
     std::unique_ptr<mdiBack> window;
-    return RunDesk(app, kTitle, [&window](QString* failure) {
+    return RunDesk(app, Titles::kDesk, [&window](QString* failure) {
         window = startSubscriptions(failure);
         return window != nullptr;
     });

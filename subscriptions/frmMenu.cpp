@@ -3,6 +3,7 @@
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/mdiBack.h"
 #include "ui/MessageIcons.h"
+#include "ui/MessageTitles.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
@@ -96,7 +97,7 @@ void frmMenu::choose(int index) {
 
 void frmMenu::exitProgram() {
     const int answer = ShowMessage(ResText(tr("Exit Subscription Module ?"), 2031),
-                                   MsgYesNo | MsgQuestion, QStringLiteral("Subscriptions"));
+                                   MsgYesNo | MsgQuestion, Titles::kShort);
     if (answer == MsgYes && window_)
         window_->endProgram();
 }

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "subscriptions/frmMenu.h"
 #include "ui/MessageIcons.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -130,7 +131,7 @@ void mdiBack::closeEvent(QCloseEvent* event) {
     // Any answer but Yes leaves the window and its screens as they were.
     event->ignore();
     const int answer = ShowMessage(ResText(tr("Exit Subscription Module ?"), 2031),
-                                   MsgYesNo | MsgQuestion, QStringLiteral("KDT Subscriptions"));
+                                   MsgYesNo | MsgQuestion, Titles::kDesk);
     if (answer == MsgYes)
         endProgram();
 }

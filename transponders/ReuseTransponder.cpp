@@ -6,16 +6,19 @@
 #include "transponders/frmReuse.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
 
 #include <QCoreApplication>
 
 namespace kdt {
 
 void ReuseTransponder(const QString& code, int statusValue, const QString& statusText) {
-    const QString title = QStringLiteral("KDT Subscriptions");
+    const QString title = Titles::kDesk;
     const QString cr = QStringLiteral("\r");
     TransponderStore store(Database::current());
-    try {
+    // Run after the reuse dialog has closed: its failure is told here, the menu stays.
+    RunScreenAction([&] {
         const auto pigeon = store.carrierOf(code);
         if (!pigeon) {
             ShowMessage(
@@ -35,9 +38,8 @@ void ReuseTransponder(const QString& code, int statusValue, const QString& statu
         if (ShowMessage(question, MsgOkCancel | MsgExclamation, title) != MsgOk)
             return;
         store.freeTransponder(pigeon->idDuif, statusValue);
-    } catch (const DbError& e) {
-        ShowMessage(e.message(), MsgCritical, title);
-    }
+    }, {QCoreApplication::translate("ReuseTransponder", "The transponder was not freed"),
+        QCoreApplication::translate("ReuseTransponder", "The pigeon keeps it.")});
 }
 
 void runTransponderReuse(QWidget* parent) {

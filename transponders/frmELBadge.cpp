@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
+#include "ui/MessageTitles.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
 #include "ui_frmELBadge.h"
@@ -18,7 +19,7 @@ namespace kdt {
 frmELBadge::frmELBadge(QWidget* parent) : frmELBadge(Database::current(), parent) {}
 
 frmELBadge::frmELBadge(Database& database, QWidget* parent)
-    : AntennaDialog({Antenna::reading(), QStringLiteral("Subscriptions")}, parent),
+    : AntennaDialog({Antenna::reading(), Titles::kShort}, parent),
       ui_(std::make_unique<Ui::frmELBadge>()), db_(database) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui_frmReuse.h"
@@ -16,11 +17,10 @@
 namespace kdt {
 
 namespace {
-const QString Title = QStringLiteral("KDT Subscriptions");
 } // namespace
 
 frmReuse::frmReuse(QWidget* parent)
-    : AntennaDialog({Antenna::reuse(), Title, false}, parent),
+    : AntennaDialog({Antenna::reuse(), Titles::kDesk, false}, parent),
       ui_(std::make_unique<Ui::frmReuse>()) {
     build();
     InstallFieldRules(this);
@@ -62,7 +62,7 @@ void frmReuse::portUnusable() {
 
 void frmReuse::replyDropped() {
     ShowMessage(ResText(tr("Invalid transponder or no transponder found !"), 2024), MsgExclamation,
-                Title);
+                Titles::kDesk);
     readAgain(); // the dialog is active again once the message has gone
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "serial/AntennaExchange.h"
+#include "ui/MessageTitles.h"
 
 #include <QDialog>
 #include <functional>
@@ -30,7 +31,7 @@ public:
         // After that message the dialog closes as cancelled, or stays open and idle until Escape.
         bool closeWhenPortUnusable = true;
         // The title of the refusal of a code taken already.
-        QString refusalTitle = QStringLiteral("KDT Subscriptions");
+        QString refusalTitle = Titles::kDesk;
     };
 
     ~AntennaDialog() override;

@@ -3,7 +3,7 @@
 #include "core/Settings.h"
 #include "ui/BusyPointer.h"
 #include "ui/Printing.h"
-#include "ui/ScreenParts.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/SqlGridModel.h"
 #include "ui/TextResources.h"
@@ -115,7 +115,7 @@ QString askFileName(const QString& proposedName, QWidget* parent) {
             ShowMessage(QCoreApplication::translate(
                             "CsvExport", "%1 already exists.\rDo you want to replace it ?")
                             .arg(QDir::toNativeSeparators(file)),
-                        MsgYesNo | MsgQuestion, kMessageTitle) == MsgYes)
+                        MsgYesNo | MsgQuestion, programMessageTitle()) == MsgYes)
             return file;
         proposed = file;
     }
@@ -226,7 +226,7 @@ int ExportGridToCsv(QTableView* grid, const QString& proposedName, QWidget* pare
     if (!failure.isEmpty()) {
         ShowMessage(QCoreApplication::translate("CsvExport", "The file was not written:\r%1\r%2")
                         .arg(shownName, failure),
-                    MsgExclamation, kMessageTitle);
+                    MsgExclamation, programMessageTitle());
         return -1;
     }
     // The next export proposes the folder that worked.
@@ -235,7 +235,7 @@ int ExportGridToCsv(QTableView* grid, const QString& proposedName, QWidget* pare
         rows == 1 ? QCoreApplication::translate("CsvExport", "1 row written to\r%1").arg(shownName)
                   : QCoreApplication::translate("CsvExport", "%1 rows written to\r%2")
                         .arg(QString::number(rows), shownName);
-    ShowMessage(written, MsgInformation, kMessageTitle);
+    ShowMessage(written, MsgInformation, programMessageTitle());
     return rows;
 }
 

@@ -4,14 +4,14 @@
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "ui/ShowMessage.h"
-#include "ui/ProgramTitle.h"
+#include "ui/MessageTitles.h"
 
 #include <cstdio>
 
 namespace kdt {
 
 DeskApplication::DeskApplication(int& argc, char** argv, const QString& messageTitle)
-    : QApplication(argc, argv), title_(messageTitle) {
+    : QApplication(argc, argv) {
     setProgramMessageTitle(messageTitle);
 }
 
@@ -20,7 +20,9 @@ bool DeskApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const DbError& error) {
         ++failures_;
-        reportUnhandledFailure(error, title_);
+        if (lastNetWatcher_)
+            lastNetWatcher_(error);
+        reportUnhandledFailure(error, programMessageTitle());
         return true;
     }
 }

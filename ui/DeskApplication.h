@@ -1,34 +1,42 @@
 #pragma once
 
+#include "ui/MessageTitles.h"
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kdt {
 
 class DbError;
 
-// The application object of every program. The screens handle a database failure at the action
-// (ui/ScreenAction); one that still escapes from a key, click or timer is caught here as a last
-// net: whatever transaction was open is rolled back, the engine's message is shown in the
-// program's box, and the program goes on (a lost connection is opened again at the next action).
+// The application object of every program, and of every screen test. The screens handle a
+// database failure at the action (ui/ScreenAction); one that still escapes from a key, click or
+// timer is caught here as a last net: whatever transaction was open is rolled back, the engine's
+// message is shown in the program's box, and the program goes on (a lost connection is opened
+// again at the next action). Reaching this net is a fault of the screen: the test support fails
+// the test in which it happens.
 class DeskApplication : public QApplication {
     Q_OBJECT
 public:
-    DeskApplication(int& argc, char** argv,
-                    const QString& messageTitle = QStringLiteral("KDT Subscriptions"));
+    // `messageTitle` becomes the program's own title (programMessageTitle()).
+    DeskApplication(int& argc, char** argv, const QString& messageTitle = Titles::kDesk);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // How many failures were reported here since the program started.
+    // How many failures reached the last net since the program started.
     int failuresReported() const { return failures_; }
-    // The title of the program's message boxes.
-    QString messageTitle() const { return title_; }
+    // Called each time a failure reaches the last net, before its message (the test support
+    // fails the running test from here).
+    void setLastNetWatcher(std::function<void(const DbError&)> watcher) {
+        lastNetWatcher_ = std::move(watcher);
+    }
 
 private:
-    QString title_;
     int failures_ = 0;
+    std::function<void(const DbError&)> lastNetWatcher_;
 };
 
 // What a program is called on the command line and in its boxes.

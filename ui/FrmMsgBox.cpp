@@ -1,6 +1,7 @@
 #include "ui/FrmMsgBox.h"
 
 #include "ui/MessageIcons.h"
+#include "ui/ShowMessage.h"
 
 #include "core/Language.h"
 
@@ -94,7 +95,7 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
     place(Lijn, kRule);
 
     auto button = [&](const char* name, const QString& caption, const Place& p, bool bold,
-                      int code) {
+                      MessageButton answer) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         QFont f = b->font();
@@ -104,8 +105,8 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
         b->setAutoDefault(false);
         place(b, p);
         b->hide();
-        if (code > 0)
-            connect(b, &QPushButton::clicked, this, [this, code] { press(code); });
+        if (answer != MsgNone)
+            connect(b, &QPushButton::clicked, this, [this, answer] { press(answer); });
         return b;
     };
     // The box's own captions are Dutch while the desk shows its built-in texts; a language of
@@ -114,12 +115,12 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
     auto caption = [builtIn](const char* dutch, const QString& translated) {
         return builtIn ? QString::fromUtf8(dutch) : translated;
     };
-    cmdGaNaar = button("cmdGaNaar", caption("Zie...", tr("See...")), kGaNaar, false, 0);
+    cmdGaNaar = button("cmdGaNaar", caption("Zie...", tr("See...")), kGaNaar, false, MsgNone);
     connect(cmdGaNaar, &QPushButton::clicked, this, &FrmMsgBox::openJump);
-    cmdOK = button("cmdOK", caption("OK", tr("OK")), kLeftButton, true, 1);
-    cmdJa = button("cmdJa", caption("&Ja", tr("&Yes")), kLeftButton, true, 6);
-    cmdNee = button("cmdNee", caption("&Nee", tr("&No")), kRightButton, true, 7);
-    cmdAnnuleer = button("cmdAnnuleer", caption("Annuleer", tr("Cancel")), kRightButton, true, 2);
+    cmdOK = button("cmdOK", caption("OK", tr("OK")), kLeftButton, true, MsgOk);
+    cmdJa = button("cmdJa", caption("&Ja", tr("&Yes")), kLeftButton, true, MsgYes);
+    cmdNee = button("cmdNee", caption("&Nee", tr("&No")), kRightButton, true, MsgNo);
+    cmdAnnuleer = button("cmdAnnuleer", caption("Annuleer", tr("Cancel")), kRightButton, true, MsgCancel);
 
     // Off the form: it holds the focus so that every key reaches the form.
     keyCatcher_ = new QLineEdit(this);
@@ -202,10 +203,10 @@ void FrmMsgBox::fitText() {
 
 void FrmMsgBox::showButtons() {
     cmdGaNaar->setVisible(Jump != nullptr);
-    if (Knop & 4) {
+    if (Knop & MsgYesNo) {
         cmdJa->show();
         cmdNee->show();
-    } else if (Knop & 1) {
+    } else if (Knop & MsgOkCancel) {
         cmdAnnuleer->show();
         cmdOK->show();
     } else {
@@ -215,11 +216,11 @@ void FrmMsgBox::showButtons() {
 }
 
 void FrmMsgBox::showIcon() {
-    if (Knop & 32)
-        ((Knop & 16) ? imgExclamation : imgQuestion)->show();
-    else if (Knop & 16)
+    if (Knop & MsgQuestion)
+        ((Knop & MsgCritical) ? imgExclamation : imgQuestion)->show();
+    else if (Knop & MsgCritical)
         imgCritical->show();
-    else if (Knop & 64)
+    else if (Knop & MsgInformation)
         imgInformation->show();
 }
 
@@ -269,25 +270,25 @@ bool FrmMsgBox::handleKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (shown(cmdOK))
-            press(1);
+            press(MsgOk);
         break;
     case Qt::Key_Escape:
         if (shown(cmdNee))
-            press(7);
+            press(MsgNo);
         else if (shown(cmdAnnuleer))
-            press(2);
+            press(MsgCancel);
         else if (shown(cmdOK))
-            press(1);
+            press(MsgOk);
         break;
     case Qt::Key_J:
         if (shown(cmdJa))
-            press(6);
+            press(MsgYes);
         else if (shown(cmdOK))
-            press(1);
+            press(MsgOk);
         break;
     case Qt::Key_N:
         if (shown(cmdNee))
-            press(7);
+            press(MsgNo);
         break;
     case Qt::Key_Z:
         if (shown(cmdGaNaar))
@@ -299,9 +300,9 @@ bool FrmMsgBox::handleKey(int key) {
     return true;
 }
 
-void FrmMsgBox::press(int code) {
-    Pressed = code;
-    done(code);
+void FrmMsgBox::press(MessageButton answer) {
+    Pressed = answer;
+    done(answer);
 }
 
 void FrmMsgBox::openJump() {
@@ -320,7 +321,7 @@ void FrmMsgBox::openJump() {
 
 void FrmMsgBox::closeEvent(QCloseEvent* event) {
     // Only its buttons close the box.
-    if (Pressed == 0)
+    if (Pressed == MsgNone)
         event->ignore();
     else
         QDialog::closeEvent(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ShowMessage.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -17,8 +19,8 @@ class FrmMsgBox : public QDialog {
 public:
     explicit FrmMsgBox(QWidget* parent = nullptr);
 
-    qint32 Knop = 0;        // style code: 1 OK/Cancel, 4 Yes/No, 16/32/48/64 icons
-    qint32 Pressed = 0;     // button code after the box closes: OK 1, Cancel 2, Yes 6, No 7
+    qint32 Knop = 0;        // style code, of MessageStyle bits: buttons and icon
+    qint32 Pressed = 0;     // after the box closes, the MessageButton pressed (MsgNone: none)
     QPointer<QWidget> Jump; // when set, "Zie..." opens it; cleared when it is destroyed
 
     QLabel* label = nullptr;
@@ -51,7 +53,7 @@ private:
     void showIcon();
     void centreOnScreen();
     bool handleKey(int key);
-    void press(int code);
+    void press(MessageButton answer);
     void openJump();
 
     QLineEdit* keyCatcher_ = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
+#include "ui/MessageTitles.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,7 +95,7 @@ void PrintPreviewDialog::print() {
         }
     }
     ShowMessage(ResText(tr("The document printer is not available !"), 2005), MsgExclamation,
-                request_.messageTitle);
+                request_.messageTitle.isEmpty() ? programMessageTitle() : request_.messageTitle);
 }
 
 void PrintPreviewDialog::saveAsPdf() {

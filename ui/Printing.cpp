@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "ui/PrintPreviewDialog.h"
 #include "ui/ShowMessage.h"
+#include "ui/MessageTitles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,7 +142,8 @@ bool SaveAsPdf(const PrintRequest& request, QWidget* parent) {
         return true;
     ShowMessage(
         QCoreApplication::translate("Printing", "The PDF file could not be written:\r%1").arg(file),
-        MsgExclamation, request.messageTitle);
+        MsgExclamation,
+        request.messageTitle.isEmpty() ? programMessageTitle() : request.messageTitle);
     return false;
 }
 

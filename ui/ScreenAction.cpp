@@ -1,7 +1,7 @@
 #include "ui/ScreenAction.h"
 
 #include "core/Database.h"
-#include "ui/DeskApplication.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 
 #include <QAbstractButton>
@@ -14,12 +14,6 @@
 namespace kdt {
 
 namespace {
-
-QString messageTitle() {
-    if (auto* desk = qobject_cast<DeskApplication*>(qApp))
-        return desk->messageTitle();
-    return QStringLiteral("KDT Subscriptions");
-}
 
 // "Subscribe [F10]" -> "Subscribe", "&Save" -> "Save".
 QString captionOf(const QAbstractButton* button) {
@@ -67,18 +61,35 @@ QString ActionFailureMessage(const DbError& error, const ActionText& text) {
     return message + QStringLiteral("\r\r(") + error.message() + QLatin1Char(')');
 }
 
+void ShowActionFailure(const DbError& error, const ActionText& text) {
+    if (Database* database = Database::currentOrNull())
+        database->rollbackAll();
+    ShowMessage(ActionFailureMessage(error, text), MsgExclamation, programMessageTitle());
+}
+
 bool RunScreenAction(const std::function<void()>& action, const ActionText& text) {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     try {
         action();
         return true;
     } catch (const DbError& error) {
-        if (Database* database = Database::currentOrNull())
-            database->rollbackAll();
-        ShowMessage(ActionFailureMessage(error, text), MsgExclamation, messageTitle());
+        ShowActionFailure(error, text);
         giveFocusBack(focus);
         return false;
     }
+}
+
+void ShowReadFailureLater(QWidget* screen, const DbError& error) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    QTimer::singleShot(0, screen, [error, focus] {
+        ShowActionFailure(
+            error,
+            {QCoreApplication::translate("ScreenAction", "The list was not read to its end"),
+             QCoreApplication::translate("ScreenAction", "The list shows the rows read before."),
+             QCoreApplication::translate("ScreenAction",
+                                         "Open the list again when the connection is back.")});
+        giveFocusBack(focus);
+    });
 }
 
 void ConnectAction(QAbstractButton* button, QWidget* screen, std::function<void()> action,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -16,6 +17,10 @@ class DbError;
 // action is then named after its caption, the rollback of its writes is what is said to be kept,
 // and the clerk is told to press the button again.
 struct ActionText {
+    ActionText() = default;
+    ActionText(QString failedText, QString keptText = {}, QString retryText = {})
+        : failed(std::move(failedText)), kept(std::move(keptText)), retry(std::move(retryText)) {}
+
     QString failed; // "The pigeons were not stored"
     QString kept;   // "The list is kept."
     QString retry;  // "Press Subscribe again when the connection is back."
@@ -31,6 +36,21 @@ bool RunScreenAction(const std::function<void()>& action, const ActionText& text
 
 // The text of that message.
 QString ActionFailureMessage(const DbError& error, const ActionText& text);
+
+// What RunScreenAction does with a failure it caught: rolls back, shows the one message.
+void ShowActionFailure(const DbError& error, const ActionText& text = {});
+
+// A model cannot throw into the view that asks it for rows (a read as the grid scrolls): it
+// signals the failure (readFailure), and the screen hands it here. The message is shown as a
+// failed action's, once the view has done its work, while the screen lives.
+void ShowReadFailureLater(QWidget* screen, const DbError& error);
+
+// Connects a model's readFailure(const DbError&) signal to ShowReadFailureLater on the screen.
+template <class Model>
+void ShowReadFailuresOf(Model* model, QWidget* screen) {
+    QObject::connect(model, &Model::readFailure, screen,
+                     [screen](const DbError& error) { ShowReadFailureLater(screen, error); });
+}
 
 // Connects a button's click to an action of the screen, run by RunScreenAction. Without a text
 // a failure is named after the button's caption ("Subscribe was not completed").

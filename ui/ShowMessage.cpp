@@ -10,13 +10,21 @@
 namespace kdt {
 
 namespace {
+bool g_armed = false;
 QList<int> g_answers;
 QList<MessageSeam::Asked> g_asked;
 } // namespace
 
 namespace MessageSeam {
 void queueAnswers(const QList<int>& answers) {
+    g_armed = true;
     g_answers += answers;
+}
+void arm() {
+    g_armed = true;
+}
+bool armed() {
+    return g_armed;
 }
 QList<Asked> asked() {
     return g_asked;
@@ -25,15 +33,22 @@ int pendingAnswers() {
     return int(g_answers.size());
 }
 void reset() {
+    g_armed = true;
     g_answers.clear();
     g_asked.clear();
+}
+void disarm() {
+    reset();
+    g_armed = false;
 }
 } // namespace MessageSeam
 
 int ShowMessage(const QString& message, int style, const QString& title, QWidget* jump) {
-    g_asked.append({message, style, title});
-    if (!g_answers.isEmpty())
-        return g_answers.takeFirst();
+    if (g_armed) {
+        g_asked.append({message, style, title});
+        if (!g_answers.isEmpty())
+            return g_answers.takeFirst();
+    }
 
     // Without a parent: the box centres itself on the screen and cannot be taken down with a
     // screen that closes while it is open.

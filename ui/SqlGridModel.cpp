@@ -1,7 +1,5 @@
 #include "ui/SqlGridModel.h"
 
-#include "ui/ShowMessage.h"
-#include "ui/ProgramTitle.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -137,12 +135,10 @@ void SqlGridModel::fetch(Reach reach, const QVariantList& bounds, int limit) {
         readFailed_ = false;
         appendRows(std::move(rows), true);
     } catch (const DbError& error) {
-        // The grid shows what it has; the failure is told once the view has done its work.
+        // The grid shows what it has; the screen tells the failure.
         atEnd_ = true;
         readFailed_ = true;
-        QTimer::singleShot(0, [message = error.message()] {
-            ShowMessage(message, MsgExclamation, programMessageTitle());
-        });
+        emit readFailure(error);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     // Reads every row that is left, in one statement.
     void fetchAll();
     // True when the last read of further rows failed: the grid then lists fewer rows than the
-    // query has (the failure is told to the user).
+    // query has (the failure is signalled by readFailure).
     bool readFailed() const { return readFailed_; }
     // Reads up to so many further rows, in one statement (reading ahead while the user is idle).
     void readAhead(int rows);
@@ -58,6 +58,11 @@ protected:
     // Shows the first page of the query's rows in place of what was shown. A failure throws
     // DbError and leaves the grid empty.
     void runQuery(Database& database, GridQuery query);
+
+signals:
+    // A read of further rows failed (the grid shows what it has). The screen shows it: the model
+    // opens no box of its own.
+    void readFailure(const kdt::DbError& error);
 
 private:
     // Reads rows after the last one read, as far as `reach` says (`bounds`: the text or the

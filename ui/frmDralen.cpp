@@ -6,7 +6,7 @@
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
-#include "ui/ProgramTitle.h"
+#include "ui/MessageTitles.h"
 #include "ui/TextResources.h"
 #include "ui/frmTaal.h"
 #include "ui_frmDralen.h"
@@ -104,7 +104,7 @@ void frmDralen::reject() {
 }
 
 void frmDralen::Update() {
-    const QString title = programMessageTitle();
+    const QString title = Titles::kDesk;
     if (txtDralen[0]->text().trimmed().isEmpty()) {
         ShowMessage(ResText(tr("The settings must be entered !"), 2021), MsgExclamation, title);
         txtDralen[0]->setFocus();

@@ -143,10 +143,14 @@ private slots:
             db->connection().close();
         MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         pay(screen, QStringLiteral("20"));
-        QVERIFY(!MessageSeam::asked().isEmpty());
-        for (const MessageSeam::Asked& asked : MessageSeam::asked())
-            QVERIFY2(asked.message.startsWith("The database cannot be reached: "),
-                     qPrintable(asked.message));
+        // One message, the wrapper's, in plain words with the engine's below.
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const QString told = MessageSeam::asked().first().message;
+        QVERIFY2(told.startsWith("Payment was not completed: the database cannot be reached. "
+                                 "Nothing of it was saved. Press Payment again when the "
+                                 "connection is back."),
+                 qPrintable(told));
+        QVERIFY2(told.contains("(The database cannot be reached: "), qPrintable(told));
         QVERIFY(screen.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
 
@@ -161,12 +165,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    kdt::test::prepareEnvironment();
-    DeskApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestDatabaseFailures test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KDT_TEST_MAIN(TestDatabaseFailures)
 #include "tst_databasefailures.moc"

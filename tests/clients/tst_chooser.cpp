@@ -2,6 +2,8 @@
 #include "clients/frmKiesKlant.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"
+#include "ui/MessageTitles.h"
+#include "ui/ShowMessage.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -67,6 +69,46 @@ private slots:
     void cleanup() {
         chooser_.reset();
         temp_.reset();
+    }
+
+    // The list reads on as it scrolls; a read that fails there is told by the chooser as a
+    // failed action, under the program's own title (Subscribing's here), and the names read stay.
+    void failedReadOnScrollIsToldUnderTheProgramsTitle_data() { test::addEngineRows(); }
+    void failedReadOnScrollIsToldUnderTheProgramsTitle() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        {
+            Transaction transaction(temp_->db());
+            for (int id = 1; id <= 300; ++id)
+                temp_->db().run(
+                    QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (?, 0, ?)"),
+                    {id, QStringLiteral("Name %1").arg(id, 3, 10, QLatin1Char('0'))});
+            transaction.commit();
+        }
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        chooser_->show();
+        chooser_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
+        const int held = c().model()->rowCount();
+        QVERIFY(held > 0 && held < 300);
+        temp_->db().run(QStringLiteral("ALTER TABLE Klanten RENAME TO KlantenElders"));
+        setProgramMessageTitle(QStringLiteral("Subscriptions"));
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk});
+        for (int step = 0; step < 20 && MessageSeam::asked().isEmpty(); ++step) {
+            QTest::keyClick(c().grdKlanten, Qt::Key_PageDown);
+            QCoreApplication::processEvents();
+        }
+        setProgramMessageTitle(QStringLiteral("KDT Subscriptions"));
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const MessageSeam::Asked told = MessageSeam::asked().first();
+        QCOMPARE(told.title, QStringLiteral("Subscriptions"));
+        QVERIFY2(told.message.startsWith(
+                     QStringLiteral("The list was not read to its end: the database refused it. "
+                                    "The list shows the rows read before.")),
+                 qPrintable(told.message));
+        QVERIFY(c().model()->rowCount() >= held);
+        QVERIFY(c().isVisible());
     }
 
     void listsTheActiveDatabaseInNameOrder_data() { test::addEngineRows(); }

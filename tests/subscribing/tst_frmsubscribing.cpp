@@ -9,6 +9,7 @@
 #include "subscribing/frmsubscribing.h"
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/PdfText.h"
+#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 
 #include <QComboBox>
@@ -159,6 +160,8 @@ class TestFrmSubscribing : public QObject {
     }
 
 private slots:
+    // The program's own title, as Subscribing's application object sets it.
+    void initTestCase() { setProgramMessageTitle(QStringLiteral("Subscriptions")); }
     void init() {
         MessageSeam::reset();
         CurrentClient = ClientSlot();
@@ -479,6 +482,63 @@ private slots:
         QCOMPARE(cell(2, 3), QStringLiteral("   -") + thisYear() + QStringLiteral("-2"));
         QCOMPARE(w().fancierId(), peeters_);
         QVERIFY(printed_.isEmpty());
+    }
+
+    // The list is headed by the fancier's record as it is read again at printing; when that read
+    // fails, the clerk is told and the list is printed with the record read when the fancier was
+    // chosen (the band numbers are stored either way).
+    void failedRereadOfTheFancierIsToldAndTheListPrinted_data() { addEngineRows(); }
+    void failedRereadOfTheFancierIsToldAndTheListPrinted() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("1000"));
+        db().run(QStringLiteral("ALTER TABLE Klanten RENAME TO KlantenElders"));
+        MessageSeam::queueAnswers({MsgOk});
+        w().Command2[0]->click();
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const MessageSeam::Asked told = MessageSeam::asked().first();
+        QVERIFY2(told.message.startsWith(QStringLiteral(
+                     "The fancier's record was not read again: the database refused it. The list "
+                     "is headed by the record as it was when the fancier was chosen.")),
+                 qPrintable(told.message));
+        QCOMPARE(told.title, QStringLiteral("Subscriptions"));
+        QCOMPARE(fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")), 1);
+        QCOMPARE(printed_.size(), 1);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("list.pdf"));
+        QPrinter pdf(QPrinter::HighResolution);
+        SetUpPdfPrinter(pdf, file);
+        QVERIFY(PrintCopies(pdf, 1, printed_[0].printCopy));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(file, &error);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QVERIFY(!pages[0].find(QStringLiteral("PEETERS Jan")).isEmpty());
+        QVERIFY(!pages[0].find(QStringLiteral("8000 Brugge")).isEmpty());
+        QCOMPARE(w().fancierId(), 0);
+    }
+
+    // A button whose action fails in the database is told by the action's wrapper, named after
+    // the button, under this program's title; the panel stays empty and the program goes on.
+    void failedButtonActionIsToldByTheWrapper_data() { addEngineRows(); }
+    void failedButtonActionIsToldByTheWrapper() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        const qint32 pigeon = fixture_->addPigeon(peeters_, "BE", "04", "1234567", "AB12CD34");
+        w().setPigeonFinder([pigeon](QWidget*) { return pigeon; });
+        w().Command1[1]->click();
+        db().run(QStringLiteral("ALTER TABLE Duiven RENAME TO DuivenElders"));
+        MessageSeam::queueAnswers({MsgOk});
+        w().Command3[2]->click();
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const MessageSeam::Asked told = MessageSeam::asked().first();
+        QVERIFY2(told.message.startsWith(QStringLiteral(
+                     "Find Next Fed. Band was not completed: the database refused it. Nothing of "
+                     "it was saved.\r\r(")),
+                 qPrintable(told.message));
+        QCOMPARE(told.style, int(MsgExclamation));
+        QCOMPARE(told.title, QStringLiteral("Subscriptions"));
+        QCOMPARE(w().ScanVar[2]->text(), QString());
+        QVERIFY(w().isVisible());
     }
 
     void listPrintsTwoCopiesOnPages_data() { addEngineRows(); }

@@ -631,11 +631,12 @@ int main(int argc, char* argv[]) {
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    QApplication app(argc, argv);
+    kdt::DeskApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    kdt::test::failTestsReachingTheLastNet(app);
     TestNothingClipped test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return kdt::test::screenTestsResult(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_nothingclipped.moc"

@@ -1,9 +1,39 @@
 #include "tests/support/TestSupport.h"
 
+#include "ui/ShowMessage.h"
+
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 namespace kdt::test {
+
+namespace {
+int g_lastNetOutsideTests = 0;
+} // namespace
+
+void failTestsReachingTheLastNet(DeskApplication& app) {
+    app.setLastNetWatcher([](const DbError& error) {
+        const QByteArray text =
+            "A database failure reached the application's last net instead of the action's "
+            "wrapper: " +
+            error.message().toUtf8();
+        // The box that follows is answered: the run goes on to tell the other failures.
+        MessageSeam::queueAnswers({MsgOk});
+        if (QTest::currentTestFunction()) {
+            QTest::qFail(text.constData(), __FILE__, __LINE__);
+            return;
+        }
+        ++g_lastNetOutsideTests;
+        std::fprintf(stderr, "FAIL (between the tests): %s\n", text.constData());
+    });
+}
+
+int screenTestsResult(int qtestResult) {
+    if (qtestResult != 0)
+        return qtestResult;
+    return g_lastNetOutsideTests > 0 ? 1 : 0;
+}
 
 QPointer<QObject> whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
     QWidget* before = QApplication::activeModalWidget();

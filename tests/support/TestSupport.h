@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/TestEnvironment.h"
+#include "ui/DeskApplication.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,14 +27,22 @@ void releaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A press and its release a moment later.
 void strikeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The screens run under the programs' own application object. A database failure that no
+// action's wrapper caught and that reached its last net (DeskApplication::notify) is a fault of
+// the screen: the test in which it happens fails, and one between the tests fails the run.
+void failTestsReachingTheLastNet(DeskApplication& app);
+// The exit code of the run: QTest's, or a failure when the last net was reached between tests.
+int screenTestsResult(int qtestResult);
+
 } // namespace kdt::test
 
 #define KDT_TEST_MAIN(TestObject)                                                                  \
     int main(int argc, char* argv[]) {                                                             \
         kdt::test::prepareEnvironment();                                                           \
-        QApplication app(argc, argv);                                                              \
+        kdt::DeskApplication app(argc, argv);                                                      \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        kdt::test::failTestsReachingTheLastNet(app);                                               \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return kdt::test::screenTestsResult(QTest::qExec(&test, argc, argv));                      \
     }

@@ -50,6 +50,27 @@ private slots:
         QCOMPARE(asked[1].title, QString());
     }
 
+    // A program never arms the seam: its boxes are shown and answered for real and nothing is
+    // kept of them. Armed again, the next box takes the armed answer without being shown.
+    void disarmedSeamShowsTheBoxAndKeepsNothing() {
+        MessageSeam::disarm();
+        QVERIFY(!MessageSeam::armed());
+        bool shown = false;
+        test::whenModal([&](QWidget* box) {
+            shown = box->objectName() == QLatin1String("FrmMsgBox");
+            QTest::keyClick(box->focusWidget(), Qt::Key_J);
+        });
+        QCOMPARE(ShowMessage(QStringLiteral("Really?"), 36, QStringLiteral("Title")), 6);
+        QVERIFY(shown);
+        QVERIFY(MessageSeam::asked().isEmpty());
+
+        MessageSeam::queueAnswers({7});
+        QVERIFY(MessageSeam::armed());
+        QCOMPARE(ShowMessage(QStringLiteral("Armed"), 36, QStringLiteral("Title")), 7);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(MessageSeam::asked()[0].message, QStringLiteral("Armed"));
+    }
+
     void keys_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("idleKey"); // 0: none; else a key that must leave the box open

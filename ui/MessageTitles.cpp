@@ -1,10 +1,10 @@
-#include "ui/ProgramTitle.h"
+#include "ui/MessageTitles.h"
 
 namespace kdt {
 
 namespace {
 QString& programTitle() {
-    static QString title = QStringLiteral("KDT Subscriptions");
+    static QString title = Titles::kDesk;
     return title;
 }
 } // namespace

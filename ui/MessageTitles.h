@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace kdt {
+
+// Every title a message box of the desk carries, in one place. Most messages of both programs
+// carry the desk's title; a few screens have always carried a variant of it, spelt as they
+// always were (clerks and the manual know the boxes by them).
+namespace Titles {
+// The desk's title: the main program's messages, the antenna's refusal of a code taken
+// already (in both programs), the port settings' checks.
+inline const QString kDesk = QStringLiteral("KDT Subscriptions");
+// The short title: the menu's exit question, the document printer not available, the pigeon
+// entry antenna's port problem, and Subscribing's own messages.
+inline const QString kShort = QStringLiteral("Subscriptions");
+// A subscription of no pigeons refused.
+inline const QString kNoPigeons = QStringLiteral("KDT Subscriptions !");
+// The ledger's question whether a booking takes its subscription along.
+inline const QString kAlsoSubscription = QStringLiteral("KDT Subscritpions");
+// A housing facility that still houses pigeons cannot be deleted.
+inline const QString kHousingInUse = QStringLiteral("KDT Subscri");
+// Loftsync's messages (the clock upload).
+inline const QString kClock = QStringLiteral("Dralen");
+} // namespace Titles
+
+// The program's own title: the messages a shared service gives for the program (a failed
+// action, a grid's failed read, an export, a print failure, the start-up). Set once by the
+// application object as the program starts; the desk's title until then.
+void setProgramMessageTitle(const QString& title);
+QString programMessageTitle();
+
+} // namespace kdt
