@@ -207,9 +207,14 @@ void PortalServer::handle(PortalConnection* connection, const Request& request) 
 void PortalServer::log(const Request& request, int status) const {
     const qsizetype query = request.target.indexOf('?');
     const QByteArray path = (query < 0 ? request.target : request.target.left(query)).left(kLoggedPath);
-    QTextStream(stderr) << (request.method.isEmpty() ? QByteArray("-") : request.method.left(16))
-                        << ' ' << (path.isEmpty() ? QByteArray("-") : path) << ' ' << status << ' '
-                        << requestOrigin(request, trustedProxies_).address << Qt::endl;
+    const QByteArray line = (request.method.isEmpty() ? QByteArray("-") : request.method.left(16)) +
+                            ' ' + (path.isEmpty() ? QByteArray("-") : path) + ' ' +
+                            QByteArray::number(status) + ' ' +
+                            requestOrigin(request, trustedProxies_).address.toUtf8();
+    if (log_)
+        log_(line);
+    else
+        QTextStream(stderr) << line << Qt::endl;
 }
 
 PortalConnection::PortalConnection(PortalServer& server, QTcpSocket* socket, QString group)
@@ -217,6 +222,7 @@ PortalConnection::PortalConnection(PortalServer& server, QTcpSocket* socket, QSt
       timer_(new QTimer(this)) {
     socket_->setParent(this);
     timer_->setSingleShot(true);
+    current_.peer = peerText(socket_);
     connect(timer_, &QTimer::timeout, this, [this] {
         if (requestBegun_ && !handling_ && !closing_)
             refuse(408);

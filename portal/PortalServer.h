@@ -52,6 +52,8 @@ public:
     // Listens with the system's largest backlog; the port taken, 0 when it cannot.
     quint16 listenOn(const QHostAddress& address, quint16 port);
 
+    // Where the log's lines go (standard error unless told).
+    void setLog(std::function<void(const QByteArray& line)> sink) { log_ = std::move(sink); }
     int openConnections() const { return open_; }
     const ServerLimits& limits() const { return limits_; }
 
@@ -75,6 +77,7 @@ private:
     std::vector<PortalWorker*> workers_;
     std::vector<int> busy_;
     QHash<QString, int> perGroup_;
+    std::function<void(const QByteArray&)> log_;
     int open_ = 0;
     bool pausedForRoom_ = false;
 };

@@ -208,6 +208,9 @@ RequestHead parseRequestHead(const QByteArray& head) {
     const QList<QByteArray> parts = lines.first().split(' ');
     if (parts.size() != 3 || !isToken(parts[0]) || parts[1].isEmpty())
         return refuse(400);
+    // Kept for the log (which takes a bounded part) also when the head is refused.
+    result.method = parts[0];
+    result.target = parts[1];
     if (parts[1].size() > kMaxTargetLength)
         return refuse(414);
     for (char c : parts[1])
@@ -216,8 +219,6 @@ RequestHead parseRequestHead(const QByteArray& head) {
     const bool http11 = parts[2] == "HTTP/1.1";
     if (!http11 && parts[2] != "HTTP/1.0")
         return refuse(parts[2].startsWith("HTTP/") ? 505 : 400);
-    result.method = parts[0];
-    result.target = parts[1];
     if (lines.size() - 1 > kMaxHeaders)
         return refuse(431);
 

@@ -208,8 +208,14 @@ private slots:
         KDT_VERIFY_PORTAL(f);
         PortalProcess server(f.db().target().describe());
         QVERIFY2(server.port != 0, qPrintable(server.error));
-        const RawResponse signIn = rawRequest(server.port, "POST /signin HTTP/1.1", {},
-                                              "code=" + f.anna.code.toLatin1());
+        // The sign-in form first: its token and the cookie it is bound to.
+        const RawResponse form = rawRequest(server.port, "GET /signin HTTP/1.1");
+        const QByteArray formCookie = form.head.mid(form.head.indexOf("kdt_form="), 9 + 64);
+        const QByteArray token = formCookie.mid(9);
+        QVERIFY2(form.body.contains("value=\"" + token + "\""), form.head.constData());
+        const RawResponse signIn = rawRequest(server.port, "POST /signin HTTP/1.1",
+                                              "Cookie: " + formCookie + "\r\n",
+                                              "form=" + token + "&code=" + f.anna.code.toLatin1());
         QCOMPARE(signIn.status, 303);
         const QByteArray cookieLine = signIn.head.mid(signIn.head.indexOf("kdt_session="));
         const QByteArray cookie = "Cookie: " + cookieLine.left(cookieLine.indexOf(';')) + "\r\n";
