@@ -7,10 +7,21 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QTextStream>
 #include <memory>
+
+namespace {
+// A SQLite file the portal could read but not write, or whose folder it cannot write.
+bool notWritable(const QString& setting) {
+    if (setting.startsWith(QLatin1String("postgresql:")))
+        return false;
+    const QFileInfo file(setting);
+    return file.isFile() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable());
+}
+} // namespace
 
 int main(int argc, char** argv) {
     // The receipt is drawn with fonts: a GUI application without a display (offscreen).
@@ -104,7 +115,15 @@ int main(int argc, char** argv) {
         auto database = std::make_shared<Database>();
         QString error;
         if (setting.isEmpty() || !database->open(setting, &error)) {
-            err << "kdt-portal: the database cannot be opened: " << error << Qt::endl;
+            err << "kdt-portal: the database cannot be opened: "
+                << (notWritable(setting) ? QStringLiteral(
+                                               "the SQLite file or its folder is read-only to the "
+                                               "portal, which writes its sessions there and the "
+                                               "file's -wal and -shm files beside it (under "
+                                               "systemd: ReadWritePaths, README: the portal's "
+                                               "service)")
+                                         : error)
+                << Qt::endl;
             return {};
         }
         try {
