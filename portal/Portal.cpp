@@ -233,7 +233,8 @@ Response Portal::route(const Request& request) {
         cached->drawn <= now)
         return cached->response;
     Response response = fancierPage(path, *owner, token);
-    if (drawn_.size() >= 2000)
+    // Each worker keeps its own: a few hundred pages of 35 to 120 kB each at most.
+    if (drawn_.size() >= 500)
         drawn_.clear();
     if (response.status == 200)
         drawn_.insert(key, {now, response});

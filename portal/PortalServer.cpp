@@ -64,6 +64,14 @@ QByteArray reason(int status) {
     }
 }
 
+// What a refused request sent goes to the log without its control bytes.
+QByteArray printable(QByteArray text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            c = '?';
+    return text;
+}
+
 QString peerText(const QTcpSocket* socket) {
     QString peer = socket->peerAddress().toString();
     if (peer.startsWith(QLatin1String("::ffff:")))
@@ -143,10 +151,7 @@ bool PortalServer::trustedPeer(const QHostAddress& peer) const {
 }
 
 void PortalServer::resumeSoon() {
-    QTimer::singleShot(250, this, [this] {
-        if (!pausedForRoom_)
-            resumeAccepting();
-    });
+    QTimer::singleShot(250, this, [this] { resumeAccepting(); });
 }
 
 void PortalServer::incomingConnection(qintptr descriptor) {
@@ -207,8 +212,8 @@ void PortalServer::handle(PortalConnection* connection, const Request& request) 
 void PortalServer::log(const Request& request, int status) const {
     const qsizetype query = request.target.indexOf('?');
     const QByteArray path = (query < 0 ? request.target : request.target.left(query)).left(kLoggedPath);
-    const QByteArray line = (request.method.isEmpty() ? QByteArray("-") : request.method.left(16)) +
-                            ' ' + (path.isEmpty() ? QByteArray("-") : path) + ' ' +
+    const QByteArray line = printable(request.method.isEmpty() ? QByteArray("-") : request.method.left(16)) +
+                            ' ' + printable(path.isEmpty() ? QByteArray("-") : path) + ' ' +
                             QByteArray::number(status) + ' ' +
                             requestOrigin(request, trustedProxies_).address.toUtf8();
     if (log_)
@@ -244,10 +249,10 @@ PortalConnection::PortalConnection(PortalServer& server, QTcpSocket* socket, QSt
 }
 
 void PortalConnection::close() {
-    if (group_ == QLatin1String("\x01closed"))
+    if (closed_)
         return;
+    closed_ = true;
     server_.connectionClosed(group_);
-    group_ = QStringLiteral("\x01closed");
     timer_->stop();
     deleteLater();
 }

@@ -79,7 +79,6 @@ private:
     QHash<QString, int> perGroup_;
     std::function<void(const QByteArray&)> log_;
     int open_ = 0;
-    bool pausedForRoom_ = false;
 };
 
 // One accepted connection: reads a request's head and body within the limits, hands the
@@ -106,6 +105,7 @@ private:
     QTimer* timer_;
     bool handling_ = false;
     bool closing_ = false;
+    bool closed_ = false;
     bool requestBegun_ = false;
     Request current_;
     bool currentKeepAlive_ = true;

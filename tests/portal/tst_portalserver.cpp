@@ -426,6 +426,8 @@ private slots:
             {QHostAddress::LocalHost, get("/signin?code=K7QF2M9XHT4CPB8N"), "GET /signin 200 127.0.0.1"},
             {QHostAddress::LocalHost, get("/" + QByteArray(1500, 'p')), "GET /" + QByteArray(199, 'p') + " 200 127.0.0.1"},
             {QHostAddress::LocalHost, "GET /" + QByteArray(8000, 'q') + " HTTP/1.1\r\n\r\n", "GET /" + QByteArray(199, 'q') + " 414 127.0.0.1"},
+            {QHostAddress::LocalHost, "G\x1b[2J\x7f /x HTTP/1.1\r\n\r\n", "G?[2J? - 400 127.0.0.1"},
+            {QHostAddress::LocalHost, "GET /x\x01\x1b[2J HTTP/1.1\r\n\r\n", "GET /x??[2J 400 127.0.0.1"},
         };
         for (const Case& c : cases) {
             auto client = connectTo(h.port, c.from);
