@@ -199,6 +199,28 @@ private slots:
                      log.constData());
     }
 
+    // The slip's link in a page of another site (a web mail): the browser keeps the SameSite=Strict
+    // cookie from a redirect that started there, so the portal lands it on a page of its own
+    // that moves on, and the fancier's pages open.
+    void theSlipsLinkFollowedFromAnotherSiteOpensThePages_data() { test::addEngineRows(); }
+    void theSlipsLinkFollowedFromAnotherSiteOpensThePages() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        PortalProcess server(f.db().target().describe());
+        QVERIFY2(server.port != 0, qPrintable(server.error));
+        test::BrowserDriver browser;
+        QVERIFY2(browser.ok(), qPrintable(browser.error()));
+        const QString link = PortalSignInUrl(server.url(QStringLiteral("/")), f.bert.code);
+        browser.open(QStringLiteral("data:text/html,<a id=\"mail\" href=\"%1\">portal</a>")
+                         .arg(link.toHtmlEscaped()));
+        browser.click(QStringLiteral("#mail"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/pigeons")), kPageWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(browser.text().contains(f.bert.bands[0]), qPrintable(browser.text()),
+                                  kPageWait);
+        QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
+    }
+
     // Requests written by hand reach nothing of another fancier, and every answer carries the
     // safety headers.
     void anAttackerReachesNothingOverTheWire_data() { test::addEngineRows(); }
