@@ -56,7 +56,7 @@ kdt_layer(subscriptions DEPENDS pigeons)
 kdt_layer(subscribing DEPENDS pigeons subscribing/store)
 kdt_layer(loftsync DEPENDS pigeons)
 # The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
-kdt_layer(portal DEPENDS documents pigeons/store QT Gui HttpServer Network)
+kdt_layer(portal DEPENDS documents pigeons/store QT Gui Network)
 kdt_layer(tools DEPENDS serial backup)
 
 # The Qt modules a folder may link: its own and those of the folders below it that it uses.

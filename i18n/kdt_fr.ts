@@ -892,6 +892,18 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>This code does not open a page. Check it and try again.</source>
         <translation>Ce code n&apos;ouvre aucune page. Vérifiez-le et réessayez.</translation>
     </message>
+    <message>
+        <source>The sign-in page had expired. Type the code again.</source>
+        <translation>La page de connexion avait expiré. Tapez à nouveau le code.</translation>
+    </message>
+    <message>
+        <source>The portal is busy. Try again in a moment.</source>
+        <translation>Le portail est occupé. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Open your pages</source>
+        <translation>Ouvrir vos pages</translation>
+    </message>
 </context>
 <context>
     <name>PortalSlip</name>

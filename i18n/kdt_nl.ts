@@ -892,6 +892,18 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>This code does not open a page. Check it and try again.</source>
         <translation>Deze code opent geen pagina. Controleer ze en probeer opnieuw.</translation>
     </message>
+    <message>
+        <source>The sign-in page had expired. Type the code again.</source>
+        <translation>De aanmeldpagina was verlopen. Typ de code opnieuw.</translation>
+    </message>
+    <message>
+        <source>The portal is busy. Try again in a moment.</source>
+        <translation>Het portaal is bezet. Probeer het zo dadelijk opnieuw.</translation>
+    </message>
+    <message>
+        <source>Open your pages</source>
+        <translation>Uw pagina&apos;s openen</translation>
+    </message>
 </context>
 <context>
     <name>PortalSlip</name>

@@ -5,6 +5,7 @@
 #include "portal/RequestParsing.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -37,9 +38,9 @@ QByteArray normalizedCode(const QString& code) {
     return kept.left(64).toUtf8();
 }
 
-QByteArray cookieValue(const QByteArray& token, bool secure, bool expire) {
-    QByteArray cookie = QByteArray(kSessionCookie) + '=' + token +
-                        "; Path=/; HttpOnly; SameSite=Strict";
+QByteArray cookieValue(const QByteArray& token, bool secure, bool expire,
+                       const char* name = kSessionCookie) {
+    QByteArray cookie = QByteArray(name) + '=' + token + "; Path=/; HttpOnly; SameSite=Strict";
     if (expire)
         cookie += "; Max-Age=0";
     if (secure)
@@ -47,7 +48,43 @@ QByteArray cookieValue(const QByteArray& token, bool secure, bool expire) {
     return cookie;
 }
 
+QByteArray randomToken() {
+    QByteArray random(32, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(random.data()),
+                                         reinterpret_cast<quint32*>(random.data() + random.size()));
+    return random.toHex();
+}
+
+bool wellFormedToken(const QByteArray& token) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    return hex.match(QString::fromLatin1(token)).hasMatch();
+}
+
 } // namespace
+
+QByteArray sessionFormToken(const QByteArray& sessionToken) {
+    return QCryptographicHash::hash("form:" + sessionToken, QCryptographicHash::Sha256).toHex();
+}
+
+std::optional<CheckedSessions::Entry> CheckedSessions::find(const QByteArray& token) const {
+    const QMutexLocker locked(&lock_);
+    const auto found = entries_.constFind(token);
+    if (found == entries_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void CheckedSessions::insert(const QByteArray& token, const Entry& entry) {
+    const QMutexLocker locked(&lock_);
+    if (entries_.size() >= 10000)
+        entries_.clear();
+    entries_.insert(token, entry);
+}
+
+void CheckedSessions::remove(const QByteArray& token) {
+    const QMutexLocker locked(&lock_);
+    entries_.remove(token);
+}
 
 void addSecurityHeaders(Response& response) {
     response.setHeader("Content-Security-Policy",
@@ -62,7 +99,17 @@ void addSecurityHeaders(Response& response) {
 
 Portal::Portal(Database& database, PortalSettings settings, std::function<QDateTime()> clock)
     : db_(database), settings_(std::move(settings)), clock_(std::move(clock)),
-      sessions_(database, settings_.rules), data_(database) {}
+      sessions_(database, settings_.rules), data_(database),
+      checked_(settings_.checkedSessions ? settings_.checkedSessions
+                                         : std::make_shared<CheckedSessions>()) {
+    // The portal's writes wait for a desk's lock briefly and then say "busy"; its reads (SQLite
+    // in write-ahead mode, PostgreSQL) never wait for a writer.
+    const int wait = qMax(0, settings_.writeWaitMs);
+    if (db_.engine() == Engine::SQLite)
+        db_.run(QStringLiteral("PRAGMA busy_timeout = %1").arg(wait));
+    else
+        db_.run(QStringLiteral("SET lock_timeout = %1").arg(wait));
+}
 
 Response Portal::handle(const Request& request) {
     Response response;
@@ -96,31 +143,24 @@ std::optional<SessionOwner> Portal::session(const Request& request) {
     if (token.isEmpty())
         return std::nullopt;
     const QDateTime now = clock_();
-    const auto known = checked_.constFind(token);
-    if (known != checked_.constEnd() && known->checked <= now &&
+    const std::optional<CheckedSessions::Entry> known = checked_->find(token);
+    if (known && known->checked <= now &&
         known->checked.msecsTo(now) < qint64(settings_.sessionRecheckSeconds) * 1000)
         return known->owner;
-    checked_.remove(token);
+    checked_->remove(token);
     std::optional<SessionOwner> owner = sessions_.sessionOwner(token, now);
     if (owner && !data_.accessValid(*owner)) {
         // The code was revoked or replaced at the desk: its sessions are over everywhere.
-        sessions_.endSession(token, now);
+        sessions_.endSessionIfFree(token, now);
         return std::nullopt;
     }
-    if (owner && settings_.sessionRecheckSeconds > 0) {
-        if (checked_.size() >= 10000)
-            checked_.clear();
-        checked_.insert(token, {now, *owner});
-    }
+    if (owner && settings_.sessionRecheckSeconds > 0)
+        checked_->insert(token, {now, *owner});
     return owner;
 }
 
 Response Portal::route(const Request& request) {
     const QDateTime now = clock_();
-    if (!lastPrune_.isValid() || lastPrune_.secsTo(now) > 300) {
-        lastPrune_ = now;
-        sessions_.prune(now);
-    }
     const PortalTexts anonymous(browserLanguage(request));
     const Target target = parseTarget(request.target);
     if (!target.ok)
@@ -145,10 +185,23 @@ Response Portal::route(const Request& request) {
     }
     if (get && path == QLatin1String("/static.html") && !settings_.staticPage.isEmpty())
         return htmlResponse(200, settings_.staticPage);
+    // Files that need no database come before the one write a page may do.
+    if (!lastPrune_.isValid() || lastPrune_.secsTo(now) > 300) {
+        lastPrune_ = now;
+        sessions_.pruneIfFree(now);
+    }
 
     if (path == QLatin1String("/") || path == QLatin1String("/signin")) {
-        if (post)
-            return signIn(request, formValue(parseFormFields(request.body), QStringLiteral("code")));
+        if (post) {
+            const auto fields = parseFormFields(request.body);
+            // The form's token must be the one given with the form to this browser: a form
+            // posted from another site has none (the cookie is not sent across sites).
+            const QByteArray given = parseCookies(request.header("Cookie")).value(kFormCookie);
+            if (!wellFormedToken(given) ||
+                !constantTimeEquals(formValue(fields, QStringLiteral("form")).toLatin1(), given))
+                return signInForm(request, 403, anonymous(QT_TRANSLATE_NOOP("Portal", "The sign-in page had expired. Type the code again.")));
+            return signIn(request, formValue(fields, QStringLiteral("code")));
+        }
         // The code in the link of the slip's QR code: exchanged at once for the cookie, and the
         // browser sent on to an address without it.
         const QString code = formValue(parseFormFields(target.query), QStringLiteral("code"));
@@ -156,7 +209,7 @@ Response Portal::route(const Request& request) {
             return signIn(request, code);
         if (session(request))
             return redirect("/pigeons");
-        return htmlResponse(200, signInPage(anonymous, QString()));
+        return signInForm(request, 200, QString());
     }
     if (post && path == QLatin1String("/signout"))
         return signOut(request);
@@ -172,23 +225,27 @@ Response Portal::route(const Request& request) {
     const std::optional<SessionOwner> owner = session(request);
     if (!owner)
         return redirect("/");
+    const QByteArray token = parseCookies(request.header("Cookie")).value(kSessionCookie);
     if (settings_.pageCacheSeconds <= 0)
-        return fancierPage(path, *owner);
-    const QPair<qint32, QString> key{owner->clientId, path};
+        return fancierPage(path, *owner, token);
+    const QPair<QByteArray, QString> key{token, path};
     const auto cached = drawn_.constFind(key);
     if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
         cached->drawn <= now)
         return cached->response;
-    Response response = fancierPage(path, *owner);
-    if (drawn_.size() >= 2000)
+    Response response = fancierPage(path, *owner, token);
+    // Each worker keeps its own: a few hundred pages of 35 to 120 kB each at most.
+    if (drawn_.size() >= 500)
         drawn_.clear();
     if (response.status == 200)
         drawn_.insert(key, {now, response});
     return response;
 }
 
-Response Portal::fancierPage(const QString& path, const SessionOwner& owner) {
-    const FancierView fancier = data_.fancier(owner.clientId);
+Response Portal::fancierPage(const QString& path, const SessionOwner& owner,
+                             const QByteArray& token) {
+    FancierView fancier = data_.fancier(owner.clientId);
+    fancier.formToken = QString::fromLatin1(sessionFormToken(token));
     const PortalTexts t(fancier.language);
     if (path == QLatin1String("/pigeons"))
         return htmlResponse(200, pigeonsPage(t, fancier, data_.pigeons(owner.clientId)));
@@ -210,24 +267,61 @@ Response Portal::fancierPage(const QString& path, const SessionOwner& owner) {
     return response;
 }
 
+Response Portal::signInForm(const Request& request, int status, const QString& message,
+                            const QString& language) {
+    const PortalTexts t(language.isEmpty() ? browserLanguage(request) : language);
+    QByteArray token = parseCookies(request.header("Cookie")).value(kFormCookie);
+    const bool fresh = !wellFormedToken(token);
+    if (fresh)
+        token = randomToken();
+    Response response = htmlResponse(status, signInPage(t, message, token));
+    if (fresh)
+        response.setHeader("Set-Cookie",
+                           cookieValue(token, requestOrigin(request, settings_.trustedProxies).tls,
+                                       false, kFormCookie));
+    return response;
+}
+
+Response Portal::busy(const Request& request, const QString& language) {
+    db_.rollbackAll();
+    const QString shown = language.isEmpty() ? browserLanguage(request) : language;
+    const PortalTexts t(shown);
+    Response response = signInForm(request, 503, t(QT_TRANSLATE_NOOP("Portal", "The portal is busy. Try again in a moment.")), shown);
+    response.setHeader("Retry-After", "2");
+    return response;
+}
+
 Response Portal::signIn(const Request& request, const QString& code) {
     const QDateTime now = clock_();
     const Origin origin = requestOrigin(request, settings_.trustedProxies);
     const PortalTexts t(browserLanguage(request));
     const QByteArray typed = normalizedCode(code);
     const QByteArray codeKey = QCryptographicHash::hash(typed, QCryptographicHash::Sha256);
-    const int wait = sessions_.minutesToWait(origin.address, codeKey, now);
+    // One subscriber's IPv6 addresses count together.
+    const QString address = addressGroup(origin.address);
+    const int wait = sessions_.minutesToWait(address, codeKey, now);
     if (wait > 0)
-        return htmlResponse(429, signInPage(t, t(QT_TRANSLATE_NOOP("Portal", "Too many tries, wait %1 minutes."))
-                                                   .arg(wait)));
+        return signInForm(request, 429, t(QT_TRANSLATE_NOOP("Portal", "Too many tries, wait %1 minutes.")).arg(wait));
     const std::optional<SessionOwner> owner =
         typed.isEmpty() ? std::nullopt : data_.ownerForCode(QString::fromUtf8(typed));
-    if (!owner) {
-        sessions_.recordWrongTry(origin.address, codeKey, now);
-        return htmlResponse(401, signInPage(t, t(QT_TRANSLATE_NOOP("Portal", "This code does not open a page. Check it and try again."))));
+    QByteArray token;
+    try {
+        if (!owner) {
+            sessions_.recordWrongTry(address, codeKey, now);
+            return signInForm(request, 401, t(QT_TRANSLATE_NOOP("Portal", "This code does not open a page. Check it and try again.")));
+        }
+        token = sessions_.openSession(*owner, now);
+    } catch (const DbError&) {
+        // A desk holds the write lock longer than a sign-in may wait.
+        return busy(request, owner ? data_.fancier(owner->clientId).language : QString());
     }
-    const QByteArray token = sessions_.openSession(*owner, now);
-    Response response = redirect("/pigeons");
+    // Followed from another site, the browser would not send the SameSite=Strict cookie along
+    // a redirect; a page of our own that moves on to the pages makes it a same-site visit.
+    const bool fromAnotherSite =
+        request.header("Sec-Fetch-Site").trimmed().compare("cross-site", Qt::CaseInsensitive) == 0;
+    Response response = fromAnotherSite && request.method != "POST"
+                            ? htmlResponse(200, landingPage(PortalTexts(data_.fancier(owner->clientId).language)))
+                            : redirect("/pigeons");
     response.setHeader("Set-Cookie", cookieValue(token, origin.tls, false));
     return response;
 }
@@ -235,8 +329,16 @@ Response Portal::signIn(const Request& request, const QString& code) {
 Response Portal::signOut(const Request& request) {
     const QByteArray token = parseCookies(request.header("Cookie")).value(kSessionCookie);
     if (!token.isEmpty()) {
-        checked_.remove(token);
-        sessions_.endSession(token, clock_());
+        // Only the session's own page has the form's token.
+        const QString given = formValue(parseFormFields(request.body), QStringLiteral("form"));
+        if (!constantTimeEquals(given.toLatin1(), sessionFormToken(token)))
+            return htmlResponse(403, notFoundPage(PortalTexts(browserLanguage(request))));
+        try {
+            sessions_.endSession(token, clock_());
+        } catch (const DbError&) {
+            return busy(request, QString());
+        }
+        checked_->remove(token);
     }
     Response response = redirect("/");
     response.setHeader("Set-Cookie",

@@ -7,10 +7,29 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace kdt::portal {
+
+// Sessions found valid lately, by token: shared by the request handlers of one process's
+// workers, so a sign-out through one of them ends the session at the others at once.
+class CheckedSessions {
+public:
+    struct Entry {
+        QDateTime checked;
+        SessionOwner owner;
+    };
+    std::optional<Entry> find(const QByteArray& token) const;
+    void insert(const QByteArray& token, const Entry& entry);
+    void remove(const QByteArray& token);
+
+private:
+    mutable QMutex lock_;
+    QHash<QByteArray, Entry> entries_;
+};
 
 struct PortalSettings {
     QStringList trustedProxies; // addresses whose X-Forwarded-For and -Proto are believed
@@ -22,9 +41,16 @@ struct PortalSettings {
     // (0: every request asks). A sign-out here ends it here at once; a sign-out at another
     // process or a code revoked at the desk reaches this process within that time.
     int sessionRecheckSeconds = 1;
+    // How long a write of the portal's own (a sign-in, a wrong try, a sign-out) waits for a
+    // desk's write lock on SQLite, or a row lock on PostgreSQL, before "busy" is answered.
+    int writeWaitMs = 800;
+    // The workers of one process share this (null: the handler keeps its own).
+    std::shared_ptr<CheckedSessions> checkedSessions;
 };
 
 inline constexpr char kSessionCookie[] = "kdt_session";
+// The sign-in form's token is bound to this cookie, given with the form before any session.
+inline constexpr char kFormCookie[] = "kdt_form";
 
 // The portal's request handling: one request value in, one response value out. The server, the
 // tests and the fuzz target call it alike.
@@ -39,7 +65,12 @@ private:
     Response route(const Request& request);
     Response signIn(const Request& request, const QString& code);
     Response signOut(const Request& request);
-    Response fancierPage(const QString& path, const SessionOwner& owner);
+    // The sign-in page with the browser's form token (a new one and its cookie when it has none),
+    // in `language` or else the browser's.
+    Response signInForm(const Request& request, int status, const QString& message,
+                        const QString& language = QString());
+    Response busy(const Request& request, const QString& language);
+    Response fancierPage(const QString& path, const SessionOwner& owner, const QByteArray& token);
     std::optional<SessionOwner> session(const Request& request);
     QString browserLanguage(const Request& request) const;
 
@@ -56,13 +87,14 @@ private:
         QDateTime drawn;
         Response response;
     };
-    QHash<QPair<qint32, QString>, DrawnPage> drawn_;
-    struct CheckedSession {
-        QDateTime checked;
-        SessionOwner owner;
-    };
-    QHash<QByteArray, CheckedSession> checked_;
+    // By session token and path: the page holds the session's form token.
+    QHash<QPair<QByteArray, QString>, DrawnPage> drawn_;
+    std::shared_ptr<CheckedSessions> checked_;
 };
+
+// The token a session's forms carry (sign-out): derived from the session's own secret, so only
+// a page of that session can have it.
+QByteArray sessionFormToken(const QByteArray& sessionToken);
 
 // Headers every response carries.
 void addSecurityHeaders(Response& response);

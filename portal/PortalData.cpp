@@ -33,7 +33,7 @@ FancierView PortalData::fancier(qint32 clientId) const {
     if (!client)
         return {};
     return {(client->naam + QLatin1Char(' ') + client->voornaam).trimmed(),
-            LanguageForTaal(client->taal)};
+            LanguageForTaal(client->taal), QString()};
 }
 
 QList<PigeonView> PortalData::pigeons(qint32 clientId) const {

@@ -37,7 +37,9 @@ QByteArray framed(const PortalTexts& t, const QString& title, const FancierView*
             html += QStringLiteral("<a href=\"%1\"%2>%3</a>")
                         .arg(path, path == current ? QStringLiteral(" class=\"here\"") : QString(),
                              escapeHtml(label));
-        html += QStringLiteral("<form method=\"post\" action=\"/signout\"><button type=\"submit\">") +
+        html += QStringLiteral("<form method=\"post\" action=\"/signout\"><input type=\"hidden\" "
+                               "name=\"form\" value=\"") + escapeHtml(fancier->formToken) +
+                QStringLiteral("\"><button type=\"submit\">") +
                 escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign out"))) + QStringLiteral("</button></form></nav></header>");
     }
     html += QStringLiteral("<main><h1>") + escapeHtml(title) + QStringLiteral("</h1>") + body +
@@ -63,12 +65,14 @@ QString escapeHtml(const QString& text) {
     return out;
 }
 
-QByteArray signInPage(const PortalTexts& t, const QString& message) {
+QByteArray signInPage(const PortalTexts& t, const QString& message, const QByteArray& formToken) {
     QString body;
     if (!message.isEmpty())
         body += QStringLiteral("<p class=\"message\" role=\"alert\">") + escapeHtml(message) +
                 QStringLiteral("</p>");
-    body += QStringLiteral("<form method=\"post\" action=\"/signin\"><label for=\"code\">") +
+    body += QStringLiteral("<form method=\"post\" action=\"/signin\"><input type=\"hidden\" "
+                           "name=\"form\" value=\"") + escapeHtml(QString::fromLatin1(formToken)) +
+            QStringLiteral("\"><label for=\"code\">") +
             escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your access code"))) +
             QStringLiteral("</label><input id=\"code\" name=\"code\" autocomplete=\"off\" "
                            "autocapitalize=\"characters\" spellcheck=\"false\" maxlength=\"64\" "
@@ -77,6 +81,18 @@ QByteArray signInPage(const PortalTexts& t, const QString& message) {
             escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "The code is on the slip the desk gave you."))) +
             QStringLiteral("</p>");
     return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons at the race centre")), nullptr, QString(), body);
+}
+
+QByteArray landingPage(const PortalTexts& t) {
+    const QString open = t(QT_TRANSLATE_NOOP("Portal", "Open your pages"));
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                                  "<meta http-equiv=\"refresh\" content=\"0; url=/pigeons\">"
+                                  "<title>%2</title><link rel=\"stylesheet\" href=\"/style.css\">"
+                                  "</head><body><main><p><a href=\"/pigeons\">%2</a></p></main>"
+                                  "</body></html>\n")
+                       .arg(escapeHtml(t.language().isEmpty() ? QStringLiteral("en") : t.language()),
+                            escapeHtml(open));
+    return html.toUtf8();
 }
 
 QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,

@@ -14,7 +14,12 @@ namespace kdt::portal {
 QString escapeHtml(const QString& text);
 
 // The sign-in page; `message` (already in the fancier's language) is shown above the form.
-QByteArray signInPage(const PortalTexts& t, const QString& message);
+// `formToken` goes with the form (bound to the browser's form cookie).
+QByteArray signInPage(const PortalTexts& t, const QString& message,
+                      const QByteArray& formToken = {});
+// After a sign-in by the slip's link followed from another site: a page that moves on to the
+// fancier's pages from here, so the browser sends the session's cookie along.
+QByteArray landingPage(const PortalTexts& t);
 QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
                        const QList<PigeonView>& pigeons);
 QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,

@@ -23,10 +23,25 @@ QByteArray PortalSessionStore::openSession(const SessionOwner& owner, const QDat
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(random.data()),
                                          reinterpret_cast<quint32*>(random.data() + random.size()));
     const QByteArray token = random.toHex();
+    const QString hash = QString::fromLatin1(tokenHash(token));
+    Transaction transaction(db_);
     db_.run(QStringLiteral("INSERT INTO PortalSession (TokenHash, IDklant, IDAccess, Begonnen, "
                            "GebruiktOm, Beeindigd) VALUES (?, ?, ?, ?, ?, NULL)"),
-            {QString::fromLatin1(tokenHash(token)), owner.clientId, owner.accessId,
-             db_.dateTimeValue(now), db_.dateTimeValue(now)});
+            {hash, owner.clientId, owner.accessId, db_.dateTimeValue(now), db_.dateTimeValue(now)});
+    // One code keeps a few sessions (a phone, a computer); the oldest beyond them end.
+    QSqlQuery others = db_.run(QStringLiteral("SELECT TokenHash FROM PortalSession WHERE IDAccess = ? "
+                                              "AND Beeindigd IS NULL AND TokenHash <> ? ORDER BY "
+                                              "Begonnen DESC, GebruiktOm DESC"),
+                               {owner.accessId, hash});
+    QStringList ended;
+    for (int kept = 1; others.next();)
+        if (++kept > rules_.sessionsPerCode)
+            ended << others.value(0).toString();
+    others.finish();
+    for (const QString& old : ended)
+        db_.run(QStringLiteral("UPDATE PortalSession SET Beeindigd = ? WHERE TokenHash = ?"),
+                {db_.dateTimeValue(now), old});
+    transaction.commit();
     return token;
 }
 
@@ -48,13 +63,18 @@ std::optional<SessionOwner> PortalSessionStore::sessionOwner(const QByteArray& t
     const QDateTime used = Database::toDateTime(query.value(3));
     if (!begun.isValid() || !used.isValid() || begun.addSecs(rules_.lifetimeHours * 3600) <= now ||
         used.addSecs(rules_.idleMinutes * 60) <= now) {
-        endSession(token, now);
+        endSessionIfFree(token, now);
         return std::nullopt;
     }
     // A write at most once a minute per session keeps a busy page off the write lock.
-    if (used.secsTo(now) >= 60)
-        db_.run(QStringLiteral("UPDATE PortalSession SET GebruiktOm = ? WHERE TokenHash = ?"),
-                {db_.dateTimeValue(now), hash});
+    if (used.secsTo(now) >= 60) {
+        try {
+            db_.run(QStringLiteral("UPDATE PortalSession SET GebruiktOm = ? WHERE TokenHash = ?"),
+                    {db_.dateTimeValue(now), hash});
+        } catch (const DbError&) {
+            db_.rollbackAll(); // noted at a later request
+        }
+    }
     return owner;
 }
 
@@ -62,6 +82,14 @@ void PortalSessionStore::endSession(const QByteArray& token, const QDateTime& no
     db_.run(QStringLiteral("UPDATE PortalSession SET Beeindigd = ? WHERE TokenHash = ? AND "
                            "Beeindigd IS NULL"),
             {db_.dateTimeValue(now), QString::fromLatin1(tokenHash(token))});
+}
+
+void PortalSessionStore::endSessionIfFree(const QByteArray& token, const QDateTime& now) {
+    try {
+        endSession(token, now);
+    } catch (const DbError&) {
+        db_.rollbackAll(); // the session is refused all the same; its row is ended later
+    }
 }
 
 int PortalSessionStore::waitFor(const QString& key, const QDateTime& now) {
@@ -107,6 +135,14 @@ void PortalSessionStore::prune(const QDateTime& now) {
     db_.run(QStringLiteral("DELETE FROM PortalSession WHERE Begonnen <= ?"),
             {db_.dateTimeValue(now.addSecs(-qint64(rules_.lifetimeHours) * 3600 * 2))});
     transaction.commit();
+}
+
+void PortalSessionStore::pruneIfFree(const QDateTime& now) {
+    try {
+        prune(now);
+    } catch (const DbError&) {
+        db_.rollbackAll();
+    }
 }
 
 } // namespace kdt::portal

@@ -3,12 +3,15 @@
 #include "core/Language.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace kdt::portal {
 
 PortalTexts::PortalTexts(const QString& language) {
-    // One process serves one thread: the loaded languages need no lock.
+    // The server's worker threads share the loaded languages.
+    static QMutex lock;
     static QHash<QString, std::shared_ptr<const TextsIn>> loaded;
+    const QMutexLocker locked(&lock);
     auto found = loaded.find(language);
     if (found == loaded.end())
         found = loaded.insert(language, std::make_shared<const TextsIn>(language));

@@ -12,6 +12,7 @@ namespace kdt::portal {
 struct FancierView {
     QString name;      // last name and first name
     QString language;  // "", "en", "nl", "fr"
+    QString formToken; // the session's token for its sign-out form
 };
 
 struct SubscriptionView {

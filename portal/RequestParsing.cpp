@@ -1,6 +1,7 @@
 #include "portal/RequestParsing.h"
 
 #include <QHostAddress>
+#include <limits>
 
 namespace kdt::portal {
 
@@ -145,7 +146,9 @@ Origin requestOrigin(const Request& request, const QStringList& trustedProxies) 
     if (!trusted)
         return origin;
     // The proxy appends the address it saw last: the rightmost entry is the one it vouches for.
-    const QByteArray forwarded = request.header("X-Forwarded-For");
+    QByteArray forwarded = request.header("X-Forwarded-For");
+    if (forwarded.isEmpty())
+        forwarded = request.header("X-Real-IP");
     if (!forwarded.isEmpty()) {
         const QString last = QString::fromLatin1(forwarded.split(',').last().trimmed());
         if (!QHostAddress(last).isNull())
@@ -164,6 +167,174 @@ bool constantTimeEquals(const QByteArray& a, const QByteArray& b) {
         difference |= x ^ y;
     }
     return difference == 0;
+}
+
+namespace {
+bool isTokenChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+}
+bool isToken(const QByteArray& text) {
+    if (text.isEmpty())
+        return false;
+    for (char c : text)
+        if (!isTokenChar(c))
+            return false;
+    return true;
+}
+bool listHas(const QByteArray& list, const char* item) {
+    for (const QByteArray& part : list.split(','))
+        if (part.trimmed().compare(item, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+constexpr int kMaxHeaders = 100;
+} // namespace
+
+RequestHead parseRequestHead(const QByteArray& head) {
+    RequestHead result;
+    const auto refuse = [&result](int status) {
+        result.refusal = status;
+        return result;
+    };
+    QList<QByteArray> lines = head.split('\n');
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return refuse(400);
+    const QList<QByteArray> parts = lines.first().split(' ');
+    if (parts.size() != 3 || !isToken(parts[0]) || parts[1].isEmpty())
+        return refuse(400);
+    // Kept for the log (which takes a bounded part) also when the head is refused.
+    result.method = parts[0];
+    result.target = parts[1];
+    if (parts[1].size() > kMaxTargetLength)
+        return refuse(414);
+    for (char c : parts[1])
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+            return refuse(400);
+    const bool http11 = parts[2] == "HTTP/1.1";
+    if (!http11 && parts[2] != "HTTP/1.0")
+        return refuse(parts[2].startsWith("HTTP/") ? 505 : 400);
+    if (lines.size() - 1 > kMaxHeaders)
+        return refuse(431);
+
+    QByteArray connection, transferEncoding, contentLength;
+    bool lengthSeen = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const qsizetype colon = line.indexOf(':');
+        // A folded line, a name with blanks or without a colon: refused, never guessed at.
+        if (colon <= 0 || !isToken(line.left(colon)))
+            return refuse(400);
+        const QByteArray name = line.left(colon);
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        for (char c : value)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
+                return refuse(400);
+        result.headers.append({name, value});
+        if (name.compare("Connection", Qt::CaseInsensitive) == 0)
+            connection += ',' + value;
+        else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
+            transferEncoding += (transferEncoding.isEmpty() ? "" : ",") + value;
+        else if (name.compare("Expect", Qt::CaseInsensitive) == 0)
+            result.expectsContinue = value.compare("100-continue", Qt::CaseInsensitive) == 0;
+        else if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            // Two lengths that differ leave the body's end in doubt.
+            if (lengthSeen && value != contentLength)
+                return refuse(400);
+            lengthSeen = true;
+            contentLength = value;
+        }
+    }
+    if (!transferEncoding.isEmpty()) {
+        if (lengthSeen)
+            return refuse(400);
+        if (transferEncoding.trimmed().compare("chunked", Qt::CaseInsensitive) != 0)
+            return refuse(501);
+        result.chunked = true;
+    }
+    if (lengthSeen) {
+        if (contentLength.isEmpty())
+            return refuse(400);
+        for (char c : contentLength)
+            if (c < '0' || c > '9')
+                return refuse(400);
+        // A length beyond any limit stays beyond it, however many digits it has.
+        result.contentLength = contentLength.size() > 15 ? std::numeric_limits<qint64>::max()
+                                                         : contentLength.toLongLong();
+    }
+    result.keepAlive = http11 ? !listHas(connection, "close") : listHas(connection, "keep-alive");
+    return result;
+}
+
+ChunkedBody decodeChunked(const QByteArray& data, qsizetype limit) {
+    ChunkedBody result;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype lineEnd = data.indexOf("\r\n", at);
+        if (lineEnd < 0) {
+            // A size line longer than any honest one is not waited for.
+            result.malformed = data.size() - at > 64;
+            return result;
+        }
+        QByteArray sizeText = data.mid(at, lineEnd - at);
+        const qsizetype extension = sizeText.indexOf(';');
+        if (extension >= 0)
+            sizeText.truncate(extension);
+        sizeText = sizeText.trimmed();
+        bool ok = false;
+        const qint64 size = sizeText.size() <= 8 ? sizeText.toLongLong(&ok, 16) : -1;
+        if (!ok || size < 0) {
+            result.malformed = true;
+            return result;
+        }
+        if (result.body.size() + size > limit) {
+            result.tooLong = true;
+            return result;
+        }
+        at = lineEnd + 2;
+        if (size == 0) {
+            // The trailer: header lines up to an empty one.
+            for (;;) {
+                const qsizetype end = data.indexOf("\r\n", at);
+                if (end < 0)
+                    return result;
+                const bool empty = end == at;
+                at = end + 2;
+                if (empty) {
+                    result.complete = true;
+                    result.consumed = at;
+                    return result;
+                }
+            }
+        }
+        if (data.size() < at + size + 2)
+            return result;
+        if (data.mid(at + size, 2) != "\r\n") {
+            result.malformed = true;
+            return result;
+        }
+        result.body += data.mid(at, size);
+        at += size + 2;
+    }
+}
+
+QString addressGroup(const QString& address) {
+    QHostAddress host(address);
+    if (host.isNull())
+        return address;
+    bool mapped = false;
+    const quint32 v4 = host.toIPv4Address(&mapped);
+    if (host.protocol() == QAbstractSocket::IPv4Protocol || mapped)
+        return QHostAddress(v4).toString();
+    Q_IPV6ADDR bytes = host.toIPv6Address();
+    for (int i = 8; i < 16; ++i)
+        bytes[i] = 0;
+    return QHostAddress(bytes).toString() + QStringLiteral("/64");
 }
 
 } // namespace kdt::portal

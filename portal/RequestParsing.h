@@ -15,6 +15,39 @@ namespace kdt::portal {
 constexpr int kMaxTargetLength = 2048;
 constexpr int kMaxBodyLength = 4096;
 constexpr int kMaxFields = 32;
+// The request line and the headers together.
+constexpr int kMaxHeadLength = 16384;
+
+// The head of an HTTP/1.x request (the request line and the headers, up to the blank line) taken
+// apart. A head that breaks the rules is refused with the status to answer (400, 414, 431, 501,
+// 505); `keepAlive` is what the client asked of the connection; the body's framing is a length
+// or chunks, never both.
+struct RequestHead {
+    int refusal = 0; // 0: a head to go on with
+    QByteArray method;
+    QByteArray target;
+    HeaderList headers;
+    bool keepAlive = true;
+    bool chunked = false;
+    qint64 contentLength = 0;
+    bool expectsContinue = false;
+};
+RequestHead parseRequestHead(const QByteArray& head);
+
+// The body of chunked transfer coding decoded from `data` up to `limit` bytes. `complete` when
+// the last chunk and the trailer are in; `consumed` the bytes of `data` that made them.
+struct ChunkedBody {
+    bool complete = false;
+    bool malformed = false;
+    bool tooLong = false;
+    QByteArray body;
+    qsizetype consumed = 0;
+};
+ChunkedBody decodeChunked(const QByteArray& data, qsizetype limit);
+
+// An address as the try and connection limits count it: an IPv6 address stands for its /64,
+// which one subscriber is given whole; an IPv4 address for itself.
+QString addressGroup(const QString& address);
 
 // "a%20b+c" read as a form or query value: "+" is a blank, %XX a byte, the result UTF-8.
 // A broken escape stays as typed.
@@ -39,7 +72,7 @@ struct Target {
 };
 Target parseTarget(const QByteArray& target);
 
-// Where a request came from and whether it came over TLS. A proxy's X-Forwarded-For and
+// Where a request came from and whether it came over TLS. A proxy's X-Forwarded-For (or X-Real-IP) and
 // X-Forwarded-Proto count only when the connection comes from one of the trusted addresses;
 // otherwise the connection's own address counts and the request is plain HTTP.
 struct Origin {

@@ -7,10 +7,21 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTextStream>
+#include <memory>
+
+namespace {
+// A SQLite file the portal could read but not write, or whose folder it cannot write.
+bool notWritable(const QString& setting) {
+    if (setting.startsWith(QLatin1String("postgresql:")))
+        return false;
+    const QFileInfo file(setting);
+    return file.isFile() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable());
+}
+} // namespace
 
 int main(int argc, char** argv) {
     // The receipt is drawn with fonts: a GUI application without a display (offscreen).
@@ -35,8 +46,9 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("port"), QStringLiteral("port to listen on (default 8080)"),
                       QStringLiteral("PORT"), QStringLiteral("8080")});
     parser.addOption({QStringLiteral("trusted-proxy"),
-                      QStringLiteral("address of a reverse proxy whose X-Forwarded-For and "
-                                     "X-Forwarded-Proto are believed (repeatable)"),
+                      QStringLiteral("address of a reverse proxy whose X-Forwarded-For (or "
+                                     "X-Real-IP) and X-Forwarded-Proto are believed (repeatable; "
+                                     "default 127.0.0.1 and ::1)"),
                       QStringLiteral("ADDRESS")});
     parser.addOption({QStringLiteral("language"),
                       QStringLiteral("language of the sign-in page when the browser names none "
@@ -58,6 +70,20 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("static-page"),
                       QStringLiteral("a file served at /static.html (benchmark reference)"),
                       QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("workers"),
+                      QStringLiteral("threads that answer requests, each with its own database "
+                                     "connection (4)"),
+                      QStringLiteral("N"), QStringLiteral("4")});
+    parser.addOption({QStringLiteral("idle-timeout"),
+                      QStringLiteral("seconds a connection may wait idle between requests (30)"),
+                      QStringLiteral("SECONDS"), QStringLiteral("30")});
+    parser.addOption({QStringLiteral("request-timeout"),
+                      QStringLiteral("seconds a request may take to arrive whole (10)"),
+                      QStringLiteral("SECONDS"), QStringLiteral("10")});
+    parser.addOption({QStringLiteral("connections-per-address"),
+                      QStringLiteral("open connections from one address, an IPv6 /64 (32; a "
+                                     "trusted proxy is not limited)"),
+                      QStringLiteral("N"), QStringLiteral("32")});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -65,16 +91,10 @@ int main(int argc, char** argv) {
                                 ? parser.value(QStringLiteral("database"))
                                 : Settings::value(QStringLiteral("Database"),
                                                   QStringLiteral("Database"));
-    Database database;
-    QString error;
-    if (setting.isEmpty() || !database.open(setting, &error)) {
-        err << "kdt-portal: the database cannot be opened: " << error << Qt::endl;
-        return 1;
-    }
-    Database::setCurrent(&database);
-
     portal::PortalSettings settings;
     settings.trustedProxies = parser.values(QStringLiteral("trusted-proxy"));
+    if (settings.trustedProxies.isEmpty())
+        settings.trustedProxies = {QStringLiteral("127.0.0.1"), QStringLiteral("::1")};
     settings.defaultLanguage = parser.value(QStringLiteral("language"));
     settings.rules.maxTries = qMax(1, parser.value(QStringLiteral("max-tries")).toInt());
     settings.rules.tryWindowMinutes = qMax(1, parser.value(QStringLiteral("try-window")).toInt());
@@ -90,11 +110,46 @@ int main(int argc, char** argv) {
         settings.staticPage = file.readAll();
     }
 
-    portal::Portal portal(database, settings);
-    portal::PortalServer server(portal);
+    settings.checkedSessions = std::make_shared<portal::CheckedSessions>();
+
+    // Each worker thread opens its own connection and handles its requests with it.
+    const auto makeHandler = [setting, settings, &err]() -> portal::RequestHandler {
+        auto database = std::make_shared<Database>();
+        QString error;
+        if (setting.isEmpty() || !database->open(setting, &error)) {
+            err << "kdt-portal: the database cannot be opened: "
+                << (notWritable(setting) ? QStringLiteral(
+                                               "the SQLite file or its folder is read-only to the "
+                                               "portal, which writes its sessions there and the "
+                                               "file's -wal and -shm files beside it (under "
+                                               "systemd: ReadWritePaths, README: the portal's "
+                                               "service)")
+                                         : error)
+                << Qt::endl;
+            return {};
+        }
+        try {
+            auto portal = std::make_shared<portal::Portal>(*database, settings);
+            return [database, portal](const portal::Request& request) {
+                return portal->handle(request);
+            };
+        } catch (const DbError& failure) {
+            err << "kdt-portal: the database cannot be used: " << failure.what() << Qt::endl;
+            return {};
+        }
+    };
+    portal::ServerLimits limits;
+    limits.workers = qBound(1, parser.value(QStringLiteral("workers")).toInt(), 64);
+    limits.idleTimeoutMs = qMax(1, parser.value(QStringLiteral("idle-timeout")).toInt()) * 1000;
+    limits.requestTimeoutMs =
+        qMax(1, parser.value(QStringLiteral("request-timeout")).toInt()) * 1000;
+    limits.perAddress = qMax(1, parser.value(QStringLiteral("connections-per-address")).toInt());
+    portal::PortalServer server(makeHandler, settings.trustedProxies, limits);
+    if (!server.startWorkers())
+        return 1;
     const QHostAddress address(parser.value(QStringLiteral("address")));
     const quint16 wanted = quint16(parser.value(QStringLiteral("port")).toUInt());
-    const quint16 port = address.isNull() ? 0 : server.listen(address, wanted);
+    const quint16 port = address.isNull() ? 0 : server.listenOn(address, wanted);
     if (port == 0) {
         err << "kdt-portal: cannot listen on " << parser.value(QStringLiteral("address")) << " port "
             << wanted << Qt::endl;

@@ -174,10 +174,9 @@ int main(int argc, char** argv) {
             out << "kdt-portal did not start" << Qt::endl;
             return 1;
         }
-        const QByteArray body = "code=" + code.toLatin1();
-        const QByteArray signIn = request(server.port, "POST /signin HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        // By the slip's link: the sign-in form's post needs the form's token.
+        const QByteArray signIn = request(server.port, "GET /signin?code=" + code.toLatin1() +
+                                                           " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
         static const QRegularExpression session(QStringLiteral("kdt_session=[0-9a-f]+"));
         cookie = session.match(QString::fromLatin1(signIn)).captured(0);
         const QByteArray reply = request(server.port, "GET /pigeons HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " +

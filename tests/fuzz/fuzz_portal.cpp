@@ -58,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(!target.path.contains(QLatin1String("/../")) &&
                       !target.path.endsWith(QLatin1String("/..")));
 
+    // The connection layer's readers on the raw bytes.
+    const portal::RequestHead head = portal::parseRequestHead(fuzz::bytes(data, size));
+    if (head.refusal == 0)
+        fuzz::require(!head.method.isEmpty() && !head.target.isEmpty() &&
+                      (!head.chunked || head.contentLength == 0));
+    const portal::ChunkedBody chunks = portal::decodeChunked(fuzz::bytes(data, size), portal::kMaxBodyLength);
+    fuzz::require(chunks.body.size() <= portal::kMaxBodyLength);
+    portal::addressGroup(QString::fromLatin1(part(3)));
+
     const portal::Response response = handler.handle(request);
     fuzz::require(response.status >= 200 && response.status < 600 && response.status != 500);
     fuzz::require(!response.header("Content-Security-Policy").isEmpty());

@@ -8,6 +8,7 @@
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
 #include "portal/Portal.h"
+#include "portal/RequestParsing.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDateTime>
@@ -71,8 +72,16 @@ public:
         request.target = target;
         request.body = body;
         request.peer = peer;
-        if (!cookie.isEmpty())
-            request.headers.append(qMakePair(QByteArray("Cookie"), cookie));
+        QByteArray cookies = cookie;
+        // As a browser posts the portal's own forms: with the token each form carries.
+        if (withFormTokens && method == "POST" && target == "/signin") {
+            cookies += QByteArray(cookies.isEmpty() ? "" : "; ") + portal::kFormCookie + '=' + kFormToken;
+            request.body = "form=" + kFormToken + '&' + body;
+        }
+        if (withFormTokens && method == "POST" && target == "/signout")
+            request.body = signOutForm(cookie) + '&' + body;
+        if (!cookies.isEmpty())
+            request.headers.append(qMakePair(QByteArray("Cookie"), cookies));
         if (method == "POST")
             request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
         request.headers += extra;
@@ -85,10 +94,18 @@ public:
         const QByteArray cookie = response.header("Set-Cookie");
         return response.status == 303 ? cookie.left(cookie.indexOf(';')) : QByteArray();
     }
+    // The sign-out form's field as the session's pages carry it.
+    static QByteArray signOutForm(const QByteArray& cookie) {
+        const QByteArray token = portal::parseCookies(cookie).value(portal::kSessionCookie);
+        return "form=" + portal::sessionFormToken(token);
+    }
     int rows(const QString& table) {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
     }
 
+    // The sign-in form's token a browser was given with its cookie.
+    inline static const QByteArray kFormToken = QByteArray(64, 'a');
+    bool withFormTokens = true;
     QDateTime now;
     FancierRows anna;
     FancierRows bert;

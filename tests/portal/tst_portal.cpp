@@ -267,7 +267,8 @@ private slots:
         QCOMPARE(second->handle(page).status, 200);
 
         // Signed out at the second: the cookie, kept by a thief, opens nothing at the first.
-        portal::Request signOut{"POST", "/signout", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")};
+        portal::Request signOut{"POST", "/signout", {{"Cookie", cookie}}, PortalFixture::signOutForm(cookie),
+                                QStringLiteral("127.0.0.1")};
         const portal::Response out = second->handle(signOut);
         QCOMPARE(out.status, 303);
         QVERIFY(out.header("Set-Cookie").contains("Max-Age=0"));
@@ -318,7 +319,8 @@ private slots:
 
         const QByteArray again = f.signIn(f.anna.code);
         QCOMPARE(get(again), 200);
-        keeping->handle({"POST", "/signout", {{"Cookie", again}}, {}, QStringLiteral("127.0.0.1")});
+        keeping->handle({"POST", "/signout", {{"Cookie", again}}, PortalFixture::signOutForm(again),
+                         QStringLiteral("127.0.0.1")});
         QCOMPARE(get(again), 303);
     }
 
@@ -338,6 +340,189 @@ private slots:
                     .header("Set-Cookie").contains("; Secure"));
         QVERIFY(!f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {}, QStringLiteral("127.0.0.1"), tls)
                      .header("Set-Cookie").contains("Secure"));
+    }
+
+    // The sign-in and sign-out forms are honoured only with the token their page gave: a form
+    // posted from another site has neither the token nor, SameSite=Strict, the cookies.
+    void formsAreHonouredOnlyWithTheirPagesToken_data() { test::addEngineRows(); }
+    void formsAreHonouredOnlyWithTheirPagesToken() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        f.withFormTokens = false;
+        const portal::Response form = f.send("GET", "/signin");
+        QCOMPARE(form.status, 200);
+        const QByteArray setCookie = form.header("Set-Cookie");
+        QVERIFY2(setCookie.startsWith("kdt_form=") && setCookie.contains("; HttpOnly") &&
+                     setCookie.contains("; SameSite=Strict"),
+                 setCookie.constData());
+        const QByteArray token = setCookie.mid(9, setCookie.indexOf(';') - 9);
+        QCOMPARE(token.size(), 64);
+        QVERIFY(form.body.contains("name=\"form\" value=\"" + token + "\""));
+        // The form shown again (a wrong code) keeps the browser's token.
+        const QByteArray formCookie = "kdt_form=" + token;
+        const QByteArray code = "code=" + QUrl::toPercentEncoding(f.anna.code);
+        const portal::Response wrong =
+            f.send("POST", "/signin", formCookie, "form=" + token + "&code=WRONG");
+        QCOMPARE(wrong.status, 401);
+        QVERIFY(wrong.header("Set-Cookie").isEmpty());
+        QVERIFY(wrong.body.contains("value=\"" + token + "\""));
+
+        struct Forged {
+            const char* name;
+            QByteArray cookie;
+            QByteArray body;
+        };
+        const QList<Forged> forged{
+            {"no token, no cookie", {}, code},
+            {"token without its cookie", {}, "form=" + token + '&' + code},
+            {"cookie without the token", formCookie, code},
+            {"another token", formCookie, "form=" + QByteArray(64, 'b') + '&' + code},
+            {"token and cookie alike but made up", "kdt_form=x", "form=x&" + code},
+        };
+        for (const Forged& attempt : forged) {
+            const portal::Response refused = f.send("POST", "/signin", attempt.cookie, attempt.body);
+            QVERIFY2(refused.status == 403, attempt.name);
+            QVERIFY2(!refused.header("Set-Cookie").startsWith("kdt_session"), attempt.name);
+            QVERIFY2(refused.body.contains("The sign-in page had expired. Type the code again."),
+                     attempt.name);
+        }
+        QCOMPARE(f.rows(QStringLiteral("PortalSession")), 0);
+        QCOMPARE(f.rows(QStringLiteral("PortalTry")), 2); // the one wrong code only
+        const portal::Response signIn = f.send("POST", "/signin", formCookie, "form=" + token + '&' + code);
+        QCOMPARE(signIn.status, 303);
+        const QByteArray session = signIn.header("Set-Cookie").left(signIn.header("Set-Cookie").indexOf(';'));
+
+        // Sign-out: the page carries its session's token; without it nothing ends.
+        const QByteArray page = f.send("GET", "/pigeons", session).body;
+        const QByteArray signOutField = PortalFixture::signOutForm(session);
+        QVERIFY(page.contains("name=\"form\" value=\"" + signOutField.mid(5) + "\""));
+        f.withFormTokens = true;
+        const QByteArray other = f.signIn(f.bert.code);
+        QVERIFY(!other.isEmpty());
+        f.withFormTokens = false;
+        for (const QByteArray& body : {QByteArray(), PortalFixture::signOutForm(other), "form=" + token}) {
+            const portal::Response refused = f.send("POST", "/signout", session, body);
+            QCOMPARE(refused.status, 403);
+            QVERIFY(refused.header("Set-Cookie").isEmpty());
+            QCOMPARE(f.send("GET", "/pigeons", session).status, 200);
+        }
+        const portal::Response out = f.send("POST", "/signout", session, signOutField);
+        QCOMPARE(out.status, 303);
+        QVERIFY(out.header("Set-Cookie").contains("Max-Age=0"));
+        QCOMPARE(f.send("GET", "/pigeons", session).status, 303);
+        QCOMPARE(f.send("GET", "/pigeons", other).status, 200);
+    }
+
+    // Followed from another site, the slip's link lands on a page of the portal's own that moves
+    // on to the pigeons, so the browser sends the SameSite=Strict cookie; from the slip's QR
+    // code or the address bar it is redirected at once.
+    void theSlipsLinkFollowedFromAnotherSiteStillOpensThePages_data() { test::addEngineRows(); }
+    void theSlipsLinkFollowedFromAnotherSiteStillOpensThePages() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const QByteArray link = "/signin?code=" + f.bert.code.toUtf8();
+        const portal::Response landing =
+            f.send("GET", link, {}, {}, QStringLiteral("127.0.0.1"), {{"Sec-Fetch-Site", "cross-site"}});
+        QCOMPARE(landing.status, 200);
+        QVERIFY(landing.header("Location").isEmpty());
+        const QByteArray setCookie = landing.header("Set-Cookie");
+        QVERIFY(setCookie.startsWith("kdt_session=") && setCookie.contains("SameSite=Strict"));
+        QVERIFY2(landing.body.contains("<meta http-equiv=\"refresh\" content=\"0; url=/pigeons\">"),
+                 landing.body.constData());
+        QVERIFY(landing.body.contains("<a href=\"/pigeons\">Ouvrir vos pages</a>")); // Bert reads French
+        QVERIFY(!landing.body.contains(f.bert.code.toUtf8()));
+        QCOMPARE(f.send("GET", "/pigeons", setCookie.left(setCookie.indexOf(';'))).status, 200);
+
+        for (const QByteArray& site : {QByteArray("none"), QByteArray("same-origin")}) {
+            const portal::Response direct =
+                f.send("GET", link, {}, {}, QStringLiteral("127.0.0.1"), {{"Sec-Fetch-Site", site}});
+            QCOMPARE(direct.status, 303);
+            QCOMPARE(direct.header("Location"), QByteArray("/pigeons"));
+        }
+    }
+
+    // One code keeps five sessions at most: a sixth sign-in ends the oldest.
+    void aCodeKeepsAFewSessions_data() { test::addEngineRows(); }
+    void aCodeKeepsAFewSessions() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        QList<QByteArray> cookies;
+        for (int i = 0; i < 7; ++i) {
+            cookies << f.signIn(f.anna.code);
+            QVERIFY(!cookies.last().isEmpty());
+            f.now = f.now.addSecs(60);
+        }
+        const QByteArray bert = f.signIn(f.bert.code);
+        for (int i = 0; i < cookies.size(); ++i)
+            QCOMPARE(f.send("GET", "/pigeons", cookies[i]).status, i < 2 ? 303 : 200);
+        QCOMPARE(f.send("GET", "/pigeons", bert).status, 200);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalSession WHERE IDklant = ? "
+                                              "AND Beeindigd IS NULL"),
+                               {f.anna.client}).toInt(),
+                 5);
+    }
+
+    // The addresses of one IPv6 subscriber (a /64) count as one for the try limits.
+    void anIPv6SubscribersAddressesCountTogether_data() { test::addEngineRows(); }
+    void anIPv6SubscribersAddressesCountTogether() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(f.send("POST", "/signin", {}, "code=WRONG" + QByteArray::number(i),
+                            QStringLiteral("2001:db8:7:8::%1").arg(i + 1, 0, 16))
+                         .status,
+                     401);
+        QCOMPARE(f.send("POST", "/signin", {}, "code=" + f.anna.code.toUtf8(),
+                        QStringLiteral("2001:db8:7:8:ffff:1:2:3"))
+                     .status,
+                 429);
+        QVERIFY(!f.signIn(f.anna.code, QStringLiteral("2001:db8:7:9::1")).isEmpty());
+        const QList<QPair<QString, QString>> groups{
+            {QStringLiteral("2001:db8:7:8:a:b:c:d"), QStringLiteral("2001:db8:7:8::/64")},
+            {QStringLiteral("::ffff:10.1.2.3"), QStringLiteral("10.1.2.3")},
+            {QStringLiteral("10.1.2.3"), QStringLiteral("10.1.2.3")},
+        };
+        for (const auto& [address, group] : groups)
+            QCOMPARE(portal::addressGroup(address), group);
+    }
+
+    // A desk holding SQLite's write lock holds up no page and no style sheet (reads in
+    // write-ahead mode do not wait for a writer; a session's use is noted later); a sign-in,
+    // which must write, says so at once in the fancier's language.
+    void aDesksWriteLockHoldsUpNoPage() {
+        PortalFixture f(QStringLiteral("sqlite"));
+        KDT_VERIFY_PORTAL(f);
+        const QByteArray anna = f.signIn(f.anna.code);
+        QVERIFY(!anna.isEmpty());
+        f.now = f.now.addSecs(10 * 60); // the session's use is due to be noted, pruning too
+        f.portal = f.makePortal();
+
+        Database desk;
+        QString error;
+        QVERIFY2(desk.open(f.db().target().describe(), &error), qPrintable(error));
+        desk.run(QStringLiteral("BEGIN IMMEDIATE"));
+        desk.run(QStringLiteral("UPDATE Klanten SET Naam = Naam WHERE IDklant = ?"), {f.bert.client});
+
+        const portal::Response sheet = f.send("GET", "/style.css");
+        QCOMPARE(sheet.status, 200);
+        QCOMPARE(f.send("GET", "/pigeons", anna).status, 200);
+        const portal::Response busy = f.send("POST", "/signin", {}, "code=" + f.bert.code.toUtf8());
+        QCOMPARE(busy.status, 503);
+        QVERIFY2(QString::fromUtf8(busy.body).contains(QStringLiteral("Le portail est occupé. Réessayez dans un instant.")),
+                 busy.body.constData());
+        QVERIFY(!busy.header("Set-Cookie").startsWith("kdt_session"));
+        const portal::Response wrong = f.send("POST", "/signin", {}, "code=WRONG",
+                                              QStringLiteral("127.0.0.1"), {{"Accept-Language", "nl"}});
+        QCOMPARE(wrong.status, 503);
+        QVERIFY(QString::fromUtf8(wrong.body).contains(QStringLiteral("Het portaal is bezet. Probeer het zo dadelijk opnieuw.")));
+
+        desk.run(QStringLiteral("ROLLBACK"));
+        QVERIFY(!f.signIn(f.bert.code).isEmpty());
+        QCOMPARE(f.send("POST", "/signin", {}, "code=WRONG").status, 401);
     }
 
     // An attacker signed in as Anna tries to reach Bert's data, or anyone's without a session.

@@ -199,6 +199,28 @@ private slots:
                      log.constData());
     }
 
+    // The slip's link in a page of another site (a web mail): the browser keeps the SameSite=Strict
+    // cookie from a redirect that started there, so the portal lands it on a page of its own
+    // that moves on, and the fancier's pages open.
+    void theSlipsLinkFollowedFromAnotherSiteOpensThePages_data() { test::addEngineRows(); }
+    void theSlipsLinkFollowedFromAnotherSiteOpensThePages() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        PortalProcess server(f.db().target().describe());
+        QVERIFY2(server.port != 0, qPrintable(server.error));
+        test::BrowserDriver browser;
+        QVERIFY2(browser.ok(), qPrintable(browser.error()));
+        const QString link = PortalSignInUrl(server.url(QStringLiteral("/")), f.bert.code);
+        browser.open(QStringLiteral("data:text/html,<a id=\"mail\" href=\"%1\">portal</a>")
+                         .arg(link.toHtmlEscaped()));
+        browser.click(QStringLiteral("#mail"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/pigeons")), kPageWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(browser.text().contains(f.bert.bands[0]), qPrintable(browser.text()),
+                                  kPageWait);
+        QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
+    }
+
     // Requests written by hand reach nothing of another fancier, and every answer carries the
     // safety headers.
     void anAttackerReachesNothingOverTheWire_data() { test::addEngineRows(); }
@@ -208,8 +230,14 @@ private slots:
         KDT_VERIFY_PORTAL(f);
         PortalProcess server(f.db().target().describe());
         QVERIFY2(server.port != 0, qPrintable(server.error));
-        const RawResponse signIn = rawRequest(server.port, "POST /signin HTTP/1.1", {},
-                                              "code=" + f.anna.code.toLatin1());
+        // The sign-in form first: its token and the cookie it is bound to.
+        const RawResponse form = rawRequest(server.port, "GET /signin HTTP/1.1");
+        const QByteArray formCookie = form.head.mid(form.head.indexOf("kdt_form="), 9 + 64);
+        const QByteArray token = formCookie.mid(9);
+        QVERIFY2(form.body.contains("value=\"" + token + "\""), form.head.constData());
+        const RawResponse signIn = rawRequest(server.port, "POST /signin HTTP/1.1",
+                                              "Cookie: " + formCookie + "\r\n",
+                                              "form=" + token + "&code=" + f.anna.code.toLatin1());
         QCOMPARE(signIn.status, 303);
         const QByteArray cookieLine = signIn.head.mid(signIn.head.indexOf("kdt_session="));
         const QByteArray cookie = "Cookie: " + cookieLine.left(cookieLine.indexOf(';')) + "\r\n";

@@ -104,7 +104,8 @@ private slots:
               "UPDATE Klanten SET Naam = 'X'", "DELETE FROM Duiven",
               "INSERT INTO PortalAccess (IDPortalAccess, IDklant, CodeHash, IssuedAt) "
               "VALUES (1, 1, 'x', CURRENT_TIMESTAMP)",
-              "UPDATE PortalAccess SET RevokedAt = NULL"})
+              "UPDATE PortalAccess SET RevokedAt = NULL",
+              "CREATE TEMPORARY TABLE Scratch (Anything INTEGER)"})
             QVERIFY2(!roleMay(QLatin1String(refused)), refused);
     }
 

@@ -97,6 +97,10 @@ QStringList CreatePortalRole(Database& database, const QString& role, const QStr
         "ELSE EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', r, p); END IF; "
         "EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA public FROM %I', r); "
         "EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), r); "
+        // Temporary tables would let the role write what nobody reads back; no program of
+        // ours makes them, the database's owner keeps the right.
+        "EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database()); "
+        "EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM %I', current_database(), r); "
         "EXECUTE format('GRANT USAGE ON SCHEMA public TO %I', r); END $$"));
     database.scalar(QStringLiteral("SELECT set_config('kdt.portal_password', '', true)"));
     // Table and column names come from this program, never from typed text.
