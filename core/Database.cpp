@@ -140,10 +140,8 @@ bool Database::open(const QString& setting, QString* error) {
     }
     if (!openRaw(target, error))
         return false;
-    if (target.engine == Engine::SQLite && !chooseJournal(error)) {
-        close();
-        return false;
-    }
+    // The layout is read before anything is written: a database refused for its layout is left
+    // exactly as it was (choosing the journal writes the file's header).
     const int version = schemaVersion();
     if (version <= 0) {
         *error = QCoreApplication::translate("Database",
@@ -169,6 +167,10 @@ bool Database::open(const QString& setting, QString* error) {
                                  "kdt-db upgrade on it.")
                      .arg(version)
                      .arg(kSchemaVersion);
+        close();
+        return false;
+    }
+    if (target.engine == Engine::SQLite && !chooseJournal(error)) {
         close();
         return false;
     }
