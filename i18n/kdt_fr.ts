@@ -3181,6 +3181,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
         <translation>Utilisez &apos;Réutiliser un transpondeur&apos; pour libérer le transpondeur ...</translation>
     </message>
+    <message>
+        <source>Pigeon %1</source>
+        <translation>Pigeon %1</translation>
+    </message>
+    <message>
+        <source>Pigeon %1, owner %2</source>
+        <translation>Pigeon %1, propriétaire %2</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientChoiceModel</name>

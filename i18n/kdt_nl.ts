@@ -3181,6 +3181,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
         <translation>Gebruik &apos;Transponder hergebruiken&apos; om de transponder vrij te maken ...</translation>
     </message>
+    <message>
+        <source>Pigeon %1</source>
+        <translation>Duif %1</translation>
+    </message>
+    <message>
+        <source>Pigeon %1, owner %2</source>
+        <translation>Duif %1, eigenaar %2</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientChoiceModel</name>
