@@ -2934,6 +2934,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Press [ESC] to reset or cancel</source>
         <translation>Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
     </message>
+    <message>
+        <source>or type the code here</source>
+        <translation>of typ hier de code</translation>
+    </message>
 </context>
 <context>
     <name>frmSubscript</name>
@@ -3723,6 +3727,10 @@ support@quenlor.example</translation>
     <message>
         <source>Invalid transponder or no transponder found !</source>
         <translation>Ongeldige transponder of geen transponder gevonden !</translation>
+    </message>
+    <message>
+        <source>A transponder code has 8 characters, digits 0 to 9 and letters A to F.<byte value="xd"/><byte value="xd"/>Place the transponder in the registration antenna, or type its code in the code box (Tab from the status list).</source>
+        <translation>Een transpondercode heeft 8 tekens, cijfers 0 tot 9 en letters A tot F.<byte value="xd"/><byte value="xd"/>Leg de transponder in de registratieantenne, of typ de code in het codevak (Tab vanuit de statuslijst).</translation>
     </message>
 </context>
 <context>
