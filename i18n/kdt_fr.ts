@@ -264,6 +264,10 @@
         <source>The change was undone because a part of it failed.</source>
         <translation>La modification a été annulée parce qu&apos;une partie a échoué.</translation>
     </message>
+    <message>
+        <source>The change was undone: nothing of it was kept.</source>
+        <translation>La modification a été annulée : rien n&apos;en a été conservé.</translation>
+    </message>
 </context>
 <context>
     <name>DeskFolder</name>

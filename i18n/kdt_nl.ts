@@ -264,6 +264,10 @@
         <source>The change was undone because a part of it failed.</source>
         <translation>De wijziging werd ongedaan gemaakt omdat een deel ervan mislukte.</translation>
     </message>
+    <message>
+        <source>The change was undone: nothing of it was kept.</source>
+        <translation>De wijziging werd ongedaan gemaakt: er werd niets van bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>DeskFolder</name>
