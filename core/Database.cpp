@@ -510,8 +510,9 @@ void Database::fail(const QSqlError& error) const {
         // The server undoes an open transaction whose connection goes.
         const QString undone =
             transactionDepth_ > 0
-                ? QLatin1Char(' ') + QCoreApplication::translate(
-                                         "Database", "The change was undone: nothing of it was kept.")
+                ? QLatin1Char(' ') +
+                      QCoreApplication::translate("Database",
+                                                  "The change was undone: nothing of it was kept.")
                 : QString();
         throw DbError(unreachable(errorText(error)) + undone, true);
     }

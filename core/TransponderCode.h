@@ -20,6 +20,7 @@ struct TransponderHolder {
 };
 
 // Who holds a code already (a stored pigeon, or one listed on a screen), or nothing.
-using TransponderHolderLookup = std::function<std::optional<TransponderHolder>(const QString& code)>;
+using TransponderHolderLookup =
+    std::function<std::optional<TransponderHolder>(const QString& code)>;
 
 } // namespace kdt

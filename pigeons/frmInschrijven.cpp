@@ -237,11 +237,11 @@ bool frmInschrijven::pigeonListed(const QString& country, const QString& badge) 
 std::optional<TransponderHolder> frmInschrijven::transponderListed(const QString& code) const {
     for (int row = 0; row < listedCount(); ++row)
         if (transponderSpelling(cell(row, Transponder)) == transponderSpelling(code))
-            return TransponderHolder{
-                RingNumber{cell(row, Country), RingNumber::storedYear(cell(row, Year)),
-                           cell(row, Badge)}
-                    .composed(),
-                subscription_.naam};
+            return TransponderHolder{RingNumber{cell(row, Country),
+                                                RingNumber::storedYear(cell(row, Year)),
+                                                cell(row, Badge)}
+                                         .composed(),
+                                     subscription_.naam};
     return std::nullopt;
 }
 

@@ -258,10 +258,11 @@ private slots:
         if (stored) {
             temp_->db().run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) "
                                            "VALUES (5, 0, 'PEETERS', 'Jan')"));
-            temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, IDEigenaar, Landcode, Jaar, "
-                                           "RingCode, Ringcompleet, ELCode) "
-                                           "VALUES (1, 5, 'BE', '08', '1234567', 'BE08-1234567', ?)"),
-                            {QStringLiteral("0A1B2C3D")});
+            temp_->db().run(
+                QStringLiteral("INSERT INTO Duiven (IDDuif, IDEigenaar, Landcode, Jaar, "
+                               "RingCode, Ringcompleet, ELCode) "
+                               "VALUES (1, 5, 'BE', '08', '1234567', 'BE08-1234567', ?)"),
+                {QStringLiteral("0A1B2C3D")});
         }
         test::PtyDevice device;
         device.mapAsComPort(1);

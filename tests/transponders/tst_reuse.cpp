@@ -5,10 +5,10 @@
 #include "serial/AntennaExchange.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
-#include "subscriptions/mdiBack.h"
 #include "transponders/ReuseTransponder.h"
 #include "transponders/frmReuse.h"
 #include "ui/FrmMsgBox.h"
@@ -368,7 +368,8 @@ private slots:
                     typeKeys(QStringLiteral("FFFF"));
                 answerNextBox();
                 test::strikeKey(Qt::Key_Return);
-                stayedAfterEnter = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+                stayedAfterEnter =
+                    dialog->isVisible() && QApplication::activeModalWidget() == dialog;
             }
             answerNextBox(); // the confirmation, once the code is taken
             typeKeys(QStringLiteral("FFFF0000"));

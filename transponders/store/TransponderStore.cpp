@@ -44,13 +44,12 @@ std::optional<TransponderHolder> TransponderStore::holderOf(const QString& code)
         return std::nullopt;
     QString band = TextOrDefault(query.value(0)).trimmed();
     if (band.isEmpty())
-        band = (TextOrDefault(query.value(1)) + TextOrDefault(query.value(2)) +
-                QLatin1Char('-') + TextOrDefault(query.value(3)))
+        band = (TextOrDefault(query.value(1)) + TextOrDefault(query.value(2)) + QLatin1Char('-') +
+                TextOrDefault(query.value(3)))
                    .trimmed();
-    const QString owner =
-        (TextOrDefault(query.value(4)).trimmed() + QLatin1Char(' ') +
-         TextOrDefault(query.value(5)).trimmed())
-            .trimmed();
+    const QString owner = (TextOrDefault(query.value(4)).trimmed() + QLatin1Char(' ') +
+                           TextOrDefault(query.value(5)).trimmed())
+                              .trimmed();
     return TransponderHolder{band, owner};
 }
 
