@@ -140,10 +140,8 @@ bool Database::open(const QString& setting, QString* error) {
     }
     if (!openRaw(target, error))
         return false;
-    if (target.engine == Engine::SQLite && !chooseJournal(error)) {
-        close();
-        return false;
-    }
+    // The layout is read before anything is written: a database refused for its layout is left
+    // exactly as it was (choosing the journal writes the file's header).
     const int version = schemaVersion();
     if (version <= 0) {
         *error = QCoreApplication::translate("Database",
@@ -169,6 +167,10 @@ bool Database::open(const QString& setting, QString* error) {
                                  "kdt-db upgrade on it.")
                      .arg(version)
                      .arg(kSchemaVersion);
+        close();
+        return false;
+    }
+    if (target.engine == Engine::SQLite && !chooseJournal(error)) {
         close();
         return false;
     }
@@ -261,6 +263,7 @@ QSqlQuery Database::prepare(const QString& sql) const {
 void Database::exec(QSqlQuery& query) const {
     if (!query.exec())
         fail(query.lastError());
+    ++statementsRun_;
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
@@ -270,6 +273,7 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
         QSqlQuery query(connection());
         if (!query.exec(sql))
             fail(query.lastError());
+        ++statementsRun_;
         return query;
     }
     QSqlQuery query = prepare(sql);
@@ -444,15 +448,28 @@ void Database::beginTransaction() {
         ++transactionDepth_;
         return;
     }
-    reconnectIfLost();
     rollbackOnly_ = false;
+    try {
+        sendBegin();
+    } catch (const DbError& error) {
+        // A connection that died while the desk stood idle (a server restart) is found here,
+        // before anything of the change was sent: BEGIN once more, on a new connection.
+        if (!error.connectionLost())
+            throw;
+        sendBegin();
+    }
+    transactionDepth_ = 1;
+    scope_ = std::make_unique<TransactionScope>();
+}
+
+void Database::sendBegin() {
+    reconnectIfLost();
     QSqlQuery query(connection());
     const QString begin = target_.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
                                                            : QStringLiteral("BEGIN");
     if (!query.exec(begin))
         fail(query.lastError());
-    transactionDepth_ = 1;
-    scope_ = std::make_unique<TransactionScope>();
+    ++statementsRun_;
 }
 
 void Database::beginReadSnapshot() {
@@ -505,7 +522,14 @@ QString unreachable(const QString& cause) {
 void Database::fail(const QSqlError& error) const {
     if (connectionGone(connection(), error, target_.engine)) {
         lost_ = true;
-        throw DbError(unreachable(errorText(error)), true);
+        // The server undoes an open transaction whose connection goes.
+        const QString undone =
+            transactionDepth_ > 0
+                ? QLatin1Char(' ') +
+                      QCoreApplication::translate("Database",
+                                                  "The change was undone: nothing of it was kept.")
+                : QString();
+        throw DbError(unreachable(errorText(error)) + undone, true);
     }
     throw DbError(errorText(error));
 }

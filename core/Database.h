@@ -126,6 +126,10 @@ public:
     // Undoes whatever transaction is still open (after a failure that escaped its screen).
     void rollbackAll();
 
+    // How many statements have run on the connection so far: an action that fails with a lost
+    // connection while this still stands as it did at its start sent nothing that was kept.
+    quint64 statementsRun() const { return statementsRun_; }
+
     // The program's own handle, set by start-up.
     static Database& current();
     static Database* currentOrNull();
@@ -136,6 +140,7 @@ private:
     friend class ReadSnapshot;
     void beginTransaction();
     void beginReadSnapshot();
+    void sendBegin();
     void commitTransaction();
     void rollbackTransaction();
     bool prepareConnection(QSqlDatabase& db, QString* error);
@@ -162,6 +167,7 @@ private:
     std::unique_ptr<TransactionScope> scope_;
 
     mutable bool lost_ = false;
+    mutable quint64 statementsRun_ = 0;
 };
 
 // All or nothing: the rows written while a Transaction lives are kept only when commit() is

@@ -268,6 +268,10 @@
         <source>The change was undone because a part of it failed.</source>
         <translation>La modification a été annulée parce qu&apos;une partie a échoué.</translation>
     </message>
+    <message>
+        <source>The change was undone: nothing of it was kept.</source>
+        <translation>La modification a été annulée : rien n&apos;en a été conservé.</translation>
+    </message>
 </context>
 <context>
     <name>DeskFolder</name>
@@ -3024,6 +3028,10 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Press [ESC] to reset or cancel</source>
         <translation>Appuyez sur [ESC] pour recommencer ou annuler</translation>
     </message>
+    <message>
+        <source>or type the code here</source>
+        <translation>ou tapez ici le code</translation>
+    </message>
 </context>
 <context>
     <name>frmSubscript</name>
@@ -3270,6 +3278,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
         <translation>Utilisez &apos;Réutiliser un transpondeur&apos; pour libérer le transpondeur ...</translation>
+    </message>
+    <message>
+        <source>Pigeon %1</source>
+        <translation>Pigeon %1</translation>
+    </message>
+    <message>
+        <source>Pigeon %1, owner %2</source>
+        <translation>Pigeon %1, propriétaire %2</translation>
     </message>
 </context>
 <context>
@@ -3856,6 +3872,10 @@ support@quenlor.example</translation>
     <message>
         <source>Invalid transponder or no transponder found !</source>
         <translation>Transpondeur non valable ou aucun transpondeur trouvé !</translation>
+    </message>
+    <message>
+        <source>A transponder code has 8 characters, digits 0 to 9 and letters A to F.<byte value="xd"/><byte value="xd"/>Place the transponder in the registration antenna, or type its code in the code box (Tab from the status list).</source>
+        <translation>Un code de transpondeur compte 8 caractères, chiffres de 0 à 9 et lettres de A à F.<byte value="xd"/><byte value="xd"/>Placez le transpondeur dans l&apos;antenne d&apos;enregistrement, ou tapez son code dans la case du code (Tab depuis la liste des statuts).</translation>
     </message>
 </context>
 <context>

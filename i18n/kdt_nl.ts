@@ -268,6 +268,10 @@
         <source>The change was undone because a part of it failed.</source>
         <translation>De wijziging werd ongedaan gemaakt omdat een deel ervan mislukte.</translation>
     </message>
+    <message>
+        <source>The change was undone: nothing of it was kept.</source>
+        <translation>De wijziging werd ongedaan gemaakt: er werd niets van bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>DeskFolder</name>
@@ -3024,6 +3028,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Press [ESC] to reset or cancel</source>
         <translation>Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
     </message>
+    <message>
+        <source>or type the code here</source>
+        <translation>of typ hier de code</translation>
+    </message>
 </context>
 <context>
     <name>frmSubscript</name>
@@ -3270,6 +3278,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Use &apos;Reuse Transponder&apos; to free the transponder ...</source>
         <translation>Gebruik &apos;Transponder hergebruiken&apos; om de transponder vrij te maken ...</translation>
+    </message>
+    <message>
+        <source>Pigeon %1</source>
+        <translation>Duif %1</translation>
+    </message>
+    <message>
+        <source>Pigeon %1, owner %2</source>
+        <translation>Duif %1, eigenaar %2</translation>
     </message>
 </context>
 <context>
@@ -3856,6 +3872,10 @@ support@quenlor.example</translation>
     <message>
         <source>Invalid transponder or no transponder found !</source>
         <translation>Ongeldige transponder of geen transponder gevonden !</translation>
+    </message>
+    <message>
+        <source>A transponder code has 8 characters, digits 0 to 9 and letters A to F.<byte value="xd"/><byte value="xd"/>Place the transponder in the registration antenna, or type its code in the code box (Tab from the status list).</source>
+        <translation>Een transpondercode heeft 8 tekens, cijfers 0 tot 9 en letters A tot F.<byte value="xd"/><byte value="xd"/>Leg de transponder in de registratieantenne, of typ de code in het codevak (Tab vanuit de statuslijst).</translation>
     </message>
 </context>
 <context>

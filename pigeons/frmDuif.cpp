@@ -137,8 +137,9 @@ void frmDuif::addPigeon() {
 
     ScreenExchange.PassValue2 = QVariant();
     frmELBadge antenna(db_, this);
-    antenna.setTransponderInList(
-        [this](const QString& code) { return transponderListed_ && transponderListed_(code); });
+    antenna.setTransponderInList([this](const QString& code) {
+        return transponderListed_ ? transponderListed_(code) : std::optional<TransponderHolder>();
+    });
     if (antenna.exec() != QDialog::Accepted || ScreenExchange.DialogResult == -1)
         return;
     pigeon.transponderCode = ScreenExchange.PassValue2.toString();

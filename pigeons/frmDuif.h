@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TransponderCode.h"
 #include "pigeons/RaceCategoryBoxes.h"
 
 #include <QDialog>
@@ -28,8 +29,8 @@ class frmDuif : public QDialog {
 public:
     // Whether the opener's entry list holds a pigeon with this country code and badge.
     using PigeonListed = std::function<bool(const QString& country, const QString& badge)>;
-    // Whether the opener's entry list holds this transponder code.
-    using TransponderListed = std::function<bool(const QString& code)>;
+    // The pigeon of the opener's entry list that holds this transponder code.
+    using TransponderListed = TransponderHolderLookup;
 
     frmDuif(Database& database, QWidget* parent);
     // On the program's database.

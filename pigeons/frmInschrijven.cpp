@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/TransponderCode.h"
 #include "pigeons/store/PigeonStore.h"
+#include "pigeons/store/RingNumber.h"
 #include "pigeons/ReceiptRoute.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
@@ -233,11 +234,15 @@ bool frmInschrijven::pigeonListed(const QString& country, const QString& badge) 
     return false;
 }
 
-bool frmInschrijven::transponderListed(const QString& code) const {
+std::optional<TransponderHolder> frmInschrijven::transponderListed(const QString& code) const {
     for (int row = 0; row < listedCount(); ++row)
         if (transponderSpelling(cell(row, Transponder)) == transponderSpelling(code))
-            return true;
-    return false;
+            return TransponderHolder{RingNumber{cell(row, Country),
+                                                RingNumber::storedYear(cell(row, Year)),
+                                                cell(row, Badge)}
+                                         .composed(),
+                                     subscription_.naam};
+    return std::nullopt;
 }
 
 bool frmInschrijven::refusedAsStored() {

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/ProgramState.h"
+#include "core/TransponderCode.h"
 #include "pigeons/RaceCategoryBoxes.h"
 
 #include <QWidget>
@@ -88,7 +89,7 @@ private:
     void showCategories();
     void paintGrid(bool focused);
     bool pigeonListed(const QString& country, const QString& badge) const;
-    bool transponderListed(const QString& code) const;
+    std::optional<TransponderHolder> transponderListed(const QString& code) const;
     QString cell(int row, int column) const;
     QList<ListedPigeon> listedPigeons() const;
     bool storeList();

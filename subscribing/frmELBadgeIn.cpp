@@ -37,7 +37,8 @@ frmELBadgeIn::frmELBadgeIn(QWidget* parent)
 
     connect(cmdCancel, &QPushButton::clicked, this, &frmELBadgeIn::reject);
     attachCodeBox(txtBadge);
-    setStoredCheck([](const QString& code) { return DubbelELCode(code); });
+    setStoredCheck(
+        [](const QString& code) { return TransponderStore(Database::current()).holderOf(code); });
     InstallFieldRules(this);
 }
 

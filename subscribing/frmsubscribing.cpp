@@ -150,6 +150,9 @@ void frmsubscribing::StartRingScan() {
     for (int i = 0; i < 7; ++i)
         Command1[i]->setEnabled(i == 0 || i == 4 || i == 5);
     ResetScanPanel();
+    // Ring linking starts with finding the pigeon: the keyboard goes there, not to the next
+    // enabled menu button (Exit), which a Space would press.
+    Command3[2]->setFocus();
 }
 
 // ---- band-number entry -----------------------------------------------------------------------

@@ -32,8 +32,10 @@ frmELBadge::frmELBadge(Database& database, QWidget* parent)
 
     ConnectAction(cmdCancel, this, [this] { reject(); });
     attachCodeBox(txtBadge);
-    setStoredCheck([this](const QString& code) { return DubbelELCode(code); });
-    setListedCheck([this](const QString& code) { return TransponderInList(code); });
+    setStoredCheck([this](const QString& code) { return storedHolder(code); });
+    setListedCheck([this](const QString& code) {
+        return inList_ ? inList_(code) : std::optional<TransponderHolder>();
+    });
 
     InstallFieldRules(this);
     ApplyCaptions(this);
@@ -53,7 +55,11 @@ bool frmELBadge::DubbelELCode(const QString& code) const {
 }
 
 bool frmELBadge::TransponderInList(const QString& code) const {
-    return inList_ && inList_(code);
+    return inList_ && inList_(code).has_value();
+}
+
+std::optional<TransponderHolder> frmELBadge::storedHolder(const QString& code) const {
+    return TransponderStore(db_).holderOf(code);
 }
 
 } // namespace kdt

@@ -22,8 +22,8 @@ class Database;
 class frmELBadge : public AntennaDialog {
     Q_OBJECT
 public:
-    // Whether the opener's list already holds the code (the pigeon entry grid).
-    using ListLookup = CodeCheck;
+    // The pigeon of the opener's list that holds the code already (the pigeon entry grid).
+    using ListLookup = TransponderHolderLookup;
 
     frmELBadge(Database& database, QWidget* parent);
     // On the program's database.
@@ -35,6 +35,8 @@ public:
     // Whether a pigeon in the database carries the code.
     bool DubbelELCode(const QString& code) const;
     bool TransponderInList(const QString& code) const;
+    // The stored pigeon that carries the code.
+    std::optional<TransponderHolder> storedHolder(const QString& code) const;
 
     QLabel* lblELBadge[2] = {};
     QLineEdit* txtBadge = nullptr;

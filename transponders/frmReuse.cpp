@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -64,6 +65,20 @@ void frmReuse::replyDropped() {
     ShowMessage(ResText(tr("Invalid transponder or no transponder found !"), 2024), MsgExclamation,
                 Titles::kDesk);
     readAgain(); // the dialog is active again once the message has gone
+}
+
+// A whole code typed is taken at its eighth character, so Enter never ends the dialog: it says what
+// the dialog waits for and puts the keyboard in the code box.
+void frmReuse::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+        AntennaDialog::keyPressEvent(e);
+        return;
+    }
+    ShowMessage(tr("A transponder code has 8 characters, digits 0 to 9 and letters A to F.\r\r"
+                   "Place the transponder in the registration antenna, or type its code in the "
+                   "code box (Tab from the status list)."),
+                MsgInformation, Title);
+    txtBadge->setFocus();
 }
 
 void frmReuse::codeTaken(const QString& code) {

@@ -36,6 +36,7 @@ protected:
     void replyDropped() override;
     void portUnusable() override;
     void readingStarts() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void build();

@@ -21,6 +21,12 @@ ActionText checkFailed() {
             AntennaDialog::tr("The code was not taken."),
             AntennaDialog::tr("Read or type it again when the connection is back.")};
 }
+// The pigeon that holds a code, in the refusal: "Pigeon BE08-1234567, owner PEETERS Jan".
+QString holderLine(const TransponderHolder& holder) {
+    return holder.owner.isEmpty()
+               ? AntennaDialog::tr("Pigeon %1").arg(holder.band)
+               : AntennaDialog::tr("Pigeon %1, owner %2").arg(holder.band, holder.owner);
+}
 } // namespace
 
 AntennaDialog::AntennaDialog(Setup setup, QWidget* parent)
@@ -105,6 +111,8 @@ bool AntennaDialog::event(QEvent* e) {
 
 // The dialog sees Escape before any of its controls.
 bool AntennaDialog::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress)
+        refusedOnAntenna_.clear(); // the clerk acts: a refused code may be refused again
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         reject();
         return true;
@@ -113,6 +121,7 @@ bool AntennaDialog::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void AntennaDialog::keyPressEvent(QKeyEvent* e) {
+    refusedOnAntenna_.clear();
     if (e->key() == Qt::Key_Escape) {
         reject();
         return;
@@ -151,7 +160,7 @@ void AntennaDialog::read() {
         return;
     if (reply.size() >= setup_.exchange.replyLength) {
         if (const std::optional<QString> code = Antenna::codeOf(setup_.exchange, reply))
-            codeArrived(*code);
+            codeArrived(*code, CodeSource::Antenna);
         else
             replyDropped();
         return;
@@ -175,26 +184,37 @@ void AntennaDialog::takeTyped() {
     }
     // Taken out of the box: a check that fails does not find it there again at the next reading.
     codeBox_->clear();
-    codeArrived(typed);
+    codeArrived(typed, CodeSource::Typed);
 }
 
-void AntennaDialog::codeArrived(const QString& code) {
-    if (stored_ && stored_(code)) {
-        refuse(ResText(tr("There is already a pigeon with this transponder code in the database !"),
-                       2015) +
-               CR + CR +
-               ResText(tr("Use the 'reactivate transponder' to resuse the transponder ..."), 2016));
+void AntennaDialog::codeArrived(const QString& code, CodeSource source) {
+    if (source == CodeSource::Antenna && code == refusedOnAntenna_) {
+        readAgain(); // the refused tag still lies on the antenna: the clerk knows already
         return;
     }
-    if (listed_ && listed_(code)) {
-        refuse(ResText(tr("The transponder is already in use by another pigeon !"), 2013) + CR +
-               CR + ResText(tr("Use 'Reuse Transponder' to free the transponder ..."), 2014));
+    refusedOnAntenna_.clear();
+    if (const std::optional<TransponderHolder> holder = stored_ ? stored_(code) : std::nullopt) {
+        refuse(code, source,
+               ResText(tr("There is already a pigeon with this transponder code in the database !"),
+                       2015) +
+                   CR + CR + holderLine(*holder) + CR + CR +
+                   ResText(tr("Use the 'reactivate transponder' to resuse the transponder ..."),
+                           2016));
+        return;
+    }
+    if (const std::optional<TransponderHolder> holder = listed_ ? listed_(code) : std::nullopt) {
+        refuse(code, source,
+               ResText(tr("The transponder is already in use by another pigeon !"), 2013) + CR +
+                   CR + holderLine(*holder) + CR + CR +
+                   ResText(tr("Use 'Reuse Transponder' to free the transponder ..."), 2014));
         return;
     }
     codeTaken(code);
 }
 
-void AntennaDialog::refuse(const QString& message) {
+void AntennaDialog::refuse(const QString& code, CodeSource source, const QString& message) {
+    if (source == CodeSource::Antenna)
+        refusedOnAntenna_ = code;
     codeBox_->clear();
     ShowMessage(message, MsgExclamation, setup_.refusalTitle);
     readAgain(); // the dialog is active again once the message has gone

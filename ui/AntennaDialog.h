@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TransponderCode.h"
 #include "serial/AntennaExchange.h"
 #include "ui/MessageTitles.h"
 
@@ -18,12 +19,12 @@ class SerialPort;
 // into the code box end the wait), checks the reply and hands the code on. A code typed into the
 // code box is taken as if read, with the same checks. Each dialog gives its exchange, its titles
 // and what it does with a code; the checks against codes already taken are handed in.
+// A refused transponder usually stays on the antenna while the clerk reads the refusal: read
+// again, the same code is not refused a second time until another code comes or the clerk
+// presses a key in the dialog, so one Escape still ends it.
 class AntennaDialog : public QDialog {
     Q_OBJECT
 public:
-    // Whether a code is taken already (stored for a pigeon, listed by the opener).
-    using CodeCheck = std::function<bool(const QString& code)>;
-
     struct Setup {
         Antenna::Exchange exchange;
         // The title of the message that the port cannot be opened or was lost.
@@ -43,9 +44,10 @@ public:
     void reject() override;
     void done(int result) override;
 
-    // A code for which the check holds is refused with its message, and a new request follows.
-    void setStoredCheck(CodeCheck check) { stored_ = std::move(check); }
-    void setListedCheck(CodeCheck check) { listed_ = std::move(check); }
+    // A code that someone holds is refused with its message naming that pigeon, and a new
+    // request follows.
+    void setStoredCheck(TransponderHolderLookup check) { stored_ = std::move(check); }
+    void setListedCheck(TransponderHolderLookup check) { listed_ = std::move(check); }
 
     // A reading is under way (request sent, waiting or checking).
     bool isReading() const { return reading_; }
@@ -80,13 +82,16 @@ private:
     void showConfigurationMessage();
     void read();
     void takeTyped();
-    void codeArrived(const QString& code);
-    void refuse(const QString& message);
+    enum class CodeSource { Antenna, Typed };
+    void codeArrived(const QString& code, CodeSource source);
+    void refuse(const QString& code, CodeSource source, const QString& message);
 
     Setup setup_;
     QLineEdit* codeBox_ = nullptr;
-    CodeCheck stored_;
-    CodeCheck listed_;
+    TransponderHolderLookup stored_;
+    TransponderHolderLookup listed_;
+    // The code the antenna brought that was refused last, until another code or a key press.
+    QString refusedOnAntenna_;
     bool reading_ = false;
     bool readScheduled_ = false;
     bool closing_ = false;

@@ -35,6 +35,22 @@ void giveFocusBack(const QPointer<QWidget>& focus) {
     focus->setFocus();
 }
 
+// A connection that died while the desk stood idle (a server restart) is found by the action's
+// first statement. Nothing of the action has reached the database then, so it runs once more, on
+// a new connection; a connection lost after a statement has run fails the action as ever.
+void runOnLiveConnection(const std::function<void()>& action) {
+    Database* database = Database::currentOrNull();
+    const quint64 statementsBefore = database ? database->statementsRun() : 0;
+    try {
+        action();
+    } catch (const DbError& error) {
+        if (!error.connectionLost() || !database || database->statementsRun() != statementsBefore)
+            throw;
+        database->rollbackAll();
+        action();
+    }
+}
+
 } // namespace
 
 QString ActionFailureMessage(const DbError& error, const ActionText& text) {
@@ -70,7 +86,7 @@ void ShowActionFailure(const DbError& error, const ActionText& text) {
 bool RunScreenAction(const std::function<void()>& action, const ActionText& text) {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     try {
-        action();
+        runOnLiveConnection(action);
         return true;
     } catch (const DbError& error) {
         ShowActionFailure(error, text);

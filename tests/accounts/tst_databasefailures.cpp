@@ -4,6 +4,8 @@
 #include "tests/support/PrivatePostgres.h"
 #include "ui/DeskApplication.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTableView>
 
@@ -102,12 +104,13 @@ private slots:
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM Klanten")), 1);
     }
 
-    // The connection goes in the middle of the work (closed under the program, or the
-    // PostgreSQL server stopped): the payment is refused with "The database cannot be reached",
-    // nothing of it is kept, the ledger stays; once the server is back the next payment works.
+    // The connection goes in the middle of the work and cannot be opened again (closed under the
+    // program with its file out of reach, or the PostgreSQL server stopped): the payment is
+    // refused with "The database cannot be reached", nothing of it is kept, the ledger stays;
+    // once the database is back the next payment works.
     void lostConnectionIsReportedAndTheNextActionWorks_data() {
         QTest::addColumn<QString>("engine");
-        QTest::newRow("sqlite closed under the program") << "sqlite";
+        QTest::newRow("sqlite closed under the program, file out of reach") << "sqlite";
         if (engines().contains("postgresql"))
             QTest::newRow("postgresql server restarted") << "postgresql";
     }
@@ -137,10 +140,15 @@ private slots:
         frmAccount screen;
         QVERIFY(showActive(&screen));
 
-        if (server)
+        const QString file = temp ? temp->setting() : QString();
+        if (server) {
             QVERIFY2(server->stop(), qPrintable(server->error()));
-        else
+        } else {
             db->connection().close();
+            // A folder where the file was: the file cannot be opened again.
+            QVERIFY(QFile::rename(file, file + ".away"));
+            QVERIFY(QDir().mkdir(file));
+        }
         MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         pay(screen, QStringLiteral("20"));
         // One message, the wrapper's, in plain words with the engine's below.
@@ -154,14 +162,148 @@ private slots:
         QVERIFY(screen.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
 
-        if (server)
+        if (server) {
             QVERIFY2(server->start(), qPrintable(server->error()));
+        } else {
+            QVERIFY(QDir().rmdir(file));
+            QVERIFY(QFile::rename(file + ".away", file));
+        }
         MessageSeam::reset();
         pay(screen, QStringLiteral("20"));
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
         QCOMPARE(credit(*db, entry), 20.0);
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20.00"));
         Database::setCurrent(nullptr);
+    }
+
+    // The connection died while the desk stood idle (the PostgreSQL server restarted, or the
+    // file's connection closed under the program): the first action after it finds it dead
+    // before any of its statements has run, opens a new one and goes through, without a word.
+    // F2 reads the booking codes for its dialog; F7 stores a payment, once.
+    void firstActionAfterARestartGoesThrough_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("sqlite closed under the program") << "sqlite";
+        if (engines().contains("postgresql"))
+            QTest::newRow("postgresql server restarted") << "postgresql";
+    }
+    void firstActionAfterARestartGoesThrough() {
+        QFETCH(QString, engine);
+        std::unique_ptr<TempDatabase> temp;
+        std::unique_ptr<PrivatePostgres> server;
+        Database privateDb;
+        Database* db = openLedgerDatabase(engine, &temp, &server, &privateDb);
+        QVERIFY(db);
+        CurrentClient.id = insertNumbered(
+            *db, Numbered::Klanten,
+            {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
+        const qint32 entry = addEntry(*db, CurrentClient.id);
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        const auto deadConnection = [&] {
+            if (!server) {
+                db->connection().close();
+                return true;
+            }
+            return server->stop() && server->start();
+        };
+
+        // A message, were one shown, is answered: a failing row fails, it does not wait.
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        QVERIFY2(deadConnection(), server ? qPrintable(server->error()) : "");
+        QString dialog;
+        whenModal([&dialog](QWidget* modal) {
+            dialog = modal->objectName();
+            strikeKey(Qt::Key_Escape);
+        });
+        press(&screen, Qt::Key_F2);
+        QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
+        QCOMPARE(dialog, QStringLiteral("frmAddRekening"));
+
+        QVERIFY2(deadConnection(), server ? qPrintable(server->error()) : "");
+        pay(screen, QStringLiteral("20"));
+        QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
+        QCOMPARE(credit(*db, entry), 20.0);
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")).toInt(), 1);
+        MessageSeam::reset();
+        Database::setCurrent(nullptr);
+    }
+
+    // The connection is lost inside the payment's transaction, after its first statements ran
+    // (the server ends the session as the row is written): the payment is not run again; the
+    // clerk reads that the database cannot be reached and that nothing was kept, and nothing
+    // is. The next payment works on a new connection.
+    void connectionLostInsideTheChangeIsUndone_data() {
+        QTest::addColumn<QString>("engine");
+        if (engines().contains("postgresql"))
+            QTest::newRow("postgresql") << "postgresql";
+    }
+    void connectionLostInsideTheChangeIsUndone() {
+        QFETCH(QString, engine);
+        std::unique_ptr<TempDatabase> temp;
+        std::unique_ptr<PrivatePostgres> server;
+        Database privateDb;
+        Database* db = openLedgerDatabase(engine, &temp, &server, &privateDb);
+        QVERIFY(db);
+        CurrentClient.id = insertNumbered(
+            *db, Numbered::Klanten,
+            {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
+        const qint32 entry = addEntry(*db, CurrentClient.id);
+        db->run(QStringLiteral("CREATE FUNCTION end_session() RETURNS trigger AS $$ BEGIN "
+                               "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END "
+                               "$$ LANGUAGE plpgsql"));
+        db->run(QStringLiteral("CREATE TRIGGER end_session BEFORE UPDATE ON RekeningCourant "
+                               "FOR EACH ROW EXECUTE FUNCTION end_session()"));
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+
+        MessageSeam::queueAnswers({MsgOk});
+        pay(screen, QStringLiteral("20"));
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        const QString said = MessageSeam::asked().first().message;
+        QVERIFY2(said.startsWith("The database cannot be reached: ") &&
+                     said.endsWith("The change was undone: nothing of it was kept."),
+                 qPrintable(said));
+        QVERIFY(screen.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        db->run(QStringLiteral("DROP TRIGGER end_session ON RekeningCourant"));
+        QCOMPARE(credit(*db, entry), 0.0);
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk});
+        pay(screen, QStringLiteral("20"));
+        QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
+        QCOMPARE(credit(*db, entry), 20.0);
+        MessageSeam::reset();
+        Database::setCurrent(nullptr);
+    }
+
+private:
+    // The program's database for a ledger test: a file, or a private PostgreSQL server that the
+    // test may stop and start. It becomes the program's current database.
+    static Database* openLedgerDatabase(const QString& engine, std::unique_ptr<TempDatabase>* temp,
+                                        std::unique_ptr<PrivatePostgres>* server,
+                                        Database* privateDb) {
+        Database* db = nullptr;
+        if (engine == "sqlite") {
+            *temp = std::make_unique<TempDatabase>(engine);
+            if (!(*temp)->ok()) {
+                qWarning("%s", qPrintable((*temp)->error()));
+                return nullptr;
+            }
+            db = &(*temp)->db();
+        } else {
+            *server = std::make_unique<PrivatePostgres>();
+            QString error;
+            if (!(*server)->ok() || !privateDb->openRaw((*server)->target(), &error)) {
+                qWarning("%s", qPrintable((*server)->error() + error));
+                return nullptr;
+            }
+            installSchema(*privateDb);
+            db = privateDb;
+        }
+        Database::setCurrent(db);
+        return db;
     }
 };
 

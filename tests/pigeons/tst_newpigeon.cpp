@@ -207,7 +207,10 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         f.codes << QStringLiteral("CAFEBABE") << QStringLiteral("12345678");
         frmDuif dialog(desk_.get());
-        dialog.setTransponderListed([](const QString& code) { return code == "CAFEBABE"; });
+        dialog.setTransponderListed([](const QString& code) {
+            return code == "CAFEBABE" ? std::optional(TransponderHolder{"BE26-777", "MAES An"})
+                                      : std::nullopt;
+        });
         QVERIFY(showActive(&dialog));
         typeOver(dialog.txtDuif[1], QStringLiteral("321"));
         MessageSeam::queueAnswers({MsgOk});

@@ -3,15 +3,18 @@
 // unusable port is reported under this program's title.
 #include "core/ProgramState.h"
 #include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmsubscribing.h"
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/Simulator.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTimer>
 #include <memory>
 
@@ -83,6 +86,65 @@ private slots:
                 .scalar(QStringLiteral("SELECT ELCode FROM Duiven WHERE IDDuif = ?"), {pigeon_})
                 .toString(),
             QStringLiteral("5A5A0002"));
+    }
+
+    // The loaded pigeon's own transponder lies on the antenna, which reads it again and again:
+    // the refusal names the pigeon and comes once; closed with Enter, one Escape ends the
+    // dialog and the panel keeps its code.
+    void refusedTagLeftOnTheAntenna_data() { addEngineRows(); }
+    void refusedTagLeftOnTheAntenna() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        Simulator antenna;
+        QString error;
+        QVERIFY2(antenna.start({"antenna", "--code", "5A5A0001"}, &error), qPrintable(error));
+        setComDevice(1, antenna.path());
+        QTimer::singleShot(60000, window_.get(), [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        QStringList boxes;
+        bool quiet = false;
+        // Counts the requests the dialog sends after the box (each in two writes), and ends it
+        // after the third, or at once when a box is up again.
+        const auto afterThreeRequests = [&](frmELBadgeIn* dialog) {
+            auto* line = dialog->CommAntenna->findChild<QSerialPort*>();
+            auto writes = std::make_shared<int>(0);
+            if (line)
+                QObject::connect(line, &QSerialPort::bytesWritten, dialog, [writes] { ++*writes; });
+            auto* poll = new QTimer(dialog);
+            poll->setInterval(5);
+            QObject::connect(poll, &QTimer::timeout, [=, &quiet] {
+                const bool boxUp = qobject_cast<FrmMsgBox*>(QApplication::activeModalWidget());
+                if (*writes >= 6 || boxUp || !line) {
+                    poll->stop();
+                    quiet = line && !boxUp;
+                    strikeKey(Qt::Key_Escape);
+                    if (boxUp || !line)
+                        dialog->reject();
+                }
+            });
+            poll->start();
+        };
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmELBadgeIn*>(modal);
+            if (!dialog)
+                return;
+            whenModal([&, dialog](QWidget* box) {
+                if (auto* shown = qobject_cast<FrmMsgBox*>(box))
+                    boxes << shown->label->text().simplified();
+                strikeKey(Qt::Key_Return);
+                afterThreeRequests(dialog);
+            });
+        });
+        window_->Command3[0]->click();
+        QVERIFY(quiet);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(QLatin1String("There is already a pigeon")) &&
+                     boxes[0].contains(QLatin1String("1234567, owner PEETERS Jan")),
+                 qPrintable(boxes[0]));
+        QCOMPARE(window_->ScanVar[3]->text(), QStringLiteral("5A5A0001"));
+        QCOMPARE(window_->Label1->text(), QString());
     }
 
     void cancelledScanChangesNothing_data() { addEngineRows(); }

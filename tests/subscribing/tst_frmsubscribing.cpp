@@ -267,6 +267,42 @@ private slots:
         QVERIFY(!w().SSFedRings->isVisible());
     }
 
+    // Switched to ring linking with its button, from band entry or from the menu, the keyboard
+    // is on the pigeon search, where ring linking starts: a Space opens the finder and the
+    // program goes on (left on the next enabled menu button, it pressed Exit).
+    void ringLinkingTakesTheKeyboard_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("fromMenu");
+        for (const QString& engine : engines()) {
+            QTest::newRow(qPrintable(engine + " from band entry")) << engine << false;
+            QTest::newRow(qPrintable(engine + " from the menu")) << engine << true;
+        }
+    }
+    void ringLinkingTakesTheKeyboard() {
+        QFETCH(QString, engine);
+        QFETCH(bool, fromMenu);
+        QVERIFY(open(engine, false));
+        int searches = 0;
+        w().setPigeonFinder([&searches](QWidget*) {
+            ++searches;
+            return 0;
+        });
+        if (fromMenu) {
+            w().Command1[3]->setFocus();
+            QTRY_VERIFY(w().Command1[3]->hasFocus());
+            strikeKey(Qt::Key_Space);
+            QVERIFY(!w().SSFedRings->isVisible());
+        }
+        w().Command1[1]->setFocus();
+        QTRY_VERIFY(w().Command1[1]->hasFocus());
+        strikeKey(Qt::Key_Space);
+        QVERIFY(w().SSScanRings->isVisible());
+        strikeKey(Qt::Key_Space);
+        QVERIFY(w().isVisible());
+        QCOMPARE(searches, 1);
+        QCOMPARE(QApplication::focusWidget(), w().Command3[2]);
+    }
+
     void gridIsInertWithoutFancier_data() { addEngineRows(); }
     void gridIsInertWithoutFancier() {
         QFETCH(QString, engine);

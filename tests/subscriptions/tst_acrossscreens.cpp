@@ -18,6 +18,8 @@
 #include "ui/Printing.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
@@ -75,6 +77,46 @@ QString shownDone(frmInschrijving* list, int row) {
 int currentListRow(QTableView* grid) {
     return grid->currentIndex().row();
 }
+
+// The database goes out of reach under the program: its connection closes and it cannot be
+// opened again until back() (a folder takes the file's place; the PostgreSQL database refuses
+// connections). A connection found closed is otherwise simply opened again.
+class OutOfReach {
+public:
+    explicit OutOfReach(TempDatabase& temp) : temp_(temp) {}
+    ~OutOfReach() { back(); }
+    bool go() {
+        Database& db = temp_.db();
+        if (db.engine() == Engine::SQLite) {
+            db.connection().close();
+            file_ = temp_.setting();
+            return QFile::rename(file_, file_ + ".away") && QDir().mkdir(file_);
+        }
+        QString error;
+        DatabaseTarget server;
+        if (!DatabaseTarget::parse(qEnvironmentVariable("KDT_TEST_PG"), &server, &error) ||
+            !admin_.openRaw(server, &error))
+            return false;
+        name_ = db.target().databaseName; // made by the fixture, never typed
+        admin_.run(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS false").arg(name_));
+        db.connection().close();
+        return true;
+    }
+    void back() {
+        if (!file_.isEmpty() && QDir().rmdir(file_))
+            QFile::rename(file_ + ".away", file_);
+        file_.clear();
+        if (!name_.isEmpty())
+            admin_.run(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(name_));
+        name_.clear();
+    }
+
+private:
+    TempDatabase& temp_;
+    Database admin_;
+    QString file_;
+    QString name_;
+};
 
 } // namespace
 
@@ -365,8 +407,8 @@ private slots:
         strikeKey(Qt::Key_Escape);
     }
 
-    // A lost connection during Subscribe (a button's action) gives one message in plain words,
-    // the list stays, and Subscribe works once the connection is back.
+    // A connection lost for good during Subscribe (a button's action) gives one message in plain
+    // words, the list stays, and Subscribe works once the connection is back.
     void lostConnectionDuringSubscribe_data() { addEngineRows(); }
     void lostConnectionDuringSubscribe() {
         QFETCH(QString, engine);
@@ -378,7 +420,8 @@ private slots:
         QVERIFY(entry);
         f().codes << QStringLiteral("0A1B2C3D");
         listPigeon(QStringLiteral("1234567"));
-        f().db().connection().close();
+        OutOfReach lost(f().temp());
+        QVERIFY(lost.go());
         MessageSeam::queueAnswers({MsgOk, MsgOk});
         strikeKey(Qt::Key_F10);
         const QStringList texts = askedTexts();
@@ -390,6 +433,7 @@ private slots:
         QCOMPARE(entry->listedCount(), 1);
         QVERIFY(!entry->isStored());
         QVERIFY(entry->grdDuif->hasFocus());
+        lost.back();
         QCOMPARE(f().pigeons(), 0);
 
         MessageSeam::reset();
@@ -411,14 +455,18 @@ private slots:
         QVERIFY(openSubscriptionList(desk));
         frmInschrijven* entry = openPigeonEntry(desk);
         QVERIFY(entry);
-        // The first reading's reply comes while the database is gone. A moment later the clerk
-        // types another code into the dialog.
+        // The first reading's reply comes as the database goes out of reach; the reading runs
+        // once more on a new connection, which cannot be had, and the tag on the antenna is read
+        // again. A moment later the database is back and the clerk types another code.
         bool stayedOpen = false;
         int messagesBeforeTyping = -1;
+        OutOfReach lost(f().temp());
+        bool wentAway = false;
         f().antenna.answer(QByteArray("\x1b\x03", 2), [&](int request) {
             if (request == 1) {
-                f().db().connection().close();
+                wentAway = lost.go();
                 QTimer::singleShot(300, [&] {
+                    lost.back();
                     auto* reading = qobject_cast<frmELBadge*>(QApplication::activeModalWidget());
                     stayedOpen = reading && reading->isVisible();
                     messagesBeforeTyping = int(MessageSeam::asked().size());
@@ -426,7 +474,7 @@ private slots:
                         QTest::keyClicks(reading->txtBadge, QStringLiteral("0A1B2C3E"));
                 });
             }
-            return antennaReply(request == 1 ? QByteArray("0A1B2C3D") : QByteArray("zzzz"));
+            return antennaReply(request <= 2 ? QByteArray("0A1B2C3D") : QByteArray("zzzz"));
         });
         MessageSeam::queueAnswers({MsgOk});
         whenModal([&](QWidget* modal) {
@@ -436,6 +484,7 @@ private slots:
             strikeKey(Qt::Key_F10);
         });
         strikeKey(Qt::Key_F2);
+        QVERIFY(wentAway);
         QVERIFY(stayedOpen);
         QCOMPARE(messagesBeforeTyping, 1);
         const QStringList texts = askedTexts();

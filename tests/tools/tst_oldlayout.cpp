@@ -257,6 +257,48 @@ private slots:
         QCOMPARE(f.db().schemaVersion(), kSchemaVersion);
     }
 
+    // A file the desk programs refuse for its layout, older or newer than this release's, is left
+    // byte for byte as it was: its layout is read before anything is written, so no journal
+    // mode is switched in its header and no log file is left beside it.
+    void refusedDatabaseStaysAsItWas_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("first layout") << 1 << "kdt-db upgrade";
+        QTest::newRow("the layout before this one") << kSchemaVersion - 1 << "kdt-db upgrade";
+        QTest::newRow("a newer layout") << kSchemaVersion + 1 << "newer than this release";
+    }
+    void refusedDatabaseStaysAsItWas() {
+        QFETCH(int, version);
+        QFETCH(QString, cause);
+        TempDatabase temp("sqlite", true, std::min(version, kSchemaVersion));
+        KDT_VERIFY_DB(temp);
+        if (version > kSchemaVersion)
+            temp.db().run("UPDATE SchemaInfo SET Version = ? WHERE IDSchema = 1", {version});
+        temp.db().close();
+        const QString path = temp.setting();
+        const auto bytes = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QVERIFY(!before.isEmpty());
+        Settings::setValue("Database", "Database", path);
+        QTemporaryDir root;
+        QString error;
+        QVERIFY(writeConfigFile(root.path(), ConfigRecord(), &error));
+        Settings::setValue("Systeem", "Root", root.path());
+
+        QString failure;
+        QVERIFY(!startSubscriptions(&failure, root.path()));
+        QVERIFY2(failure.contains(cause), qPrintable(failure));
+        QVERIFY(bytes() == before);
+        QVERIFY(!startSubscribing(&failure, root.path()));
+        QVERIFY2(failure.contains(cause), qPrintable(failure));
+        QVERIFY(bytes() == before);
+        QVERIFY(!QFile::exists(path + "-wal"));
+        QVERIFY(!QFile::exists(path + "-shm"));
+    }
+
     // Layout 2 kept transponder codes as they came. The upgrade writes them in capitals, but
     // when two pigeons hold one code in two spellings it names both and changes nothing; mended,
     // it goes through, and the engine then refuses a second spelling of a stored code.

@@ -9,8 +9,10 @@
 #include "tests/support/PtyDevice.h"
 #include "tests/support/TestSupport.h"
 #include "transponders/frmELBadge.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -189,7 +191,7 @@ private slots:
         QStringList looked;
         dialog.setTransponderInList([&](const QString& c) {
             looked << c;
-            return false;
+            return std::optional<TransponderHolder>();
         });
         bool waitedOn = false;
         device.answer(ReadRequest, [&](int n) {
@@ -253,10 +255,15 @@ private slots:
         QFETCH(QByteArray, read);
         useDatabase(engine);
         KDT_VERIFY_DB(*temp_);
-        if (stored)
-            temp_->db().run(QStringLiteral("INSERT INTO Duiven (IDDuif, Landcode, RingCode, "
-                                           "ELCode) VALUES (1, 'B', '1234567', ?)"),
-                            {QStringLiteral("0A1B2C3D")});
+        if (stored) {
+            temp_->db().run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) "
+                                           "VALUES (5, 0, 'PEETERS', 'Jan')"));
+            temp_->db().run(
+                QStringLiteral("INSERT INTO Duiven (IDDuif, IDEigenaar, Landcode, Jaar, "
+                               "RingCode, Ringcompleet, ELCode) "
+                               "VALUES (1, 5, 'BE', '08', '1234567', 'BE08-1234567', ?)"),
+                {QStringLiteral("0A1B2C3D")});
+        }
         test::PtyDevice device;
         device.mapAsComPort(1);
         device.answer(ReadRequest, [&](int n) { return antennaReply(n == 1 ? read : "0A1B2C3E"); });
@@ -265,7 +272,9 @@ private slots:
         QStringList looked;
         dialog.setTransponderInList([&](const QString& code) {
             looked << code;
-            return !stored && code == QLatin1String("0A1B2C3D");
+            return !stored && code == QLatin1String("0A1B2C3D")
+                       ? std::optional(TransponderHolder{"BE26-777", "MAES An"})
+                       : std::nullopt;
         });
         MessageSeam::queueAnswers({MsgOk});
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
@@ -281,14 +290,112 @@ private slots:
             stored
                 ? QStringLiteral(
                       "There is already a pigeon with this transponder code in the database !\r\r"
+                      "Pigeon BE08-1234567, owner PEETERS Jan\r\r"
                       "Use the 'reactivate transponder' to resuse the transponder ...")
                 : QStringLiteral("The transponder is already in use by another pigeon !\r\r"
+                                 "Pigeon BE26-777, owner MAES An\r\r"
                                  "Use 'Reuse Transponder' to free the transponder ..."));
         // A stored code is refused before the opener's list is asked.
         const QStringList expectedLooks =
             stored ? QStringList{QStringLiteral("0A1B2C3E")}
                    : QStringList{QStringLiteral("0A1B2C3D"), QStringLiteral("0A1B2C3E")};
         QCOMPARE(looked, expectedLooks);
+    }
+
+    // A refused transponder stays on the antenna while the clerk reads the box that names its
+    // pigeon. Closed with OK, Enter or Escape, the box does not come back for the same tag read
+    // again and again, so one Escape ends the dialog; after a key pressed in the dialog the same
+    // tag is refused anew, and so is another tag.
+    void refusedTagLeftOnTheAntenna_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("answer");
+        for (const QString& engine : test::engines())
+            for (const char* answer : {"OK", "Enter", "Escape"})
+                QTest::newRow(qPrintable(engine + " " + answer)) << engine << QString(answer);
+    }
+    void refusedTagLeftOnTheAntenna() {
+        QFETCH(QString, engine);
+        QFETCH(QString, answer);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        temp_->db().run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) "
+                                       "VALUES (5, 0, 'PEETERS', 'Jan'), (6, 0, 'MAES', 'An')"));
+        temp_->db().run(
+            QStringLiteral("INSERT INTO Duiven (IDDuif, IDEigenaar, Landcode, Jaar, RingCode, "
+                           "Ringcompleet, ELCode) VALUES "
+                           "(1, 5, 'BE', '08', '1234567', 'BE08-1234567', '0A1B2C3D'), "
+                           "(2, 6, 'NL', '09', '7654321', 'NL09-7654321', '0A1B2C3E')"));
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        QByteArray onAntenna("0A1B2C3D");
+        device.answer(ReadRequest, [&](int) { return antennaReply(onAntenna); });
+        frmELBadge dialog;
+        guard(dialog);
+
+        QStringList boxes; // the refusals as the clerk read them
+        const auto boxShown = [] {
+            return qobject_cast<FrmMsgBox*>(QApplication::activeModalWidget()) != nullptr;
+        };
+        // Reads the next refusal box and closes it as the row says, then goes on.
+        const auto readBox = [&](std::function<void()> then) {
+            test::whenModal([&, then](QWidget* modal) {
+                auto* box = qobject_cast<FrmMsgBox*>(modal);
+                if (!box) {
+                    dialog.reject();
+                    return;
+                }
+                boxes << box->label->text().simplified();
+                if (answer == QLatin1String("OK"))
+                    QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+                else
+                    test::strikeKey(answer == QLatin1String("Enter") ? Qt::Key_Return
+                                                                     : Qt::Key_Escape);
+                then();
+            });
+        };
+        // Once the antenna has been asked three more times (or a box is up again): whether the
+        // dialog stayed quiet meanwhile.
+        const auto afterThreeReadings = [&](bool* quiet, std::function<void()> then) {
+            const int seen = device.requests();
+            whenTrue(
+                &dialog, [&, seen] { return device.requests() >= seen + 3 || boxShown(); },
+                [&, quiet, then] {
+                    *quiet = !boxShown() && dialog.isVisible();
+                    if (!*quiet) {
+                        test::strikeKey(Qt::Key_Escape); // the box
+                        dialog.reject();
+                        return;
+                    }
+                    then();
+                });
+        };
+        bool quietAfterFirst = false;
+        bool quietAfterOther = false;
+        test::whenModal([&](QWidget*) { // the dialog is up
+            readBox([&] {
+                afterThreeReadings(&quietAfterFirst, [&] {
+                    test::strikeKey(Qt::Key_Backspace); // the clerk acts in the dialog
+                    readBox([&] {
+                        onAntenna = "0A1B2C3E";
+                        readBox([&] {
+                            afterThreeReadings(&quietAfterOther,
+                                               [] { test::strikeKey(Qt::Key_Escape); });
+                        });
+                    });
+                });
+            });
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(quietAfterFirst);
+        QVERIFY(quietAfterOther);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
+        QCOMPARE(boxes.size(), 3);
+        QVERIFY2(boxes[0].contains(QLatin1String("Pigeon BE08-1234567, owner PEETERS Jan")),
+                 qPrintable(boxes[0]));
+        QCOMPARE(boxes[1], boxes[0]);
+        QVERIFY2(boxes[2].contains(QLatin1String("Pigeon NL09-7654321, owner MAES An")),
+                 qPrintable(boxes[2]));
     }
 
     void cancelDuringWait_data() {
@@ -399,8 +506,11 @@ private slots:
         device.mapAsComPort(1);
         frmELBadge dialog;
         guard(dialog);
-        dialog.setTransponderInList(
-            [](const QString& code) { return code == QLatin1String("BBBB0000"); });
+        dialog.setTransponderInList([](const QString& code) {
+            return code == QLatin1String("BBBB0000")
+                       ? std::optional(TransponderHolder{"BE26-777", "MAES An"})
+                       : std::nullopt;
+        });
         device.answer(ReadRequest, [&](int n) {
             const char* typed[] = {"AAAA0000", "BBBB0000", "CCCC0000"};
             if (n <= 3)

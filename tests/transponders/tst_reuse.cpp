@@ -5,11 +5,13 @@
 #include "serial/AntennaExchange.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
+#include "subscriptions/mdiBack.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TestSupport.h"
 #include "transponders/ReuseTransponder.h"
 #include "transponders/frmReuse.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 
 #include <QComboBox>
@@ -303,6 +305,89 @@ private slots:
         runTransponderReuse(nullptr);
         QCOMPARE(elCode(2), QString());
         QCOMPARE(status(2), 1); // ACTIVE has id 1
+        QCOMPARE(elCode(1), Code);
+    }
+
+    // A clerk whose antenna fails types the code: F10 from the menu puts the keyboard on the
+    // status list, one Tab on the code box (its purpose shown in it), and the eighth character
+    // takes the code; Enter with no code or part of one says what is expected and the dialog
+    // stays. The confirmation's Enter frees the transponder.
+    void codeTypedFromTheMenu_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("way");
+        for (const QString& engine : test::engines())
+            for (const char* way : {"Tab", "Enter first", "Enter on part of a code"})
+                QTest::newRow(qPrintable(engine + " " + way)) << engine << QString(way);
+    }
+    void codeTypedFromTheMenu() {
+        QFETCH(QString, engine);
+        QFETCH(QString, way);
+        useDatabase(engine);
+        KDT_VERIFY_DB(*temp_);
+        mdiBack window;
+        window.setEndAction([] {});
+        window.showOnWorkArea();
+        window.showMenu();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto typeKeys = [](const QString& text) {
+            for (QChar c : text)
+                test::strikeKey(Qt::Key(c.unicode()));
+        };
+        QStringList boxes; // every box the clerk read, as shown
+        const auto answerNextBox = [&boxes] {
+            test::whenModal([&boxes](QWidget* modal) {
+                if (auto* box = qobject_cast<FrmMsgBox*>(modal))
+                    boxes << box->label->text().simplified();
+                test::strikeKey(Qt::Key_Return);
+            });
+        };
+        // Where the keyboard is, by the control's name (the dialog is gone when it is looked at).
+        const auto focusName = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus ? focus->objectName() : QString();
+        };
+        QString focusOnOpening;
+        QString focusAfterTab;
+        QString placeholder;
+        bool stayedAfterEnter = true;
+        test::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmReuse*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            focusOnOpening = focusName();
+            placeholder = dialog->txtBadge->placeholderText();
+            test::strikeKey(Qt::Key_Down); // ACTIVE
+            if (way != QLatin1String("Enter first")) {
+                test::strikeKey(Qt::Key_Tab);
+                focusAfterTab = focusName();
+            }
+            if (way != QLatin1String("Tab")) {
+                if (way == QLatin1String("Enter on part of a code"))
+                    typeKeys(QStringLiteral("FFFF"));
+                answerNextBox();
+                test::strikeKey(Qt::Key_Return);
+                stayedAfterEnter =
+                    dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            }
+            answerNextBox(); // the confirmation, once the code is taken
+            typeKeys(QStringLiteral("FFFF0000"));
+        });
+        test::strikeKey(Qt::Key_F10);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(focusOnOpening, QStringLiteral("lstStatus"));
+        if (way != QLatin1String("Enter first"))
+            QCOMPARE(focusAfterTab, QStringLiteral("txtBadge"));
+        QCOMPARE(placeholder, QStringLiteral("or type the code here"));
+        QVERIFY(stayedAfterEnter);
+        QCOMPARE(boxes.size(), way == QLatin1String("Tab") ? 1 : 2);
+        if (way != QLatin1String("Tab"))
+            QVERIFY2(boxes[0].startsWith(QLatin1String("A transponder code has 8 characters")),
+                     qPrintable(boxes[0]));
+        QVERIFY2(boxes.last().contains(QLatin1String("NL 7654321")), qPrintable(boxes.last()));
+        QCOMPARE(elCode(2), QString());
+        QCOMPARE(status(2), 1); // ACTIVE
         QCOMPARE(elCode(1), Code);
     }
 

@@ -34,6 +34,25 @@ bool TransponderStore::codeStored(const QString& code) const {
                .toInt() > 0;
 }
 
+std::optional<TransponderHolder> TransponderStore::holderOf(const QString& code) const {
+    QSqlQuery query = db_.run(
+        QStringLiteral("SELECT d.Ringcompleet, d.Landcode, d.Jaar, d.RingCode, k.Naam, k.Voornaam "
+                       "FROM Duiven d LEFT JOIN Klanten k ON k.IDklant = d.IDEigenaar "
+                       "WHERE d.ELCode = ? ORDER BY d.IDDuif"),
+        {transponderSpelling(code)});
+    if (!query.next())
+        return std::nullopt;
+    QString band = TextOrDefault(query.value(0)).trimmed();
+    if (band.isEmpty())
+        band = (TextOrDefault(query.value(1)) + TextOrDefault(query.value(2)) + QLatin1Char('-') +
+                TextOrDefault(query.value(3)))
+                   .trimmed();
+    const QString owner = (TextOrDefault(query.value(4)).trimmed() + QLatin1Char(' ') +
+                           TextOrDefault(query.value(5)).trimmed())
+                              .trimmed();
+    return TransponderHolder{band, owner};
+}
+
 void TransponderStore::freeTransponder(int idDuif, int status) const {
     if (status >= 0)
         db_.run(QStringLiteral("UPDATE Duiven SET ELCode = ?, IDstatus = ? WHERE IDDuif = ?"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TransponderCode.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -31,6 +33,8 @@ public:
 
     // Whether at least one pigeon carries the transponder code.
     bool codeStored(const QString& code) const;
+    // The first pigeon that carries the code: its band number and its owner's name.
+    std::optional<TransponderHolder> holderOf(const QString& code) const;
 
     // Clears the pigeon's transponder and, when `status` is 0 or more, sets its status.
     void freeTransponder(int idDuif, int status) const;
