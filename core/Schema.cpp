@@ -133,6 +133,16 @@ const QList<SchemaStep>& schemaSteps() {
              // The chooser's search and a page of a client list read the index alone.
              schemaAction(coverClientOrderIndex),
          }},
+        {8,
+         {
+             // The subscription a pigeon was entered on, so that a receipt lists its own
+             // pigeons. Pigeons stored before (and by Subscribing) have none. No reference: a
+             // subscription deleted at the desk leaves its pigeons as they are.
+             schemaStatement(
+                 QStringLiteral("ALTER TABLE Duiven ADD COLUMN IDInschrijving INTEGER")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX Duiven_Inschrijving ON Duiven (IDInschrijving)")),
+         }},
     };
     return steps;
 }

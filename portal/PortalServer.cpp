@@ -25,6 +25,7 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 } // namespace
 
 bool PortalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); // no wait for a delayed ACK
     Request value;
     value.method = methodName(request.method());
     // The target as sent: path and query, without any decoding on the way.
