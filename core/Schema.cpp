@@ -142,6 +142,11 @@ const QList<SchemaStep>& schemaSteps() {
                  QStringLiteral("ALTER TABLE Duiven ADD COLUMN IDInschrijving INTEGER")),
              schemaStatement(QStringLiteral(
                  "CREATE INDEX Duiven_Inschrijving ON Duiven (IDInschrijving)")),
+             // A pigeon's results with the figures the lists add up, read from the index alone:
+             // the portal draws a fancier's pigeons with their results for every request.
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX WedstrijdDetail_DuifUitslag ON WedstrijdDetail (IDDuif, "
+                 "IDWedstrijd, KDTPLaats, KDTPunten, Plaats)")),
          }},
     };
     return steps;

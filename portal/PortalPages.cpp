@@ -85,6 +85,7 @@ QByteArray signInPage(const PortalTexts& t, const QString& message) {
 QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
                        const QList<PigeonView>& pigeons) {
     QString body;
+    body.reserve(256 + pigeons.size() * 1400); // about what one pigeon's section takes
     if (pigeons.isEmpty())
         body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "No pigeons are stored for you."))) +
                 QStringLiteral("</p>");
@@ -253,7 +254,7 @@ QByteArray styleSheet() {
         "table.stack td,table.stack tbody th{border:0;padding:.1em .3em}\n"
         "table.stack td{display:flex;justify-content:space-between;gap:1em;text-align:right;"
         "overflow-wrap:anywhere}\n"
-        "table.stack td::before{content:attr(data-label);text-align:left;color:#555}\n"
+        "table.stack td::before{content:attr(data-label);flex:none;text-align:left;color:#555}\n"
         "}\n");
 }
 

@@ -101,7 +101,7 @@ QList<PortalPigeon> PortalStore::pigeons(qint32 clientId) {
             "LEFT JOIN (SELECT WedstrijdDetail.IDDuif AS IDDuif, LosplaatsCodering.IDCode AS "
             "Categorie, MIN(WedstrijdDetail.KDTPLaats) AS BesteKDT, "
             "SUM(CAST(WedstrijdDetail.KDTPunten AS DOUBLE PRECISION)) AS Punten, "
-            "MIN(WedstrijdDetail.Plaats) AS Beste, COUNT(WedstrijdDetail.IDWedstrijdDetail) AS "
+            "MIN(WedstrijdDetail.Plaats) AS Beste, COUNT(*) AS "
             "Vluchten FROM Duiven Eigen "
             "INNER JOIN WedstrijdDetail ON WedstrijdDetail.IDDuif = Eigen.IDDuif "
             "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
