@@ -9,24 +9,25 @@ KeptStatements::Rows KeptStatements::run(const QString& sql, const QVariantList&
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values[i]);
     };
-    auto kept = kept_.find(sql);
-    if (kept != kept_.end()) {
+    std::unique_ptr<QSqlQuery>& kept = kept_[sql];
+    if (kept) {
         bind(*kept);
         if (kept->exec())
             return Rows(*kept);
         // Prepared on a connection that was closed and opened again since, or failed: the
         // statement is prepared anew below, and a failure then is the database's to report.
-        kept_.erase(kept);
+        kept.reset();
     }
     // Prepared through the database first, which opens a lost connection again and reports
     // the engine's error; then again to be read forward only (set before preparing).
-    QSqlQuery prepared = db_.prepare(sql);
-    prepared.setForwardOnly(true);
-    if (!prepared.prepare(sql))
-        db_.exec(prepared); // fails with the engine's error
-    bind(prepared);
-    db_.exec(prepared);
-    return Rows(*kept_.insert(sql, prepared));
+    auto prepared = std::make_unique<QSqlQuery>(db_.prepare(sql));
+    prepared->setForwardOnly(true);
+    if (!prepared->prepare(sql))
+        db_.exec(*prepared); // fails with the engine's error
+    bind(*prepared);
+    db_.exec(*prepared);
+    kept = std::move(prepared);
+    return Rows(*kept);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace kdt::portal {
@@ -38,7 +40,8 @@ public:
 
 private:
     Database& db_;
-    QHash<QString, QSqlQuery> kept_;
+    // Each statement in a place of its own: the rows of one run stay valid while another runs.
+    std::map<QString, std::unique_ptr<QSqlQuery>> kept_;
 };
 
 struct FancierRow {
