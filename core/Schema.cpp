@@ -133,6 +133,21 @@ const QList<SchemaStep>& schemaSteps() {
              // The chooser's search and a page of a client list read the index alone.
              schemaAction(coverClientOrderIndex),
          }},
+        {8,
+         {
+             // The subscription a pigeon was entered on, so that a receipt lists its own
+             // pigeons. Pigeons stored before (and by Subscribing) have none. No reference: a
+             // subscription deleted at the desk leaves its pigeons as they are.
+             schemaStatement(
+                 QStringLiteral("ALTER TABLE Duiven ADD COLUMN IDInschrijving INTEGER")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX Duiven_Inschrijving ON Duiven (IDInschrijving)")),
+             // A pigeon's results with the figures the lists add up, read from the index alone:
+             // the portal draws a fancier's pigeons with their results for every request.
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX WedstrijdDetail_DuifUitslag ON WedstrijdDetail (IDDuif, "
+                 "IDWedstrijd, KDTPLaats, KDTPunten, Plaats)")),
+         }},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "documents/PigeonListPrint.h"
 
 #include "documents/ColumnText.h"
+#include "documents/FixedRowText.h"
 
 namespace kdt {
 
@@ -117,8 +118,12 @@ void PrintPigeonList(PrintJob& job, const PigeonListOwner& owner,
     PageLines pageLines(job, kFirstLineY, kLineStep, job.height() - kLinesEndAboveBottom,
                         [&](int page) { PrintPigeonListFrame(job, page, owner, date, texts); });
     pageLines.begin();
-    for (const PigeonListLine& line : lines)
+    // Sex and colour as the client reads them; the built-in page keeps the stored names.
+    for (PigeonListLine line : lines) {
+        line.sex = fixedRowText(FixedTable::Sex, line.sex, texts);
+        line.colour = fixedRowText(FixedTable::Colour, line.colour, texts);
         PrintPigeonListLine(job, pageLines.next(), line);
+    }
 }
 
 } // namespace kdt

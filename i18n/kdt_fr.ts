@@ -304,6 +304,124 @@
     </message>
 </context>
 <context>
+    <name>FixedRows</name>
+    <message>
+        <source>Cock</source>
+        <comment>Geslacht</comment>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <comment>Geslacht</comment>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Geslacht</comment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Kleur</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Blue Bar</source>
+        <comment>Kleur</comment>
+        <translation>Bleu barré</translation>
+    </message>
+    <message>
+        <source>Blue Chequer</source>
+        <comment>Kleur</comment>
+        <translation>Bleu écaillé</translation>
+    </message>
+    <message>
+        <source>Dark Chequer</source>
+        <comment>Kleur</comment>
+        <translation>Écaillé foncé</translation>
+    </message>
+    <message>
+        <source>Red Chequer</source>
+        <comment>Kleur</comment>
+        <translation>Rouge écaillé</translation>
+    </message>
+    <message>
+        <source>Mealy</source>
+        <comment>Kleur</comment>
+        <translation>Meunier</translation>
+    </message>
+    <message>
+        <source>Grizzle</source>
+        <comment>Kleur</comment>
+        <translation>Grizzle</translation>
+    </message>
+    <message>
+        <source>Pied</source>
+        <comment>Kleur</comment>
+        <translation>Panaché</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>Kleur</comment>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>Kleur</comment>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>Status</comment>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <comment>Status</comment>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <comment>Status</comment>
+        <translation>Mort</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <comment>Status</comment>
+        <translation>Vendu</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <comment>Status</comment>
+        <translation>Retiré</translation>
+    </message>
+    <message>
+        <source>Pigeon subscription</source>
+        <comment>BoekingCodes</comment>
+        <translation>Inscription de pigeons</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <comment>BoekingCodes</comment>
+        <translation>Paiement</translation>
+    </message>
+    <message>
+        <source>Reserve entry</source>
+        <comment>BoekingCodes</comment>
+        <translation>Inscription de réserve</translation>
+    </message>
+    <message>
+        <source>Prize money</source>
+        <comment>BoekingCodes</comment>
+        <translation>Prix gagnés</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <comment>BoekingCodes</comment>
+        <translation>Correction</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
@@ -873,10 +991,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>Total crédit</translation>
     </message>
     <message>
-        <source>Account total</source>
-        <translation>Solde</translation>
-    </message>
-    <message>
         <source>Your account</source>
         <translation>Votre compte</translation>
     </message>
@@ -907,6 +1021,30 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Open your pages</source>
         <translation>Ouvrir vos pages</translation>
+    </message>
+    <message>
+        <source>You owe %1 €</source>
+        <translation>Vous devez %1 €</translation>
+    </message>
+    <message>
+        <source>In credit: %1 €</source>
+        <translation>En votre faveur : %1 €</translation>
+    </message>
+    <message>
+        <source>Settled: nothing is owed.</source>
+        <translation>Soldé : rien n&apos;est dû.</translation>
+    </message>
+    <message>
+        <source>Newer entries</source>
+        <translation>Écritures plus récentes</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Older entries</source>
+        <translation>Écritures plus anciennes</translation>
     </message>
 </context>
 <context>

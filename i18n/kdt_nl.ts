@@ -304,6 +304,124 @@
     </message>
 </context>
 <context>
+    <name>FixedRows</name>
+    <message>
+        <source>Cock</source>
+        <comment>Geslacht</comment>
+        <translation>Doffer</translation>
+    </message>
+    <message>
+        <source>Hen</source>
+        <comment>Geslacht</comment>
+        <translation>Duivin</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Geslacht</comment>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Kleur</comment>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Blue Bar</source>
+        <comment>Kleur</comment>
+        <translation>Blauw gebalkt</translation>
+    </message>
+    <message>
+        <source>Blue Chequer</source>
+        <comment>Kleur</comment>
+        <translation>Blauw geschelpt</translation>
+    </message>
+    <message>
+        <source>Dark Chequer</source>
+        <comment>Kleur</comment>
+        <translation>Donker geschelpt</translation>
+    </message>
+    <message>
+        <source>Red Chequer</source>
+        <comment>Kleur</comment>
+        <translation>Rood geschelpt</translation>
+    </message>
+    <message>
+        <source>Mealy</source>
+        <comment>Kleur</comment>
+        <translation>Vaal</translation>
+    </message>
+    <message>
+        <source>Grizzle</source>
+        <comment>Kleur</comment>
+        <translation>Schimmel</translation>
+    </message>
+    <message>
+        <source>Pied</source>
+        <comment>Kleur</comment>
+        <translation>Bont</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>Kleur</comment>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>Kleur</comment>
+        <translation>Zwart</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>Status</comment>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <comment>Status</comment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <comment>Status</comment>
+        <translation>Dood</translation>
+    </message>
+    <message>
+        <source>Sold</source>
+        <comment>Status</comment>
+        <translation>Verkocht</translation>
+    </message>
+    <message>
+        <source>Withdrawn</source>
+        <comment>Status</comment>
+        <translation>Teruggetrokken</translation>
+    </message>
+    <message>
+        <source>Pigeon subscription</source>
+        <comment>BoekingCodes</comment>
+        <translation>Inschrijving duiven</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <comment>BoekingCodes</comment>
+        <translation>Betaling</translation>
+    </message>
+    <message>
+        <source>Reserve entry</source>
+        <comment>BoekingCodes</comment>
+        <translation>Inschrijving reserve</translation>
+    </message>
+    <message>
+        <source>Prize money</source>
+        <comment>BoekingCodes</comment>
+        <translation>Prijzengeld</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <comment>BoekingCodes</comment>
+        <translation>Correctie</translation>
+    </message>
+</context>
+<context>
     <name>FrmUpload</name>
     <message>
         <source>Upload pigeons One-Loft</source>
@@ -873,10 +991,6 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation>Totaal credit</translation>
     </message>
     <message>
-        <source>Account total</source>
-        <translation>Saldo</translation>
-    </message>
-    <message>
         <source>Your account</source>
         <translation>Uw rekening</translation>
     </message>
@@ -907,6 +1021,30 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Open your pages</source>
         <translation>Uw pagina&apos;s openen</translation>
+    </message>
+    <message>
+        <source>You owe %1 €</source>
+        <translation>U bent %1 € verschuldigd</translation>
+    </message>
+    <message>
+        <source>In credit: %1 €</source>
+        <translation>Tegoed: %1 €</translation>
+    </message>
+    <message>
+        <source>Settled: nothing is owed.</source>
+        <translation>Vereffend: er staat niets open.</translation>
+    </message>
+    <message>
+        <source>Newer entries</source>
+        <translation>Recentere boekingen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Blad %1 van %2</translation>
+    </message>
+    <message>
+        <source>Older entries</source>
+        <translation>Oudere boekingen</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -58,6 +59,47 @@ QByteArray randomToken() {
 bool wellFormedToken(const QByteArray& token) {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     return hex.match(QString::fromLatin1(token)).hasMatch();
+// A part of a file name: its letters and digits, every other run of characters one dash; in
+// ASCII alone the accents are left off ("Müller" gives "Muller").
+QString fileNamePart(const QString& text, bool asciiOnly) {
+    const QString letters = text.normalized(asciiOnly ? QString::NormalizationForm_KD
+                                                      : QString::NormalizationForm_C);
+    QString part;
+    bool gap = false;
+    for (const QChar c : letters) {
+        if (asciiOnly && c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c.isLetterOrNumber() && (!asciiOnly || c.unicode() < 128)) {
+            if (gap && !part.isEmpty())
+                part += QLatin1Char('-');
+            part += c;
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return part.left(60);
+}
+
+// "Receipt-KDT-2026-03-02-JANSSENS-Anna.pdf": the word in the fancier's language, the centre,
+// the receipt's date and the fancier; letters, digits and dashes only.
+QString receiptFileName(const PortalTexts& t, const QString& centre, const QDate& date,
+                        const QString& fancier, bool asciiOnly) {
+    QStringList parts;
+    for (const QString& text : {t(QT_TRANSLATE_NOOP("Portal", "Receipt")), centre,
+                                date.toString(Qt::ISODate), fancier}) {
+        const QString part = fileNamePart(text, asciiOnly);
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QLatin1Char('-')) + QStringLiteral(".pdf");
+}
+
+// The page of the account a query asks for: ?page=N, the first without it.
+int askedPage(const QList<QPair<QString, QString>>& query) {
+    bool ok = false;
+    const int page = formValue(query, QStringLiteral("page")).toInt(&ok);
+    return ok && page > 0 ? page : 1;
 }
 
 } // namespace
@@ -164,13 +206,13 @@ Response Portal::route(const Request& request) {
     const PortalTexts anonymous(browserLanguage(request));
     const Target target = parseTarget(request.target);
     if (!target.ok)
-        return htmlResponse(400, notFoundPage(anonymous));
+        return htmlResponse(400, notFoundPage(PortalTexts(errorLanguage(request))));
     if (request.body.size() > kMaxBodyLength)
         return htmlResponse(413, notFoundPage(anonymous));
     const bool get = request.method == "GET" || request.method == "HEAD";
     const bool post = request.method == "POST";
     if (!get && !post) {
-        Response response = htmlResponse(405, notFoundPage(anonymous));
+        Response response = htmlResponse(405, notFoundPage(PortalTexts(errorLanguage(request))));
         response.setHeader("Allow", "GET, HEAD, POST");
         return response;
     }
@@ -214,26 +256,33 @@ Response Portal::route(const Request& request) {
     if (post && path == QLatin1String("/signout"))
         return signOut(request);
     if (!get)
-        return htmlResponse(404, notFoundPage(anonymous));
+        return htmlResponse(404, notFoundPage(PortalTexts(errorLanguage(request))));
 
-    static const QRegularExpression receiptPath(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$"));
-    const bool known = path == QLatin1String("/pigeons") ||
-                       path == QLatin1String("/subscriptions") ||
-                       path == QLatin1String("/account") || receiptPath.match(path).hasMatch();
-    if (!known)
-        return htmlResponse(404, notFoundPage(anonymous));
+    const PageRoute* found = nullptr;
+    QStringList captured;
+    for (const PageRoute& route : pageRoutes()) {
+        const QRegularExpressionMatch match = route.path.match(path);
+        if (match.hasMatch()) {
+            found = &route;
+            captured = match.capturedTexts().mid(1);
+            break;
+        }
+    }
+    if (!found)
+        return htmlResponse(404, notFoundPage(PortalTexts(errorLanguage(request))));
     const std::optional<SessionOwner> owner = session(request);
     if (!owner)
         return redirect("/");
     const QByteArray token = parseCookies(request.header("Cookie")).value(kSessionCookie);
     if (settings_.pageCacheSeconds <= 0)
-        return fancierPage(path, *owner, token);
-    const QPair<QByteArray, QString> key{token, path};
+        return fancierPage(*found, captured, target.query, *owner, token);
+    const QPair<QByteArray, QString> key{token,
+                                         path + QLatin1Char('?') + QString::fromLatin1(target.query)};
     const auto cached = drawn_.constFind(key);
     if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
         cached->drawn <= now)
         return cached->response;
-    Response response = fancierPage(path, *owner, token);
+    Response response = fancierPage(*found, captured, target.query, *owner, token);
     // Each worker keeps its own: a few hundred pages of 35 to 120 kB each at most.
     if (drawn_.size() >= 500)
         drawn_.clear();
@@ -242,28 +291,63 @@ Response Portal::route(const Request& request) {
     return response;
 }
 
-Response Portal::fancierPage(const QString& path, const SessionOwner& owner,
+const QList<Portal::PageRoute>& Portal::pageRoutes() {
+    static const QList<PageRoute> routes{
+        {QRegularExpression(QStringLiteral("^/pigeons$")), &Portal::pigeons},
+        {QRegularExpression(QStringLiteral("^/subscriptions$")), &Portal::subscriptions},
+        {QRegularExpression(QStringLiteral("^/account$")), &Portal::account},
+        {QRegularExpression(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$")), &Portal::receipt},
+    };
+    return routes;
+}
+
+QString Portal::errorLanguage(const Request& request) {
+    if (const std::optional<SessionOwner> owner = session(request))
+        return data_.fancier(owner->clientId).language;
+    return browserLanguage(request);
+}
+
+Response Portal::fancierPage(const PageRoute& route, const QStringList& captured,
+                             const QByteArray& query, const SessionOwner& owner,
                              const QByteArray& token) {
     FancierView fancier = data_.fancier(owner.clientId);
     fancier.formToken = QString::fromLatin1(sessionFormToken(token));
     const PortalTexts t(fancier.language);
-    if (path == QLatin1String("/pigeons"))
-        return htmlResponse(200, pigeonsPage(t, fancier, data_.pigeons(owner.clientId)));
-    if (path == QLatin1String("/subscriptions"))
-        return htmlResponse(200,
-                            subscriptionsPage(t, fancier, data_.subscriptions(owner.clientId)));
-    if (path == QLatin1String("/account"))
-        return htmlResponse(200, accountPage(t, fancier, data_.ledger(owner.clientId, t)));
-    const int number = path.mid(9, path.size() - 9 - 4).toInt();
-    const QByteArray pdf = data_.receiptPdf(owner.clientId, number);
-    if (pdf.isEmpty())
-        return htmlResponse(404, notFoundPage(t));
+    const QList<QPair<QString, QString>> fields = parseFormFields(query);
+    return (this->*route.draw)(PageRequest{owner, fancier, t, captured, fields});
+}
+
+Response Portal::pigeons(const PageRequest& page) {
+    return htmlResponse(200, pigeonsPage(page.t, page.fancier,
+                                         data_.pigeons(page.owner.clientId, page.t)));
+}
+
+Response Portal::subscriptions(const PageRequest& page) {
+    return htmlResponse(200, subscriptionsPage(page.t, page.fancier,
+                                               data_.subscriptions(page.owner.clientId)));
+}
+
+Response Portal::account(const PageRequest& page) {
+    return htmlResponse(200, accountPage(page.t, page.fancier,
+                                         data_.ledger(page.owner.clientId, askedPage(page.query),
+                                                      page.t)));
+}
+
+Response Portal::receipt(const PageRequest& page) {
+    const ReceiptView receipt = data_.receipt(page.owner.clientId, page.captured.value(0).toInt());
+    if (receipt.pdf.isEmpty())
+        return htmlResponse(404, notFoundPage(page.t));
     Response response;
     response.setHeader("Content-Type", "application/pdf");
-    response.setHeader("Content-Disposition",
-                       QByteArray("attachment; filename=\"receipt-") + QByteArray::number(number) +
-                           ".pdf\"");
-    response.body = pdf;
+    // The plain name for every browser, the name with its accents for those that read it.
+    const QString plain = receiptFileName(page.t, settings_.centreName, receipt.date,
+                                          receipt.fancierName, true);
+    const QString full = receiptFileName(page.t, settings_.centreName, receipt.date,
+                                         receipt.fancierName, false);
+    response.setHeader("Content-Disposition", "attachment; filename=\"" + plain.toLatin1() +
+                                                  "\"; filename*=UTF-8''" +
+                                                  QUrl::toPercentEncoding(full));
+    response.body = receipt.pdf;
     return response;
 }
 

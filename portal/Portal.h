@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ struct PortalSettings {
     AccessRules rules;
     QByteArray staticPage;      // served at /static.html when set (the benchmark's reference)
     QString defaultLanguage;    // of pages before sign-in when the browser names none we have
+    QString centreName = QStringLiteral("KDT"); // names a receipt's file
     int pageCacheSeconds = 5;   // a fancier's page is drawn again when older than this (0: always)
     // A session found valid is taken as valid for this long without asking the database again
     // (0: every request asks). A sign-out here ends it here at once; a sign-out at another
@@ -70,9 +72,33 @@ private:
     Response signInForm(const Request& request, int status, const QString& message,
                         const QString& language = QString());
     Response busy(const Request& request, const QString& language);
-    Response fancierPage(const QString& path, const SessionOwner& owner, const QByteArray& token);
+    // One of the fanciers' pages: what the router found, for the page that draws it.
+    struct PageRequest {
+        const SessionOwner& owner;
+        const FancierView& fancier;
+        const PortalTexts& t;
+        QStringList captured; // the path's parts the route's pattern captured
+        const QList<QPair<QString, QString>>& query;
+    };
+    using PageDrawer = Response (Portal::*)(const PageRequest&);
+    struct PageRoute {
+        QRegularExpression path;
+        PageDrawer draw;
+    };
+    // The fanciers' pages, by the pattern of their paths: a new page is one line here.
+    static const QList<PageRoute>& pageRoutes();
+
+    Response fancierPage(const PageRoute& route, const QStringList& captured,
+                         const QByteArray& query, const SessionOwner& owner,
+                         const QByteArray& token);
+    Response pigeons(const PageRequest& page);
+    Response subscriptions(const PageRequest& page);
+    Response account(const PageRequest& page);
+    Response receipt(const PageRequest& page);
     std::optional<SessionOwner> session(const Request& request);
     QString browserLanguage(const Request& request) const;
+    // The language of a page that is not one of the fancier's: theirs when signed in.
+    QString errorLanguage(const Request& request);
 
     Database& db_;
     PortalSettings settings_;

@@ -1,12 +1,10 @@
 #include "portal/PortalData.h"
 
-#include "accounts/store/AccountStore.h"
 #include "accounts/store/SubscriptionStore.h"
 #include "clients/store/ClientStore.h"
 #include "clients/store/PortalAccessLookup.h"
 #include "core/AmountText.h"
 #include "core/Language.h"
-#include "pigeons/store/CurrentPigeonsStore.h"
 #include "documents/Receipt.h"
 #include "pigeons/store/RingNumber.h"
 
@@ -28,29 +26,25 @@ bool PortalData::accessValid(const SessionOwner& owner) const {
     return PortalAccessValid(db_, {owner.accessId, owner.clientId});
 }
 
-FancierView PortalData::fancier(qint32 clientId) const {
-    const std::optional<ClientAddressee> client = ClientStore(db_).addressee(clientId);
+FancierView PortalData::fancier(qint32 clientId) {
+    const std::optional<FancierRow> client = store_.fancier(clientId);
     if (!client)
         return {};
-    return {(client->naam + QLatin1Char(' ') + client->voornaam).trimmed(),
-            LanguageForTaal(client->taal), QString()};
+    return {client->name, LanguageForTaal(client->taal), QString()};
 }
 
-QList<PigeonView> PortalData::pigeons(qint32 clientId) const {
-    const CurrentPigeonsStore store(db_);
-    const QHash<qint32, PigeonResults> results = store.ownerResults(clientId);
+QList<PigeonView> PortalData::pigeons(qint32 clientId, const PortalTexts& texts) {
     QList<PigeonView> list;
-    for (const OwnedPigeon& pigeon : store.ownedPigeons(clientId)) {
+    for (const PortalPigeon& pigeon : store_.pigeons(clientId)) {
         PigeonView view;
         view.band = RingNumber::compose(pigeon.landcode, pigeon.jaar, pigeon.ringCode);
-        view.sex = pigeon.geslacht;
-        view.colour = pigeon.kleur;
+        view.sex = texts.fixedRow(FixedTable::Sex, pigeon.geslacht);
+        view.colour = texts.fixedRow(FixedTable::Colour, pigeon.kleur);
         view.housing = pigeon.hokNummer;
         view.department = pigeon.afdeling;
-        view.status = pigeon.status;
-        const PigeonResults own = results.value(pigeon.id);
+        view.status = texts.fixedRow(FixedTable::Status, pigeon.status);
         for (int category = 0; category < 4; ++category)
-            view.results[category] = ShownResultFigures(own[category]);
+            view.results[category] = ShownResultFigures(pigeon.results[category]);
         list.append(view);
     }
     return list;
@@ -64,43 +58,62 @@ QList<SubscriptionView> PortalData::subscriptions(qint32 clientId) const {
     return list;
 }
 
-LedgerView PortalData::ledger(qint32 clientId, const PortalTexts& texts) const {
-    const AccountStore store(db_);
+namespace {
+// An amount to the cent, so that a sum of single-precision amounts shows no stray fraction.
+double cents(double amount) {
+    return std::round(amount * 100) / 100;
+}
+} // namespace
+
+LedgerView PortalData::ledger(qint32 clientId, int page, const PortalTexts& texts) {
+    const LedgerSums sums = store_.ledgerSums(clientId);
     LedgerView view;
-    for (const AccountEntry& entry : store.entries(clientId))
-        view.lines.append(
-            {entry.datum, entry.code, entry.omschrijving, double(entry.debet), double(entry.credit)});
-    // As the ledger's panel: the sums to the cent, the balance their difference.
-    const AccountTotals totals = store.totals(clientId);
-    const double debit = totals.hasEntries ? CentsOf(totals.debet.toDouble()) : 0;
-    const double credit = totals.hasEntries ? CentsOf(totals.credit.toDouble()) : 0;
+    view.pages = qMax(1, (sums.entries + kEntriesPerPage - 1) / kEntriesPerPage);
+    view.page = qBound(1, page, view.pages);
+    for (const LedgerRow& row :
+         store_.ledgerRows(clientId, (view.page - 1) * kEntriesPerPage, kEntriesPerPage))
+        view.lines.append({row.date, row.code,
+                           texts.fixedRow(FixedTable::BookingCode, row.description), row.debit,
+                           row.credit});
+    const double debit = cents(sums.debit);
+    const double credit = cents(sums.credit);
     view.totalDebit = texts.amount(debit);
     view.totalCredit = texts.amount(credit);
-    view.balance = texts.amount(credit - debit);
+    // The true difference of the two sums, said as what the fancier owes or has in credit.
+    const double balance = cents(credit - debit);
+    if (balance < 0)
+        view.balance = texts(QT_TRANSLATE_NOOP("Portal", "You owe %1 €")).arg(texts.amount(-balance));
+    else if (balance > 0)
+        view.balance = texts(QT_TRANSLATE_NOOP("Portal", "In credit: %1 €")).arg(texts.amount(balance));
+    else
+        view.balance = texts(QT_TRANSLATE_NOOP("Portal", "Settled: nothing is owed."));
     return view;
 }
 
-QByteArray PortalData::receiptPdf(qint32 clientId, int number) const {
+ReceiptView PortalData::receipt(qint32 clientId, int number) {
     const QList<SubscriptionRecord> subscriptions = SubscriptionStore(db_).subscriptionsOf(clientId);
     if (number < 1 || number > subscriptions.size())
         return {};
     const std::optional<ClientAddressee> client = ClientStore(db_).addressee(clientId);
     if (!client)
         return {};
-    // No row ties a pigeon to the subscription it was entered on: a pigeon belongs to the latest
-    // subscription bought on or before the day it was stored (the first one for older pigeons).
-    const auto subscriptionOf = [&](const QDate& stored) {
+    const SubscriptionRecord& subscription = subscriptions[number - 1];
+    // A pigeon entered on a subscription belongs to it. One stored before the pigeons knew their
+    // subscription belongs to the latest subscription bought on or before the day it was stored
+    // (the first one for older pigeons).
+    const auto belongs = [&](const PortalPigeon& pigeon) {
+        if (pigeon.subscriptionId)
+            return *pigeon.subscriptionId == subscription.id;
         int chosen = 0;
         for (int i = 0; i < subscriptions.size(); ++i)
-            if (stored.isValid() && subscriptions[i].datum.date() <= stored)
+            if (pigeon.sinds.isValid() && subscriptions[i].datum.date() <= pigeon.sinds)
                 chosen = i;
-        return chosen;
+        return chosen == number - 1;
     };
-    const SubscriptionRecord& subscription = subscriptions[number - 1];
     QList<ReceiptLine> lines;
     QDate lastStored;
-    for (const OwnedPigeon& pigeon : CurrentPigeonsStore(db_).ownedPigeons(clientId)) {
-        if (subscriptionOf(pigeon.sinds) != number - 1)
+    for (const PortalPigeon& pigeon : store_.receiptPigeons(clientId)) {
+        if (!belongs(pigeon))
             continue;
         lines.append({pigeon.ringCode, pigeon.naam, pigeon.geslacht, pigeon.kleur,
                       pigeon.geboorteDatum, pigeon.inzetWedstrijd});
@@ -121,6 +134,10 @@ QByteArray PortalData::receiptPdf(qint32 clientId, int number) const {
     slot.reserve = subscription.reserve;
     slot.reserveIn = subscription.reserveIn;
 
+    ReceiptView view;
+    // Dated as printed at the desk: the day its pigeons were stored.
+    view.date = lastStored.isValid() ? lastStored : subscription.datum.date();
+    view.fancierName = slot.naam.simplified();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -131,14 +148,12 @@ QByteArray PortalData::receiptPdf(qint32 clientId, int number) const {
         PrintJob job(writer);
         if (!job.isActive())
             return {};
-        // Dated as printed at the desk: the day its pigeons were stored.
-        PrintReceiptCopy(job, slot, lines,
-                         lastStored.isValid() ? lastStored : subscription.datum.date(),
-                         LanguageForTaal(client->taal));
+        PrintReceiptCopy(job, slot, lines, view.date, LanguageForTaal(client->taal));
         if (!job.end())
             return {};
     }
-    return buffer.data();
+    view.pdf = buffer.data();
+    return view;
 }
 
 } // namespace kdt::portal

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "portal/PortalSessionStore.h"
+#include "portal/PortalStore.h"
 #include "portal/PortalTexts.h"
 #include "portal/PortalViews.h"
 
@@ -10,27 +11,32 @@
 
 namespace kdt::portal {
 
-// What a fancier's pages show, read through the desk's stores only; every read is limited to
-// the one client the session belongs to.
+// What a fancier's pages show, read through the portal's store and the desk's stores; every read
+// is limited to the one client the session belongs to.
 class PortalData {
 public:
-    explicit PortalData(Database& database) : db_(database) {}
+    explicit PortalData(Database& database) : db_(database), store_(database) {}
+
+    // The entries of one page of the account.
+    static constexpr int kEntriesPerPage = 50;
 
     // The client and access a typed code opens, when it is a valid code.
     std::optional<SessionOwner> ownerForCode(const QString& code) const;
     // Whether the access a session was opened with is still valid (not revoked nor replaced).
     bool accessValid(const SessionOwner& owner) const;
 
-    FancierView fancier(qint32 clientId) const;
-    QList<PigeonView> pigeons(qint32 clientId) const;
+    FancierView fancier(qint32 clientId);
+    QList<PigeonView> pigeons(qint32 clientId, const PortalTexts& texts);
     QList<SubscriptionView> subscriptions(qint32 clientId) const;
-    LedgerView ledger(qint32 clientId, const PortalTexts& texts) const;
+    // The page of the account (1 the newest entries; a page past the last gives the last).
+    LedgerView ledger(qint32 clientId, int page, const PortalTexts& texts);
     // The receipt of the client's subscription at that place in their list (1 the oldest), as
     // the desk prints it, in PDF; empty when there is no such subscription.
-    QByteArray receiptPdf(qint32 clientId, int number) const;
+    ReceiptView receipt(qint32 clientId, int number);
 
 private:
     Database& db_;
+    PortalStore store_;
 };
 
 } // namespace kdt::portal

@@ -28,6 +28,10 @@ QString PortalTexts::date(const QDate& date) const {
 
 QString PortalTexts::amount(double amount) const { return texts_->amount(amount); }
 
+QString PortalTexts::fixedRow(FixedTable table, const QString& stored) const {
+    return fixedRowText(table, stored, *texts_);
+}
+
 QString PortalTexts::language() const { return texts_->code(); }
 
 } // namespace kdt::portal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/FixedRowText.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -19,6 +21,8 @@ public:
     QString operator()(const char* source) const;
     QString date(const QDate& date) const;
     QString amount(double amount) const;
+    // A fixed row's stored text (sex, colour, status, booking) in this language.
+    QString fixedRow(FixedTable table, const QString& stored) const;
     // The language the texts are in ("" for the built-in English).
     QString language() const;
 

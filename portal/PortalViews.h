@@ -29,6 +29,7 @@ struct SubscriptionView {
 // place, best place, race entries ("-" where there is none).
 using CategoryFigures = std::array<QString, 4>;
 
+// A pigeon's sex, colour and status are in the fancier's language where the fixed rows have one.
 struct PigeonView {
     QString band; // composed as at the desk
     QString sex;
@@ -47,11 +48,21 @@ struct LedgerLine {
     double credit = 0;
 };
 
+// One page of the account, newest entries first; the sums and the balance are over every entry.
 struct LedgerView {
     QList<LedgerLine> lines;
-    QString totalDebit;  // as the ledger shows them
+    QString totalDebit;
     QString totalCredit;
-    QString balance;
+    QString balance; // in words: what is owed, or in credit
+    int page = 1;    // 1 the newest entries
+    int pages = 1;
+};
+
+// A receipt as the desk prints it, with what names its file.
+struct ReceiptView {
+    QByteArray pdf; // empty when there is no such subscription
+    QDate date;     // the date printed on it
+    QString fancierName;
 };
 
 } // namespace kdt::portal

@@ -1,4 +1,5 @@
 // kdt-portal: the fanciers' read-only pages over the desk's database.
+#include "core/ConfigFile.h"
 #include "core/Database.h"
 #include "core/Settings.h"
 #include "portal/Portal.h"
@@ -6,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -84,6 +86,11 @@ int main(int argc, char** argv) {
                       QStringLiteral("open connections from one address, an IPv6 /64 (32; a "
                                      "trusted proxy is not limited)"),
                       QStringLiteral("N"), QStringLiteral("32")});
+    parser.addOption({QStringLiteral("centre"),
+                      QStringLiteral("the race centre's name in a receipt's file name (default: "
+                                     "the name in KDT.CNF of the \"Systeem\"/\"Root\" folder, "
+                                     "else KDT)"),
+                      QStringLiteral("NAME")});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -101,6 +108,18 @@ int main(int argc, char** argv) {
     settings.pageCacheSeconds = qMax(0, parser.value(QStringLiteral("page-cache")).toInt());
     settings.sessionRecheckSeconds =
         qMax(0, parser.value(QStringLiteral("session-recheck")).toInt());
+    if (parser.isSet(QStringLiteral("centre"))) {
+        settings.centreName = parser.value(QStringLiteral("centre"));
+    } else {
+        // Read only when it is there: the portal makes no file.
+        QFile config(QDir(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root")))
+                         .filePath(QString::fromLatin1(kConfigFileName)));
+        const QString name = config.open(QIODevice::ReadOnly)
+                                 ? ConfigRecord::fromBytes(config.readAll()).texts.value(0).trimmed()
+                                 : QString();
+        if (!name.isEmpty())
+            settings.centreName = name;
+    }
     if (parser.isSet(QStringLiteral("static-page"))) {
         QFile file(parser.value(QStringLiteral("static-page")));
         if (!file.open(QIODevice::ReadOnly)) {

@@ -1,6 +1,10 @@
 // The pigeons page of a fancier with 40 pigeons beside the same server's static page of the same
-// size, under wrk at 50 connections on loopback: throughput, p99 latency, their ratio (goal: the
-// pigeons page at least half the static page's throughput) and the server's memory.
+// size, under wrk at 50 connections on loopback: throughput, p99 latency, their ratio and the
+// server's memory; once with the page cache on (goal: at least 0.9 of the static page) and once
+// drawn afresh for every request, the strict page a fancier sees a result on the moment it is
+// stored (goal: at least 0.25). The static page is weighed first against a trivial server of
+// raw sockets on the same loopback: a static page far below it (a stalled connection layer)
+// makes every ratio meaningless, and the run fails.
 //
 //   bench_portal DATABASE [SECONDS]
 // DATABASE is a benchmark database made by `kdt-db bench` (a file or a postgresql:// URL). The
@@ -20,13 +24,23 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <atomic>
 #include <cstdio>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kdt;
 
 namespace {
 
 QTextStream out(stdout);
+
+// Below this share of the raw socket server's rate the static page is stalled, not served.
+constexpr double kSaneShareOfRaw = 0.1;
 
 struct Server {
     QProcess process;
@@ -117,6 +131,103 @@ WrkFigures runWrk(quint16 port, const QString& path, const QString& cookie, int 
     return figures;
 }
 
+// The machine's loopback rate for a page of a size: a plain epoll server on one thread that
+// answers every request on a kept-alive connection with the same bytes at once (no parsing
+// beyond the blank line that ends a request, TCP_NODELAY), as little work as HTTP allows.
+class RawServer {
+public:
+    explicit RawServer(qsizetype bodySize) {
+        response_ = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                    QByteArray::number(bodySize) + "\r\n\r\n" + QByteArray(bodySize, 'x');
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int one = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 512) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~RawServer() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        ::close(listener_);
+    }
+    quint16 port = 0;
+
+private:
+    void serve() {
+        const int poll = ::epoll_create1(0);
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.fd = listener_;
+        ::epoll_ctl(poll, EPOLL_CTL_ADD, listener_, &event);
+        QHash<int, QByteArray> pending; // bytes of a request not yet ended, per connection
+        epoll_event ready[64];
+        while (!stop_) {
+            const int count = ::epoll_wait(poll, ready, 64, 100);
+            for (int i = 0; i < count; ++i) {
+                const int fd = ready[i].data.fd;
+                if (fd == listener_) {
+                    const int client = ::accept(listener_, nullptr, nullptr);
+                    const int one = 1;
+                    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                    epoll_event added{};
+                    added.events = EPOLLIN;
+                    added.data.fd = client;
+                    ::epoll_ctl(poll, EPOLL_CTL_ADD, client, &added);
+                    continue;
+                }
+                char buffer[16384];
+                const ssize_t got = ::read(fd, buffer, sizeof buffer);
+                if (got <= 0) {
+                    ::epoll_ctl(poll, EPOLL_CTL_DEL, fd, nullptr);
+                    ::close(fd);
+                    pending.remove(fd);
+                    continue;
+                }
+                QByteArray& bytes = pending[fd];
+                bytes.append(buffer, got);
+                qsizetype end;
+                while ((end = bytes.indexOf("\r\n\r\n")) >= 0) {
+                    bytes.remove(0, end + 4);
+                    for (qsizetype sent = 0; sent < response_.size();) {
+                        const ssize_t wrote =
+                            ::write(fd, response_.constData() + sent, size_t(response_.size() - sent));
+                        if (wrote <= 0)
+                            break;
+                        sent += wrote;
+                    }
+                }
+            }
+        }
+        for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+            ::close(it.key());
+        ::close(poll);
+    }
+
+    QByteArray response_;
+    int listener_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+QString figuresLine(const WrkFigures& figures) {
+    return QStringLiteral("%1 requests/s, p99 %2%3")
+        .arg(figures.requestsPerSecond, 0, 'f', 0)
+        .arg(figures.p99, figures.errors.isEmpty() ? QString() : QStringLiteral(" (") + figures.errors + QLatin1Char(')'));
+}
+
+double ratio(const WrkFigures& part, const WrkFigures& whole) {
+    return whole.requestsPerSecond > 0 ? part.requestsPerSecond / whole.requestsPerSecond : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,31 +304,69 @@ int main(int argc, char** argv) {
     file.write(QByteArray(page.size(), 'x'));
     file.close();
 
-    Server server;
-    server.start(setting, staticFile);
-    const WrkFigures dynamic = runWrk(server.port, QStringLiteral("/pigeons"), cookie, seconds);
-    const QString memoryAfterPages = server.memory();
-    const WrkFigures fixed = runWrk(server.port, QStringLiteral("/static.html"), {}, seconds);
-    // The same page drawn afresh for every request (no page cache).
-    WrkFigures uncached;
-    {
-        Server fresh;
-        fresh.start(setting, {}, {QStringLiteral("--page-cache"), QStringLiteral("0")});
-        uncached = runWrk(fresh.port, QStringLiteral("/pigeons"), cookie, seconds);
-    }
+    const bool postgres = setting.startsWith(QLatin1String("postgresql:"));
+    out << "bench_portal on " << (postgres ? "PostgreSQL" : "SQLite") << ": a fancier with "
+        << pigeons << " pigeons and " << results << " results; page " << page.size()
+        << " bytes; wrk -t2 -c50 -d" << seconds << "s on loopback" << Qt::endl;
 
-    out << "bench_portal on " << (setting.startsWith(QLatin1String("postgresql:")) ? "PostgreSQL" : "SQLite")
-        << ": a fancier with " << pigeons << " pigeons and " << results << " results; page "
-        << page.size() << " bytes; wrk -t2 -c50 -d" << seconds << "s on loopback" << Qt::endl;
-    out << QStringLiteral("  pigeons page: %1 requests/s, p99 %2 %3").arg(dynamic.requestsPerSecond, 0, 'f', 0).arg(dynamic.p99, dynamic.errors) << Qt::endl;
-    out << QStringLiteral("  pigeons page drawn for every request (--page-cache 0): %1 requests/s, p99 %2 %3, ratio %4")
-               .arg(uncached.requestsPerSecond, 0, 'f', 0).arg(uncached.p99, uncached.errors)
-               .arg(fixed.requestsPerSecond > 0 ? uncached.requestsPerSecond / fixed.requestsPerSecond : 0, 0, 'f', 2)
-        << Qt::endl;
-    out << QStringLiteral("  static page:  %1 requests/s, p99 %2 %3").arg(fixed.requestsPerSecond, 0, 'f', 0).arg(fixed.p99, fixed.errors) << Qt::endl;
-    out << QStringLiteral("  ratio (pigeons/static): %1 (goal >= 0.5)")
-               .arg(fixed.requestsPerSecond > 0 ? dynamic.requestsPerSecond / fixed.requestsPerSecond : 0, 0, 'f', 2)
-        << Qt::endl;
-    out << "  server memory after the pigeons run: " << memoryAfterPages << "; after both: " << server.memory() << Qt::endl;
+    // The machine's loopback rate for a page of this size.
+    WrkFigures raw;
+    {
+        RawServer rawServer(page.size());
+        if (rawServer.port == 0) {
+            out << "the raw socket server did not start" << Qt::endl;
+            return 1;
+        }
+        raw = runWrk(rawServer.port, QStringLiteral("/"), {}, seconds);
+    }
+    out << "  raw socket server (loopback reference): " << figuresLine(raw) << Qt::endl;
+
+    bool sane = true;
+    bool goals = true;
+    const struct {
+        const char* name;
+        QStringList arguments;
+        double goal;
+    } runs[] = {
+        {"page cache on (5 s)", {}, 0.9},
+        {"page cache off, drawn for every request", {QStringLiteral("--page-cache"), QStringLiteral("0")}, 0.25},
+    };
+    for (const auto& run : runs) {
+        Server server;
+        if (!server.start(setting, staticFile, run.arguments)) {
+            out << "kdt-portal did not start" << Qt::endl;
+            return 1;
+        }
+        const WrkFigures fixed = runWrk(server.port, QStringLiteral("/static.html"), {}, seconds);
+        const QString memoryAfterStatic = server.memory();
+        const WrkFigures dynamic = runWrk(server.port, QStringLiteral("/pigeons"), cookie, seconds);
+        const double share = ratio(dynamic, fixed);
+        out << "  " << run.name << ":" << Qt::endl;
+        out << "    static page:  " << figuresLine(fixed) << "; "
+            << QStringLiteral("%1 of the raw socket server").arg(ratio(fixed, raw), 0, 'f', 2)
+            << Qt::endl;
+        out << "    pigeons page: " << figuresLine(dynamic) << Qt::endl;
+        out << QStringLiteral("    ratio (pigeons/static): %1 (goal >= %2: %3)")
+                   .arg(share, 0, 'f', 2)
+                   .arg(run.goal, 0, 'f', 2)
+                   .arg(share >= run.goal ? QStringLiteral("met") : QStringLiteral("missed"))
+            << Qt::endl;
+        out << "    server memory after the static run: " << memoryAfterStatic
+            << "; after the pigeons run: " << server.memory() << Qt::endl;
+        goals = goals && share >= run.goal;
+        // A static page this far below the loopback rate is held up by the connection layer
+        // (a stalled answer), not by any work: then no ratio to it says anything.
+        if (ratio(fixed, raw) < kSaneShareOfRaw || !fixed.errors.isEmpty() || !dynamic.errors.isEmpty())
+            sane = false;
+    }
+    if (!sane) {
+        out << QStringLiteral("FAILED: the static page runs below %1 of the raw socket server's "
+                              "rate, or requests failed: the figures above measure a stall, not "
+                              "the pages")
+                   .arg(kSaneShareOfRaw, 0, 'f', 2)
+            << Qt::endl;
+        return 1;
+    }
+    out << (goals ? "every goal met" : "a goal missed") << Qt::endl;
     return 0;
 }

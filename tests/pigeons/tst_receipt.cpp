@@ -338,6 +338,45 @@ private slots:
         QVERIFY(darkShare(image, 16, 45.5, kW - 11, 45.5) < 0.05);
     }
 
+
+    // The sex and colour rows in the client's language at their columns; the built-in page and a
+    // colour the centre added keep the names as stored.
+    void pigeonLinesInTheClientsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown"); // cock, blue, hen, the centre's own colour
+        QTest::newRow("built-in") << "" << QStringList{"Cock", "Blue", "Hen", "Rood Zilver"};
+        QTest::newRow("English") << "en" << QStringList{"Cock", "Blue", "Hen", "Rood Zilver"};
+        QTest::newRow("Dutch") << "nl" << QStringList{"Doffer", "Blauw", "Duivin", "Rood Zilver"};
+        QTest::newRow("French") << "fr" << QStringList{"Mâle", "Bleu", "Femelle", "Rood Zilver"};
+    }
+    void pigeonLinesInTheClientsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        QList<ReceiptLine> list{pigeon(1), pigeon(2)};
+        list[1].sexName = QStringLiteral("HEN ");
+        list[1].colourName = QStringLiteral("Rood Zilver");
+        RenderedReceipt receipt(list, 1, language);
+        VERIFY_RENDERED(receipt);
+        const PdfPage& page = receipt.jobs[0][0];
+        const struct {
+            QString text;
+            double x;
+            double y;
+        } cells[] = {{shown[0], 50, 79}, {shown[1], 80, 79}, {shown[2], 50, 83.5}, {shown[3], 80, 83.5}};
+        for (const auto& cell : cells) {
+            // The hen is stored in capitals, and printed so.
+            const bool hen = &cell == &cells[2];
+            const QString text = hen ? cell.text.toUpper() : cell.text;
+            // pdftotext may give "ff" as its ligature.
+            QRectF box = page.find(text, pageY(cell.y));
+            if (box.isNull())
+                box = page.find(QString(text).replace(QLatin1String("ff"), QString(QChar(0xFB00))),
+                                pageY(cell.y));
+            QVERIFY2(!box.isNull(), qPrintable(text + QStringLiteral(" not in: ") + page.text()));
+            COMPARE_MM(box.left(), pageX(cell.x));
+        }
+    }
+
     void pigeonLines() {
         QList<ReceiptLine> list{pigeon(1, 1), pigeon(2, 2), pigeon(3, 4)};
         list[1].sexName = QStringLiteral("Hen");

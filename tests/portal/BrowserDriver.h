@@ -130,6 +130,34 @@ public:
         return call("GET", path(QStringLiteral("/cookie/") + name))
             .value(QStringLiteral("value")).toObject().value(QStringLiteral("value")).toString();
     }
+    // The window's size in CSS pixels (headless: the page's viewport).
+    void setWindowSize(int width, int height) {
+        call("POST", path(QStringLiteral("/window/rect")),
+             QJsonObject{{QStringLiteral("width"), width}, {QStringLiteral("height"), height}});
+    }
+    // Runs a script in the page and gives back what it returns.
+    QJsonValue evaluate(const QString& script) {
+        return call("POST", path(QStringLiteral("/execute/sync")),
+                    QJsonObject{{QStringLiteral("script"), script},
+                                {QStringLiteral("args"), QJsonArray{}}})
+            .value(QStringLiteral("value"));
+    }
+    // Headers every following request carries (a browser set to another language).
+    void setExtraHeaders(const QJsonObject& headers) {
+        call("POST", path(QStringLiteral("/goog/cdp/execute")),
+             QJsonObject{{QStringLiteral("cmd"), QStringLiteral("Network.enable")},
+                         {QStringLiteral("params"), QJsonObject{}}});
+        call("POST", path(QStringLiteral("/goog/cdp/execute")),
+             QJsonObject{{QStringLiteral("cmd"), QStringLiteral("Network.setExtraHTTPHeaders")},
+                         {QStringLiteral("params"), QJsonObject{{QStringLiteral("headers"), headers}}}});
+    }
+    // A picture of the window as a PNG file; false when none came.
+    bool screenshot(const QString& file) {
+        const QByteArray png = QByteArray::fromBase64(
+            call("GET", path(QStringLiteral("/screenshot"))).value(QStringLiteral("value")).toString().toLatin1());
+        QFile out(file);
+        return !png.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(png) == png.size();
+    }
     QString downloadFolder() const { return downloads_.path(); }
     // Waits for a finished download of that name; its path, or empty.
     QString waitForDownload(const QString& name, int ms = 15000) {

@@ -53,13 +53,17 @@ public:
         portal = makePortal();
     }
     bool ok() const { return temp_.ok(); }
+    // The "Database" setting that opens this database from another connection or process.
+    QString setting() const { return temp_.setting(); }
     QString error() const { return temp_.error(); }
     Database& db() { return temp_.db(); }
 
-    std::unique_ptr<portal::Portal> makePortal(int sessionRecheckSeconds = 0) {
+    std::unique_ptr<portal::Portal> makePortal(int sessionRecheckSeconds = 0,
+                                               int pageCacheSeconds = 5) {
         portal::PortalSettings settings;
         settings.trustedProxies = {QStringLiteral("127.0.0.9")};
         settings.sessionRecheckSeconds = sessionRecheckSeconds;
+        settings.pageCacheSeconds = pageCacheSeconds;
         return std::make_unique<portal::Portal>(db(), settings, [this] { return now; });
     }
 

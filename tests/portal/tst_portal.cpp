@@ -1,10 +1,12 @@
 #include "pigeons/store/CurrentPigeonsStore.h"
+#include "pigeons/store/PigeonStore.h"
 #include "portal/RequestParsing.h"
 #include "subscribing/store/BandStore.h"
 #include "tests/portal/PortalFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace kdt;
@@ -36,6 +38,49 @@ void verifySafetyHeaders(const portal::Response& response) {
     QCOMPARE(response.header("X-Content-Type-Options"), QByteArray("nosniff"));
     QCOMPARE(response.header("Referrer-Policy"), QByteArray("no-referrer"));
     QCOMPARE(response.header("X-Frame-Options"), QByteArray("DENY"));
+}
+
+// The words of a receipt as the fancier downloads it.
+QString receiptText(const portal::Response& receipt) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("receipt.pdf"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(receipt.body);
+    out.close();
+    QString error;
+    QString text;
+    for (const test::PdfPage& page : test::readPdfWords(file, &error))
+        text += page.text() + QLatin1Char('\n');
+    // pdftotext may give "ff" as its ligature.
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+// The text of a page as a browser shows it: no markup, entities read.
+QString shownText(const QByteArray& body) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    return QString::fromUtf8(body).replace(tags, QStringLiteral(" ")).replace(
+        QLatin1String("&euro;"), QLatin1String("€")).simplified();
+}
+
+ListedPigeon listed(const QString& badge, qint32 sexId = 1, qint32 colourId = 1) {
+    ListedPigeon pigeon;
+    pigeon.pigeon.countryCode = QStringLiteral("BE");
+    pigeon.pigeon.year = QStringLiteral("26");
+    pigeon.pigeon.badge = badge;
+    pigeon.pigeon.sexId = sexId;
+    pigeon.pigeon.colourId = colourId;
+    return pigeon;
+}
+
+qint32 addSubscription(PortalFixture& f, qint32 client, const QDateTime& bought) {
+    return insertNumbered(f.db(), Numbered::Inschrijving,
+                          {{QStringLiteral("IDklant"), client},
+                           {QStringLiteral("Datum"), f.db().dateTimeValue(bought)},
+                           {QStringLiteral("Duiven"), 5},
+                           {QStringLiteral("DuivenIn"), 0},
+                           {QStringLiteral("Prijs"), 25.0}});
 }
 
 } // namespace
@@ -79,7 +124,9 @@ private slots:
         const portal::Response pigeons = f.send("GET", "/pigeons", cookie);
         QCOMPARE(pigeons.status, 200);
         verifySafetyHeaders(pigeons);
-        const QString page = QString::fromUtf8(pigeons.body);
+        // The cells' values as shown; each also carries its heading for a narrow screen.
+        static const QRegularExpression labels(QStringLiteral(" data-label=\"[^\"]*\""));
+        const QString page = QString::fromUtf8(pigeons.body).remove(labels);
         QVERIFY(page.contains(QLatin1String("<html lang=\"nl\"")));
         QVERIFY2(page.contains(QLatin1String("<h1>Uw duiven</h1>")), qPrintable(page.left(600)));
         const CurrentPigeonsStore desk(f.db());
@@ -107,15 +154,16 @@ private slots:
                                             "<td class=\"n\">1</td>")));
         QVERIFY(page.contains(QLatin1String("H7 (NORTH)")));
 
-        const QString subscriptions = QString::fromUtf8(f.send("GET", "/subscriptions", cookie).body);
+        const QString subscriptions =
+            QString::fromUtf8(f.send("GET", "/subscriptions", cookie).body).remove(labels);
         QVERIFY2(subscriptions.contains(QLatin1String("<td class=\"n\">10</td><td class=\"n\">2</td>"
                                                       "<td class=\"n\">2</td><td class=\"n\">0</td>")),
                  qPrintable(subscriptions));
         QVERIFY(subscriptions.contains(QLatin1String("250,00")));
         QVERIFY(subscriptions.contains(QLatin1String("href=\"/receipt/1.pdf\"")));
         const QString account = QString::fromUtf8(f.send("GET", "/account", cookie).body);
-        QVERIFY(account.contains(QLatin1String("PIGEON SUBSCRIPTION (10)")));
-        QVERIFY2(account.contains(QLatin1String("-150,00")), qPrintable(account));
+        QVERIFY2(account.contains(QLatin1String("INSCHRIJVING DUIVEN (10)")), qPrintable(account));
+        QVERIFY2(account.contains(QStringLiteral("U bent 150,00 € verschuldigd")), qPrintable(account));
 
         // Nothing of Bert, though his pigeon shares Anna's housing; none of Anna's numbers.
         for (const QByteArray& path : {"/pigeons", "/subscriptions", "/account"}) {
@@ -128,6 +176,10 @@ private slots:
         const portal::Response receipt = f.send("GET", "/receipt/1.pdf", cookie);
         QCOMPARE(receipt.status, 200);
         QCOMPARE(receipt.header("Content-Type"), QByteArray("application/pdf"));
+        // Named by the centre, the receipt's date (the day its pigeons were stored) and Anna.
+        QCOMPARE(receipt.header("Content-Disposition"),
+                 QByteArray("attachment; filename=\"Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf\"; "
+                            "filename*=UTF-8''Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf"));
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("receipt.pdf"));
         QFile out(file);
@@ -627,11 +679,290 @@ private slots:
         const QByteArray cookie = f.signIn(f.anna.code);
         const QString pigeons = QString::fromUtf8(f.send("GET", "/pigeons", cookie).body);
         for (const QString& band : f.anna.bands + QStringList{QStringLiteral("BE05-555")})
-            QVERIFY2(pigeons.contains(QLatin1String("<h2>") + band + QLatin1String("</h2>")),
+            QVERIFY2(pigeons.contains(QLatin1String(">") + band + QLatin1String("</")),
                      qPrintable(band));
         const QString account = QString::fromUtf8(f.send("GET", "/account", cookie).body);
-        for (const char* amount : {"<dd>250,00 &euro;", "<dd>100,50 &euro;", "<dd>-149,50 &euro;"})
+        for (const char* amount : {"250,00", "100,50", "149,50"})
             QVERIFY2(account.contains(QLatin1String(amount)), amount);
+    }
+
+
+    // The desk's fixed rows (sex, colour, status, booking) in the fancier's language on the
+    // pages and the receipt, while the rows stay as stored; a row the centre added is shown as
+    // it is.
+    void fixedRowsInTheFanciersLanguage_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("taal");
+        QTest::addColumn<QStringList>("shown"); // cock, hen, blue bar, active, booking, payment
+        for (const QString& engine : test::engines()) {
+            QTest::addRow("%s Dutch", qPrintable(engine))
+                << engine << "NL"
+                << QStringList{"Doffer", "Duivin", "Blauw gebalkt", "Actief",
+                               "INSCHRIJVING DUIVEN (10)", "BETALING"};
+            QTest::addRow("%s French", qPrintable(engine))
+                << engine << "FR"
+                << QStringList{"Mâle", "Femelle", "Bleu barré", "Actif",
+                               "INSCRIPTION DE PIGEONS (10)", "PAIEMENT"};
+            QTest::addRow("%s English", qPrintable(engine))
+                << engine << "E"
+                << QStringList{"Cock", "Hen", "Blue Bar", "Active", "PIGEON SUBSCRIPTION (10)",
+                               "PAYMENT"};
+        }
+    }
+    void fixedRowsInTheFanciersLanguage() {
+        QFETCH(QString, engine);
+        QFETCH(QString, taal);
+        QFETCH(QStringList, shown);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        f.db().run(QStringLiteral("UPDATE Klanten SET Taal = ? WHERE IDklant = ?"),
+                   {taal, f.anna.client});
+        insertNumbered(f.db(), Numbered::RekeningCourant,
+                       {{QStringLiteral("IDklant"), f.anna.client},
+                        {QStringLiteral("Datum"), f.db().dateValue(QDate(2026, 4, 1))},
+                        {QStringLiteral("Code"), QStringLiteral("C002")},
+                        {QStringLiteral("Omschrijving"), QStringLiteral("PAYMENT")},
+                        {QStringLiteral("Debet"), 0.0},
+                        {QStringLiteral("Credit"), 50.0}});
+        // A colour the centre added itself has no translation.
+        f.db().run(QStringLiteral("INSERT INTO Kleur (IDKleur, Kleur) VALUES (11, 'Vos Zilver')"));
+        f.db().run(QStringLiteral("UPDATE Duiven SET IDKleur = 11 WHERE IDDuif = ?"),
+                   {f.anna.pigeons[1]});
+        const QByteArray cookie = f.signIn(f.anna.code);
+
+        const QString pigeons = shownText(f.send("GET", "/pigeons", cookie).body);
+        for (const QString& text : {shown[0] + " ", shown[1] + " ", shown[2] + " ", shown[3] + " ",
+                                    QStringLiteral("Vos Zilver")})
+            QVERIFY2(pigeons.contains(text), qPrintable(text + " not in " + pigeons));
+        const QString account = shownText(f.send("GET", "/account", cookie).body);
+        QVERIFY2(account.contains(shown[4]) && account.contains(shown[5]), qPrintable(account));
+        const QString receipt = receiptText(f.send("GET", "/receipt/1.pdf", cookie));
+        for (const QString& text : {shown[0], shown[1], shown[2], QStringLiteral("Vos Zilver")})
+            QVERIFY2(receipt.contains(text), qPrintable(text + " not in " + receipt));
+
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT Kleur FROM Kleur WHERE IDKleur = 2")).toString(),
+                 QStringLiteral("Blue Bar"));
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT Geslacht FROM Geslacht WHERE IDGeslacht = 1"))
+                     .toString(),
+                 QStringLiteral("Cock"));
+    }
+
+    // The balance in words: what the fancier owes or has in credit, the true difference of the
+    // sums to the cent.
+    void theBalanceSaysWhatIsOwedOrInCredit_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        QTest::addColumn<QString>("said");
+        for (const QString& engine : test::engines()) {
+            const auto add = [&](const char* name, double debit, double credit, const char* said) {
+                QTest::addRow("%s %s", qPrintable(engine), name)
+                    << engine << debit << credit << QString::fromUtf8(said);
+            };
+            add("owed", 250, 100, "U bent 150,00 € verschuldigd");
+            add("owed cents", 100.49, 0, "U bent 100,49 € verschuldigd");
+            add("in credit", 100, 250.5, "Tegoed: 150,50 €");
+            add("settled", 100, 100, "Vereffend: er staat niets open.");
+        }
+    }
+    void theBalanceSaysWhatIsOwedOrInCredit() {
+        QFETCH(QString, engine);
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        QFETCH(QString, said);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        f.db().run(QStringLiteral("UPDATE RekeningCourant SET Debet = ?, Credit = ? WHERE IDklant = ?"),
+                   {debit, credit, f.anna.client});
+        const QString account = shownText(f.send("GET", "/account", f.signIn(f.anna.code)).body);
+        QVERIFY2(account.contains(said), qPrintable(account));
+        QVERIFY(!account.contains(QLatin1String("Saldo")));
+    }
+
+    // Two subscriptions bought on one day, each with the pigeons the desk entered on it: each
+    // receipt lists its own. Pigeons stored before the pigeons knew their subscription go by the
+    // day they were stored.
+    void eachReceiptListsThePigeonsOfItsSubscription_data() { test::addEngineRows(); }
+    void eachReceiptListsThePigeonsOfItsSubscription() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const qint32 housing = f.db().scalar(QStringLiteral("SELECT MIN(IDHok) FROM Hok")).toInt();
+        const qint32 morning = addSubscription(f, f.anna.client, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+        const qint32 noon = addSubscription(f, f.anna.client, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
+        PigeonStore store(f.db());
+        const QList<qint32> first =
+            store.subscribe({listed("3001"), listed("3002")}, {morning, f.anna.client, housing}).pigeonIds;
+        const QList<qint32> second =
+            store.subscribe({listed("4001")}, {noon, f.anna.client, housing}).pigeonIds;
+        QCOMPARE(first.size(), 2);
+        for (qint32 id : first)
+            QCOMPARE(f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"), {id}).toInt(),
+                     morning);
+        QCOMPARE(f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"), {second[0]}).toInt(),
+                 noon);
+        QVERIFY(f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"),
+                              {f.anna.pigeons[0]}).isNull());
+
+        const QByteArray cookie = f.signIn(f.anna.code);
+        const struct {
+            const char* receipt;
+            QStringList listed;
+            QStringList not_;
+        } receipts[] = {
+            {"/receipt/1.pdf", {"1001", "1002"}, {"3001", "3002", "4001"}},
+            {"/receipt/2.pdf", {"3001", "3002"}, {"1001", "1002", "4001"}},
+            {"/receipt/3.pdf", {"4001"}, {"1001", "1002", "3001", "3002"}},
+        };
+        for (const auto& r : receipts) {
+            const QString text = receiptText(f.send("GET", r.receipt, cookie));
+            for (const QString& band : r.listed)
+                QVERIFY2(text.contains(band), qPrintable(QString(r.receipt) + ": " + text));
+            for (const QString& band : r.not_)
+                QVERIFY2(!text.contains(band), qPrintable(QString(r.receipt) + ": " + text));
+        }
+    }
+
+    // A name with accents and characters no file name may hold gives a plain name and the
+    // name with its accents.
+    void theReceiptsFileNameIsSafe_data() { test::addEngineRows(); }
+    void theReceiptsFileNameIsSafe() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        f.db().run(QStringLiteral("UPDATE Klanten SET Naam = ?, Voornaam = ? WHERE IDklant = ?"),
+                   {QStringLiteral("D'Hondt/../\\"), QStringLiteral("Ève \"Zoë\"\r\n"), f.bert.client});
+        const portal::Response receipt = f.send("GET", "/receipt/1.pdf", f.signIn(f.bert.code));
+        QCOMPARE(receipt.status, 200);
+        QCOMPARE(receipt.header("Content-Disposition"),
+                 QByteArray("attachment; filename=\"Recu-KDT-2026-03-02-D-Hondt-Eve-Zoe.pdf\"; "
+                            "filename*=UTF-8''Re%C3%A7u-KDT-2026-03-02-D-Hondt-%C3%88ve-Zo%C3%AB.pdf"));
+    }
+
+    // A long account comes a page of 50 entries at a time, the newest first, with links to the
+    // pages beside it; the sums and the balance are over every entry.
+    void aLongAccountIsPaged_data() { test::addEngineRows(); }
+    void aLongAccountIsPaged() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        {
+            Transaction transaction(f.db());
+            for (int i = 1; i <= 999; ++i)
+                f.db().runPrepared(
+                    QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Code, "
+                                   "Omschrijving, Debet, Credit) VALUES (?, ?, ?, 'C005', ?, 1, 0)"),
+                    {1000 + i, f.anna.client, f.db().dateValue(QDate(2026, 4, 1).addDays(i)),
+                     QStringLiteral("ENTRY %1").arg(i)});
+            transaction.commit();
+        }
+        const QByteArray cookie = f.signIn(f.anna.code);
+        static const QRegularExpression row(QStringLiteral("<tr><td"));
+        const QByteArray first = f.send("GET", "/account", cookie).body;
+        const QString page = QString::fromUtf8(first);
+        QCOMPARE(page.count(row), 50);
+        QVERIFY(page.indexOf(QLatin1String("ENTRY 999<")) < page.indexOf(QLatin1String("ENTRY 998<")));
+        QVERIFY(!page.contains(QLatin1String("ENTRY 949<")) && page.contains(QLatin1String("ENTRY 950<")));
+        QVERIFY(page.contains(QLatin1String("href=\"/account?page=2\"")));
+        QVERIFY(!page.contains(QLatin1String("rel=\"prev\"")));
+        // Over all 1,000 entries: 250 + 999 debited, 100 credited.
+        QVERIFY2(shownText(first).contains(QStringLiteral("U bent 1.149,00 € verschuldigd")),
+                 qPrintable(shownText(first)));
+        QVERIFY2(shownText(first).contains(QStringLiteral("Blad 1 van 20")), qPrintable(shownText(first)));
+
+        const QString last = QString::fromUtf8(f.send("GET", "/account?page=20", cookie).body);
+        QCOMPARE(last.count(row), 50);
+        QVERIFY(last.contains(QLatin1String("PIGEON SUBSCRIPTION")) || last.contains(QLatin1String("INSCHRIJVING DUIVEN (10)")));
+        QVERIFY(last.contains(QLatin1String("href=\"/account?page=19\"")) && !last.contains(QLatin1String("rel=\"next\"")));
+        QCOMPARE(QString::fromUtf8(f.send("GET", "/account?page=21", cookie).body), last);
+        QCOMPARE(QString::fromUtf8(f.send("GET", "/account?page=x", cookie).body), page);
+    }
+
+    // A page that does not exist is said so in the signed-in fancier's language, not the
+    // browser's; without a session in the browser's.
+    void notFoundInTheFanciersLanguage_data() { test::addEngineRows(); }
+    void notFoundInTheFanciersLanguage() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const portal::HeaderList dutchBrowser{{"Accept-Language", "nl-BE,nl;q=0.9"}};
+        const QByteArray bert = f.signIn(f.bert.code);
+        for (const QByteArray& target : {QByteArray("/no-such-page"), QByteArray("/receipt/9.pdf")}) {
+            const portal::Response signedIn =
+                f.send("GET", target, bert, {}, QStringLiteral("127.0.0.1"), dutchBrowser);
+            QCOMPARE(signedIn.status, 404);
+            QVERIFY2(signedIn.body.contains("Page introuvable") && signedIn.body.contains("lang=\"fr\""),
+                     signedIn.body.constData());
+        }
+        const portal::Response anonymous =
+            f.send("GET", "/no-such-page", {}, {}, QStringLiteral("127.0.0.1"), dutchBrowser);
+        QCOMPARE(anonymous.status, 404);
+        QVERIFY(anonymous.body.contains("Pagina niet gevonden"));
+    }
+
+    // The pigeons Subscribing stores without housing, colour or status are listed with empty
+    // cells, on the page and the receipt; one that names a colour that does not exist is not.
+    void pigeonsWithoutChoicesAreListed_data() { test::addEngineRows(); }
+    void pigeonsWithoutChoicesAreListed() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const auto add = [&](const QString& ring, const QVariant& sex, const QVariant& colour) {
+            const QVariant none(QMetaType(QMetaType::Int));
+            insertNumbered(f.db(), Numbered::Duiven,
+                           {{QStringLiteral("IDEigenaar"), f.anna.client},
+                            {QStringLiteral("Landcode"), QStringLiteral("BE")},
+                            {QStringLiteral("Jaar"), QStringLiteral("26")},
+                            {QStringLiteral("RingCode"), ring},
+                            {QStringLiteral("IDGeslacht"), sex},
+                            {QStringLiteral("IDKleur"), colour},
+                            {QStringLiteral("IDstatus"), none},
+                            {QStringLiteral("IDHok"), none},
+                            {QStringLiteral("Sinds"), f.db().dateValue(QDate(2026, 3, 2))}});
+        };
+        add(QStringLiteral("5001"), QVariant(QMetaType(QMetaType::Int)), QVariant(QMetaType(QMetaType::Int)));
+        add(QStringLiteral("5002"), 0, 0);
+        add(QStringLiteral("5003"), 1, 99);
+        const QByteArray cookie = f.signIn(f.anna.code);
+        const QString page = QString::fromUtf8(f.send("GET", "/pigeons", cookie).body);
+        QVERIFY(page.contains(QLatin1String("<h2>BE26-5001</h2>")));
+        QVERIFY(page.contains(QLatin1String("<h2>BE26-5002</h2>")));
+        QVERIFY(!page.contains(QLatin1String("5003")));
+        QCOMPARE(page.count(QLatin1String("class=\"pigeon\"")), 4);
+        const QString receipt = receiptText(f.send("GET", "/receipt/1.pdf", cookie));
+        QVERIFY2(receipt.contains(QLatin1String("5001")) && receipt.contains(QLatin1String("5002")) &&
+                     !receipt.contains(QLatin1String("5003")),
+                 qPrintable(receipt));
+    }
+
+    // With the page cache off a result stored by another program shows at the next request,
+    // and the page's statements, kept prepared, survive the connection being opened again.
+    void theStrictPageShowsAResultTheMomentItIsStored_data() { test::addEngineRows(); }
+    void theStrictPageShowsAResultTheMomentItIsStored() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        std::unique_ptr<portal::Portal> strict = f.makePortal(0, 0);
+        const QByteArray cookie = f.signIn(f.anna.code);
+        const auto page = [&] {
+            return strict->handle({"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")});
+        };
+        const QString lightFond = QStringLiteral(">33</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>");
+        QVERIFY(!QString::fromUtf8(page().body).contains(lightFond));
+        Database desk;
+        QString error;
+        QVERIFY2(desk.open(f.setting(), &error), qPrintable(error));
+        desk.run(QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, "
+                                "Plaats, KDTPLaats, KDTPunten) VALUES (900, 2, ?, 9, 7, 33)"),
+                 {f.anna.pigeons[0]});
+        QVERIFY2(QString::fromUtf8(page().body).contains(lightFond), qPrintable(QString::fromUtf8(page().body)));
+
+        f.db().connection().close();
+        page(); // the loss is told once; the connection is opened again at the next request
+        desk.run(QStringLiteral("UPDATE WedstrijdDetail SET KDTPunten = 44 WHERE IDWedstrijdDetail = 900"));
+        const portal::Response again = page();
+        QCOMPARE(again.status, 200);
+        QVERIFY(QString::fromUtf8(again.body).contains(QStringLiteral(">44</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>")));
     }
 
     void requestParts_data() {

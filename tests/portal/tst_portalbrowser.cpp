@@ -4,6 +4,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/TestSupport.h"
 
+#include <QJsonArray>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
@@ -18,11 +19,11 @@ namespace {
 // kdt-portal itself on a free loopback port, over the fixture's database.
 class PortalProcess {
 public:
-    explicit PortalProcess(const QString& databaseSetting) {
+    explicit PortalProcess(const QString& databaseSetting, const QStringList& more = {}) {
         process_.setProgram(qEnvironmentVariable("KDT_TOOLS_DIR") + QStringLiteral("/kdt-portal"));
-        process_.setArguments({QStringLiteral("--database"), databaseSetting, QStringLiteral("--port"),
+        process_.setArguments(QStringList{QStringLiteral("--database"), databaseSetting, QStringLiteral("--port"),
                                QStringLiteral("0"), QStringLiteral("--max-tries"), QStringLiteral("3"),
-                               QStringLiteral("--session-recheck"), QStringLiteral("0")});
+                               QStringLiteral("--session-recheck"), QStringLiteral("0")} + more);
         process_.setReadChannel(QProcess::StandardError);
         process_.start();
         QByteArray said;
@@ -123,14 +124,19 @@ private slots:
         for (const QString& band : f.anna.bands)
             QVERIFY(pigeons.contains(band));
         // The Fond row as the desk's result panels show it.
-        QVERIFY2(pigeons.contains(QLatin1String("Fond 82 4 12 1")), qPrintable(pigeons));
+        // On a phone each figure stands on a line of its own under its category (the headings
+        // before them are drawn by the style sheet, not part of the text).
+        static const QRegularExpression fond(QStringLiteral("\\bFond\\s+82\\s+4\\s+12\\s+1\\b"));
+        QVERIFY2(fond.match(pigeons).hasMatch(), qPrintable(pigeons));
         QVERIFY(!pigeons.contains(f.bert.bands[0]));
 
         // The receipt downloaded as a file, its text the desk's receipt for Anna.
         browser.open(server.url(QStringLiteral("/subscriptions")));
         QVERIFY(browser.text().contains(QLatin1String("Uw inschrijvingen")));
+        // The receipt link is in sight on a phone, not behind a scroller.
         browser.click(QStringLiteral("a[href='/receipt/1.pdf']"));
-        const QString pdf = browser.waitForDownload(QStringLiteral("receipt-1.pdf"));
+        const QString pdf =
+            browser.waitForDownload(QStringLiteral("Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf"));
         QVERIFY2(!pdf.isEmpty(), qPrintable(browser.downloadFolder()));
         QString error;
         const QList<test::PdfPage> pages = test::readPdfWords(pdf, &error);
@@ -219,6 +225,93 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(browser.text().contains(f.bert.bands[0]), qPrintable(browser.text()),
                                   kPageWait);
         QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
+    }
+
+
+    // Every page fits a phone's 360 px without sideways scrolling, in each language: tables
+    // become stacked rows. A picture of each page is kept (KDT_PORTAL_SHOTS, else portal-shots
+    // in the test's folder) for a person to look at.
+    void everyPageFitsANarrowScreen_data() { test::addEngineRows(); }
+    void everyPageFitsANarrowScreen() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        // A long account (two pages) with amounts in the thousands.
+        {
+            Transaction transaction(f.db());
+            for (int i = 1; i <= 60; ++i)
+                f.db().runPrepared(
+                    QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Code, "
+                                   "Omschrijving, Debet, Credit) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {100 + i, f.anna.client, f.db().dateValue(QDate(2026, 4, 1).addDays(i)),
+                     i % 2 ? QStringLiteral("C001") : QStringLiteral("C002"),
+                     i % 2 ? QStringLiteral("PIGEON SUBSCRIPTION (40)") : QStringLiteral("PAYMENT"),
+                     i % 2 ? 1234.5 : 0.0, i % 2 ? 0.0 : 1234.5});
+            transaction.commit();
+        }
+        PortalProcess server(f.setting(), {QStringLiteral("--page-cache"), QStringLiteral("0")});
+        QVERIFY2(server.port != 0, qPrintable(server.error));
+        test::BrowserDriver browser;
+        QVERIFY2(browser.ok(), qPrintable(browser.error()));
+        browser.setWindowSize(360, 740);
+        const QDir shots(qEnvironmentVariable("KDT_PORTAL_SHOTS",
+                                              QDir::current().filePath(QStringLiteral("portal-shots"))));
+        QVERIFY(shots.mkpath(QStringLiteral(".")));
+
+        const struct {
+            const char* taal;
+            const char* browserLanguage;
+            const char* code;
+        } languages[] = {{"E", "en", "en"}, {"NL", "nl-BE,nl", "nl"}, {"F", "fr-BE,fr", "fr"}};
+        const QStringList pages{"/pigeons", "/subscriptions", "/account", "/account?page=2",
+                                "/no-such-page"};
+        static const QRegularExpression notInName(QStringLiteral("[^a-z0-9]+"));
+        // The page shown now: its picture kept, its width and language checked.
+        const auto measure = [&](const QString& page, const char* code) {
+            const QString name = QStringLiteral("%1-%2-%3.png")
+                                     .arg(engine, QString::fromLatin1(code),
+                                          QString(page).replace(notInName, QStringLiteral("-")));
+            QVERIFY(browser.screenshot(shots.filePath(name)));
+            const QJsonArray size =
+                browser.evaluate(QStringLiteral("return [document.documentElement.scrollWidth, "
+                                                "window.innerWidth, document.documentElement.lang];"))
+                    .toArray();
+            QCOMPARE(size.at(1).toInt(), 360);
+            QVERIFY2(size.at(0).toInt() <= size.at(1).toInt(),
+                     qPrintable(QStringLiteral("%1 in %2: %3 px wide on a %4 px screen")
+                                    .arg(page, QString::fromLatin1(code))
+                                    .arg(size.at(0).toInt())
+                                    .arg(size.at(1).toInt())));
+            QCOMPARE(size.at(2).toString(), QString::fromLatin1(code));
+        };
+        for (const auto& language : languages) {
+            f.db().run(QStringLiteral("UPDATE Klanten SET Taal = ? WHERE IDklant = ?"),
+                       {QString::fromLatin1(language.taal), f.anna.client});
+            browser.setExtraHeaders({{QStringLiteral("Accept-Language"),
+                                      QString::fromLatin1(language.browserLanguage)}});
+            browser.open(server.url(QStringLiteral("/")));
+            measure(QStringLiteral("signin"), language.code);
+            browser.open(PortalSignInUrl(server.url(QStringLiteral("/")), f.anna.code));
+            QCOMPARE(browser.url(), server.url(QStringLiteral("/pigeons")));
+            for (const QString& page : pages) {
+                browser.open(server.url(page));
+                measure(page, language.code);
+            }
+            // The receipt link and the account's last column are on the screen.
+            browser.open(server.url(QStringLiteral("/subscriptions")));
+            const QJsonArray link = browser.evaluate(QStringLiteral(
+                "const r = document.querySelector(\"a[href='/receipt/1.pdf']\").getBoundingClientRect();"
+                "return [r.left, r.right];")).toArray();
+            QVERIFY2(link.at(0).toDouble() >= 0 && link.at(1).toDouble() <= 360,
+                     qPrintable(QStringLiteral("receipt link at %1..%2").arg(link.at(0).toDouble()).arg(link.at(1).toDouble())));
+            browser.open(server.url(QStringLiteral("/account")));
+            const double credit = browser.evaluate(QStringLiteral(
+                "const cells = document.querySelectorAll('tbody td:last-child');"
+                "return Math.max(...Array.from(cells, c => c.getBoundingClientRect().right));")).toDouble();
+            QVERIFY2(credit <= 360, qPrintable(QString::number(credit)));
+            browser.click(QStringLiteral("nav form button"));
+            QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/")), kPageWait);
+        }
     }
 
     // Requests written by hand reach nothing of another fancier, and every answer carries the

@@ -169,6 +169,12 @@ private slots:
             QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE ELCode = '0B1B2B3B' AND "
                              "RingCodeOmgekeerd = '1234'"),
                      1);
+            // The new pigeon knows the subscription it was entered on; last season's do not.
+            QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE ELCode = '0B1B2B3B' AND "
+                             "IDInschrijving = ?",
+                             {f.subscription}),
+                     1);
+            QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE IDInschrijving IS NULL"), 2);
             MessageSeam::queueAnswers({MsgYes});
             strikeKey(Qt::Key_Escape);
             QTRY_VERIFY(screen.isNull());

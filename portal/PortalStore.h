@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/Database.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace kdt::portal {
+
+// Statements prepared once on the database's connection and run again with new values: a page
+// asked for by a crowd costs the engine an execution only, not a preparation each time. A kept
+// statement that no longer runs (the connection was opened again meanwhile) is prepared anew.
+class KeptStatements {
+public:
+    explicit KeptStatements(Database& database) : db_(database) {}
+
+    // The rows of a run, read forward; released when this goes (no read is left open, so an
+    // SQLite reader holds back no writer and the next run sees what was stored meanwhile).
+    class Rows {
+    public:
+        explicit Rows(QSqlQuery& query) : query_(query) {}
+        ~Rows() { query_.finish(); }
+        Rows(const Rows&) = delete;
+        Rows& operator=(const Rows&) = delete;
+        bool next() { return query_.next(); }
+        QVariant value(int column) const { return query_.value(column); }
+
+    private:
+        QSqlQuery& query_;
+    };
+
+    Rows run(const QString& sql, const QVariantList& values);
+
+private:
+    Database& db_;
+    // Each statement in a place of its own: the rows of one run stay valid while another runs.
+    std::map<QString, std::unique_ptr<QSqlQuery>> kept_;
+};
+
+struct FancierRow {
+    QString name; // last name and first name
+    QString taal;
+};
+
+// A pigeon of the fancier's pages with its results per category (an empty category: not
+// flown). Sex, colour, housing and status may be not given (empty).
+struct PortalPigeon {
+    qint32 id = 0;
+    QString landcode;
+    QString jaar;
+    QString ringCode;
+    QString naam;
+    QString geslacht;
+    QString kleur;
+    QString hokNummer;
+    QString afdeling;
+    QString status;
+    QString geboorteDatum; // as the receipt prints it, DD/MM/YYYY; empty when none
+    QDate sinds;
+    qint32 inzetWedstrijd = 0;
+    std::optional<qint32> subscriptionId; // the subscription it was entered on, when known
+    PigeonResults results;
+};
+
+struct LedgerRow {
+    QDate date;
+    QString code;
+    QString description;
+    double debit = 0;
+    double credit = 0;
+};
+
+struct LedgerSums {
+    int entries = 0;
+    double debit = 0;
+    double credit = 0;
+};
+
+// The portal's reads, each limited to one client and each one statement kept prepared. Every
+// list of pigeons holds the pigeons whose sex, colour, housing or status is not given; a pigeon
+// that names a row that does not exist stays out.
+class PortalStore {
+public:
+    explicit PortalStore(Database& database) : db_(database), statements_(database) {}
+
+    std::optional<FancierRow> fancier(qint32 clientId);
+    // The pigeons in the desk's order (country, ring code), with their results.
+    QList<PortalPigeon> pigeons(qint32 clientId);
+    // The same pigeons without their results, as a receipt lists them.
+    QList<PortalPigeon> receiptPigeons(qint32 clientId);
+    LedgerSums ledgerSums(qint32 clientId);
+    // Entries newest first, `count` of them from `offset`.
+    QList<LedgerRow> ledgerRows(qint32 clientId, int offset, int count);
+
+private:
+    Database& db_;
+    KeptStatements statements_;
+};
+
+} // namespace kdt::portal
