@@ -59,6 +59,8 @@ QByteArray randomToken() {
 bool wellFormedToken(const QByteArray& token) {
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     return hex.match(QString::fromLatin1(token)).hasMatch();
+}
+
 // A part of a file name: its letters and digits, every other run of characters one dash; in
 // ASCII alone the accents are left off ("Müller" gives "Muller").
 QString fileNamePart(const QString& text, bool asciiOnly) {

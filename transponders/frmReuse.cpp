@@ -77,7 +77,7 @@ void frmReuse::keyPressEvent(QKeyEvent* e) {
     ShowMessage(tr("A transponder code has 8 characters, digits 0 to 9 and letters A to F.\r\r"
                    "Place the transponder in the registration antenna, or type its code in the "
                    "code box (Tab from the status list)."),
-                MsgInformation, Title);
+                MsgInformation, Titles::kDesk);
     txtBadge->setFocus();
 }
 
