@@ -41,6 +41,7 @@ set(KDT_USES_portal core documents ${KDT_STORES})
 
 # Libraries from outside Qt and the tree that a folder may link.
 set(KDT_SYSTEM_LIBS_documents PkgConfig::QRENCODE)
+set(KDT_SYSTEM_LIBS_ui Cups::Cups)
 
 # Platform is what Qt adds to every target of its own making (resources).
 set(KDT_QT_core Core Sql Platform)

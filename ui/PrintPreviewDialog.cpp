@@ -85,16 +85,25 @@ void PrintPreviewDialog::paintCopies(QPrinter* printer) {
 }
 
 void PrintPreviewDialog::print() {
-    QPrinter* printer = CurrentPrinter();
-    if (printer) {
-        printer->setDocName(request_.title);
-        if (PrintCopies(*printer, request_.copies, request_.printCopy)) {
-            accept();
-            return;
-        }
+    if (!CurrentPrinter()) {
+        ShowMessage(ResText(tr("The document printer is not available !"), 2005), MsgExclamation,
+                    request_.messageTitle);
+        return;
     }
-    ShowMessage(ResText(tr("The document printer is not available !"), 2005), MsgExclamation,
-                request_.messageTitle);
+    const QueueOutcome outcome = PrintOnCurrentPrinter(request_);
+    if (outcome.state == QueueOutcome::Refused) {
+        // The preview stays: the clerk prints again, saves a PDF or closes it.
+        ShowMessage(tr("The printer \"%1\" did not print the document: %2.")
+                        .arg(outcome.printer, outcome.reason),
+                    MsgExclamation, request_.messageTitle);
+        return;
+    }
+    if (outcome.state == QueueOutcome::Waiting)
+        ShowMessage(tr("The document waits in the queue of the printer \"%1\": %2. It is printed "
+                       "when the printer goes on again.")
+                        .arg(outcome.printer, outcome.reason),
+                    MsgInformation, request_.messageTitle);
+    accept();
 }
 
 void PrintPreviewDialog::saveAsPdf() {
