@@ -57,6 +57,7 @@ private:
     void clearPigeonPanels();
     void showResults(const PigeonResults& results);
     void printList();
+    void printOnRoute(const PrintRequest& request, PrintRoute route);
     void exportList();
 
     std::unique_ptr<Ui::frmDuivenLijst> ui_;

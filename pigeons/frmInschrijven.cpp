@@ -398,19 +398,26 @@ void frmInschrijven::printReceipt() {
     const int copies = ScreenExchange.CopyCount;
     // In the client's language, as the client record holds it now.
     const QString language = LanguageForTaal(ClientStore(db_).taal(subscription_.idKlant));
+    QueueOutcome queue;
     while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(),
-                         language)) {
+                         language, &queue)) {
         // A preview closed or a file dialog cancelled was the clerk's own choice.
         if (route != PrintRoute::Printer)
             return;
         const QString question =
-            stored_ ? tr("The receipt was not printed: the printer refused the job.\r\rThe "
-                         "pigeons are stored. Print the receipt again ?")
-                    : tr("The receipt was not printed: the printer refused the job.\r\rPrint "
-                         "the receipt again ?");
-        if (ShowMessage(question, MsgYesNo | MsgQuestion, kTitle) != MsgYes)
+            stored_ ? tr("The printer \"%1\" did not print the receipt: %2.\r\rThe pigeons are "
+                         "stored. Print the receipt again ?")
+                    : tr("The printer \"%1\" did not print the receipt: %2.\r\rPrint the "
+                         "receipt again ?");
+        if (ShowMessage(question.arg(queue.printer, queue.reason), MsgYesNo | MsgQuestion,
+                        kTitle) != MsgYes)
             return;
     }
+    if (queue.state == QueueOutcome::Waiting)
+        ShowMessage(tr("The receipt waits in the queue of the printer \"%1\": %2. It is printed "
+                       "when the printer goes on again.")
+                        .arg(queue.printer, queue.reason),
+                    MsgInformation, kTitle);
     ScreenExchange.DialogResult = 0;
     close();
 }
