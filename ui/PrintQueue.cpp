@@ -24,8 +24,16 @@ QString tr(const char* text) {
     return QCoreApplication::translate("PrintQueue", text);
 }
 
+// A reason ends the sentence it is put in: its own full stop goes.
+QString plainReason(QString text) {
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 QString lastCupsError() {
-    return QString::fromUtf8(cupsLastErrorString()).trimmed();
+    return plainReason(QString::fromUtf8(cupsLastErrorString()));
 }
 
 // One copy of the document as a PDF in the printer's page layout; empty when it cannot be drawn.
@@ -97,7 +105,7 @@ int enumValue(ipp_t* response, const char* name) {
 QString textValue(ipp_t* response, const char* name) {
     ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_TEXT);
     const char* text = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
-    return text ? QString::fromUtf8(text).trimmed() : QString();
+    return text ? plainReason(QString::fromUtf8(text)) : QString();
 }
 
 struct JobState {
