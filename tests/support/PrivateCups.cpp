@@ -151,6 +151,10 @@ bool PrivateCups::setDefault(const QString& name) {
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
 }
 
+bool PrivateCups::removeQueue(const QString& name) {
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
 bool PrivateCups::setAccepting(const QString& name, bool accepting) {
     return run(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"), {name});
 }

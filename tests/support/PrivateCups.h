@@ -30,6 +30,7 @@ public:
     // printer description, whose printable area is smaller than the page).
     bool addFileQueue(const QString& name, const QString& outputFile);
     bool setDefault(const QString& name);
+    bool removeQueue(const QString& name);
     // The queue's two switches: accepting jobs or refusing them (cupsaccept, cupsreject), and
     // printing them or holding them while stopped (cupsenable, cupsdisable).
     bool setAccepting(const QString& name, bool accepting);
