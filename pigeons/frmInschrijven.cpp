@@ -399,8 +399,8 @@ void frmInschrijven::printReceipt() {
     // In the client's language, as the client record holds it now.
     const QString language = LanguageForTaal(ClientStore(db_).taal(subscription_.idKlant));
     QueueOutcome queue;
-    while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(),
-                         language, &queue)) {
+    while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(), language,
+                         &queue)) {
         // A preview closed or a file dialog cancelled was the clerk's own choice.
         if (route != PrintRoute::Printer)
             return;

@@ -20,10 +20,6 @@ constexpr int kPollMs = 100;
 // The resolution of the PDF handed to the queue, as a high-resolution printer's.
 constexpr int kPdfResolution = 1200;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PrintQueue", text);
-}
-
 // A reason ends the sentence it is put in: its own full stop goes.
 QString plainReason(QString text) {
     text = text.trimmed();
@@ -55,8 +51,8 @@ QByteArray copyAsPdf(const PrintRequest& request, const QPageLayout& layout) {
 // Submits one PDF as a job; its id, or 0 with the print system's reason.
 int submit(const QByteArray& queue, const QString& title, const QByteArray& pdf, QString* reason) {
     const QByteArray name = title.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), 0,
-                                  nullptr);
+    const int job =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), 0, nullptr);
     if (job == 0) {
         *reason = lastCupsError();
         return 0;
@@ -156,10 +152,11 @@ std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& j
         const JobState job = jobState(queue, id);
         if (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED) {
             outcome.state = QueueOutcome::Refused;
-            outcome.reason = withMessage(job.state == IPP_JSTATE_ABORTED
-                                             ? tr("the print system aborted the job")
-                                             : tr("the job was cancelled"),
-                                         job.message);
+            outcome.reason = withMessage(
+                job.state == IPP_JSTATE_ABORTED
+                    ? QCoreApplication::translate("PrintQueue", "the print system aborted the job")
+                    : QCoreApplication::translate("PrintQueue", "the job was cancelled"),
+                job.message);
             return outcome;
         }
         held = held || job.state == IPP_JSTATE_HELD || job.state == IPP_JSTATE_STOPPED;
@@ -170,12 +167,13 @@ std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& j
     const PrinterState printer = printerState(queue);
     if (printer.state == IPP_PSTATE_STOPPED) {
         outcome.state = QueueOutcome::Waiting;
-        outcome.reason = withMessage(tr("the printer is stopped"), printer.message);
+        outcome.reason = withMessage(
+            QCoreApplication::translate("PrintQueue", "the printer is stopped"), printer.message);
         return outcome;
     }
     if (held) {
         outcome.state = QueueOutcome::Waiting;
-        outcome.reason = tr("the job is held in the queue");
+        outcome.reason = QCoreApplication::translate("PrintQueue", "the job is held in the queue");
         return outcome;
     }
     return std::nullopt;
@@ -216,7 +214,8 @@ QueueOutcome PrintOnQueue(const QString& queueName, const QPageLayout& layout,
     for (int copy = 0; copy < request.copies; ++copy) {
         const QByteArray pdf = copyAsPdf(request, layout);
         if (pdf.isEmpty()) {
-            refused.reason = tr("the document could not be drawn");
+            refused.reason =
+                QCoreApplication::translate("PrintQueue", "the document could not be drawn");
             return refused;
         }
         const int job = submit(queue, request.title, pdf, &refused.reason);

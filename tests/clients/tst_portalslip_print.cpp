@@ -141,15 +141,15 @@ private slots:
                                   "\"Bonprinter\": the printer is stopped (Paused). It is printed "
                                   "when the printer goes on again; the new code is valid.");
             QTest::addRow("%s, missing", qPrintable(engine))
-                << engine << "missing"
-                << QStringLiteral("The document printer is not available !");
+                << engine << "missing" << QStringLiteral("The document printer is not available !");
         }
     }
     void slipOnAQueueThatDoesNotPrint() {
         QFETCH(QString, engine);
         QFETCH(QString, fault);
         QFETCH(QString, told);
-        DocumentPrinter = fault == QLatin1String("missing") ? QStringLiteral("Bonprinter2") : kQueue;
+        DocumentPrinter =
+            fault == QLatin1String("missing") ? QStringLiteral("Bonprinter2") : kQueue;
         if (fault == QLatin1String("rejects"))
             QVERIFY(cups_->setAccepting(kQueue, false));
         if (fault == QLatin1String("stopped"))

@@ -46,7 +46,8 @@ void addQueueFaults() {
     QTest::addColumn<QString>("fault");
     for (const QString& engine : engines())
         for (const char* fault : {"rejects", "stopped", "missing"})
-            QTest::addRow("%s, %s", qPrintable(engine), fault) << engine << QString::fromLatin1(fault);
+            QTest::addRow("%s, %s", qPrintable(engine), fault)
+                << engine << QString::fromLatin1(fault);
 }
 
 } // namespace
@@ -275,9 +276,8 @@ private slots:
         // Yes to the question of the screen, then the box of what became of the list.
         MessageSeam::queueAnswers({MsgYes});
         if (fault == QLatin1String("rejects"))
-            answerBox(Qt::Key_J, &told, [this] {
-                QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
-            });
+            answerBox(Qt::Key_J, &told,
+                      [this] { QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true)); });
         else
             answerBox(Qt::Key_Return, &told);
         strikeKey(Qt::Key_F5);

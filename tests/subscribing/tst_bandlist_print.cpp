@@ -71,9 +71,7 @@ class TestBandListPrint : public QObject {
     frmsubscribing& w() { return *window_; }
     int pigeons() { return fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")); }
 
-    bool addQueue() {
-        return cups_->addFileQueue(kQueue, listFile_) && cups_->setDefault(kQueue);
-    }
+    bool addQueue() { return cups_->addFileQueue(kQueue, listFile_) && cups_->setDefault(kQueue); }
 
     // The window on a fresh database in the entry state, PEETERS chosen by Find Next Fancier.
     bool open(const QString& engine) {
@@ -176,8 +174,7 @@ private slots:
                                   "goes on again.");
             QTest::addRow("%s, no default printer", qPrintable(engine))
                 << engine << "missing"
-                << QStringLiteral("There is no default printer: the list was not printed.") +
-                       again;
+                << QStringLiteral("There is no default printer: the list was not printed.") + again;
         }
     }
     void listOnAQueueThatDoesNotPrint() {

@@ -812,7 +812,8 @@ private slots:
         // The date stays whole, right-aligned at 190, and the name ends before it.
         QVERIFY(qAbs(nameLine.last().box.right() - 190) < 0.5);
         QVERIFY2(nameLine[cut].box.right() < nameLine[cut + 1].box.left() - 1,
-                 qPrintable(QStringLiteral("%1 %2").arg(nameLine[cut].box.right())
+                 qPrintable(QStringLiteral("%1 %2")
+                                .arg(nameLine[cut].box.right())
                                 .arg(nameLine[cut + 1].box.left())));
         const QList<PdfWord> address = page.wordsAt(30);
         QVERIFY2(!address.isEmpty() && address.last().text.endsWith(ellipsis),
