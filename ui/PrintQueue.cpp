@@ -142,12 +142,16 @@ QString withMessage(const QString& reason, const QString& message) {
     return message.isEmpty() ? reason : reason + QStringLiteral(" (") + message + QLatin1Char(')');
 }
 
-// The outcome the states show now; none while the printer is still working on the jobs.
-std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& jobs) {
+// The outcome the states show now; none while the printer is still working on the jobs. A job
+// stopped while processing may yet be aborted by the queue's error policy: it counts as waiting
+// only once the time is up.
+std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& jobs,
+                                    bool timeIsUp) {
     QueueOutcome outcome;
     outcome.printer = QString::fromUtf8(queue);
     bool allCompleted = true;
     bool held = false;
+    bool stopped = false;
     for (const int id : jobs) {
         const JobState job = jobState(queue, id);
         if (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED) {
@@ -159,7 +163,8 @@ std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& j
                 job.message);
             return outcome;
         }
-        held = held || job.state == IPP_JSTATE_HELD || job.state == IPP_JSTATE_STOPPED;
+        held = held || job.state == IPP_JSTATE_HELD;
+        stopped = stopped || job.state == IPP_JSTATE_STOPPED;
         allCompleted = allCompleted && job.state == IPP_JSTATE_COMPLETED;
     }
     if (allCompleted)
@@ -171,9 +176,11 @@ std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& j
             QCoreApplication::translate("PrintQueue", "the printer is stopped"), printer.message);
         return outcome;
     }
-    if (held) {
+    if (held || (stopped && timeIsUp)) {
         outcome.state = QueueOutcome::Waiting;
-        outcome.reason = QCoreApplication::translate("PrintQueue", "the job is held in the queue");
+        outcome.reason = withMessage(
+            QCoreApplication::translate("PrintQueue", "the job is held in the queue"),
+            printer.message);
         return outcome;
     }
     return std::nullopt;
@@ -182,13 +189,13 @@ std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& j
 // Watches the jobs without freezing the screen: the event loop runs, taking no input, until the
 // states decide or the time is up (the printer is then working on them).
 QueueOutcome watch(const QByteArray& queue, const QList<int>& jobs) {
-    std::optional<QueueOutcome> outcome = decided(queue, jobs);
+    std::optional<QueueOutcome> outcome = decided(queue, jobs, false);
     if (!outcome) {
         QEventLoop loop;
         QTimer tick;
         const QDeadlineTimer deadline(kWatchMs);
         QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-            outcome = decided(queue, jobs);
+            outcome = decided(queue, jobs, deadline.hasExpired());
             if (outcome || deadline.hasExpired())
                 loop.quit();
         });

@@ -50,6 +50,13 @@ void addQueueFaults() {
                 << engine << QString::fromLatin1(fault);
 }
 
+// The reason a box gives for a document the queue refused.
+const QString kRefusal = QStringLiteral(": Destination \"Bonprinter\" is not accepting jobs.");
+
+bool notPrinted(const QString& fault) {
+    return fault == QLatin1String("rejects");
+}
+
 } // namespace
 
 class TestDocumentPrinter : public QObject {
@@ -59,6 +66,48 @@ class TestDocumentPrinter : public QObject {
     QString kantoorFile_;
 
     int jobs(const QString& queue) { return cups_->completedJobs(queue); }
+
+    // The queue back to printing, while the box of a document it did not print is shown.
+    void mendQueue() {
+        QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
+    }
+
+    // The queue set up as the case says; the document printer's name is one it does not know
+    // when the case is of a missing printer.
+    void setUpQueue(const QString& fault) {
+        DocumentPrinter = fault == QLatin1String("missing") ? QStringLiteral("Bonprinter2")
+                                                            : QStringLiteral("Bonprinter");
+        if (fault == QLatin1String("rejects"))
+            QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), false));
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), false));
+    }
+
+    // After the box: a stopped queue holds the job until it goes on; a refused document was printed again on Yes; either way the queue's PDF then holds the document. A missing
+    // printer printed nothing anywhere.
+    void checkPrintedAfterAll(const QString& fault, int jobsBefore, const QString& phrase) {
+        if (fault == QLatin1String("missing")) {
+            QTest::qWait(300);
+            QCOMPARE(jobs(QStringLiteral("Bonprinter")), jobsBefore);
+            QCOMPARE(cups_->waitingJobs(QStringLiteral("Bonprinter")), 0);
+            return;
+        }
+        if (fault == QLatin1String("stopped")) {
+            QCOMPARE(cups_->waitingJobs(QStringLiteral("Bonprinter")), 1);
+            QCOMPARE(jobs(QStringLiteral("Bonprinter")), jobsBefore);
+            QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), true));
+        }
+        QVERIFY2(cups_->waitForCompletedJobs(QStringLiteral("Bonprinter"), jobsBefore + 1),
+                 qPrintable(cups_->error() + cups_->log()));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(bonFile_, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(!pages.first().find(phrase).isNull(), qPrintable(pages.first().text()));
+    }
+    void cleanupTestCase() {
+        ClearCurrentPrinter();
+        cups_.reset();
+    }
 
 private slots:
     void initTestCase() {
@@ -86,44 +135,6 @@ private slots:
         // Every case leaves the queue printing.
         QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
         QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), true));
-    }
-
-    // The queue set up as the case says; the document printer's name is one it does not know
-    // when the case is of a missing printer.
-    void setUpQueue(const QString& fault) {
-        DocumentPrinter = fault == QLatin1String("missing") ? QStringLiteral("Bonprinter2")
-                                                            : QStringLiteral("Bonprinter");
-        if (fault == QLatin1String("rejects"))
-            QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), false));
-        if (fault == QLatin1String("stopped"))
-            QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), false));
-    }
-
-    // After the box: a stopped queue holds the job until it goes on; a refused document was
-    // printed again on Yes; either way the queue's PDF then holds the document. A missing
-    // printer printed nothing anywhere.
-    void checkPrintedAfterAll(const QString& fault, int jobsBefore, const QString& phrase) {
-        if (fault == QLatin1String("missing")) {
-            QTest::qWait(300);
-            QCOMPARE(jobs(QStringLiteral("Bonprinter")), jobsBefore);
-            QCOMPARE(cups_->waitingJobs(QStringLiteral("Bonprinter")), 0);
-            return;
-        }
-        if (fault == QLatin1String("stopped")) {
-            QCOMPARE(cups_->waitingJobs(QStringLiteral("Bonprinter")), 1);
-            QCOMPARE(jobs(QStringLiteral("Bonprinter")), jobsBefore);
-            QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), true));
-        }
-        QVERIFY2(cups_->waitForCompletedJobs(QStringLiteral("Bonprinter"), jobsBefore + 1),
-                 qPrintable(cups_->error() + cups_->log()));
-        QString error;
-        const QList<PdfPage> pages = readPdfWords(bonFile_, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY2(!pages.first().find(phrase).isNull(), qPrintable(pages.first().text()));
-    }
-    void cleanupTestCase() {
-        ClearCurrentPrinter();
-        cups_.reset();
     }
 
     // Print [F5] of the current pigeons (client screen, F8) goes to the document printer, also
@@ -213,10 +224,8 @@ private slots:
         } else {
             // The copies dialog first: one copy.
             whenModal([&](QWidget*) {
-                if (fault == QLatin1String("rejects"))
-                    answerBox(Qt::Key_J, &told, [this] {
-                        QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
-                    });
+                if (notPrinted(fault))
+                    answerBox(Qt::Key_J, &told, [this] { mendQueue(); });
                 else
                     answerBox(Qt::Key_Return, &told);
                 strikeKey(Qt::Key_Return);
@@ -224,10 +233,11 @@ private slots:
         }
         pressKey(Qt::Key_F10);
         QTRY_VERIFY(!told.isEmpty());
-        if (fault == QLatin1String("rejects")) {
+        if (notPrinted(fault)) {
             for (const QString& part :
-                 {QStringLiteral("The printer \"Bonprinter\" did not print the receipt"),
-                  QStringLiteral("not accepting jobs"), QStringLiteral("The pigeons are stored."),
+                 {QStringLiteral("The printer \"Bonprinter\" did not print the receipt") +
+                      kRefusal,
+                  QStringLiteral("The pigeons are stored."),
                   QStringLiteral("Print the receipt again ?")})
                 QVERIFY2(told.contains(part), qPrintable(told));
         } else if (fault == QLatin1String("stopped")) {
@@ -275,19 +285,18 @@ private slots:
         QString told;
         // Yes to the question of the screen, then the box of what became of the list.
         MessageSeam::queueAnswers({MsgYes});
-        if (fault == QLatin1String("rejects"))
-            answerBox(Qt::Key_J, &told,
-                      [this] { QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true)); });
+        if (notPrinted(fault))
+            answerBox(Qt::Key_J, &told, [this] { mendQueue(); });
         else
             answerBox(Qt::Key_Return, &told);
         strikeKey(Qt::Key_F5);
         QTRY_VERIFY(!told.isEmpty());
         const QString asked = askedTexts().value(0);
         QCOMPARE(asked, QStringLiteral("Print current pigeons for the selected owner ?"));
-        if (fault == QLatin1String("rejects")) {
+        if (notPrinted(fault)) {
             for (const QString& part :
-                 {QStringLiteral("The printer \"Bonprinter\" did not print the current pigeons"),
-                  QStringLiteral("not accepting jobs"),
+                 {QStringLiteral("The printer \"Bonprinter\" did not print the current pigeons") +
+                      kRefusal,
                   QStringLiteral("Print the current pigeons again ?")})
                 QVERIFY2(told.contains(part), qPrintable(told));
         } else if (fault == QLatin1String("stopped")) {

@@ -40,6 +40,7 @@ public:
     // Waits until the queue has completed `count` jobs in all; false on time-out or a stopped
     // queue.
     bool waitForCompletedJobs(const QString& name, int count, int timeoutMs = 30000);
+    // The jobs the queue has finished with: completed, and also aborted or cancelled.
     int completedJobs(const QString& name);
     // The scheduler's log, for failure messages.
     QString log() const;
