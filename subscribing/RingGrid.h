@@ -60,7 +60,7 @@ public:
     // The other data rows whose full band number equals that of `row` (exact text), in order.
     QList<int> rowsWithSameFullNumber(int row) const;
 
-    // Every data row as it is saved, and the full band numbers as the list prints them.
+    // Every data row as it is handed to the save, and the full band numbers the rows show.
     QList<RingRow> rows() const;
     QStringList fullNumbers() const;
     // Whether row 1 has a band number (blank after trimming counts as none): only then is a

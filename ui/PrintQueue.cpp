@@ -62,7 +62,8 @@ int submit(const QByteArray& queue, const QString& title, const QByteArray& pdf,
     sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) ==
                        HTTP_STATUS_CONTINUE;
     // The document is finished in every case, so that the connection is ready for the next one.
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK;
+    const bool finished =
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (sent && finished)
         return job;
     *reason = lastCupsError();
