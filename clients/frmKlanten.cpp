@@ -508,6 +508,15 @@ void frmKlanten::transferClient() {
 void frmKlanten::issuePortalCode() {
     if (!current_ || kontakt_ != 0)
         return;
+    const PrintRoute route = PrintRouteSetting();
+    if (!SelectPrinter(documentPrinter_))
+        ClearCurrentPrinter();
+    // Without the printer no code is issued, so the client's old code keeps working.
+    if (route == PrintRoute::Printer && !CurrentPrinter()) {
+        warn(tr("The document printer is not available !"));
+        focusScreen();
+        return;
+    }
     PortalAccessStore access(db_);
     if (access.HasValidCode(current_->id) &&
         ShowMessage(tr("The client has a portal code already. A new code replaces it: the old "
@@ -523,14 +532,23 @@ void frmKlanten::issuePortalCode() {
                                    QStringLiteral("http://127.0.0.1:8080/"));
     slip.language = LanguageForTaal(current_->taal);
     slip.code = access.IssueCode(current_->id);
-    const PrintRoute route = PrintRouteSetting();
-    if (!SelectPrinter(documentPrinter_))
-        ClearCurrentPrinter();
-    if (!PrintDocument(PortalSlipRequest(slip), route, this)) {
+    QueueOutcome queue;
+    if (!PrintDocument(PortalSlipRequest(slip), route, this, &queue)) {
         access.RevokeCodes(current_->id);
-        warn(tr("The portal code slip was not printed, so the new code was revoked again: the "
-                "client has no valid portal code now. Press Portal Code to issue and print "
-                "another one."));
+        if (route == PrintRoute::Printer)
+            warn(tr("The printer \"%1\" did not print the portal code slip: %2.\r\rThe new code "
+                    "was revoked again: the client has no valid portal code now. Press Portal "
+                    "Code to issue and print another one.")
+                     .arg(queue.printer, queue.reason));
+        else
+            warn(tr("The portal code slip was not printed, so the new code was revoked again: "
+                    "the client has no valid portal code now. Press Portal Code to issue and "
+                    "print another one."));
+    } else if (queue.state == QueueOutcome::Waiting) {
+        ShowMessage(tr("The portal code slip waits in the queue of the printer \"%1\": %2. It is "
+                       "printed when the printer goes on again; the new code is valid.")
+                        .arg(queue.printer, queue.reason),
+                    MsgInformation, Titles::kDesk);
     }
     focusScreen();
 }

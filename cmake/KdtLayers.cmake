@@ -45,7 +45,8 @@ kdt_layer(subscribing/store DEPENDS clients/store accounts/store transponders/st
 # documents/ draws the printed documents on any paged device, with Qt Gui and no screen either.
 kdt_layer(documents DEPENDS core QT Gui SYSTEM PkgConfig::QRENCODE)
 kdt_layer(serial DEPENDS core QT SerialPort)
-kdt_layer(ui DEPENDS serial documents QT Gui Widgets PrintSupport)
+# Documents reach the printers through libcups, which tells what became of each job (README).
+kdt_layer(ui DEPENDS serial documents QT Gui Widgets PrintSupport SYSTEM Cups::Cups)
 
 kdt_layer(clients DEPENDS ui clients/store)
 kdt_layer(transponders DEPENDS ui transponders/store)

@@ -1094,6 +1094,29 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>PrintQueue</name>
+    <message>
+        <source>the print system aborted the job</source>
+        <translation>le système d&apos;impression a interrompu la tâche</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>la tâche a été annulée</translation>
+    </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>l&apos;imprimante est arrêtée</translation>
+    </message>
+    <message>
+        <source>the job is held in the queue</source>
+        <translation>la tâche est retenue dans la file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn</source>
+        <translation>le document n&apos;a pas pu être mis en page</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Save as PDF</source>
@@ -3589,6 +3612,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The document printer is not available !</source>
         <translation>L&apos;imprimante de documents n&apos;est pas disponible !</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the document: %2.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas imprimé le document : %2.</translation>
+    </message>
+    <message>
+        <source>The document waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
+        <translation>Le document attend dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Il sera imprimé dès que l&apos;imprimante reprendra.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::SerialPort</name>
@@ -3735,10 +3766,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>Imprimer les pigeons actuels du propriétaire choisi ?</translation>
     </message>
     <message>
-        <source>The current pigeons could not be printed: no printer is selected or the printer refused the job.</source>
-        <translation>Les pigeons actuels n&apos;ont pas pu être imprimés : aucune imprimante n&apos;est choisie ou l&apos;imprimante a refusé le travail.</translation>
-    </message>
-    <message>
         <source>Pigeons %1 %2.csv</source>
         <translation>Pigeons %1 %2.csv</translation>
     </message>
@@ -3765,6 +3792,18 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>None are shown.</source>
         <translation>Aucun n&apos;est affiché.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the current pigeons: %2.<byte value="xd"/><byte value="xd"/>Print the current pigeons again ?</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas imprimé les pigeons actuels : %2.<byte value="xd"/><byte value="xd"/>Imprimer à nouveau les pigeons actuels ?</translation>
+    </message>
+    <message>
+        <source>The current pigeons wait in the queue of the printer &quot;%1&quot;: %2. They are printed when the printer goes on again.</source>
+        <translation>Les pigeons actuels attendent dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Ils seront imprimés dès que l&apos;imprimante reprendra.</translation>
+    </message>
+    <message>
+        <source>The current pigeons could not be printed: the document printer &quot;%1&quot; is not installed.</source>
+        <translation>Les pigeons actuels n&apos;ont pas pu être imprimés : l&apos;imprimante de documents « %1 » n&apos;est pas installée.</translation>
     </message>
 </context>
 <context>
@@ -3872,12 +3911,16 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>L&apos;imprimante de documents n&apos;est pas disponible !</translation>
     </message>
     <message>
-        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>The pigeons are stored. Print the receipt again ?</source>
-        <translation>Le reçu n&apos;a pas été imprimé : l&apos;imprimante a refusé le travail.<byte value="xd"/><byte value="xd"/>Les pigeons sont enregistrés. Imprimer à nouveau le reçu ?</translation>
+        <source>The printer &quot;%1&quot; did not print the receipt: %2.<byte value="xd"/><byte value="xd"/>The pigeons are stored. Print the receipt again ?</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas imprimé le reçu : %2.<byte value="xd"/><byte value="xd"/>Les pigeons sont enregistrés. Imprimer à nouveau le reçu ?</translation>
     </message>
     <message>
-        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
-        <translation>Le reçu n&apos;a pas été imprimé : l&apos;imprimante a refusé le travail.<byte value="xd"/><byte value="xd"/>Imprimer à nouveau le reçu ?</translation>
+        <source>The printer &quot;%1&quot; did not print the receipt: %2.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas imprimé le reçu : %2.<byte value="xd"/><byte value="xd"/>Imprimer à nouveau le reçu ?</translation>
+    </message>
+    <message>
+        <source>The receipt waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
+        <translation>Le reçu attend dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Il sera imprimé dès que l&apos;imprimante reprendra.</translation>
     </message>
 </context>
 <context>
@@ -3952,6 +3995,18 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Revoke the client&apos;s portal code? It stops working at once.</source>
         <translation>Révoquer le code portail du client ? Il cesse de fonctionner aussitôt.</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <translation>L&apos;imprimante de documents n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the portal code slip: %2.<byte value="xd"/><byte value="xd"/>The new code was revoked again: the client has no valid portal code now. Press Portal Code to issue and print another one.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas imprimé la fiche du code portail : %2.<byte value="xd"/><byte value="xd"/>Le nouveau code a été révoqué : le client n&apos;a plus de code portail valable. Appuyez sur Code portail pour en émettre et imprimer un autre.</translation>
+    </message>
+    <message>
+        <source>The portal code slip waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again; the new code is valid.</source>
+        <translation>La fiche du code portail attend dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Elle sera imprimée dès que l&apos;imprimante reprendra ; le nouveau code est valable.</translation>
     </message>
 </context>
 <context>
@@ -4128,6 +4183,14 @@ support@quenlor.example</translation>
     <message>
         <source>Nothing was changed.</source>
         <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the list: %2.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas imprimé la liste : %2.</translation>
+    </message>
+    <message>
+        <source>The list waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
+        <translation>La liste attend dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Elle sera imprimée dès que l&apos;imprimante reprendra.</translation>
     </message>
 </context>
 <context>

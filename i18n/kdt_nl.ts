@@ -1094,6 +1094,29 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     </message>
 </context>
 <context>
+    <name>PrintQueue</name>
+    <message>
+        <source>the print system aborted the job</source>
+        <translation>het afdruksysteem heeft de opdracht afgebroken</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>de opdracht werd geannuleerd</translation>
+    </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>de printer is gestopt</translation>
+    </message>
+    <message>
+        <source>the job is held in the queue</source>
+        <translation>de opdracht wordt in de wachtrij vastgehouden</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn</source>
+        <translation>het document kon niet opgemaakt worden</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Save as PDF</source>
@@ -3589,6 +3612,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>The document printer is not available !</source>
         <translation>De documentprinter is niet beschikbaar !</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the document: %2.</source>
+        <translation>De printer &quot;%1&quot; heeft het document niet afgedrukt: %2.</translation>
+    </message>
+    <message>
+        <source>The document waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
+        <translation>Het document wacht in de wachtrij van de printer &quot;%1&quot;: %2. Het wordt afgedrukt zodra de printer weer werkt.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::SerialPort</name>
@@ -3735,10 +3766,6 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation>Huidige duiven van de gekozen eigenaar afdrukken ?</translation>
     </message>
     <message>
-        <source>The current pigeons could not be printed: no printer is selected or the printer refused the job.</source>
-        <translation>De huidige duiven konden niet afgedrukt worden: er is geen printer gekozen of de printer weigerde de opdracht.</translation>
-    </message>
-    <message>
         <source>Pigeons %1 %2.csv</source>
         <translation>Duiven %1 %2.csv</translation>
     </message>
@@ -3765,6 +3792,18 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>None are shown.</source>
         <translation>Er worden er geen getoond.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the current pigeons: %2.<byte value="xd"/><byte value="xd"/>Print the current pigeons again ?</source>
+        <translation>De printer &quot;%1&quot; heeft de huidige duiven niet afgedrukt: %2.<byte value="xd"/><byte value="xd"/>De huidige duiven opnieuw afdrukken ?</translation>
+    </message>
+    <message>
+        <source>The current pigeons wait in the queue of the printer &quot;%1&quot;: %2. They are printed when the printer goes on again.</source>
+        <translation>De huidige duiven wachten in de wachtrij van de printer &quot;%1&quot;: %2. Ze worden afgedrukt zodra de printer weer werkt.</translation>
+    </message>
+    <message>
+        <source>The current pigeons could not be printed: the document printer &quot;%1&quot; is not installed.</source>
+        <translation>De huidige duiven konden niet afgedrukt worden: de documentprinter &quot;%1&quot; is niet geïnstalleerd.</translation>
     </message>
 </context>
 <context>
@@ -3872,12 +3911,16 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation>De documentprinter is niet beschikbaar !</translation>
     </message>
     <message>
-        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>The pigeons are stored. Print the receipt again ?</source>
-        <translation>Het ontvangstbewijs werd niet afgedrukt: de printer weigerde de opdracht.<byte value="xd"/><byte value="xd"/>De duiven zijn opgeslagen. Het ontvangstbewijs opnieuw afdrukken ?</translation>
+        <source>The printer &quot;%1&quot; did not print the receipt: %2.<byte value="xd"/><byte value="xd"/>The pigeons are stored. Print the receipt again ?</source>
+        <translation>De printer &quot;%1&quot; heeft het ontvangstbewijs niet afgedrukt: %2.<byte value="xd"/><byte value="xd"/>De duiven zijn opgeslagen. Het ontvangstbewijs opnieuw afdrukken ?</translation>
     </message>
     <message>
-        <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
-        <translation>Het ontvangstbewijs werd niet afgedrukt: de printer weigerde de opdracht.<byte value="xd"/><byte value="xd"/>Het ontvangstbewijs opnieuw afdrukken ?</translation>
+        <source>The printer &quot;%1&quot; did not print the receipt: %2.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
+        <translation>De printer &quot;%1&quot; heeft het ontvangstbewijs niet afgedrukt: %2.<byte value="xd"/><byte value="xd"/>Het ontvangstbewijs opnieuw afdrukken ?</translation>
+    </message>
+    <message>
+        <source>The receipt waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
+        <translation>Het ontvangstbewijs wacht in de wachtrij van de printer &quot;%1&quot;: %2. Het wordt afgedrukt zodra de printer weer werkt.</translation>
     </message>
 </context>
 <context>
@@ -3952,6 +3995,18 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Revoke the client&apos;s portal code? It stops working at once.</source>
         <translation>De portaalcode van de klant intrekken? Ze werkt meteen niet meer.</translation>
+    </message>
+    <message>
+        <source>The document printer is not available !</source>
+        <translation>De documentprinter is niet beschikbaar !</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the portal code slip: %2.<byte value="xd"/><byte value="xd"/>The new code was revoked again: the client has no valid portal code now. Press Portal Code to issue and print another one.</source>
+        <translation>De printer &quot;%1&quot; heeft het briefje met de portaalcode niet afgedrukt: %2.<byte value="xd"/><byte value="xd"/>De nieuwe code werd weer ingetrokken: de klant heeft nu geen geldige portaalcode. Druk op Portaalcode om een andere uit te geven en af te drukken.</translation>
+    </message>
+    <message>
+        <source>The portal code slip waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again; the new code is valid.</source>
+        <translation>Het briefje met de portaalcode wacht in de wachtrij van de printer &quot;%1&quot;: %2. Het wordt afgedrukt zodra de printer weer werkt; de nieuwe code is geldig.</translation>
     </message>
 </context>
 <context>
@@ -4128,6 +4183,14 @@ support@quenlor.example</translation>
     <message>
         <source>Nothing was changed.</source>
         <translation>Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not print the list: %2.</source>
+        <translation>De printer &quot;%1&quot; heeft de lijst niet afgedrukt: %2.</translation>
+    </message>
+    <message>
+        <source>The list waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
+        <translation>De lijst wacht in de wachtrij van de printer &quot;%1&quot;: %2. Ze wordt afgedrukt zodra de printer weer werkt.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,25 @@ void frmDuivenLijst::showResults(const PigeonResults& results) {
     }
 }
 
+// Preview and PDF tell the user themselves what became of the list; a queue that did not print
+// it is told, with the offer to print it again.
+void frmDuivenLijst::printOnRoute(const PrintRequest& request, PrintRoute route) {
+    QueueOutcome queue;
+    while (!PrintDocument(request, route, this, &queue)) {
+        if (route != PrintRoute::Printer ||
+            ShowMessage(tr("The printer \"%1\" did not print the current pigeons: %2.\r\rPrint "
+                           "the current pigeons again ?")
+                            .arg(queue.printer, queue.reason),
+                        MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes)
+            return;
+    }
+    if (queue.state == QueueOutcome::Waiting)
+        ShowMessage(tr("The current pigeons wait in the queue of the printer \"%1\": %2. They are "
+                       "printed when the printer goes on again.")
+                        .arg(queue.printer, queue.reason),
+                    MsgInformation, Titles::kDesk);
+}
+
 void frmDuivenLijst::printList() {
     if (ShowMessage(tr("Print current pigeons for the selected owner ?"), MsgYesNo | MsgQuestion,
                     Titles::kDesk) == MsgYes) {
@@ -192,12 +211,13 @@ void frmDuivenLijst::printList() {
             const BusyPointer busy;
             draw(job);
         };
-        const bool printed = PrintDocument(request, route, this);
-        // Preview and PDF tell the user themselves what became of the list.
-        if (!printed && route == PrintRoute::Printer)
-            ShowMessage(tr("The current pigeons could not be printed: no printer is selected or "
-                           "the printer refused the job."),
+        if (route == PrintRoute::Printer && !CurrentPrinter())
+            ShowMessage(tr("The current pigeons could not be printed: the document printer "
+                           "\"%1\" is not installed.")
+                            .arg(documentPrinter_),
                         MsgExclamation, Titles::kDesk);
+        else
+            printOnRoute(request, route);
     }
     updateEnabling();
 }

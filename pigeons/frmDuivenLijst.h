@@ -72,6 +72,7 @@ private:
     void clearPigeonPanels();
     void showResults(const PigeonResults& results);
     void printList();
+    void printOnRoute(const PrintRequest& request, PrintRoute route);
     void exportList();
 
     std::unique_ptr<Ui::frmDuivenLijst> ui_;

@@ -415,19 +415,26 @@ void frmInschrijven::printReceipt() {
     const int copies = ScreenExchange.CopyCount;
     // In the client's language, as the client record holds it now.
     const QString language = LanguageForTaal(ClientStore(db_).taal(subscription_.idKlant));
-    while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(),
-                         language)) {
+    QueueOutcome queue;
+    while (!PrintReceipt(copies, subscription_, lines, route, this, QDate::currentDate(), language,
+                         &queue)) {
         // A preview closed or a file dialog cancelled was the clerk's own choice.
         if (route != PrintRoute::Printer)
             return;
         const QString question =
-            stored_ ? tr("The receipt was not printed: the printer refused the job.\r\rThe "
-                         "pigeons are stored. Print the receipt again ?")
-                    : tr("The receipt was not printed: the printer refused the job.\r\rPrint "
-                         "the receipt again ?");
-        if (ShowMessage(question, MsgYesNo | MsgQuestion, Titles::kDesk) != MsgYes)
+            stored_ ? tr("The printer \"%1\" did not print the receipt: %2.\r\rThe pigeons are "
+                         "stored. Print the receipt again ?")
+                    : tr("The printer \"%1\" did not print the receipt: %2.\r\rPrint the "
+                         "receipt again ?");
+        if (ShowMessage(question.arg(queue.printer, queue.reason), MsgYesNo | MsgQuestion,
+                        Titles::kDesk) != MsgYes)
             return;
     }
+    if (queue.state == QueueOutcome::Waiting)
+        ShowMessage(tr("The receipt waits in the queue of the printer \"%1\": %2. It is printed "
+                       "when the printer goes on again.")
+                        .arg(queue.printer, queue.reason),
+                    MsgInformation, Titles::kDesk);
     ScreenExchange.DialogResult = 0;
     close();
 }

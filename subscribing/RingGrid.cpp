@@ -89,8 +89,11 @@ bool RingGrid::processLeftCell(int row, int col, const QDate& today) {
             if (cell(row, Year).isEmpty())
                 setCell(row, Year, cell(row - 1, Year));
         }
-        if (cell(row, Band).isEmpty())
+        // A band number emptied takes its full band number along: the row holds no pigeon.
+        if (cell(row, Band).isEmpty()) {
+            setCell(row, Full, QString());
             return false;
+        }
         setCell(row, Full,
                 cell(row, Fed) + QLatin1Char('-') + cell(row, Year) + QLatin1Char('-') +
                     cell(row, Band));

@@ -44,7 +44,8 @@ public:
     // keeps its last 2 and one of fewer becomes this year's two digits in row 1 and the year of
     // the row above further down; the band number composes the full band number (country, "-",
     // year, "-", band number), taking an empty country and year from the row above once the row
-    // was composed before. True when a full band number was composed: its duplicate check is due.
+    // was composed before; an empty band number leaves the full one empty. True when a full band
+    // number was composed: its duplicate check is due.
     bool processLeftCell(int row, int col, const QDate& today);
 
     // Enter on a cell, before the cursor moves: the cell is processed. Returns the row the cursor
@@ -59,7 +60,7 @@ public:
     // The other data rows whose full band number equals that of `row` (exact text), in order.
     QList<int> rowsWithSameFullNumber(int row) const;
 
-    // Every data row as it is saved, and the full band numbers as the list prints them.
+    // Every data row as it is handed to the save, and the full band numbers the rows show.
     QList<RingRow> rows() const;
     QStringList fullNumbers() const;
     // Whether row 1 has a band number (blank after trimming counts as none): only then is a

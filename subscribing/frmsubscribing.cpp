@@ -3,6 +3,7 @@
 #include "clients/ClientChooser.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
+#include "documents/ElidedText.h"
 #include "ui/MessageTitles.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
@@ -180,6 +181,7 @@ void frmsubscribing::showGrid() {
 void frmsubscribing::ResetRingGrid() {
     grid_.clear();
     listStored_ = false;
+    storedNumbers_.clear();
     const QSignalBlocker blocker(FlexRings);
     FlexRings->clear();
     FlexRings->setColumnCount(RingGrid::kColumns);
@@ -289,8 +291,13 @@ void frmsubscribing::CheckDuplicateRing(int row) {
 
 bool frmsubscribing::SaveRingNumbers() {
     // Nothing stored on a failure: the grid stays for another try.
-    return RunScreenAction([this] { store_.saveRingNumbers(fancierId_, grid_.rows()); },
-                           {tr("The band numbers were not stored"), tr("The grid is kept.")});
+    return RunScreenAction(
+        [this] {
+            const QList<RingRow> rows = grid_.rows();
+            store_.saveRingNumbers(fancierId_, rows);
+            storedNumbers_ = BandStore::storedFullNumbers(rows);
+        },
+        {tr("The band numbers were not stored"), tr("The grid is kept.")});
 }
 
 // The band number being typed counts as if confirmed with Enter.
@@ -387,20 +394,27 @@ void frmsubscribing::PrintRingListCopy(PrintJob& job, const QString& title,
                                        const QStringList& heading,
                                        const QStringList& fullNumbers, const QString& printedAt) {
     const QString arial = QStringLiteral("Arial");
+    // Each text of the heading ends where the date begins or at the right edge (x 190).
+    auto line = [&](double y, const QString& text, double right) {
+        PrintTextAt(job, 10, y, ElidedToColumn(job, text, right - 10, 12, arial), false, false,
+                    false, 12, arial, AlignLeftAt);
+    };
     auto frame = [&](int) {
         PrintTextAt(job, 10, 10, title, false, true, false, 18, arial, AlignLeftAt);
-        PrintTextAt(job, 10, 25, heading.value(0), false, false, false, 12, arial, AlignLeftAt);
+        const double dateWidth =
+            job.useFont(arial, 12, false, false, false).horizontalAdvance(printedAt) /
+            job.toDevice(1.0);
+        line(25, heading.value(0), 190 - dateWidth - 3);
         PrintTextAt(job, 190, 25, printedAt, false, false, false, 12, arial, AlignRightAt);
-        PrintTextAt(job, 10, 30, heading.value(1), false, false, false, 12, arial, AlignLeftAt);
-        PrintTextAt(job, 10, 35, heading.value(2) + QStringLiteral("  ") + heading.value(3), false,
-                    false, false, 12, arial, AlignLeftAt);
-        PrintTextAt(job, 10, 40, heading.value(4), false, false, false, 12, arial, AlignLeftAt);
+        line(30, heading.value(1), 190);
+        line(35, heading.value(2) + QStringLiteral("  ") + heading.value(3), 190);
+        line(40, heading.value(4), 190);
     };
     PageLines lines(job, 45, 5, job.height() - 25, frame);
     lines.begin();
     for (const QString& number : fullNumbers) {
         const double y = lines.next();
-        PrintTextAt(job, 10, y, number, false, false, false, 12, arial, AlignLeftAt);
+        line(y, number, 190);
     }
 }
 
@@ -422,7 +436,8 @@ bool frmsubscribing::PrintRingList(QString* failure) {
             ? QLocale().toString(now, QLocale::ShortFormat)
             : texts.date(now.date()) + QLatin1Char(' ') +
                   texts.locale().toString(now.time(), QLocale::ShortFormat);
-    const QStringList numbers = grid_.fullNumbers();
+    // The pigeons as they were stored, not the rows of the grid.
+    const QStringList numbers = storedNumbers_;
     PrintRequest request;
     request.title = tr("Subscribing Pigeons");
     request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
@@ -433,15 +448,23 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     };
     bool printed = false;
     QString reason = tr("The list was not printed.");
+    QueueOutcome queue;
+    const PrintRoute route = PrintRouteSetting();
     if (listPrinter_) {
         printed = listPrinter_(request);
+    } else if (route == PrintRoute::Printer && !SelectDefaultPrinter()) {
+        reason = tr("There is no default printer: the list was not printed.");
     } else {
-        const PrintRoute route = PrintRouteSetting();
-        if (route == PrintRoute::Printer && !SelectDefaultPrinter())
-            reason = tr("There is no default printer: the list was not printed.");
-        else
-            printed = PrintDocument(request, route, this);
+        printed = PrintDocument(request, route, this, &queue);
+        if (!printed && route == PrintRoute::Printer)
+            reason = tr("The printer \"%1\" did not print the list: %2.")
+                         .arg(queue.printer, queue.reason);
     }
+    if (printed && queue.state == QueueOutcome::Waiting)
+        ShowMessage(tr("The list waits in the queue of the printer \"%1\": %2. It is printed when "
+                       "the printer goes on again.")
+                        .arg(queue.printer, queue.reason),
+                    MsgInformation, Titles::kShort);
     if (!printed && failure)
         *failure = reason;
     return printed;

@@ -121,6 +121,7 @@ private:
     qint32 fancierId_ = 0;
     Fancier fancier_;
     bool listStored_ = false;
+    QStringList storedNumbers_; // the full band numbers of the pigeons the save stored
     qint32 scanOwnerId_ = 0;
     ListPrinter listPrinter_;
     PigeonFinder pigeonFinder_;

@@ -86,16 +86,27 @@ void PrintPreviewDialog::paintCopies(QPrinter* printer) {
 }
 
 void PrintPreviewDialog::print() {
-    QPrinter* printer = CurrentPrinter();
-    if (printer) {
-        printer->setDocName(request_.title);
-        if (PrintCopies(*printer, request_.copies, request_.printCopy)) {
-            accept();
-            return;
-        }
+    const QString title =
+        request_.messageTitle.isEmpty() ? programMessageTitle() : request_.messageTitle;
+    if (!CurrentPrinter()) {
+        ShowMessage(ResText(tr("The document printer is not available !"), 2005), MsgExclamation,
+                    title);
+        return;
     }
-    ShowMessage(ResText(tr("The document printer is not available !"), 2005), MsgExclamation,
-                request_.messageTitle.isEmpty() ? programMessageTitle() : request_.messageTitle);
+    const QueueOutcome outcome = PrintOnCurrentPrinter(request_);
+    if (outcome.state == QueueOutcome::Refused) {
+        // The preview stays: the clerk prints again, saves a PDF or closes it.
+        ShowMessage(tr("The printer \"%1\" did not print the document: %2.")
+                        .arg(outcome.printer, outcome.reason),
+                    MsgExclamation, title);
+        return;
+    }
+    if (outcome.state == QueueOutcome::Waiting)
+        ShowMessage(tr("The document waits in the queue of the printer \"%1\": %2. It is printed "
+                       "when the printer goes on again.")
+                        .arg(outcome.printer, outcome.reason),
+                    MsgInformation, title);
+    accept();
 }
 
 void PrintPreviewDialog::saveAsPdf() {

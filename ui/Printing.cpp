@@ -104,14 +104,21 @@ PrintRoute PrintRouteSetting() {
     return PrintRoute::Printer;
 }
 
-bool PrintDocument(const PrintRequest& request, PrintRoute route, QWidget* parent) {
+QueueOutcome PrintOnCurrentPrinter(const PrintRequest& request) {
+    QPrinter* printer = CurrentPrinter();
+    if (!printer)
+        return {QueueOutcome::Refused, {}, {}};
+    return PrintOnQueue(printer->printerName(), printer->pageLayout(), request);
+}
+
+bool PrintDocument(const PrintRequest& request, PrintRoute route, QWidget* parent,
+                   QueueOutcome* queue) {
     switch (route) {
     case PrintRoute::Printer: {
-        QPrinter* printer = CurrentPrinter();
-        if (!printer)
-            return false;
-        printer->setDocName(request.title);
-        return PrintCopies(*printer, request.copies, request.printCopy);
+        const QueueOutcome outcome = PrintOnCurrentPrinter(request);
+        if (queue)
+            *queue = outcome;
+        return outcome.reachedQueue();
     }
     case PrintRoute::Preview: {
         PrintPreviewDialog preview(request, parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/PrintJob.h"
+#include "ui/PrintQueue.h"
 
 #include <QMarginsF>
 #include <QString>
@@ -48,12 +49,18 @@ enum class PrintRoute {
 // anything else (and no setting) prints.
 PrintRoute PrintRouteSetting();
 
-// Prints a document by the route. Printer: the copies on the current printer (false when there
-// is none, or a job failed). Preview: a preview window with Print (the copies on the current
-// printer), Save as PDF and Close. Pdf: asks for the file, proposing pdfName in the documents
-// folder, and saves one copy in the current printer's page layout (A4 without margins when none
-// is selected). Returns whether the document was printed or saved.
-bool PrintDocument(const PrintRequest& request, PrintRoute route, QWidget* parent = nullptr);
+// Prints a document by the route. Printer: the copies on the current printer's queue (false
+// when there is none, or the print system refused, aborted or cancelled a job; `queue` tells
+// which, and whether the jobs wait in a stopped queue). Preview: a preview window with Print (the
+// copies on the current printer), Save as PDF and Close. Pdf: asks for the file, proposing
+// pdfName in the documents folder, and saves one copy in the current printer's page layout (A4
+// without margins when none is selected). Returns whether the document was printed, saved or
+// handed to a queue where it waits.
+bool PrintDocument(const PrintRequest& request, PrintRoute route, QWidget* parent = nullptr,
+                   QueueOutcome* queue = nullptr);
+// The copies on the current printer's queue, as the Printer route prints them; Refused with no
+// printer named when none is selected.
+QueueOutcome PrintOnCurrentPrinter(const PrintRequest& request);
 
 // Asks for a PDF file name (proposed: pdfName in the documents folder) and saves one copy there.
 // False when the dialog was cancelled or the file could not be written.

@@ -15,6 +15,11 @@ QString cellValue(const QString& cell) {
     return cell.trimmed().isEmpty() ? QStringLiteral(" ") : cell;
 }
 
+// A row without a band number holds no pigeon.
+bool storesRow(const RingRow& row) {
+    return !row.ringCode.trimmed().isEmpty();
+}
+
 // Null and blank fields are shown as empty text.
 QString shownText(const QVariant& value) {
     const QString text = value.toString();
@@ -46,12 +51,20 @@ QString prefixEnd(const QString& prefix) {
 
 } // namespace
 
+QStringList BandStore::storedFullNumbers(const QList<RingRow>& rows) {
+    QStringList numbers;
+    for (const RingRow& row : rows)
+        if (storesRow(row))
+            numbers << cellValue(row.ringcompleet);
+    return numbers;
+}
+
 QList<qint32> BandStore::saveRingNumbers(qint32 idKlant, const QList<RingRow>& rows) {
     const QVariant today = db_.dateValue(QDate::currentDate());
     QList<qint32> ids;
     Transaction transaction(db_);
     for (const RingRow& row : rows) {
-        if (row.ringCode.trimmed().isEmpty())
+        if (!storesRow(row))
             continue;
         const qint32 idDuif =
             insertNumbered(db_, Numbered::Duiven,

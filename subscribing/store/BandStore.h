@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace kdt {
@@ -79,6 +80,9 @@ public:
     // none; a failure throws DbError with the engine's message. Returns the new IDDuif in row
     // order.
     QList<qint32> saveRingNumbers(qint32 idKlant, const QList<RingRow>& rows);
+    // The full band numbers saveRingNumbers writes for these rows, in row order: only the rows it
+    // stores, each as it is stored.
+    static QStringList storedFullNumbers(const QList<RingRow>& rows);
 
     // Whether the client already owns a pigeon with this full band number (exact text).
     bool ringInDatabase(qint32 idKlant, const QString& ringcompleet) const;

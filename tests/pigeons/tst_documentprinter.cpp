@@ -1,7 +1,8 @@
 // The document printer of the main program, through a real print system (a private cupsd whose
 // queues write each job to a file) and the real windows: the current pigeons print on the
-// document printer in a fresh session, never on another printer, and a receipt the printer
-// refuses after the pigeons were stored is told, with the offer to print it again.
+// document printer in a fresh session, never on another printer; a receipt or a current pigeons
+// list that the queue refuses is told with the printer named and printed again on Yes, one that
+// a stopped queue holds is said to wait there and prints once the queue goes on.
 #include "pigeons/frmDuivenLijst.h"
 #include "pigeons/frmInschrijven.h"
 #include "pigeons/frmDuif.h"
@@ -10,13 +11,53 @@
 #include "tests/pigeons/EntryScreenFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QWindow>
 #include <memory>
 
 using namespace kdt;
 using namespace kdt::test;
+
+namespace {
+
+// Answers the program's box with a key after keeping its text; `meanwhile` runs first, while the
+// box is shown. Boxes are told apart by their address: answer two boxes in a row through this
+// only when something lies between them.
+void answerBox(Qt::Key key, QString* text, std::function<void()> meanwhile = {}) {
+    whenModal([key, text, meanwhile](QWidget* modal) {
+        auto* box = qobject_cast<FrmMsgBox*>(modal);
+        QVERIFY2(box, modal->metaObject()->className());
+        // The box wraps its lines: the text as written, without the breaks.
+        *text = box->label->text().remove(QLatin1Char('\n')).simplified();
+        if (meanwhile)
+            meanwhile();
+        strikeKey(key);
+    });
+}
+
+// What a queue does with the documents of a case: refuse them, hold them while stopped, or not
+// exist at all.
+void addQueueFaults() {
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("fault");
+    for (const QString& engine : engines())
+        for (const char* fault : {"rejects", "stopped", "missing"})
+            QTest::addRow("%s, %s", qPrintable(engine), fault)
+                << engine << QString::fromLatin1(fault);
+}
+
+// The reason a box gives for a document the queue refused.
+const QString kRefusal = QStringLiteral(": Destination \"Bonprinter\" is not accepting jobs.");
+
+bool notPrinted(const QString& fault) {
+    return fault == QLatin1String("rejects");
+}
+
+} // namespace
 
 class TestDocumentPrinter : public QObject {
     Q_OBJECT
@@ -25,6 +66,48 @@ class TestDocumentPrinter : public QObject {
     QString kantoorFile_;
 
     int jobs(const QString& queue) { return cups_->completedJobs(queue); }
+
+    // The queue back to printing, while the box of a document it did not print is shown.
+    void mendQueue() {
+        QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
+    }
+
+    // The queue set up as the case says; the document printer's name is one it does not know
+    // when the case is of a missing printer.
+    void setUpQueue(const QString& fault) {
+        DocumentPrinter = fault == QLatin1String("missing") ? QStringLiteral("Bonprinter2")
+                                                            : QStringLiteral("Bonprinter");
+        if (fault == QLatin1String("rejects"))
+            QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), false));
+        if (fault == QLatin1String("stopped"))
+            QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), false));
+    }
+
+    // After the box: a stopped queue holds the job until it goes on; a refused document was printed again on Yes; either way the queue's PDF then holds the document. A missing
+    // printer printed nothing anywhere.
+    void checkPrintedAfterAll(const QString& fault, int jobsBefore, const QString& phrase) {
+        if (fault == QLatin1String("missing")) {
+            QTest::qWait(300);
+            QCOMPARE(jobs(QStringLiteral("Bonprinter")), jobsBefore);
+            QCOMPARE(cups_->waitingJobs(QStringLiteral("Bonprinter")), 0);
+            return;
+        }
+        if (fault == QLatin1String("stopped")) {
+            QCOMPARE(cups_->waitingJobs(QStringLiteral("Bonprinter")), 1);
+            QCOMPARE(jobs(QStringLiteral("Bonprinter")), jobsBefore);
+            QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), true));
+        }
+        QVERIFY2(cups_->waitForCompletedJobs(QStringLiteral("Bonprinter"), jobsBefore + 1),
+                 qPrintable(cups_->error() + cups_->log()));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(bonFile_, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(!pages.first().find(phrase).isNull(), qPrintable(pages.first().text()));
+    }
+    void cleanupTestCase() {
+        ClearCurrentPrinter();
+        cups_.reset();
+    }
 
 private slots:
     void initTestCase() {
@@ -47,10 +130,11 @@ private slots:
         ActiveDatabase = 0;
         ClearCurrentPrinter();
     }
-    void cleanup() { MessageSeam::reset(); }
-    void cleanupTestCase() {
-        ClearCurrentPrinter();
-        cups_.reset();
+    void cleanup() {
+        MessageSeam::reset();
+        // Every case leaves the queue printing.
+        QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
+        QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), true));
     }
 
     // Print [F5] of the current pigeons (client screen, F8) goes to the document printer, also
@@ -106,6 +190,128 @@ private slots:
             QCOMPARE(jobs(QStringLiteral("Bonprinter")), bonBefore);
         }
         QCOMPARE(jobs(QStringLiteral("Kantoor")), kantoorBefore);
+    }
+    // Subscribe, one copy, Enter: the pigeons are stored once whatever the queue does. A queue
+    // that refuses the receipt is named in the question to print it again, and Yes prints it once
+    // the queue takes jobs again; a stopped queue keeps the receipt, which the box says; a printer
+    // that is not installed gets the warning and the screen stays.
+    void receiptOnAQueueThatDoesNotPrint_data() { addQueueFaults(); }
+    void receiptOnAQueueThatDoesNotPrint() {
+        QFETCH(QString, engine);
+        QFETCH(QString, fault);
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        setUpQueue(fault);
+        const int jobsBefore = jobs(QStringLiteral("Bonprinter"));
+        QFile::remove(bonFile_);
+
+        auto* screen = qobject_cast<frmInschrijven*>(createPigeonEntryScreen({}));
+        QPointer<QWidget> alive(screen);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->addRow(
+            listedPigeon(QStringLiteral("BE"), QStringLiteral("07"), QStringLiteral("4455667"))
+                .pigeon);
+        screen->resize(1000, 700);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        screen->windowHandle()->requestActivate();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+
+        QString told;
+        const bool missing = fault == QLatin1String("missing");
+        if (missing) {
+            answerBox(Qt::Key_Return, &told);
+        } else {
+            // The copies dialog first: one copy.
+            whenModal([&](QWidget*) {
+                if (notPrinted(fault))
+                    answerBox(Qt::Key_J, &told, [this] { mendQueue(); });
+                else
+                    answerBox(Qt::Key_Return, &told);
+                strikeKey(Qt::Key_Return);
+            });
+        }
+        pressKey(Qt::Key_F10);
+        QTRY_VERIFY(!told.isEmpty());
+        if (notPrinted(fault)) {
+            for (const QString& part :
+                 {QStringLiteral("The printer \"Bonprinter\" did not print the receipt") +
+                      kRefusal,
+                  QStringLiteral("The pigeons are stored."),
+                  QStringLiteral("Print the receipt again ?")})
+                QVERIFY2(told.contains(part), qPrintable(told));
+        } else if (fault == QLatin1String("stopped")) {
+            QVERIFY2(told.startsWith(QStringLiteral(
+                         "The receipt waits in the queue of the printer \"Bonprinter\": the "
+                         "printer is stopped")),
+                     qPrintable(told));
+        } else {
+            QCOMPARE(told, QStringLiteral("The document printer is not available !"));
+        }
+        if (missing) {
+            QVERIFY(screen->isVisible());
+        } else {
+            QTRY_VERIFY(alive.isNull());
+            QCOMPARE(ScreenExchange.DialogResult, 0);
+        }
+        QCOMPARE(f.pigeons(), 1);
+        QCOMPARE(f.duivenIn(), 3);
+        checkPrintedAfterAll(fault, jobsBefore, QStringLiteral("4455667"));
+        delete alive.data();
+    }
+
+    // F5 on the current pigeons: a queue that refuses the list is named in the question to print
+    // it again, and Yes prints it once the queue takes jobs again; a stopped queue keeps it, which
+    // the box says; a printer that is not installed is named and nothing is printed.
+    void currentPigeonsOnAQueueThatDoesNotPrint_data() { addQueueFaults(); }
+    void currentPigeonsOnAQueueThatDoesNotPrint() {
+        QFETCH(QString, engine);
+        QFETCH(QString, fault);
+        EntryScreenFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        PigeonStore(f.db()).subscribe(
+            {listedPigeon(QStringLiteral("BE"), QStringLiteral("07"), QStringLiteral("4455667"))},
+            f.target());
+        setUpQueue(fault);
+        const int jobsBefore = jobs(QStringLiteral("Bonprinter"));
+        QFile::remove(bonFile_);
+
+        Desk desk;
+        QVERIFY(QTest::qWaitForWindowActive(&desk.window));
+        strikeKey(Qt::Key_F2);
+        strikeKey(Qt::Key_F8);
+        auto* pigeons = desk.top<frmDuivenLijst>();
+        QVERIFY(pigeons);
+        QString told;
+        // Yes to the question of the screen, then the box of what became of the list.
+        MessageSeam::queueAnswers({MsgYes});
+        if (notPrinted(fault))
+            answerBox(Qt::Key_J, &told, [this] { mendQueue(); });
+        else
+            answerBox(Qt::Key_Return, &told);
+        strikeKey(Qt::Key_F5);
+        QTRY_VERIFY(!told.isEmpty());
+        const QString asked = askedTexts().value(0);
+        QCOMPARE(asked, QStringLiteral("Print current pigeons for the selected owner ?"));
+        if (notPrinted(fault)) {
+            for (const QString& part :
+                 {QStringLiteral("The printer \"Bonprinter\" did not print the current pigeons") +
+                      kRefusal,
+                  QStringLiteral("Print the current pigeons again ?")})
+                QVERIFY2(told.contains(part), qPrintable(told));
+        } else if (fault == QLatin1String("stopped")) {
+            QVERIFY2(told.startsWith(QStringLiteral(
+                         "The current pigeons wait in the queue of the printer \"Bonprinter\": "
+                         "the printer is stopped")),
+                     qPrintable(told));
+        } else {
+            QCOMPARE(told, QStringLiteral("The current pigeons could not be printed: the document "
+                                          "printer \"Bonprinter2\" is not installed."));
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(pigeons->isVisible());
+        QCOMPARE(f.pigeons(), 1);
+        checkPrintedAfterAll(fault, jobsBefore, QStringLiteral("BE07-4455667"));
     }
 };
 

@@ -4,8 +4,11 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/TestSupport.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -139,6 +142,47 @@ private slots:
         COMPARE_MM(next.top(), at(15, 79).y());
         QVERIFY(!pages[1].find(QStringLiteral("Blad/Page/Page : 2")).isNull());
         QVERIFY(!pages[1].find(QStringLiteral("RECEIPT PIGEON SUBSCRIPTION")).isNull());
+    }
+    // Print [F10] in the preview hands the copies to the queue: a queue that refuses them is
+    // named in the box and the preview stays, so that Print sends them once the queue takes jobs
+    // again.
+    void previewPrintsThroughTheQueue() {
+        QVERIFY(SelectPrinter(QStringLiteral("Bonprinter")));
+        const int jobsBefore = cups_->completedJobs(QStringLiteral("Bonprinter"));
+        QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), false));
+        QFile::remove(receiptFile_);
+        SubscriptionSlot subscription;
+        subscription.naam = QStringLiteral("Peeters Anna");
+        const QList<ReceiptLine> pigeons = {{QStringLiteral("P777"), QString(),
+                                             QStringLiteral("Hen"), QStringLiteral("Blue"),
+                                             QString(), 1}};
+        QString told;
+        bool stayed = false;
+        whenModal([&](QWidget* preview) {
+            whenModal([&](QWidget* box) {
+                told = qobject_cast<FrmMsgBox*>(box)->label->text().remove(QLatin1Char('\n'));
+                strikeKey(Qt::Key_Return);
+            });
+            strikeKey(Qt::Key_F10);
+            stayed = preview->isVisible();
+            QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
+            strikeKey(Qt::Key_F10);
+        });
+        const bool printed =
+            PrintReceipt(1, subscription, pigeons, PrintRoute::Preview, nullptr, QDate(2024, 6, 1));
+        QVERIFY2(told.simplified().startsWith(QStringLiteral(
+                     "The printer \"Bonprinter\" did not print the document: Destination "
+                     "\"Bonprinter\" is not accepting jobs.")),
+                 qPrintable(told));
+        QVERIFY(stayed);
+        QVERIFY(printed);
+        QVERIFY2(cups_->waitForCompletedJobs(QStringLiteral("Bonprinter"), jobsBefore + 1),
+                 qPrintable(cups_->error() + cups_->log()));
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(receiptFile_, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(!pages.first().find(QStringLiteral("P777")).isNull(),
+                 qPrintable(pages.first().text()));
     }
 };
 

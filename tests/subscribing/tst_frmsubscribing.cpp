@@ -881,6 +881,43 @@ private slots:
         QVERIFY(!page.find(QStringLiteral("Molenweg 7"), 30).isEmpty());
     }
 
+    // A name that would run into the date, or an address past the list's right edge at x 190,
+    // is shortened with an ellipsis to its column.
+    void longHeadingTextsEndAtTheirColumn_data() { addEngineRows(); }
+    void longHeadingTextsEndAtTheirColumn() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        db().run(QStringLiteral("UPDATE Klanten SET Naam = ?, Voornaam = ?, Adres = ? WHERE "
+                                "IDklant = ?"),
+                 {QStringLiteral("VANDENBROUCKE-DESMEDT VERSCHUEREN-VAN DE WALLE"),
+                  QStringLiteral("JEAN-BAPTISTE MARIE"),
+                  QStringLiteral("Grote Steenweg naar Oudenaarde en Kortrijk 1234 bus 56, "
+                                 "Residentie De Oude Molen, ingang langs de achterzijde"),
+                  peeters_});
+        enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("5"));
+        w().Command2[0]->click();
+        const PdfPage page = printedFirstPage();
+        const QString ellipsis(QChar(0x2026));
+        const QList<PdfWord> nameLine = page.wordsAt(25);
+        qsizetype cut = -1;
+        for (qsizetype i = 0; i < nameLine.size(); ++i)
+            if (nameLine[i].text.endsWith(ellipsis))
+                cut = i;
+        QVERIFY2(cut > 0 && cut + 1 < nameLine.size(), qPrintable(page.text()));
+        QCOMPARE(nameLine[0].text, QStringLiteral("VANDENBROUCKE-DESMEDT"));
+        // The date stays whole, right-aligned at 190, and the name ends before it.
+        QVERIFY(qAbs(nameLine.last().box.right() - 190) < 0.5);
+        QVERIFY2(nameLine[cut].box.right() < nameLine[cut + 1].box.left() - 1,
+                 qPrintable(QStringLiteral("%1 %2")
+                                .arg(nameLine[cut].box.right())
+                                .arg(nameLine[cut + 1].box.left())));
+        const QList<PdfWord> address = page.wordsAt(30);
+        QVERIFY2(!address.isEmpty() && address.last().text.endsWith(ellipsis),
+                 qPrintable(page.text()));
+        QCOMPARE(address.first().text, QStringLiteral("Grote"));
+        QVERIFY(address.last().box.right() <= 190.2);
+    }
+
     void escInTheChooserKeepsTheGrid_data() { addEngineRows(); }
     void escInTheChooserKeepsTheGrid() {
         QFETCH(QString, engine);

@@ -91,6 +91,8 @@ private slots:
                 {"BE|04|123|BE-04-123"}, 1);
         addCase("empty band number composes nothing", {"BE|04||"}, "leave", 1, 2, "",
                 {"BE|04||"}, 0);
+        addCase("emptied band number empties the full one", {"BE|04|1|BE-04-1", "BE|04||BE-04-1"},
+                "leave", 2, 2, "", {"BE|04|1|BE-04-1", "BE|04||"}, 0);
         addCase("first pass in a new row: no country and year yet", {"BE|04|1|BE-04-1", "||2|"},
                 "leave", 2, 2, "", {"BE|04|1|BE-04-1", "||2|--2"}, 1);
         addCase("second pass takes country and year from above", {"BE|04|1|BE-04-1", "||2|--2"},

@@ -151,6 +151,31 @@ bool PrivateCups::setDefault(const QString& name) {
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
 }
 
+bool PrivateCups::removeQueue(const QString& name) {
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
+bool PrivateCups::setAccepting(const QString& name, bool accepting) {
+    return run(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"), {name});
+}
+
+bool PrivateCups::setEnabled(const QString& name, bool enabled) {
+    return run(enabled ? QStringLiteral("cupsenable") : QStringLiteral("cupsdisable"), {name});
+}
+
+int PrivateCups::waitingJobs(const QString& name) {
+    QString output;
+    if (!run(QStringLiteral("lpstat"),
+             {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), name},
+             &output))
+        return -1;
+    int count = 0;
+    for (const QString& line : output.split(QLatin1Char('\n')))
+        if (line.startsWith(name + QLatin1Char('-')))
+            ++count;
+    return count;
+}
+
 int PrivateCups::completedJobs(const QString& name) {
     QString output;
     if (!run(QStringLiteral("lpstat"),

@@ -30,9 +30,17 @@ public:
     // printer description, whose printable area is smaller than the page).
     bool addFileQueue(const QString& name, const QString& outputFile);
     bool setDefault(const QString& name);
+    bool removeQueue(const QString& name);
+    // The queue's two switches: accepting jobs or refusing them (cupsaccept, cupsreject), and
+    // printing them or holding them while stopped (cupsenable, cupsdisable).
+    bool setAccepting(const QString& name, bool accepting);
+    bool setEnabled(const QString& name, bool enabled);
+    // The jobs that wait in the queue, not yet printed.
+    int waitingJobs(const QString& name);
     // Waits until the queue has completed `count` jobs in all; false on time-out or a stopped
     // queue.
     bool waitForCompletedJobs(const QString& name, int count, int timeoutMs = 30000);
+    // The jobs the queue has finished with: completed, and also aborted or cancelled.
     int completedJobs(const QString& name);
     // The scheduler's log, for failure messages.
     QString log() const;
