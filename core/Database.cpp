@@ -252,27 +252,90 @@ int Database::schemaVersion() const {
     return query.value(0).toInt();
 }
 
-QSqlQuery Database::prepare(const QString& sql) const {
+namespace {
+bool connectionGone(const QSqlDatabase& db, const QSqlError& error, Engine engine);
+} // namespace
+
+Database::ActionGuard::ActionGuard(Database& database) : db_(database) {
+    if (db_.actionDepth_++ == 0) {
+        db_.actionStart_ = db_.statementsRun_;
+        db_.actionResent_ = false;
+    }
+}
+
+Database::ActionGuard::~ActionGuard() {
+    --db_.actionDepth_;
+}
+
+bool Database::mayResendFirst() const {
+    return actionDepth_ > 0 && !actionResent_ && statementsRun_ == actionStart_ &&
+           transactionDepth_ == 0;
+}
+
+// A statement that found the connection dead as the action's first: it is sent once more.
+bool Database::resendable(const QSqlError& error) const {
+    if (!mayResendFirst() || !connectionGone(connection(), error, target_.engine))
+        return false;
+    lost_ = true;
+    actionResent_ = true;
+    return true;
+}
+
+void Database::reconnectForStatement() const {
+    if (!lost_ && !connectionName_.isEmpty() && !connection().isOpen() && mayResendFirst()) {
+        // Closed under the program: the action's first statement opens it again.
+        lost_ = true;
+        actionResent_ = true;
+    }
     reconnectIfLost();
+}
+
+QSqlQuery Database::prepare(const QString& sql) const {
+    reconnectForStatement();
     QSqlQuery query(connection());
-    if (!query.prepare(sql))
-        fail(query.lastError());
+    if (!query.prepare(sql)) {
+        if (!resendable(query.lastError()))
+            fail(query.lastError());
+        reconnectIfLost();
+        query = QSqlQuery(connection());
+        if (!query.prepare(sql))
+            fail(query.lastError());
+    }
     return query;
 }
 
 void Database::exec(QSqlQuery& query) const {
-    if (!query.exec())
-        fail(query.lastError());
+    if (!query.exec()) {
+        if (!resendable(query.lastError()))
+            fail(query.lastError());
+        const QString sql = query.lastQuery();
+        const QVariantList values = query.boundValues();
+        reconnectIfLost();
+        QSqlQuery again(connection());
+        if (!again.prepare(sql))
+            fail(again.lastError());
+        for (int i = 0; i < values.size(); ++i)
+            again.bindValue(i, values[i]);
+        if (!again.exec())
+            fail(again.lastError());
+        query = again;
+    }
     ++statementsRun_;
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& values) const {
     if (values.isEmpty()) {
         // Statements without values run directly: PostgreSQL cannot prepare DDL or LOCK.
-        reconnectIfLost();
+        reconnectForStatement();
         QSqlQuery query(connection());
-        if (!query.exec(sql))
-            fail(query.lastError());
+        if (!query.exec(sql)) {
+            if (!resendable(query.lastError()))
+                fail(query.lastError());
+            reconnectIfLost();
+            query = QSqlQuery(connection());
+            if (!query.exec(sql))
+                fail(query.lastError());
+        }
         ++statementsRun_;
         return query;
     }

@@ -126,9 +126,24 @@ public:
     // Undoes whatever transaction is still open (after a failure that escaped its screen).
     void rollbackAll();
 
-    // How many statements have run on the connection so far: an action that fails with a lost
-    // connection while this still stands as it did at its start sent nothing that was kept.
+    // How many statements have run on the connection so far.
     quint64 statementsRun() const { return statementsRun_; }
+
+    // One action at the desk, while the guard lives: the first statement of the action that
+    // finds the connection dead (a server restarted while the desk stood idle, a connection
+    // closed under the program) is sent once more on a new connection, since nothing of the
+    // action has reached the database then. Nothing else of the action is repeated: a dialog it
+    // opened is not opened again. Later statements, and any inside a transaction, fail as ever.
+    class ActionGuard {
+    public:
+        explicit ActionGuard(Database& database);
+        ~ActionGuard();
+        ActionGuard(const ActionGuard&) = delete;
+        ActionGuard& operator=(const ActionGuard&) = delete;
+
+    private:
+        Database& db_;
+    };
 
     // The program's own handle, set by start-up.
     static Database& current();
@@ -168,6 +183,13 @@ private:
 
     mutable bool lost_ = false;
     mutable quint64 statementsRun_ = 0;
+    // The action under way (ActionGuard): its first statement may be sent again once.
+    bool mayResendFirst() const;
+    bool resendable(const QSqlError& error) const;
+    void reconnectForStatement() const;
+    int actionDepth_ = 0;
+    quint64 actionStart_ = 0;
+    mutable bool actionResent_ = false;
 };
 
 // All or nothing: the rows written while a Transaction lives are kept only when commit() is

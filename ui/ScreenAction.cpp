@@ -36,19 +36,16 @@ void giveFocusBack(const QPointer<QWidget>& focus) {
 }
 
 // A connection that died while the desk stood idle (a server restart) is found by the action's
-// first statement. Nothing of the action has reached the database then, so it runs once more, on
-// a new connection; a connection lost after a statement has run fails the action as ever.
+// first statement, which the database then sends once more on a new connection: nothing of the
+// action has reached it yet, and nothing else of the action (a dialog it opened) is repeated.
 void runOnLiveConnection(const std::function<void()>& action) {
     Database* database = Database::currentOrNull();
-    const quint64 statementsBefore = database ? database->statementsRun() : 0;
-    try {
+    if (!database) {
         action();
-    } catch (const DbError& error) {
-        if (!error.connectionLost() || !database || database->statementsRun() != statementsBefore)
-            throw;
-        database->rollbackAll();
-        action();
+        return;
     }
+    const Database::ActionGuard guard(*database);
+    action();
 }
 
 } // namespace

@@ -223,7 +223,7 @@ private slots:
         pay(screen, QStringLiteral("20"));
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
         QCOMPARE(credit(*db, entry), 20.0);
-        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20"));
+        QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20.00"));
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")).toInt(), 1);
         MessageSeam::reset();
         Database::setCurrent(nullptr);
@@ -261,8 +261,10 @@ private slots:
         pay(screen, QStringLiteral("20"));
         QCOMPARE(MessageSeam::asked().size(), 1);
         const QString said = MessageSeam::asked().first().message;
-        QVERIFY2(said.startsWith("The database cannot be reached: ") &&
-                     said.endsWith("The change was undone: nothing of it was kept."),
+        QVERIFY2(said.startsWith("Payment was not completed: the database cannot be reached. "
+                                 "Nothing of it was saved.") &&
+                     said.contains("(The database cannot be reached: ") &&
+                     said.contains("The change was undone: nothing of it was kept."),
                  qPrintable(said));
         QVERIFY(screen.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
