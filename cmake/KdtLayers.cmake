@@ -10,7 +10,8 @@
 # paged device, with Qt Gui and no screen either.
 set(KDT_LAYERED_FOLDERS core documents serial ui
     clients/store transponders/store accounts/store pigeons/store subscribing/store
-    clients transponders accounts pigeons subscriptions subscribing loftsync portal tools)
+    results/store clients transponders accounts pigeons results subscriptions subscribing loftsync
+    portal tools)
 
 set(KDT_USES_core "")
 set(KDT_USES_documents core)
@@ -22,20 +23,23 @@ set(KDT_USES_transponders/store core)
 set(KDT_USES_accounts/store core clients/store)
 set(KDT_USES_pigeons/store core clients/store accounts/store transponders/store)
 set(KDT_USES_subscribing/store core clients/store accounts/store transponders/store pigeons/store)
+set(KDT_USES_results/store core)
 
-set(KDT_STORES clients/store transponders/store accounts/store pigeons/store)
+set(KDT_STORES clients/store transponders/store accounts/store pigeons/store results/store)
 set(KDT_USES_clients core serial ui documents clients/store)
 set(KDT_USES_transponders core serial ui documents transponders/store)
 set(KDT_USES_accounts core serial ui documents clients clients/store accounts/store)
 set(KDT_USES_pigeons core serial ui documents clients accounts transponders ${KDT_STORES})
+# The race-results import of the desk.
+set(KDT_USES_results core serial ui documents results/store)
 # The programs, on top: every library, but not one another.
 set(KDT_USES_subscriptions core serial ui documents clients transponders accounts pigeons
-    ${KDT_STORES})
+    results ${KDT_STORES})
 set(KDT_USES_subscribing core serial ui documents clients transponders accounts pigeons
     ${KDT_STORES} subscribing/store)
 set(KDT_USES_loftsync core serial ui documents clients transponders accounts pigeons
     ${KDT_STORES})
-set(KDT_USES_tools core serial)
+set(KDT_USES_tools core serial results/store)
 # The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
 set(KDT_USES_portal core documents ${KDT_STORES})
 

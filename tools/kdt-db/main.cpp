@@ -7,6 +7,7 @@
 #include "core/Schema.h"
 #include "tools/kdt-db/DemoData.h"
 #include "tools/kdt-db/PortalRole.h"
+#include "tools/kdt-db/ResultsCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -613,6 +614,8 @@ int main(int argc, char* argv[]) {
         return restoreCommand(arguments);
     if (command == QLatin1String("portal-role"))
         return portalRoleCommand(arguments);
+    if (command == QLatin1String("results") || command == QLatin1String("results-role"))
+        return resultsCommand(command, arguments);
     err() << "kdt-db: " << KdtDb::tr("unknown command \"%1\".").arg(command) << "\n" << usage();
     return 2;
 }
