@@ -1,6 +1,7 @@
 #include "portal/Portal.h"
 
 #include "portal/PortalPages.h"
+#include "portal/RacePages.h"
 #include "portal/RequestParsing.h"
 
 #include <QCryptographicHash>
@@ -165,7 +166,8 @@ Response Portal::route(const Request& request) {
     static const QRegularExpression receiptPath(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$"));
     const bool known = path == QLatin1String("/pigeons") ||
                        path == QLatin1String("/subscriptions") ||
-                       path == QLatin1String("/account") || receiptPath.match(path).hasMatch();
+                       path == QLatin1String("/account") || receiptPath.match(path).hasMatch() ||
+                       isRacePath(path);
     if (!known)
         return htmlResponse(404, notFoundPage(anonymous));
     const std::optional<SessionOwner> owner = session(request);
@@ -175,20 +177,25 @@ Response Portal::route(const Request& request) {
         return fancierPage(path, *owner);
     const QPair<qint32, QString> key{owner->clientId, path};
     const auto cached = drawn_.constFind(key);
+    // Results a program has just stored show at once: a page is kept only while the race tables
+    // hold what it was drawn from.
+    const QByteArray results = RaceResultsStore(db_).stamp(owner->clientId);
     if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
-        cached->drawn <= now)
+        cached->drawn <= now && cached->results == results)
         return cached->response;
     Response response = fancierPage(path, *owner);
     if (drawn_.size() >= 2000)
         drawn_.clear();
     if (response.status == 200)
-        drawn_.insert(key, {now, response});
+        drawn_.insert(key, {now, response, results});
     return response;
 }
 
 Response Portal::fancierPage(const QString& path, const SessionOwner& owner) {
     const FancierView fancier = data_.fancier(owner.clientId);
     const PortalTexts t(fancier.language);
+    if (isRacePath(path))
+        return racePageResponse(db_, path, owner.clientId, t, fancier);
     if (path == QLatin1String("/pigeons"))
         return htmlResponse(200, pigeonsPage(t, fancier, data_.pigeons(owner.clientId)));
     if (path == QLatin1String("/subscriptions"))

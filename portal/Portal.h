@@ -55,6 +55,7 @@ private:
     struct DrawnPage {
         QDateTime drawn;
         Response response;
+        QByteArray results; // the race tables' stamp the page was drawn with
     };
     QHash<QPair<qint32, QString>, DrawnPage> drawn_;
     struct CheckedSession {

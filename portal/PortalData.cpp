@@ -41,6 +41,7 @@ QList<PigeonView> PortalData::pigeons(qint32 clientId) const {
     QList<PigeonView> list;
     for (const OwnedPigeon& pigeon : store.ownedPigeons(clientId)) {
         PigeonView view;
+        view.id = pigeon.id;
         view.band = RingNumber::compose(pigeon.landcode, pigeon.jaar, pigeon.ringCode);
         view.sex = pigeon.geslacht;
         view.colour = pigeon.kleur;

@@ -29,6 +29,7 @@ struct SubscriptionView {
 using CategoryFigures = std::array<QString, 4>;
 
 struct PigeonView {
+    qint32 id = 0; // names the pigeon's own page
     QString band; // composed as at the desk
     QString sex;
     QString colour;
