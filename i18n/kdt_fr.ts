@@ -569,6 +569,74 @@ base doit exister, et être vide pour create, demo, bench et restore ; le mot de
 Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
 </translation>
     </message>
+    <message>
+        <source>%1 does not have layout version %2 (kdt-db upgrade first); nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stores the race results of FILE (a CSV file, one line per pigeon and race, see the README) in the database at TARGET, in one transaction: a race already stored (same date, release site and category) is replaced by the file&apos;s results, a release site not yet known is added. A file with any line that cannot be taken is refused whole, each such line with its number and the reason, and nothing is stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the results file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check the file and say what it would store; store nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give import, TARGET and FILE (see --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked only (--dry-run): nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that a results program connects as: it logs in with a password, reads of the pigeons only what finds one (band number columns and transponder code) and the release-site categories, and reads and writes the race tables (Losplaats, Wedstrijd, WedstrijdDetail); nothing else. An existing role gets the password and these rights, and loses any others on the tables. The password comes from the environment variable KDT_RESULTS_PASSWORD, or else from the line of ~/.pgpass (or PGPASSFILE) for TARGET&apos;s host, port and database and ROLE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the role&apos;s name: lower-case letters, digits and _</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give TARGET and ROLE (see --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>roles are a PostgreSQL matter; on SQLite a program writes the file with the rights of its user. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the role name must be lower-case letters, digits and _ (at most 63); nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no password for %1: set KDT_RESULTS_PASSWORD, or add a line for it to ~/.pgpass (host:port:database:%1:password). Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The role %1 writes the race results of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PigeonListPrint</name>
@@ -834,6 +902,50 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>This code does not open a page. Check it and try again.</source>
         <translation>Ce code n&apos;ouvre aucune page. Vérifiez-le et réessayez.</translation>
     </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDT place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No races are stored yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races of the season</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your points per race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of your pigeons flew this race.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pigeon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pigeon has no race results yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points per race</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortalSlip</name>
@@ -916,6 +1028,189 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Invalid field name %1</source>
         <translation>Nom de champ invalide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>race date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>release site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDT place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KDT points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrival time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the race date &quot;%1&quot; is not a date (write it 2026-05-02 or 02/05/2026)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the release site is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the category is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the arrival time &quot;%1&quot; is not a time of day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the year &quot;%1&quot; of the band is not a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the band &quot;%1&quot; is not a band number (write it BE08-1234567 or BE-08-1234567)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line names no pigeon (no band and no transponder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not text (a byte that UTF-8 text does not hold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two columns are headed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column is headed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column names the pigeon (band or transponder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; is not known (1 to 4, or Speed, Light Fond, Fond, Large Fond)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two stored pigeons carry %1; the line cannot tell which</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pigeon is stored with the transponder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pigeon is stored with the band %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pigeon %1 is in this race already (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is refused, nothing was stored: %n line(s) cannot be taken.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stored %n race(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file is good: it holds %n race(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with %n result(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New release sites (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races stored before and now replaced by the file&apos;s results (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races stored before that the file replaces (%1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -7,16 +7,15 @@ namespace kdt {
 QStringList reportSummary(const ResultsReport& report) {
     QStringList lines;
     if (!report.accepted()) {
-        lines << ResultsTexts::tr("The file is refused, nothing was stored: %n line(s) cannot be "
-                                  "taken.",
-                                  nullptr, int(report.refusals.size()));
+        lines << ResultsTexts::tr("The file is refused; nothing was stored. Lines that cannot be "
+                                  "taken: %1.")
+                     .arg(report.refusals.size());
         return lines;
     }
-    lines << (report.stored ? ResultsTexts::tr("Stored %n race(s)", nullptr,
-                                               int(report.races.size()))
-                            : ResultsTexts::tr("The file is good: it holds %n race(s)", nullptr,
-                                               int(report.races.size())))
-                     + ResultsTexts::tr(" with %n result(s).", nullptr, report.lines);
+    lines << (report.stored ? ResultsTexts::tr("Races stored: %1; results stored: %2.")
+                            : ResultsTexts::tr("The file is good. Races: %1; results: %2."))
+                 .arg(report.races.size())
+                 .arg(report.lines);
     if (!report.newSites.isEmpty())
         lines << ResultsTexts::tr("New release sites (%1): %2")
                      .arg(report.newSites.size())

@@ -75,14 +75,14 @@ private slots:
                                                       "2027-05-08;Noyon;1;BE26-1001037;2;2;9\n");
         Run run = kdtDb({"results", "import", temp.setting(), file, "--dry-run"});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
-        QVERIFY2(run.output.contains("holds 1 race(s) with 2 result(s)") &&
+        QVERIFY2(run.output.contains("The file is good. Races: 1; results: 2.") &&
                      run.output.contains("nothing was stored"),
                  qPrintable(run.output));
         QCOMPARE(results(temp.db()), 0);
 
         run = kdtDb({"results", "import", temp.setting(), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
-        QVERIFY2(run.output.startsWith("Stored 1 race(s) with 2 result(s).\nNew release sites (1): "
+        QVERIFY2(run.output.startsWith("Races stored: 1; results stored: 2.\nNew release sites (1): "
                                        "Noyon (1)\n"),
                  qPrintable(run.output));
         QVERIFY(!run.output.contains('%'));
