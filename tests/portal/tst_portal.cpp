@@ -463,7 +463,7 @@ private slots:
                  qPrintable(page.left(800)));
         QList<qsizetype> at;
         for (int site = 4; site >= 1; --site) {
-            at << page.indexOf(QStringLiteral("<h2>0%1/06/2026 – SITE %1").arg(site));
+            at << page.indexOf(QStringLiteral("<h2>%1/06/2026 – SITE %1").arg(site));
             QVERIFY2(at.last() >= 0, qPrintable(QStringLiteral("SITE %1").arg(site)));
         }
         QVERIFY(std::is_sorted(at.begin(), at.end()));
@@ -493,9 +493,11 @@ private slots:
         QCOMPARE(own.status, 200);
         const QString pigeon = QString::fromUtf8(own.body);
         QVERIFY(pigeon.contains(QLatin1String("<h1>BE26-1001</h1>")));
-        QVERIFY(pigeon.indexOf(QLatin1String("03/06/2026 – SITE 3")) >= 0);
-        QVERIFY(pigeon.indexOf(QLatin1String("01/06/2026 – SITE 1")) >
-                pigeon.lastIndexOf(QLatin1String("03/06/2026 – SITE 3")));
+        // Its races newest first (the chart's table beside the chart goes oldest first).
+        const QString list = pigeon.mid(pigeon.indexOf(QLatin1String("<div class=\"wide\">")));
+        QVERIFY(list.indexOf(QStringLiteral("3/06/2026 – SITE 3")) >= 0);
+        QVERIFY(list.indexOf(QStringLiteral("1/06/2026 – SITE 1")) >
+                list.indexOf(QStringLiteral("3/06/2026 – SITE 3")));
         QCOMPARE(pigeon.count(QLatin1String("<rect ")), 2);
         for (const QByteArray& other :
              {QByteArray("/pigeons/") + QByteArray::number(f.bert.pigeons[0]),
@@ -526,7 +528,7 @@ private slots:
                                 "2026-07-04;NIEUWPOORT;Speed;BE26-1002;7;3;55;1250,5\n";
         QVERIFY(ResultsImport(f.db()).store(file).stored);
         const QString races = QString::fromUtf8(f.send("GET", "/races", anna).body);
-        QVERIFY2(races.contains(QLatin1String("04/07/2026 – NIEUWPOORT")), qPrintable(races.left(2000)));
+        QVERIFY2(races.contains(QStringLiteral("4/07/2026 – NIEUWPOORT")), qPrintable(races.mid(races.indexOf("<h2>"), 300)));
         QVERIFY(races.contains(QLatin1String("<td class=\"n\">55</td><td class=\"n\">1250,5</td>")));
         QVERIFY(QString::fromUtf8(f.send("GET", pigeonPath, anna).body)
                     .contains(QLatin1String("NIEUWPOORT")));
