@@ -140,7 +140,7 @@ Response Portal::route(const Request& request) {
         Response response;
         response.setHeader("Content-Type", "text/css; charset=utf-8");
         response.setHeader("Cache-Control", "public, max-age=3600");
-        response.body = styleSheet();
+        response.body = styleSheet() + raceStyleSheet();
         return response;
     }
     if (get && path == QLatin1String("/static.html") && !settings_.staticPage.isEmpty())

@@ -70,9 +70,8 @@ QString chartWithTable(const PortalTexts& t, const QString& title,
                        const QList<RaceWithResults>& races) {
     if (races.isEmpty())
         return {};
-    QString html = QStringLiteral("<figure class=\"chart\">") + pointsChart(t, title, races) +
-                   QStringLiteral("<figcaption>") + escapeHtml(title) +
-                   QStringLiteral("</figcaption></figure><table class=\"chart-data\"><caption>") +
+    QString html = QStringLiteral("<div class=\"chart\">") + pointsChart(t, title, races) +
+                   QStringLiteral("</div><table class=\"chart-data\"><caption>") +
                    escapeHtml(title) + QStringLiteral("</caption><thead><tr>") +
                    th(t(QT_TRANSLATE_NOOP("Portal", "Race"))) +
                    th(t(QT_TRANSLATE_NOOP("Portal", "Points"))) +
@@ -92,6 +91,15 @@ Response html(int status, const QByteArray& body) {
 }
 
 } // namespace
+
+QByteArray raceStyleSheet() {
+    return QByteArrayLiteral(
+        ".chart{max-width:30em;margin:.5em 0}\n"
+        ".chart svg{display:block;width:100%;height:auto}\n"
+        ".chart-data caption{text-align:left;font-weight:bold}\n"
+        ".race{margin:.8em 0}\n"
+        "@media print{.chart{max-width:15cm;break-inside:avoid}nav form{display:none}}\n");
+}
 
 bool isRacePath(const QString& path) {
     return path == QLatin1String("/races") || pigeonPath().match(path).hasMatch();
@@ -114,12 +122,14 @@ QString pointsChart(const PortalTexts& t, const QString& title,
                     const QList<RaceWithResults>& races) {
     // Drawn in a box of 320 by 180 that the page scales to its width: at 360 pixels the
     // texts keep about their size.
-    const double width = 320, height = 180, left = 34, right = 6, top = 10, bottom = 22;
     double highest = 0;
     for (const RaceWithResults& race : races)
         highest = std::max(highest, race.points());
     if (highest <= 0)
         highest = 1;
+    // Room at the left for the highest value's label (about 6.5 units a character).
+    const double width = 320, height = 180, right = 6, top = 10, bottom = 22;
+    const double left = 10 + 6.5 * double(points(t, highest).size());
     const double plotWidth = width - left - right;
     const double plotHeight = height - top - bottom;
     const double slot = plotWidth / double(races.size());

@@ -15,6 +15,8 @@ namespace kdt::portal {
 // chart of the points per race) and /pigeons/<id> (one of the fancier's pigeons and its races).
 
 bool isRacePath(const QString& path);
+// The rules of the race pages, served after the portal's style sheet.
+QByteArray raceStyleSheet();
 // The page of a race path for the client; 404 for a pigeon that is not the client's.
 Response racePageResponse(const Database& database, const QString& path, qint32 clientId,
                           const PortalTexts& t, const FancierView& fancier);
