@@ -100,6 +100,8 @@ struct Record {
 // The first line (from 1) that is not UTF-8 text: a NUL byte or a byte sequence UTF-8 does not
 // allow. 0 when the whole file is text.
 int firstLineNotText(const QByteArray& bytes) {
+    if (!bytes.contains('\0') && QUtf8StringView(bytes).isValidUtf8())
+        return 0;
     int line = 1;
     qsizetype start = 0;
     while (start <= bytes.size()) {
@@ -202,7 +204,28 @@ QList<Record> splitRecords(QStringView text, QChar separator, QList<ResultsRefus
     return records;
 }
 
+// The digits of text[from, from + count) as a number; -1 when one is not a digit.
+int digitsAt(const QString& text, qsizetype from, qsizetype count) {
+    if (from < 0 || from + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
 std::optional<QDate> readDate(const QString& text) {
+    // The form results programs write most, read without a pattern: 2026-05-02.
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-')) {
+        const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+        if (date.isValid())
+            return date;
+        return std::nullopt;
+    }
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     static const QRegularExpression dayFirst(
         QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})$"));
@@ -221,19 +244,37 @@ std::optional<QDate> readDate(const QString& text) {
 }
 
 std::optional<int> readWhole(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral("^\\d{1,9}$"));
-    if (!whole.match(text).hasMatch())
+    if (text.isEmpty() || text.size() > 9)
         return std::nullopt;
-    return text.toInt();
+    const int value = digitsAt(text, 0, text.size());
+    if (value < 0)
+        return std::nullopt;
+    return value;
 }
 
+// A number of digits with at most one decimal point or comma.
 std::optional<double> readNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\d{1,12}([.,]\\d{1,9})?$"));
-    if (!number.match(text).hasMatch())
+    qsizetype separator = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            if (separator >= 0 || i == 0 || i + 1 == text.size())
+                return std::nullopt;
+            separator = i;
+        } else if (c.unicode() < u'0' || c.unicode() > u'9') {
+            return std::nullopt;
+        }
+    }
+    if (text.isEmpty() || text.size() > 22)
         return std::nullopt;
     QString value = text;
-    value.replace(QLatin1Char(','), QLatin1Char('.'));
-    return value.toDouble();
+    if (separator >= 0)
+        value[separator] = QLatin1Char('.');
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
 }
 
 std::optional<QString> readTime(const QString& text) {
@@ -251,17 +292,28 @@ std::optional<QString> readTime(const QString& text) {
 // The composed band: country (letters, may be absent), year of two digits, "-" and the band
 // number, with or without a "-" between country and year.
 std::optional<PigeonReference> readComposedBand(const QString& text) {
-    static const QRegularExpression composed(
-        QStringLiteral("^([A-Z]{0,3})-?(\\d{2})-([A-Z0-9]{1,20})$"));
+    // Read by hand: it is the one field of every line, and a pattern costs more than the rest.
     QString value = text.toUpper();
     value.remove(QLatin1Char(' '));
-    const auto m = composed.match(value);
-    if (!m.hasMatch())
-        return std::nullopt;
+    const auto isLetter = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype at = 0;
+    while (at < value.size() && at < 3 && isLetter(value[at]))
+        ++at;
     PigeonReference pigeon;
-    pigeon.country = m.captured(1);
-    pigeon.year = m.captured(2);
-    pigeon.ring = m.captured(3);
+    pigeon.country = value.left(at);
+    if (at < value.size() && value[at] == QLatin1Char('-') && at > 0)
+        ++at;
+    if (at + 3 > value.size() || !isDigit(value[at]) || !isDigit(value[at + 1]) ||
+        value[at + 2] != QLatin1Char('-'))
+        return std::nullopt;
+    pigeon.year = value.mid(at, 2);
+    pigeon.ring = value.mid(at + 3);
+    if (pigeon.ring.isEmpty() || pigeon.ring.size() > 20)
+        return std::nullopt;
+    for (const QChar c : pigeon.ring)
+        if (!isLetter(c) && !isDigit(c))
+            return std::nullopt;
     return pigeon;
 }
 

@@ -156,11 +156,16 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
     QList<QHash<qint32, int>> racePigeons;
     QList<int> raceOfLine(file.lines.size(), -1);
     QList<qint32> pigeonOfLine(file.lines.size(), 0);
+    QHash<QString, int> categoryOfText; // each spelling looked up once
+    int lastRace = -1;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         const ResultLine& line = file.lines[i];
         if (progress && i % 4096 == 0)
             progress(i, total);
-        const int category = categoryOf(line.category, categories);
+        auto known = categoryOfText.constFind(line.category);
+        if (known == categoryOfText.constEnd())
+            known = categoryOfText.insert(line.category, categoryOf(line.category, categories));
+        const int category = *known;
         if (category == 0) {
             report.refusals << ResultsRefusal{
                 line.line, ResultsTexts::tr("the category \"%1\" is not known (1 to 4, or Speed, "
@@ -169,9 +174,13 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
             continue;
         }
         const PigeonReference& ref = line.pigeon;
+        // The reader hands the band on trimmed and in capitals already.
         const qint32 pigeon =
-            ref.byTransponder() ? pigeons.byTransponder.value(ref.transponder, -1)
-                                : pigeons.byBand.value(bandKey(ref.country, ref.year, ref.ring), -1);
+            ref.byTransponder()
+                ? pigeons.byTransponder.value(ref.transponder, -1)
+                : pigeons.byBand.value(ref.country + QLatin1Char('|') + ref.year +
+                                           QLatin1Char('|') + ref.ring,
+                                       -1);
         if (pigeon <= 0) {
             const QString reason =
                 pigeon == 0
@@ -182,13 +191,22 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
             report.refusals << ResultsRefusal{line.line, reason.arg(ref.shown())};
             continue;
         }
-        const QString key = raceKeyText(line.date, line.site, category);
-        auto race = raceIndex.constFind(key);
-        if (race == raceIndex.constEnd()) {
-            race = raceIndex.insert(key, int(report.races.size()));
-            report.races << RaceKey{line.date, line.site, category};
-            racePigeons << QHash<qint32, int>{};
+        // The lines of a race mostly follow one another: the race of the line before is tried
+        // first.
+        const bool sameRace = lastRace >= 0 && line.date == report.races[lastRace].date &&
+                              category == report.races[lastRace].category &&
+                              line.site == report.races[lastRace].site;
+        if (!sameRace) {
+            const QString key = raceKeyText(line.date, line.site, category);
+            auto race = raceIndex.constFind(key);
+            if (race == raceIndex.constEnd()) {
+                race = raceIndex.insert(key, int(report.races.size()));
+                report.races << RaceKey{line.date, line.site, category};
+                racePigeons << QHash<qint32, int>{};
+            }
+            lastRace = *race;
         }
+        const int* race = &lastRace;
         QHash<qint32, int>& met = racePigeons[*race];
         if (const auto before = met.constFind(pigeon); before != met.constEnd()) {
             report.refusals << ResultsRefusal{
@@ -281,19 +299,37 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         for (const qint32 id : stored.mid(1))
             database_.run(QStringLiteral("DELETE FROM Wedstrijd WHERE IDWedstrijd = ?"), {id});
     }
-    const QString insert = QStringLiteral(
-        "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, KDTPLaats, "
-        "KDTPunten, Aankomst, Snelheid, Afstand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The results go in batches of rows per statement: a season is a few hundred statements,
+    // not a hundred thousand round trips to the server.
+    constexpr int kBatch = 200;
+    const auto insertStatement = [](qsizetype rows) {
+        QString sql = QStringLiteral(
+            "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, "
+            "KDTPLaats, KDTPunten, Aankomst, Snelheid, Afstand) VALUES ");
+        for (qsizetype i = 0; i < rows; ++i)
+            sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                          : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        return sql;
+    };
+    const QString fullBatch = insertStatement(kBatch);
+    QVariantList values;
+    values.reserve(kBatch * 9);
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         if (progress && i % 4096 == 0)
             progress(file.lines.size() + i, total);
         const ResultLine& line = file.lines[i];
         const qint32 id = next(QStringLiteral("WedstrijdDetail"), QStringLiteral("IDWedstrijdDetail"));
-        database_.runPrepared(
-            insert, {id, raceId[raceOfLine[i]], pigeonOfLine[i], line.place, line.kdtPlace,
-                     line.points,
-                     line.arrival ? QVariant(*line.arrival) : QVariant(QMetaType::fromType<QString>()),
-                     optionalNumber(line.speed), optionalNumber(line.distance)});
+        values << id << raceId[raceOfLine[i]] << pigeonOfLine[i] << line.place << line.kdtPlace
+               << line.points
+               << (line.arrival ? QVariant(*line.arrival) : QVariant(QMetaType::fromType<QString>()))
+               << optionalNumber(line.speed) << optionalNumber(line.distance);
+        const bool last = i + 1 == file.lines.size();
+        if (values.size() == kBatch * 9 || last) {
+            database_.runPrepared(values.size() == kBatch * 9 ? fullBatch
+                                                              : insertStatement(values.size() / 9),
+                                  values);
+            values.clear();
+        }
     }
     transaction->commit();
     if (progress)
