@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTime>
+#include <functional>
+#include <optional>
 
 namespace kdt {
 
@@ -141,8 +143,9 @@ QChar separatorOf(QStringView text) {
 
 // Splits the text into records; a quoted field may hold separators, doubled quotes and line
 // breaks. A quote left open refuses the file at the line where its field began.
-QList<Record> splitRecords(QStringView text, QChar separator, QList<ResultsRefusal>& refusals) {
-    QList<Record> records;
+// Each record goes to `take` as soon as it is read (a season is not held twice in memory).
+void splitRecords(QStringView text, QChar separator, QList<ResultsRefusal>& refusals,
+                  const std::function<void(const Record&)>& take) {
     Record record;
     QString field;
     int line = 1;
@@ -159,8 +162,8 @@ QList<Record> splitRecords(QStringView text, QChar separator, QList<ResultsRefus
         endField();
         const bool blank = record.fields.size() == 1 && record.fields.first().isEmpty();
         if (!blank)
-            records << record;
-        record = Record{};
+            take(record);
+        record.fields.clear();
         record.line = line;
     };
     const qsizetype size = text.size();
@@ -182,6 +185,19 @@ QList<Record> splitRecords(QStringView text, QChar separator, QList<ResultsRefus
             }
             continue;
         }
+        const auto special = [&](QChar x) {
+            return x == separator || x == QLatin1Char('\n') || x == QLatin1Char('\r') ||
+                   x == QLatin1Char('"');
+        };
+        if (!special(c)) {
+            // The plain run up to the next separator, line end or quote, taken at once.
+            qsizetype end = i + 1;
+            while (end < size && !special(text[end]))
+                ++end;
+            field += text.mid(i, end - i);
+            i = end - 1;
+            continue;
+        }
         if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
             quoted = true;
             fieldWasQuoted = true;
@@ -193,15 +209,14 @@ QList<Record> splitRecords(QStringView text, QChar separator, QList<ResultsRefus
             ++line;
             endRecord();
         } else if (c != QLatin1Char('\r')) {
-            field += c;
+            field += c; // a quote inside an unquoted field is taken as it is
         }
     }
     if (quoted) {
         refusals << ResultsRefusal{quoteLine, ResultsTexts::tr("a quoted field is not closed")};
-        return records;
+        return;
     }
     endRecord();
-    return records;
 }
 
 // The digits of text[from, from + count) as a number; -1 when one is not a digit.
@@ -365,7 +380,7 @@ public:
             if (!*value)
                 return notNumber(column);
         }
-        file_.lines << result;
+        file_.lines.append(std::move(result));
     }
 
 private:
@@ -420,6 +435,34 @@ private:
     const Record* record_ = nullptr;
 };
 
+// The columns the header row names; false (with the refusals) when it lacks one the lines need.
+bool readHeader(const Record& header, QList<int>& columns, QList<ResultsRefusal>& refusals) {
+    const qsizetype before = refusals.size();
+    for (int i = 0; i < header.fields.size(); ++i) {
+        const auto known = headerNames().constFind(headerKey(header.fields[i]));
+        if (known == headerNames().constEnd())
+            continue;
+        if (columns[int(*known)] >= 0) {
+            refusals << ResultsRefusal{
+                header.line,
+                ResultsTexts::tr("two columns are headed %1").arg(columnName(*known))};
+            continue;
+        }
+        columns[int(*known)] = i;
+    }
+    for (const Column required : {Column::Date, Column::Site, Column::Category, Column::Place,
+                                  Column::KdtPlace, Column::Points}) {
+        if (columns[int(required)] < 0)
+            refusals << ResultsRefusal{
+                header.line,
+                ResultsTexts::tr("no column is headed %1").arg(columnName(required))};
+    }
+    if (columns[int(Column::Band)] < 0 && columns[int(Column::Transponder)] < 0)
+        refusals << ResultsRefusal{
+            header.line, ResultsTexts::tr("no column names the pigeon (band or transponder)")};
+    return refusals.size() == before;
+}
+
 } // namespace
 
 QString PigeonReference::shown() const {
@@ -447,43 +490,29 @@ ResultsFile readResultsFile(const QByteArray& bytes) {
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     const QChar separator = separatorOf(text);
-    const QList<Record> records = splitRecords(text, separator, file.refusals);
-    if (!file.refusals.isEmpty())
-        return file;
-    if (records.isEmpty()) {
-        file.refusals << ResultsRefusal{0, ResultsTexts::tr("the file holds no header row")};
-        return file;
-    }
     QList<int> columns(int(Column::Count), -1);
-    const Record& header = records.first();
-    for (int i = 0; i < header.fields.size(); ++i) {
-        const auto known = headerNames().constFind(headerKey(header.fields[i]));
-        if (known == headerNames().constEnd())
-            continue;
-        if (columns[int(*known)] >= 0) {
-            file.refusals << ResultsRefusal{
-                header.line,
-                ResultsTexts::tr("two columns are headed %1").arg(columnName(*known))};
-            continue;
+    bool headerRead = false;
+    std::optional<LineReader> reader;
+    file.lines.reserve(bytes.count('\n'));
+    QList<ResultsRefusal> unclosed;
+    splitRecords(text, separator, unclosed, [&](const Record& record) {
+        if (headerRead) {
+            if (reader)
+                reader->read(record);
+            return;
         }
-        columns[int(*known)] = i;
-    }
-    for (const Column required : {Column::Date, Column::Site, Column::Category, Column::Place,
-                                  Column::KdtPlace, Column::Points}) {
-        if (columns[int(required)] < 0)
-            file.refusals << ResultsRefusal{
-                header.line,
-                ResultsTexts::tr("no column is headed %1").arg(columnName(required))};
-    }
-    if (columns[int(Column::Band)] < 0 && columns[int(Column::Transponder)] < 0)
-        file.refusals << ResultsRefusal{
-            header.line, ResultsTexts::tr("no column names the pigeon (band or transponder)")};
-    if (!file.refusals.isEmpty())
+        headerRead = true;
+        if (readHeader(record, columns, file.refusals))
+            reader.emplace(columns, file);
+    });
+    if (!unclosed.isEmpty()) {
+        // A quote left open swallows the rest of the file: that alone is said.
+        file.lines.clear();
+        file.refusals = unclosed;
         return file;
-    LineReader reader(columns, file);
-    file.lines.reserve(records.size() - 1);
-    for (qsizetype i = 1; i < records.size(); ++i)
-        reader.read(records[i]);
+    }
+    if (!headerRead)
+        file.refusals << ResultsRefusal{0, ResultsTexts::tr("the file holds no header row")};
     return file;
 }
 
