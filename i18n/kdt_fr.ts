@@ -542,6 +542,10 @@ Commands:
   portal-role TARGET ROLE
                        creates the PostgreSQL role the portal connects as (reads the pages&apos;
                        data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
+  results import TARGET FILE [--dry-run]
+                       stores a race-results file (CSV) in the race tables
+  results-role TARGET ROLE
+                       creates the PostgreSQL role a results program fills them as
 
 TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
 must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
@@ -562,6 +566,10 @@ Commandes :
   portal-role TARGET ROLE
                        crée le rôle PostgreSQL avec lequel le portail se connecte (ne lit que les
                        données des pages ; son mot de passe de KDT_PORTAL_PASSWORD ou ~/.pgpass)
+  results import TARGET FILE [--dry-run]
+                       enregistre un fichier de résultats (CSV) dans les tables des concours
+  results-role TARGET ROLE
+                       crée le rôle PostgreSQL sous lequel un programme de résultats les remplit
 
 TARGET est un chemin de fichier (SQLite) ou postgresql://utilisateur@hôte:port/base (PostgreSQL : la
 base doit exister, et être vide pour create, demo, bench et restore ; le mot de passe vient de

@@ -542,6 +542,10 @@ Commands:
   portal-role TARGET ROLE
                        creates the PostgreSQL role the portal connects as (reads the pages&apos;
                        data only; its password from KDT_PORTAL_PASSWORD or ~/.pgpass)
+  results import TARGET FILE [--dry-run]
+                       stores a race-results file (CSV) in the race tables
+  results-role TARGET ROLE
+                       creates the PostgreSQL role a results program fills them as
 
 TARGET is a file path (SQLite) or postgresql://user@host:port/dbname (PostgreSQL: the database
 must exist, and be empty for create, demo, bench and restore; the password comes from ~/.pgpass
@@ -562,6 +566,10 @@ Opdrachten:
   portal-role TARGET ROLE
                        maakt de PostgreSQL-rol waarmee het portaal verbindt (leest alleen de
                        gegevens van de pagina&apos;s; het wachtwoord uit KDT_PORTAL_PASSWORD of ~/.pgpass)
+  results import TARGET FILE [--dry-run]
+                       slaat een uitslagenbestand (CSV) op in de wedstrijdtabellen
+  results-role TARGET ROLE
+                       maakt de PostgreSQL-rol waarmee een uitslagenprogramma ze vult
 
 TARGET is een bestandspad (SQLite) of postgresql://gebruiker@host:poort/databank (PostgreSQL: de
 databank moet bestaan, en leeg zijn voor create, demo, bench en restore; het wachtwoord komt uit
