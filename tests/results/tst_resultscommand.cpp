@@ -104,6 +104,39 @@ private slots:
         QVERIFY2(run.errors.contains("cannot read"), qPrintable(run.errors));
     }
 
+    // On a terminal the command shows how far it is, and clears that line before its report.
+    void progressOnATerminal() {
+        test::TempDatabase temp(QStringLiteral("sqlite"));
+        KDT_VERIFY_DB(temp);
+        addPigeons(temp.db());
+        QTemporaryDir dir;
+        QByteArray lines = kHeader;
+        for (int race = 1; race <= 28; ++race)
+            lines += QStringLiteral("2027-05-%1;Noyon;1;BE26-1001000;1;1;10\n")
+                         .arg(race, 2, 10, QLatin1Char('0'))
+                         .toLatin1();
+        const QString file = writeFile(dir, lines);
+        // script(1) gives the command a pseudo-terminal as its output.
+        QProcess process;
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"),
+                       QStringLiteral("'%1/kdt-db' results import '%2' '%3'")
+                           .arg(qEnvironmentVariable("KDT_TOOLS_DIR",
+                                                     QCoreApplication::applicationDirPath()),
+                                temp.setting(), file),
+                       QStringLiteral("/dev/null")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(shown.startsWith(QLatin1String("\r0 % done")) &&
+                     shown.contains(QLatin1String("\r100 % done")),
+                 qPrintable(shown));
+        // The progress line is blanked, and the report starts at its beginning.
+        QVERIFY2(shown.contains(QString(20, QLatin1Char(' ')) +
+                                QLatin1String("\rRaces stored: 28; results stored: 28.")),
+                 qPrintable(shown));
+    }
+
     // The role of a results program imports a file, and reads and writes nothing else: no
     // client names, no other table.
     void roleWritesTheRaceTablesOnly() {
