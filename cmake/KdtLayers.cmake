@@ -41,6 +41,8 @@ kdt_layer(transponders/store DEPENDS core)
 kdt_layer(accounts/store DEPENDS clients/store)
 kdt_layer(pigeons/store DEPENDS clients/store accounts/store transponders/store)
 kdt_layer(subscribing/store DEPENDS clients/store accounts/store transponders/store pigeons/store)
+# Race results: reading a results file and storing it in the race tables.
+kdt_layer(results/store DEPENDS core)
 
 # documents/ draws the printed documents on any paged device, with Qt Gui and no screen either.
 kdt_layer(documents DEPENDS core QT Gui SYSTEM PkgConfig::QRENCODE)
@@ -52,13 +54,15 @@ kdt_layer(clients DEPENDS ui clients/store)
 kdt_layer(transponders DEPENDS ui transponders/store)
 kdt_layer(accounts DEPENDS clients accounts/store)
 kdt_layer(pigeons DEPENDS accounts transponders pigeons/store)
+# The race-results import of the desk.
+kdt_layer(results DEPENDS ui results/store)
 # The programs, on top: every library, but not one another.
-kdt_layer(subscriptions DEPENDS pigeons)
+kdt_layer(subscriptions DEPENDS pigeons results)
 kdt_layer(subscribing DEPENDS pigeons subscribing/store)
 kdt_layer(loftsync DEPENDS pigeons)
 # The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
-kdt_layer(portal DEPENDS documents pigeons/store QT Gui Network)
-kdt_layer(tools DEPENDS serial backup)
+kdt_layer(portal DEPENDS documents pigeons/store results/store QT Gui Network)
+kdt_layer(tools DEPENDS serial backup results/store)
 
 # The Qt modules a folder may link: its own and those of the folders below it that it uses.
 function(kdt_allowed_qt FOLDER OUT)

@@ -148,6 +148,21 @@ const QList<SchemaStep>& schemaSteps() {
                  "CREATE INDEX WedstrijdDetail_DuifUitslag ON WedstrijdDetail (IDDuif, "
                  "IDWedstrijd, KDTPLaats, KDTPunten, Plaats)")),
          }},
+        {9,
+         {
+             // What a results file may add to a pigeon's result: its arrival time ("HH:MM:SS"),
+             // its speed in metres per minute and the distance flown in metres.
+             schemaStatement(
+                 QStringLiteral("ALTER TABLE WedstrijdDetail ADD COLUMN Aankomst VARCHAR(8)")),
+             schemaStatement(
+                 QStringLiteral("ALTER TABLE WedstrijdDetail ADD COLUMN Snelheid REAL")),
+             schemaStatement(QStringLiteral("ALTER TABLE WedstrijdDetail ADD COLUMN Afstand REAL")),
+             // A race is found by its release site and date.
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX Wedstrijd_Losplaats ON Wedstrijd (IDLocation, Datum)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX WedstrijdDetail_Wedstrijd ON WedstrijdDetail (IDWedstrijd)")),
+         }},
     };
     return steps;
 }

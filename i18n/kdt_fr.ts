@@ -749,6 +749,74 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The role %1 reads the portal&apos;s data of %2 and writes %3.</source>
         <translation>Le rôle %1 lit les données du portail de %2 et écrit %3.</translation>
     </message>
+    <message>
+        <source>Stores the race results of FILE (a CSV file, one line per pigeon and race, see the README) in the database at TARGET, in one transaction: a race already stored (same date, release site and category) is replaced by the file&apos;s results, a release site not yet known is added. A file with any line that cannot be taken is refused whole, each such line with its number and the reason, and nothing is stored.</source>
+        <translation>Enregistre les résultats de concours de FILE (un fichier CSV, une ligne par pigeon et concours, voir le README) dans la base de données TARGET, en une transaction : un concours déjà enregistré (même date, lieu de lâcher et catégorie) est remplacé par les résultats du fichier, un lieu de lâcher encore inconnu est ajouté. Un fichier dont une ligne ne peut être reprise est refusé en entier, chacune de ces lignes avec son numéro et la raison, et rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>the results file</source>
+        <translation>le fichier de résultats</translation>
+    </message>
+    <message>
+        <source>check the file and say what it would store; store nothing</source>
+        <translation>vérifier le fichier et dire ce qu&apos;il enregistrerait ; ne rien enregistrer</translation>
+    </message>
+    <message>
+        <source>give import, TARGET and FILE (see --help).</source>
+        <translation>donnez import, TARGET et FILE (voir --help).</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % fait</translation>
+    </message>
+    <message>
+        <source>Nothing was stored.</source>
+        <translation>Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Checked only (--dry-run): nothing was stored.</source>
+        <translation>Vérifié seulement (--dry-run) : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 s.</source>
+        <translation>%1 s.</translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that a results program connects as: it logs in with a password, reads of the pigeons only what finds one (band number columns and transponder code) and the release-site categories, and reads and writes the race tables (Losplaats, Wedstrijd, WedstrijdDetail); nothing else. An existing role gets the password and these rights, and loses any others on the tables. The password comes from the environment variable KDT_RESULTS_PASSWORD, or else from the line of ~/.pgpass (or PGPASSFILE) for TARGET&apos;s host, port and database and ROLE.</source>
+        <translation>Crée sur la base PostgreSQL TARGET le rôle ROLE sous lequel un programme de résultats se connecte : il se connecte avec un mot de passe, ne lit des pigeons que ce qui en trouve un (les colonnes du numéro de bague et le code du transpondeur) et les catégories des lieux de lâcher, et lit et écrit les tables des concours (Losplaats, Wedstrijd, WedstrijdDetail) ; rien d&apos;autre. Un rôle existant reçoit le mot de passe et ces droits, et perd tous les autres sur les tables. Le mot de passe vient de la variable d&apos;environnement KDT_RESULTS_PASSWORD, ou sinon de la ligne de ~/.pgpass (ou PGPASSFILE) pour l&apos;hôte, le port et la base de TARGET et ROLE.</translation>
+    </message>
+    <message>
+        <source>roles are a PostgreSQL matter; on SQLite a program writes the file with the rights of its user. Nothing was changed.</source>
+        <translation>les rôles sont une affaire de PostgreSQL ; sur SQLite un programme écrit le fichier avec les droits de son utilisateur. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>no password for %1: set KDT_RESULTS_PASSWORD, or add a line for it to ~/.pgpass (host:port:database:%1:password). Nothing was changed.</source>
+        <translation>pas de mot de passe pour %1 : définissez KDT_RESULTS_PASSWORD, ou ajoutez-lui une ligne dans ~/.pgpass (hôte:port:base:%1:mot de passe). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The role %1 writes the race results of %2.</source>
+        <translation>Le rôle %1 écrit les résultats de concours de %2.</translation>
+    </message>
+    <message>
+        <source>stores a race-results file (CSV) in the race tables</source>
+        <translation>enregistre un fichier de résultats (CSV) dans les tables des concours</translation>
+    </message>
+    <message>
+        <source>Checks a race-results file (CSV) and stores its races in the race tables of the database at TARGET, in one transaction: all or nothing. A race stored before is replaced whole; a release site not yet known is added. With --dry-run the file is checked and nothing is stored.</source>
+        <translation>Vérifie un fichier de résultats (CSV) et enregistre ses concours dans les tables des concours de la base de données TARGET, en une transaction : tout ou rien. Un concours déjà enregistré est remplacé entièrement ; un lieu de lâcher encore inconnu est ajouté. Avec --dry-run, le fichier est vérifié et rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>creates the PostgreSQL role a results program fills them as</source>
+        <translation>crée le rôle PostgreSQL avec lequel un programme de résultats les remplit</translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that a results program connects as: it writes the race tables and reads only what it needs to find a pigeon.</source>
+        <translation>Crée sur la base de données PostgreSQL TARGET le rôle ROLE avec lequel un programme de résultats se connecte : il écrit les tables des concours et ne lit que ce qu&apos;il faut pour trouver un pigeon.</translation>
+    </message>
 </context>
 <context>
     <name>PigeonListPrint</name>
@@ -1046,6 +1114,50 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Older entries</source>
         <translation>Écritures plus anciennes</translation>
     </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>KDT place</source>
+        <translation>Place KDT</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>Vitesse (m/min)</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Concours</translation>
+    </message>
+    <message>
+        <source>No races are stored yet.</source>
+        <translation>Aucun concours n&apos;est encore enregistré.</translation>
+    </message>
+    <message>
+        <source>Races of the season</source>
+        <translation>Concours de la saison</translation>
+    </message>
+    <message>
+        <source>Your points per race</source>
+        <translation>Vos points par concours</translation>
+    </message>
+    <message>
+        <source>None of your pigeons flew this race.</source>
+        <translation>Aucun de vos pigeons n&apos;a volé ce concours.</translation>
+    </message>
+    <message>
+        <source>Pigeon</source>
+        <translation>Pigeon</translation>
+    </message>
+    <message>
+        <source>This pigeon has no race results yet.</source>
+        <translation>Ce pigeon n&apos;a pas encore de résultats.</translation>
+    </message>
+    <message>
+        <source>Points per race</source>
+        <translation>Points par concours</translation>
+    </message>
 </context>
 <context>
     <name>PortalSlip</name>
@@ -1151,6 +1263,173 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Invalid field name %1</source>
         <translation>Nom de champ invalide %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>race date</source>
+        <translation>date du concours</translation>
+    </message>
+    <message>
+        <source>release site</source>
+        <translation>lieu de lâcher</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>catégorie</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>bague</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>pays</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>année</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>transpondeur</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>place</translation>
+    </message>
+    <message>
+        <source>KDT place</source>
+        <translation>Place KDT</translation>
+    </message>
+    <message>
+        <source>KDT points</source>
+        <translation>points KDT</translation>
+    </message>
+    <message>
+        <source>arrival time</source>
+        <translation>heure d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>the race date &quot;%1&quot; is not a date (write it 2026-05-02 or 02/05/2026)</source>
+        <translation>la date du concours &quot;%1&quot; n&apos;est pas une date (écrivez 2026-05-02 ou 02/05/2026)</translation>
+    </message>
+    <message>
+        <source>the release site is empty</source>
+        <translation>le lieu de lâcher est vide</translation>
+    </message>
+    <message>
+        <source>the category is empty</source>
+        <translation>la catégorie est vide</translation>
+    </message>
+    <message>
+        <source>the arrival time &quot;%1&quot; is not a time of day</source>
+        <translation>l&apos;heure d&apos;arrivée &quot;%1&quot; n&apos;est pas une heure</translation>
+    </message>
+    <message>
+        <source>the %1 is empty</source>
+        <translation>le champ %1 est vide</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation>le champ %1 &quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the year &quot;%1&quot; of the band is not a year</source>
+        <translation>l&apos;année &quot;%1&quot; de la bague n&apos;est pas une année</translation>
+    </message>
+    <message>
+        <source>the band &quot;%1&quot; is not a band number (write it BE08-1234567 or BE-08-1234567)</source>
+        <translation>la bague &quot;%1&quot; n&apos;est pas un numéro de bague (écrivez BE08-1234567 ou BE-08-1234567)</translation>
+    </message>
+    <message>
+        <source>the line names no pigeon (no band and no transponder)</source>
+        <translation>la ligne ne nomme aucun pigeon (ni bague ni transpondeur)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a byte that UTF-8 text does not hold)</source>
+        <translation>le fichier n&apos;est pas du texte (un octet qu&apos;un texte UTF-8 ne contient pas)</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>le fichier n&apos;a pas de ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>two columns are headed %1</source>
+        <translation>deux colonnes s&apos;intitulent %1</translation>
+    </message>
+    <message>
+        <source>no column is headed %1</source>
+        <translation>aucune colonne ne s&apos;intitule %1</translation>
+    </message>
+    <message>
+        <source>no column names the pigeon (band or transponder)</source>
+        <translation>aucune colonne ne nomme le pigeon (bague ou transpondeur)</translation>
+    </message>
+    <message>
+        <source>the file holds no results</source>
+        <translation>le fichier ne contient aucun résultat</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; is not known (1 to 4, or Speed, Light Fond, Fond, Large Fond)</source>
+        <translation>la catégorie &quot;%1&quot; est inconnue (1 à 4, ou Vitesse, Petit fond, Fond, Grand fond)</translation>
+    </message>
+    <message>
+        <source>two stored pigeons carry %1; the line cannot tell which</source>
+        <translation>deux pigeons enregistrés portent %1 ; la ligne ne peut dire lequel</translation>
+    </message>
+    <message>
+        <source>no pigeon is stored with the transponder %1</source>
+        <translation>aucun pigeon n&apos;est enregistré avec le transpondeur %1</translation>
+    </message>
+    <message>
+        <source>no pigeon is stored with the band %1</source>
+        <translation>aucun pigeon n&apos;est enregistré avec la bague %1</translation>
+    </message>
+    <message>
+        <source>the pigeon %1 is in this race already (line %2)</source>
+        <translation>le pigeon %1 figure déjà dans ce concours (ligne %2)</translation>
+    </message>
+    <message>
+        <source>New release sites (%1): %2</source>
+        <translation>Nouveaux lieux de lâcher (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Races stored before and now replaced by the file&apos;s results (%1): %2</source>
+        <translation>Concours déjà enregistrés et maintenant remplacés par les résultats du fichier (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Races stored before that the file replaces (%1): %2</source>
+        <translation>Concours déjà enregistrés que le fichier remplace (%1) : %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file is refused; nothing was stored. Lines that cannot be taken: %1.</source>
+        <translation>Le fichier est refusé ; rien n&apos;a été enregistré. Lignes qui ne peuvent être reprises : %1.</translation>
+    </message>
+    <message>
+        <source>Races stored: %1; results stored: %2.</source>
+        <translation>Concours enregistrés : %1 ; résultats enregistrés : %2.</translation>
+    </message>
+    <message>
+        <source>The file is good. Races: %1; results: %2.</source>
+        <translation>Le fichier est bon. Concours : %1 ; résultats : %2.</translation>
     </message>
 </context>
 <context>
@@ -3152,6 +3431,10 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Exit Program [F12]</source>
         <translation>Quitter le programme [F12]</translation>
     </message>
+    <message>
+        <source>Race Results [F7]</source>
+        <translation>Résultats des concours [F7]</translation>
+    </message>
 </context>
 <context>
     <name>frmPayement</name>
@@ -3173,6 +3456,21 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Enter the rightmost part of the badge number to find in the database </source>
         <translation>Tapez la fin du numéro de bague pour trouver le pigeon dans la base de données </translation>
+    </message>
+</context>
+<context>
+    <name>frmResultsImport</name>
+    <message>
+        <source>RACE RESULTS</source>
+        <translation>RÉSULTATS DES CONCOURS</translation>
+    </message>
+    <message>
+        <source>Store [F5]</source>
+        <translation>Enregistrer [F5]</translation>
+    </message>
+    <message>
+        <source>Close [ESC]</source>
+        <translation>Fermer [ESC]</translation>
     </message>
 </context>
 <context>
@@ -4046,6 +4344,37 @@ support@quenlor.example</translation>
     <message>
         <source>The list is kept.</source>
         <translation>La liste est conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmResultsImport</name>
+    <message>
+        <source>The race results were not stored</source>
+        <translation>Les résultats des concours n&apos;ont pas été enregistrés</translation>
+    </message>
+    <message>
+        <source>The file is as it was.</source>
+        <translation>Le fichier est tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>The race results file was not checked</source>
+        <translation>Le fichier de résultats n&apos;a pas été vérifié</translation>
+    </message>
+    <message>
+        <source>Race results file</source>
+        <translation>Fichier de résultats</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers de résultats (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut être lu : %2</translation>
+    </message>
+    <message>
+        <source>RACE RESULTS</source>
+        <translation>RÉSULTATS DES CONCOURS</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,74 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>The role %1 reads the portal&apos;s data of %2 and writes %3.</source>
         <translation>De rol %1 leest de gegevens van het portaal in %2 en schrijft %3.</translation>
     </message>
+    <message>
+        <source>Stores the race results of FILE (a CSV file, one line per pigeon and race, see the README) in the database at TARGET, in one transaction: a race already stored (same date, release site and category) is replaced by the file&apos;s results, a release site not yet known is added. A file with any line that cannot be taken is refused whole, each such line with its number and the reason, and nothing is stored.</source>
+        <translation>Slaat de wedstrijduitslagen van FILE (een CSV-bestand, één regel per duif en wedvlucht, zie de README) op in de databank op TARGET, in één transactie: een wedvlucht die al opgeslagen is (zelfde datum, losplaats en categorie) wordt vervangen door de uitslagen van het bestand, een nog onbekende losplaats wordt toegevoegd. Een bestand met een regel die niet kan worden overgenomen, wordt volledig geweigerd, elke zulke regel met zijn nummer en de reden, en er wordt niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>the results file</source>
+        <translation>het uitslagenbestand</translation>
+    </message>
+    <message>
+        <source>check the file and say what it would store; store nothing</source>
+        <translation>controleer het bestand en zeg wat het zou opslaan; sla niets op</translation>
+    </message>
+    <message>
+        <source>give import, TARGET and FILE (see --help).</source>
+        <translation>geef import, TARGET en FILE (zie --help).</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 % done</source>
+        <translation>%1 % klaar</translation>
+    </message>
+    <message>
+        <source>Nothing was stored.</source>
+        <translation>Er werd niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Checked only (--dry-run): nothing was stored.</source>
+        <translation>Alleen gecontroleerd (--dry-run): er werd niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 s.</source>
+        <translation>%1 s.</translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that a results program connects as: it logs in with a password, reads of the pigeons only what finds one (band number columns and transponder code) and the release-site categories, and reads and writes the race tables (Losplaats, Wedstrijd, WedstrijdDetail); nothing else. An existing role gets the password and these rights, and loses any others on the tables. The password comes from the environment variable KDT_RESULTS_PASSWORD, or else from the line of ~/.pgpass (or PGPASSFILE) for TARGET&apos;s host, port and database and ROLE.</source>
+        <translation>Maakt op de PostgreSQL-databank op TARGET de rol ROLE waarmee een uitslagenprogramma verbindt: ze meldt zich aan met een wachtwoord, leest van de duiven alleen wat er een vindt (de kolommen van het ringnummer en de transpondercode) en de categorieën van de losplaatsen, en leest en schrijft de wedstrijdtabellen (Losplaats, Wedstrijd, WedstrijdDetail); niets anders. Een bestaande rol krijgt het wachtwoord en deze rechten, en verliest alle andere op de tabellen. Het wachtwoord komt uit de omgevingsvariabele KDT_RESULTS_PASSWORD, of anders uit de regel van ~/.pgpass (of PGPASSFILE) voor de host, poort en databank van TARGET en ROLE.</translation>
+    </message>
+    <message>
+        <source>roles are a PostgreSQL matter; on SQLite a program writes the file with the rights of its user. Nothing was changed.</source>
+        <translation>rollen zijn een zaak van PostgreSQL; op SQLite schrijft een programma het bestand met de rechten van zijn gebruiker. Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>no password for %1: set KDT_RESULTS_PASSWORD, or add a line for it to ~/.pgpass (host:port:database:%1:password). Nothing was changed.</source>
+        <translation>geen wachtwoord voor %1: zet KDT_RESULTS_PASSWORD, of voeg er een regel voor toe aan ~/.pgpass (host:poort:databank:%1:wachtwoord). Er werd niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The role %1 writes the race results of %2.</source>
+        <translation>De rol %1 schrijft de wedstrijduitslagen van %2.</translation>
+    </message>
+    <message>
+        <source>stores a race-results file (CSV) in the race tables</source>
+        <translation>slaat een uitslagenbestand (CSV) op in de wedstrijdtabellen</translation>
+    </message>
+    <message>
+        <source>Checks a race-results file (CSV) and stores its races in the race tables of the database at TARGET, in one transaction: all or nothing. A race stored before is replaced whole; a release site not yet known is added. With --dry-run the file is checked and nothing is stored.</source>
+        <translation>Controleert een uitslagenbestand (CSV) en slaat zijn wedstrijden op in de wedstrijdtabellen van de databank op TARGET, in één transactie: alles of niets. Een eerder opgeslagen wedstrijd wordt in zijn geheel vervangen; een losplaats die nog niet gekend is, wordt toegevoegd. Met --dry-run wordt het bestand gecontroleerd en niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>creates the PostgreSQL role a results program fills them as</source>
+        <translation>maakt de PostgreSQL-rol waarmee een uitslagenprogramma ze vult</translation>
+    </message>
+    <message>
+        <source>Creates on the PostgreSQL database at TARGET the role ROLE that a results program connects as: it writes the race tables and reads only what it needs to find a pigeon.</source>
+        <translation>Maakt op de PostgreSQL-databank op TARGET de rol ROLE waarmee een uitslagenprogramma verbindt: ze schrijft de wedstrijdtabellen en leest alleen wat nodig is om een duif te vinden.</translation>
+    </message>
 </context>
 <context>
     <name>PigeonListPrint</name>
@@ -1046,6 +1114,50 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Older entries</source>
         <translation>Oudere boekingen</translation>
     </message>
+    <message>
+        <source>Place</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>KDT place</source>
+        <translation>KDT-plaats</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>Snelheid (m/min)</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Wedvlucht</translation>
+    </message>
+    <message>
+        <source>No races are stored yet.</source>
+        <translation>Er zijn nog geen wedvluchten opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Races of the season</source>
+        <translation>Wedvluchten van het seizoen</translation>
+    </message>
+    <message>
+        <source>Your points per race</source>
+        <translation>Uw punten per wedvlucht</translation>
+    </message>
+    <message>
+        <source>None of your pigeons flew this race.</source>
+        <translation>Geen van uw duiven vloog deze wedvlucht.</translation>
+    </message>
+    <message>
+        <source>Pigeon</source>
+        <translation>Duif</translation>
+    </message>
+    <message>
+        <source>This pigeon has no race results yet.</source>
+        <translation>Deze duif heeft nog geen uitslagen.</translation>
+    </message>
+    <message>
+        <source>Points per race</source>
+        <translation>Punten per wedvlucht</translation>
+    </message>
 </context>
 <context>
     <name>PortalSlip</name>
@@ -1151,6 +1263,173 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Invalid field name %1</source>
         <translation>Ongeldige veldnaam %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>race date</source>
+        <translation>wedstrijddatum</translation>
+    </message>
+    <message>
+        <source>release site</source>
+        <translation>losplaats</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>categorie</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <source>country</source>
+        <translation>land</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>transponder</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>plaats</translation>
+    </message>
+    <message>
+        <source>KDT place</source>
+        <translation>KDT-plaats</translation>
+    </message>
+    <message>
+        <source>KDT points</source>
+        <translation>KDT-punten</translation>
+    </message>
+    <message>
+        <source>arrival time</source>
+        <translation>aankomsttijd</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>snelheid</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>afstand</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>een veld tussen aanhalingstekens wordt niet gesloten</translation>
+    </message>
+    <message>
+        <source>the race date &quot;%1&quot; is not a date (write it 2026-05-02 or 02/05/2026)</source>
+        <translation>de wedstrijddatum &quot;%1&quot; is geen datum (schrijf 2026-05-02 of 02/05/2026)</translation>
+    </message>
+    <message>
+        <source>the release site is empty</source>
+        <translation>de losplaats is leeg</translation>
+    </message>
+    <message>
+        <source>the category is empty</source>
+        <translation>de categorie is leeg</translation>
+    </message>
+    <message>
+        <source>the arrival time &quot;%1&quot; is not a time of day</source>
+        <translation>de aankomsttijd &quot;%1&quot; is geen tijdstip</translation>
+    </message>
+    <message>
+        <source>the %1 is empty</source>
+        <translation>het veld %1 is leeg</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number</source>
+        <translation>het veld %1 &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>the year &quot;%1&quot; of the band is not a year</source>
+        <translation>het jaar &quot;%1&quot; van de ring is geen jaartal</translation>
+    </message>
+    <message>
+        <source>the band &quot;%1&quot; is not a band number (write it BE08-1234567 or BE-08-1234567)</source>
+        <translation>de ring &quot;%1&quot; is geen ringnummer (schrijf BE08-1234567 of BE-08-1234567)</translation>
+    </message>
+    <message>
+        <source>the line names no pigeon (no band and no transponder)</source>
+        <translation>de regel noemt geen duif (geen ring en geen transponder)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a byte that UTF-8 text does not hold)</source>
+        <translation>het bestand is geen tekst (een byte die UTF-8-tekst niet bevat)</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>het bestand heeft geen kopregel</translation>
+    </message>
+    <message>
+        <source>two columns are headed %1</source>
+        <translation>twee kolommen heten %1</translation>
+    </message>
+    <message>
+        <source>no column is headed %1</source>
+        <translation>geen kolom heet %1</translation>
+    </message>
+    <message>
+        <source>no column names the pigeon (band or transponder)</source>
+        <translation>geen kolom noemt de duif (ring of transponder)</translation>
+    </message>
+    <message>
+        <source>the file holds no results</source>
+        <translation>het bestand bevat geen uitslagen</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; is not known (1 to 4, or Speed, Light Fond, Fond, Large Fond)</source>
+        <translation>de categorie &quot;%1&quot; is onbekend (1 tot 4, of Snelheid, Kleine fond, Fond, Grote fond)</translation>
+    </message>
+    <message>
+        <source>two stored pigeons carry %1; the line cannot tell which</source>
+        <translation>twee opgeslagen duiven dragen %1; de regel kan niet zeggen welke</translation>
+    </message>
+    <message>
+        <source>no pigeon is stored with the transponder %1</source>
+        <translation>er is geen duif opgeslagen met de transponder %1</translation>
+    </message>
+    <message>
+        <source>no pigeon is stored with the band %1</source>
+        <translation>er is geen duif opgeslagen met de ring %1</translation>
+    </message>
+    <message>
+        <source>the pigeon %1 is in this race already (line %2)</source>
+        <translation>de duif %1 staat al in deze wedvlucht (regel %2)</translation>
+    </message>
+    <message>
+        <source>New release sites (%1): %2</source>
+        <translation>Nieuwe losplaatsen (%1): %2</translation>
+    </message>
+    <message>
+        <source>Races stored before and now replaced by the file&apos;s results (%1): %2</source>
+        <translation>Wedvluchten die al opgeslagen waren en nu vervangen zijn door de uitslagen van het bestand (%1): %2</translation>
+    </message>
+    <message>
+        <source>Races stored before that the file replaces (%1): %2</source>
+        <translation>Wedvluchten die al opgeslagen zijn en die het bestand vervangt (%1): %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is refused; nothing was stored. Lines that cannot be taken: %1.</source>
+        <translation>Het bestand is geweigerd; er werd niets opgeslagen. Regels die niet kunnen worden overgenomen: %1.</translation>
+    </message>
+    <message>
+        <source>Races stored: %1; results stored: %2.</source>
+        <translation>Opgeslagen wedvluchten: %1; opgeslagen uitslagen: %2.</translation>
+    </message>
+    <message>
+        <source>The file is good. Races: %1; results: %2.</source>
+        <translation>Het bestand is goed. Wedvluchten: %1; uitslagen: %2.</translation>
     </message>
 </context>
 <context>
@@ -3152,6 +3431,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Exit Program [F12]</source>
         <translation>Programma afsluiten [F12]</translation>
     </message>
+    <message>
+        <source>Race Results [F7]</source>
+        <translation>Wedstrijduitslagen [F7]</translation>
+    </message>
 </context>
 <context>
     <name>frmPayement</name>
@@ -3173,6 +3456,21 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Enter the rightmost part of the badge number to find in the database </source>
         <translation>Typ het laatste deel van het ringnummer om de duif in de databank te vinden </translation>
+    </message>
+</context>
+<context>
+    <name>frmResultsImport</name>
+    <message>
+        <source>RACE RESULTS</source>
+        <translation>WEDSTRIJDUITSLAGEN</translation>
+    </message>
+    <message>
+        <source>Store [F5]</source>
+        <translation>Opslaan [F5]</translation>
+    </message>
+    <message>
+        <source>Close [ESC]</source>
+        <translation>Sluiten [ESC]</translation>
     </message>
 </context>
 <context>
@@ -4046,6 +4344,37 @@ support@quenlor.example</translation>
     <message>
         <source>The list is kept.</source>
         <translation>De lijst blijft behouden.</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmResultsImport</name>
+    <message>
+        <source>The race results were not stored</source>
+        <translation>De wedstrijduitslagen werden niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The file is as it was.</source>
+        <translation>Het bestand is zoals het was.</translation>
+    </message>
+    <message>
+        <source>The race results file was not checked</source>
+        <translation>Het uitslagenbestand werd niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Race results file</source>
+        <translation>Uitslagenbestand</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv *.txt);;All files (*)</source>
+        <translation>Uitslagenbestanden (*.csv *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Het bestand %1 kan niet gelezen worden: %2</translation>
+    </message>
+    <message>
+        <source>RACE RESULTS</source>
+        <translation>WEDSTRIJDUITSLAGEN</translation>
     </message>
 </context>
 <context>

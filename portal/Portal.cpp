@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "portal/PortalPages.h"
+#include "portal/RacePages.h"
 #include "portal/RequestParsing.h"
 
 #include <QCryptographicHash>
@@ -224,7 +225,7 @@ Response Portal::route(const Request& request) {
         Response response;
         response.setHeader("Content-Type", "text/css; charset=utf-8");
         response.setHeader("Cache-Control", "public, max-age=3600");
-        response.body = styleSheet();
+        response.body = styleSheet() + raceStyleSheet();
         return response;
     }
     if (get && path == QLatin1String("/static.html") && !settings_.staticPage.isEmpty())
@@ -281,15 +282,18 @@ Response Portal::route(const Request& request) {
     const QPair<QByteArray, QString> key{token,
                                          path + QLatin1Char('?') + QString::fromLatin1(target.query)};
     const auto cached = drawn_.constFind(key);
+    // Results a program has just stored show at once: a page is kept only while the race tables
+    // hold what it was drawn from.
+    const QByteArray results = RaceResultsStore(db_).stamp(owner->clientId);
     if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
-        cached->drawn <= now)
+        cached->drawn <= now && cached->results == results)
         return cached->response;
     Response response = fancierPage(*found, captured, target.query, *owner, token);
     // Each worker keeps its own: a few hundred pages of 35 to 120 kB each at most.
     if (drawn_.size() >= 500)
         drawn_.clear();
     if (response.status == 200)
-        drawn_.insert(key, {now, response});
+        drawn_.insert(key, {now, response, results});
     return response;
 }
 
@@ -299,6 +303,8 @@ const QList<Portal::PageRoute>& Portal::pageRoutes() {
         {QRegularExpression(QStringLiteral("^/subscriptions$")), &Portal::subscriptions},
         {QRegularExpression(QStringLiteral("^/account$")), &Portal::account},
         {QRegularExpression(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$")), &Portal::receipt},
+        {QRegularExpression(QStringLiteral("^/races$")), &Portal::races},
+        {QRegularExpression(QStringLiteral("^/pigeons/([1-9][0-9]{0,8})$")), &Portal::pigeonRaces},
     };
     return routes;
 }
@@ -333,6 +339,16 @@ Response Portal::account(const PageRequest& page) {
     return htmlResponse(200, accountPage(page.t, page.fancier,
                                          data_.ledger(page.owner.clientId, askedPage(page.query),
                                                       page.t)));
+}
+
+Response Portal::races(const PageRequest& page) {
+    return racePageResponse(db_, QStringLiteral("/races"), page.owner.clientId, page.t,
+                            page.fancier);
+}
+
+Response Portal::pigeonRaces(const PageRequest& page) {
+    return racePageResponse(db_, QStringLiteral("/pigeons/") + page.captured.value(0),
+                            page.owner.clientId, page.t, page.fancier);
 }
 
 Response Portal::receipt(const PageRequest& page) {

@@ -95,6 +95,8 @@ private:
     Response subscriptions(const PageRequest& page);
     Response account(const PageRequest& page);
     Response receipt(const PageRequest& page);
+    Response races(const PageRequest& page);
+    Response pigeonRaces(const PageRequest& page);
     std::optional<SessionOwner> session(const Request& request);
     QString browserLanguage(const Request& request) const;
     // The language of a page that is not one of the fancier's: theirs when signed in.
@@ -112,6 +114,7 @@ private:
     struct DrawnPage {
         QDateTime drawn;
         Response response;
+        QByteArray results; // the race tables' stamp the page was drawn with
     };
     // By session token and path: the page holds the session's form token.
     QHash<QPair<QByteArray, QString>, DrawnPage> drawn_;

@@ -37,6 +37,7 @@ QList<PigeonView> PortalData::pigeons(qint32 clientId, const PortalTexts& texts)
     QList<PigeonView> list;
     for (const PortalPigeon& pigeon : store_.pigeons(clientId)) {
         PigeonView view;
+        view.id = pigeon.id;
         view.band = RingNumber::compose(pigeon.landcode, pigeon.jaar, pigeon.ringCode);
         view.sex = texts.fixedRow(FixedTable::Sex, pigeon.geslacht);
         view.colour = texts.fixedRow(FixedTable::Colour, pigeon.kleur);

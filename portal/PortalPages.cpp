@@ -35,7 +35,8 @@ QByteArray framed(const PortalTexts& t, const QString& title, const FancierView*
         const QList<QPair<QString, QString>> links{
             {QStringLiteral("/pigeons"), t(QT_TRANSLATE_NOOP("Portal", "Pigeons"))},
             {QStringLiteral("/subscriptions"), t(QT_TRANSLATE_NOOP("Portal", "Subscriptions"))},
-            {QStringLiteral("/account"), t(QT_TRANSLATE_NOOP("Portal", "Account"))}};
+            {QStringLiteral("/account"), t(QT_TRANSLATE_NOOP("Portal", "Account"))},
+            {QStringLiteral("/races"), t(QT_TRANSLATE_NOOP("Portal", "Races"))}};
         for (const auto& [path, label] : links)
             html += QStringLiteral("<a href=\"%1\"%2>%3</a>")
                         .arg(path, path == current ? QStringLiteral(" class=\"here\"") : QString(),
@@ -51,6 +52,11 @@ QByteArray framed(const PortalTexts& t, const QString& title, const FancierView*
 }
 
 } // namespace
+
+QByteArray pageFrame(const PortalTexts& t, const QString& title, const FancierView* fancier,
+                     const QString& current, const QString& body) {
+    return framed(t, title, fancier, current, body);
+}
 
 QString escapeHtml(const QString& text) {
     QString out;
@@ -115,8 +121,8 @@ QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
     for (const QString& name : figureNames)
         figureHeads += head(name);
     for (const PigeonView& pigeon : pigeons) {
-        body += QStringLiteral("<section class=\"pigeon\"><h2>") + escapeHtml(pigeon.band) +
-                QStringLiteral("</h2><dl>");
+        body += QStringLiteral("<section class=\"pigeon\"><h2><a href=\"/pigeons/%1\">").arg(pigeon.id) +
+                escapeHtml(pigeon.band) + QStringLiteral("</a></h2><dl>");
         const QList<QPair<QString, QString>> facts{
             {t(QT_TRANSLATE_NOOP("Portal", "Sex")), pigeon.sex},
             {t(QT_TRANSLATE_NOOP("Portal", "Colour")), pigeon.colour},

@@ -26,6 +26,9 @@ QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,
                              const QList<SubscriptionView>& subscriptions);
 QByteArray accountPage(const PortalTexts& t, const FancierView& fancier, const LedgerView& ledger);
 QByteArray notFoundPage(const PortalTexts& t);
+// The frame of a fancier's page (language, title, style sheet, menu, sign-out) around `body`.
+QByteArray pageFrame(const PortalTexts& t, const QString& title, const FancierView* fancier,
+                     const QString& current, const QString& body);
 QByteArray styleSheet();
 
 } // namespace kdt::portal

@@ -1,5 +1,6 @@
 #include "subscriptions/frmMenu.h"
 
+#include "results/frmResultsImport.h"
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/mdiBack.h"
 #include "ui/MessageIcons.h"
@@ -39,6 +40,8 @@ frmMenu::frmMenu(mdiBack* window, QWidget* parent)
     for (int i = 0; i < int(cmdMenu.size()); ++i)
         ConnectAction(cmdMenu[i], this, [this, i] { choose(i); });
     ConnectAction(cmdExit, this, [this] { exitProgram(); });
+    cmdResults = ui_->cmdResults;
+    ConnectAction(cmdResults, this, [this] { ImportRaceResults(this, Database::current()); });
 
     bindKeys();
     load();
@@ -110,7 +113,7 @@ void frmMenu::bindKeys() {
     const std::pair<int, QPushButton*> choices[] = {
         {Qt::Key_F2, cmdMenu[5]}, {Qt::Key_F3, cmdMenu[0]},  {Qt::Key_F4, cmdMenu[1]},
         {Qt::Key_F8, cmdMenu[2]}, {Qt::Key_F10, cmdMenu[4]}, {Qt::Key_F11, cmdMenu[3]},
-        {Qt::Key_F12, cmdExit}};
+        {Qt::Key_F12, cmdExit},   {Qt::Key_F7, cmdResults}};
     for (const auto& [key, button] : choices)
         keys->bind(key, button, ScreenKeys::OnRelease);
 }

@@ -35,6 +35,8 @@ public:
 
     std::array<QPushButton*, 6> cmdMenu{};
     QPushButton* cmdExit = nullptr;
+    // "Race Results [F7]": a race-results file into the race tables.
+    QPushButton* cmdResults = nullptr;
     std::array<QLabel*, 4> lblMenu{};
     std::array<QLabel*, 2> lblInfo{};
 

@@ -172,8 +172,23 @@ public:
         return {};
     }
 
+    // Lays the page out as a screen of that width (and height) in CSS pixels shows it.
+    void setViewport(int width, int height) {
+        cdp(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+            QJsonObject{{QStringLiteral("width"), width}, {QStringLiteral("height"), height},
+                        {QStringLiteral("deviceScaleFactor"), 1}, {QStringLiteral("mobile"), false}});
+    }
+    // Lays the page out as it prints ("print") or as a screen shows it ("screen").
+    void setMedia(const QString& media) {
+        cdp(QStringLiteral("Emulation.setEmulatedMedia"), QJsonObject{{QStringLiteral("media"), media}});
+    }
+
 private:
     QString path(const QString& rest) const { return QStringLiteral("/session/") + session_ + rest; }
+    void cdp(const QString& command, const QJsonObject& parameters) {
+        call("POST", path(QStringLiteral("/goog/cdp/execute")),
+             QJsonObject{{QStringLiteral("cmd"), command}, {QStringLiteral("params"), parameters}});
+    }
     QJsonObject call(const QByteArray& verb, const QString& route, const QJsonObject& body = {}) {
         QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(route)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));

@@ -1,6 +1,7 @@
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/store/PigeonStore.h"
 #include "portal/RequestParsing.h"
+#include "results/store/ResultsImport.h"
 #include "subscribing/store/BandStore.h"
 #include "tests/portal/PortalFixture.h"
 #include "tests/support/PdfText.h"
@@ -132,7 +133,8 @@ private slots:
         const CurrentPigeonsStore desk(f.db());
         for (int i = 0; i < f.anna.pigeons.size(); ++i) {
             const qsizetype start =
-                page.indexOf(QLatin1String("<h2>") + f.anna.bands[i] + QLatin1String("</h2>"));
+                page.indexOf(QStringLiteral("<h2><a href=\"/pigeons/%1\">").arg(f.anna.pigeons[i]) +
+                             f.anna.bands[i] + QLatin1String("</a></h2>"));
             QVERIFY(start >= 0);
             const QString section = page.mid(start, page.indexOf(QLatin1String("</section>"), start) - start);
             // The four category rows in order, each with the panel's four figures.
@@ -1012,6 +1014,105 @@ private slots:
         QVERIFY(!portal::constantTimeEquals("abc", "abd"));
         QVERIFY(!portal::constantTimeEquals("abc", "abcd"));
         QVERIFY(!portal::constantTimeEquals("", "a"));
+    }
+    void racesShowTheFanciersOwnResults_data() { test::addEngineRows(); }
+    // The races page lists every race of the season, newest first, with the fancier's own
+    // results only (another fancier's result in the same race never shows) and a points chart
+    // with its table; a pigeon's page shows its races, and another fancier's pigeon is not found.
+    void racesShowTheFanciersOwnResults() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        const QByteArray anna = f.signIn(f.anna.code);
+        QVERIFY(!anna.isEmpty());
+        const portal::Response races = f.send("GET", "/races", anna);
+        QCOMPARE(races.status, 200);
+        const QString page = QString::fromUtf8(races.body);
+        QVERIFY2(page.contains(QLatin1String("<h1>Wedvluchten van het seizoen</h1>")),
+                 qPrintable(page.left(800)));
+        QList<qsizetype> at;
+        for (int site = 4; site >= 1; --site) {
+            at << page.indexOf(QStringLiteral("<h2>%1/06/2026 – SITE %1").arg(site));
+            QVERIFY2(at.last() >= 0, qPrintable(QStringLiteral("SITE %1").arg(site)));
+        }
+        QVERIFY(std::is_sorted(at.begin(), at.end()));
+        // Race 1: Anna's Speed result, never Bert's win in it.
+        const QString race1 = page.mid(at[3], page.indexOf(QLatin1String("</section>"), at[3]) - at[3]);
+        QVERIFY2(race1.contains(QStringLiteral("<a href=\"/pigeons/%1\">BE26-1001</a></td><td "
+                                               "class=\"n\">-</td><td class=\"n\">-</td><td "
+                                               "class=\"n\">10</td><td class=\"n\">-</td>")
+                                    .arg(f.anna.pigeons[0])),
+                 qPrintable(race1));
+        const QString race3 = page.mid(at[1], page.indexOf(QLatin1String("</section>"), at[1]) - at[1]);
+        QVERIFY2(race3.contains(QLatin1String("<td class=\"n\">12</td><td class=\"n\">4</td><td "
+                                              "class=\"n\">81,50</td>")),
+                 qPrintable(race3));
+        QVERIFY(page.contains(QLatin1String("Geen van uw duiven vloog deze wedvlucht.")));
+        for (const QString& text : privateTextsOf(f.bert, f))
+            QVERIFY2(!page.contains(text), qPrintable(text));
+        QVERIFY(!page.contains(QLatin1String(">100<")));
+        // The chart: one bar per race, and the same figures as a table.
+        QCOMPARE(page.count(QLatin1String("<rect ")), 4);
+        QVERIFY(page.contains(QLatin1String("<svg ")) && page.contains(QLatin1String("role=\"img\"")));
+        QVERIFY(page.contains(QLatin1String("<caption>Uw punten per wedvlucht</caption>")));
+        QVERIFY(!page.contains(QLatin1String("<script")));
+
+        const portal::Response own =
+            f.send("GET", QByteArray("/pigeons/") + QByteArray::number(f.anna.pigeons[0]), anna);
+        QCOMPARE(own.status, 200);
+        const QString pigeon = QString::fromUtf8(own.body);
+        QVERIFY(pigeon.contains(QLatin1String("<h1>BE26-1001</h1>")));
+        // Its races newest first (the chart's table beside the chart goes oldest first).
+        const QString list = pigeon.mid(pigeon.indexOf(QLatin1String("<div class=\"wide\">")));
+        QVERIFY(list.indexOf(QStringLiteral("3/06/2026 – SITE 3")) >= 0);
+        QVERIFY(list.indexOf(QStringLiteral("1/06/2026 – SITE 1")) >
+                list.indexOf(QStringLiteral("3/06/2026 – SITE 3")));
+        QCOMPARE(pigeon.count(QLatin1String("<rect ")), 2);
+        for (const QByteArray& other :
+             {QByteArray("/pigeons/") + QByteArray::number(f.bert.pigeons[0]),
+              QByteArray("/pigeons/999999"), QByteArray("/pigeons/0"), QByteArray("/pigeons/x")}) {
+            const portal::Response refused = f.send("GET", other, anna);
+            QCOMPARE(refused.status, 404);
+            QVERIFY(!refused.body.contains("7007"));
+        }
+        // Signed out, a race page sends the browser to the sign-in.
+        QCOMPARE(f.send("GET", "/races").status, 303);
+    }
+
+    void anImportedResultShowsOnTheNextLoad_data() { test::addEngineRows(); }
+    // Pages are kept for a few seconds, but not past a change of the race tables: a result
+    // stored (or corrected) shows on the very next load of the pigeons and races pages.
+    void anImportedResultShowsOnTheNextLoad() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        f.portal = std::make_unique<portal::Portal>(f.db(), portal::PortalSettings{},
+                                                    [&f] { return f.now; });
+        const QByteArray anna = f.signIn(f.anna.code);
+        const QByteArray pigeonPath = QByteArray("/pigeons/") + QByteArray::number(f.anna.pigeons[1]);
+        for (const QByteArray& path : {QByteArray("/pigeons"), QByteArray("/races"), pigeonPath})
+            QCOMPARE(f.send("GET", path, anna).status, 200);
+        QVERIFY(!f.send("GET", "/races", anna).body.contains("NIEUWPOORT"));
+        const QByteArray file = "Date;Site;Category;Band;Place;KDT place;KDT points;Speed\n"
+                                "2026-07-04;NIEUWPOORT;Speed;BE26-1002;7;3;55;1250,5\n";
+        QVERIFY(ResultsImport(f.db()).store(file).stored);
+        const QString races = QString::fromUtf8(f.send("GET", "/races", anna).body);
+        QVERIFY2(races.contains(QStringLiteral("4/07/2026 – NIEUWPOORT")), qPrintable(races.mid(races.indexOf("<h2>"), 300)));
+        QVERIFY(races.contains(QLatin1String("<td class=\"n\">55</td><td class=\"n\">1250,5</td>")));
+        QVERIFY(QString::fromUtf8(f.send("GET", pigeonPath, anna).body)
+                    .contains(QLatin1String("NIEUWPOORT")));
+        // The pigeons page's Speed row now counts the race.
+        const QString pigeons = QString::fromUtf8(f.send("GET", "/pigeons", anna).body);
+        const qsizetype second = pigeons.indexOf(QLatin1String(">BE26-1002<"));
+        QVERIFY(pigeons.indexOf(QLatin1String(">55</td><td class=\"n\">3</td><td class=\"n\">7</td>"
+                                              "<td class=\"n\">1</td>"),
+                                second) > second);
+        // A corrected file replaces the figures on the next load too.
+        QVERIFY(ResultsImport(f.db())
+                    .store("Date;Site;Category;Band;Place;KDT place;KDT points\n"
+                           "2026-07-04;NIEUWPOORT;Speed;BE26-1002;8;4;44\n")
+                    .stored);
+        QVERIFY(f.send("GET", "/races", anna).body.contains("<td class=\"n\">44</td>"));
     }
 };
 

@@ -205,6 +205,69 @@ private slots:
                      log.constData());
     }
 
+    // The races page and a pigeon's page with their charts, as a phone of 360 pixels and a
+    // screen of 1280 show them, and as they print: nothing wider than the screen, the chart as
+    // wide as the page allows with readable labels, its table beside it. Screenshots are saved
+    // beside the test for a person to look at.
+    void racesAndChartsOnAPhoneAndAScreen_data() { test::addEngineRows(); }
+    void racesAndChartsOnAPhoneAndAScreen() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        PortalProcess server(f.db().target().describe());
+        QVERIFY2(server.port != 0, qPrintable(server.error));
+        test::BrowserDriver browser;
+        QVERIFY2(browser.ok(), qPrintable(browser.error()));
+        browser.open(server.url(QStringLiteral("/")));
+        browser.type(QStringLiteral("#code"), f.anna.code);
+        browser.click(QStringLiteral("button[type=submit]"));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/pigeons")), kPageWait);
+        // The pigeons page links each pigeon to its own races.
+        browser.click(QStringLiteral("a[href='/pigeons/%1']").arg(f.anna.pigeons[0]));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.url(),
+                                  server.url(QStringLiteral("/pigeons/%1").arg(f.anna.pigeons[0])),
+                                  kPageWait);
+        QVERIFY2(browser.text().contains(QLatin1String("Punten per wedvlucht")), qPrintable(browser.text()));
+
+        const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(shots);
+        for (const int width : {360, 1280}) {
+            browser.setViewport(width, 900);
+            for (const QString& page : {QStringLiteral("/races"),
+                                        QStringLiteral("/pigeons/%1").arg(f.anna.pigeons[0])}) {
+                browser.open(server.url(page));
+                QVERIFY(browser.text().contains(QLatin1String("3/06/2026")));
+                const QString where = QStringLiteral("%1 at %2 px").arg(page).arg(width);
+                QVERIFY2(browser.evaluate(QStringLiteral("return document.documentElement.scrollWidth;"))
+                                 .toInt() <= width,
+                         qPrintable(where));
+                const double chartWidth = browser.evaluate(QStringLiteral(
+                    "return document.querySelector('div.chart svg').getBoundingClientRect().width;"))
+                                              .toDouble();
+                QVERIFY2(chartWidth >= 0.75 * std::min(width, 360) && chartWidth <= width,
+                         qPrintable(where + QStringLiteral(": chart %1 px").arg(chartWidth)));
+                // The smallest label of the chart as drawn, in pixels.
+                const double label = browser.evaluate(QStringLiteral(
+                    "return Math.min(...[...document.querySelectorAll('div.chart svg text')]"
+                    ".map(t => t.getBoundingClientRect().height));")).toDouble();
+                QVERIFY2(label >= 9, qPrintable(where + QStringLiteral(": labels %1 px").arg(label)));
+                QVERIFY(browser.evaluate(QStringLiteral(
+                    "return document.querySelectorAll('table.chart-data tbody tr').length;")).toInt() >= 2);
+                const QString name = page.mid(1).replace(QLatin1Char('/'), QLatin1Char('-'));
+                QVERIFY(browser.screenshot(QStringLiteral("%1/%2-%3-%4.png").arg(shots, engine, name).arg(width)));
+            }
+        }
+        // In print the chart keeps its size and the text table is there.
+        browser.setMedia(QStringLiteral("print"));
+        browser.open(server.url(QStringLiteral("/races")));
+        QVERIFY(browser.evaluate(QStringLiteral(
+            "return document.querySelector('div.chart svg').getBoundingClientRect().width;")).toDouble() > 200);
+        QVERIFY(browser.evaluate(QStringLiteral(
+            "return getComputedStyle(document.querySelector('table.chart-data')).display;")).toString() != QLatin1String("none"));
+        QVERIFY(browser.screenshot(QStringLiteral("%1/%2-races-print.png").arg(shots, engine)));
+        QVERIFY(!browser.text().contains(f.bert.bands[0]));
+    }
+
     // The slip's link in a page of another site (a web mail): the browser keeps the SameSite=Strict
     // cookie from a redirect that started there, so the portal lands it on a page of its own
     // that moves on, and the fancier's pages open.

@@ -12,6 +12,7 @@ int backupCommand(const Command& command, const QStringList& arguments);
 int restoreCommand(const Command& command, const QStringList& arguments);
 int configCommand(const Command& command, const QStringList& arguments);
 int portalRoleCommand(const Command& command, const QStringList& arguments);
+int raceResultsCommand(const Command& command, const QStringList& arguments); // results, results-role
 
 const QList<Command>& commands() {
     static const QList<Command> table{
@@ -77,6 +78,21 @@ const QList<Command>& commands() {
              "KDT_PORTAL_PASSWORD, or else from the line of ~/.pgpass (or PGPASSFILE) for "
              "TARGET's host, port and database and ROLE; never from the command line."),
          portalRoleCommand},
+        {"results", "import TARGET FILE [--dry-run]",
+         QT_TRANSLATE_NOOP("KdtDb", "stores a race-results file (CSV) in the race tables"),
+         QT_TRANSLATE_NOOP("KdtDb",
+                           "Checks a race-results file (CSV) and stores its races in the race "
+                           "tables of the database at TARGET, in one transaction: all or nothing. "
+                           "A race stored before is replaced whole; a release site not yet known is "
+                           "added. With --dry-run the file is checked and nothing is stored."),
+         raceResultsCommand},
+        {"results-role", "TARGET ROLE",
+         QT_TRANSLATE_NOOP("KdtDb", "creates the PostgreSQL role a results program fills them as"),
+         QT_TRANSLATE_NOOP("KdtDb",
+                           "Creates on the PostgreSQL database at TARGET the role ROLE that a "
+                           "results program connects as: it writes the race tables and reads only "
+                           "what it needs to find a pigeon."),
+         raceResultsCommand},
     };
     return table;
 }

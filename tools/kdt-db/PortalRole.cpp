@@ -58,6 +58,10 @@ std::optional<QString> PortalRolePassword(const DatabaseTarget& target, const QS
     const QString fromEnvironment = qEnvironmentVariable("KDT_PORTAL_PASSWORD");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
+    return PasswordFileEntry(target, role);
+}
+
+std::optional<QString> PasswordFileEntry(const DatabaseTarget& target, const QString& role) {
     QString fileName = qEnvironmentVariable("PGPASSFILE");
     if (fileName.isEmpty())
         fileName = QDir::home().filePath(QStringLiteral(".pgpass"));

@@ -26,6 +26,9 @@ bool IsPlainRoleName(const QString& name);
 // entry of the password file (PGPASSFILE, or ~/.pgpass) for the target's host, port, database and
 // the role; none when neither has one.
 std::optional<QString> PortalRolePassword(const DatabaseTarget& target, const QString& role);
+// The password of `role` in the password file (PGPASSFILE, or ~/.pgpass) for the target's host,
+// port and database; none when it has none.
+std::optional<QString> PasswordFileEntry(const DatabaseTarget& target, const QString& role);
 
 // Creates the role with the password (or gives an existing role the password and the right to log
 // in), takes away whatever it could do on this database's tables, and grants what the portal
