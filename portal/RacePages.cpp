@@ -39,9 +39,12 @@ QString place(int value, int none) {
     return value == none ? QStringLiteral("-") : QString::number(value);
 }
 
-QString td(const QString& text, bool number = false) {
-    return (number ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>")) +
-           escapeHtml(text) + QStringLiteral("</td>");
+// A cell of a table that a narrow screen shows as stacked rows: it carries its column's heading,
+// which the style sheet writes before the value there.
+QString td(const QString& label, const QString& text, bool number = false) {
+    return QStringLiteral("<td%1 data-label=\"%2\">%3</td>")
+        .arg(number ? QStringLiteral(" class=\"n\"") : QString(), escapeHtml(label),
+             escapeHtml(text));
 }
 QString th(const QString& text) {
     return QStringLiteral("<th scope=\"col\">") + escapeHtml(text) + QStringLiteral("</th>");
@@ -60,9 +63,11 @@ QString resultHeads(const PortalTexts& t) {
 }
 
 QString resultCells(const PortalTexts& t, const PigeonRaceResult& result) {
-    return td(place(result.place, 0), true) + td(place(result.kdtPlace, 999999), true) +
-           td(points(t, result.points), true) +
-           td(result.speed ? decimal(t, *result.speed, 1) : QStringLiteral("-"), true);
+    return td(t(QT_TRANSLATE_NOOP("Portal", "Place")), place(result.place, 0), true) +
+           td(t(QT_TRANSLATE_NOOP("Portal", "KDT place")), place(result.kdtPlace, 999999), true) +
+           td(t(QT_TRANSLATE_NOOP("Portal", "Points")), points(t, result.points), true) +
+           td(t(QT_TRANSLATE_NOOP("Portal", "Speed (m/min)")),
+              result.speed ? decimal(t, *result.speed, 1) : QStringLiteral("-"), true);
 }
 
 // The chart with the same figures as a table beside it, for screen readers and print.
@@ -77,8 +82,10 @@ QString chartWithTable(const PortalTexts& t, const QString& title,
                    th(t(QT_TRANSLATE_NOOP("Portal", "Points"))) +
                    QStringLiteral("</tr></thead><tbody>");
     for (qsizetype i = races.size() - 1; i >= 0; --i)
-        html += QStringLiteral("<tr>") + td(raceTitle(t, races[i])) +
-                td(points(t, races[i].points()), true) + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") +
+                td(t(QT_TRANSLATE_NOOP("Portal", "Race")), raceTitle(t, races[i])) +
+                td(t(QT_TRANSLATE_NOOP("Portal", "Points")), points(t, races[i].points()), true) +
+                QStringLiteral("</tr>");
     return html + QStringLiteral("</tbody></table>");
 }
 
@@ -196,14 +203,16 @@ QByteArray racesPage(const PortalTexts& t, const FancierView& fancier,
                     QStringLiteral("</p></section>");
             continue;
         }
-        body += QStringLiteral("<div class=\"wide\"><table><thead><tr>") +
+        body += QStringLiteral("<table class=\"stack\"><thead><tr>") +
                 th(t(QT_TRANSLATE_NOOP("Portal", "Pigeon"))) + resultHeads(t) +
                 QStringLiteral("</tr></thead><tbody>");
         for (const PigeonRaceResult& result : race.results)
-            body += QStringLiteral("<tr><td><a href=\"/pigeons/%1\">").arg(result.pigeonId) +
+            body += QStringLiteral("<tr><td data-label=\"%1\"><a href=\"/pigeons/%2\">")
+                        .arg(escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Pigeon"))))
+                        .arg(result.pigeonId) +
                     escapeHtml(result.band) + QStringLiteral("</a></td>") + resultCells(t, result) +
                     QStringLiteral("</tr>");
-        body += QStringLiteral("</tbody></table></div></section>");
+        body += QStringLiteral("</tbody></table></section>");
     }
     return pageFrame(t, t(QT_TRANSLATE_NOOP("Portal", "Races of the season")), &fancier,
                      QStringLiteral("/races"), body);
@@ -218,13 +227,14 @@ QByteArray pigeonRacesPage(const PortalTexts& t, const FancierView& fancier, con
                 QStringLiteral("</p>");
     } else {
         body += chartWithTable(t, t(QT_TRANSLATE_NOOP("Portal", "Points per race")), races);
-        body += QStringLiteral("<div class=\"wide\"><table><thead><tr>") +
+        body += QStringLiteral("<table class=\"stack\"><thead><tr>") +
                 th(t(QT_TRANSLATE_NOOP("Portal", "Race"))) + resultHeads(t) +
                 QStringLiteral("</tr></thead><tbody>");
         for (const RaceWithResults& race : races)
-            body += QStringLiteral("<tr>") + td(raceTitle(t, race)) +
+            body += QStringLiteral("<tr>") +
+                    td(t(QT_TRANSLATE_NOOP("Portal", "Race")), raceTitle(t, race)) +
                     resultCells(t, race.results.first()) + QStringLiteral("</tr>");
-        body += QStringLiteral("</tbody></table></div>");
+        body += QStringLiteral("</tbody></table>");
     }
     return pageFrame(t, band, &fancier, QStringLiteral("/pigeons"), body);
 }

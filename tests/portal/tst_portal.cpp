@@ -88,6 +88,13 @@ qint32 addSubscription(PortalFixture& f, qint32 client, const QDateTime& bought)
 
 // The portal's handling of requests, from sign-in to every page, on both engines: what a fancier
 // sees, what an attacker does not, and what the database holds.
+// A page with the cells' column headings (data-label, for narrow screens) taken out, so that a
+// check reads the figures of a row one after the other.
+QString withoutLabels(const QByteArray& page) {
+    static const QRegularExpression label(QStringLiteral(" data-label=\"[^\"]*\""));
+    return QString::fromUtf8(page).remove(label);
+}
+
 class TestPortal : public QObject {
     Q_OBJECT
 
@@ -927,8 +934,8 @@ private slots:
         add(QStringLiteral("5003"), 1, 99);
         const QByteArray cookie = f.signIn(f.anna.code);
         const QString page = QString::fromUtf8(f.send("GET", "/pigeons", cookie).body);
-        QVERIFY(page.contains(QLatin1String("<h2>BE26-5001</h2>")));
-        QVERIFY(page.contains(QLatin1String("<h2>BE26-5002</h2>")));
+        QVERIFY(page.contains(QLatin1String(">BE26-5001</a></h2>")));
+        QVERIFY(page.contains(QLatin1String(">BE26-5002</a></h2>")));
         QVERIFY(!page.contains(QLatin1String("5003")));
         QCOMPARE(page.count(QLatin1String("class=\"pigeon\"")), 4);
         const QString receipt = receiptText(f.send("GET", "/receipt/1.pdf", cookie));
@@ -1027,7 +1034,7 @@ private slots:
         QVERIFY(!anna.isEmpty());
         const portal::Response races = f.send("GET", "/races", anna);
         QCOMPARE(races.status, 200);
-        const QString page = QString::fromUtf8(races.body);
+        const QString page = withoutLabels(races.body);
         QVERIFY2(page.contains(QLatin1String("<h1>Wedvluchten van het seizoen</h1>")),
                  qPrintable(page.left(800)));
         QList<qsizetype> at;
@@ -1063,7 +1070,7 @@ private slots:
         const QString pigeon = QString::fromUtf8(own.body);
         QVERIFY(pigeon.contains(QLatin1String("<h1>BE26-1001</h1>")));
         // Its races newest first (the chart's table beside the chart goes oldest first).
-        const QString list = pigeon.mid(pigeon.indexOf(QLatin1String("<div class=\"wide\">")));
+        const QString list = pigeon.mid(pigeon.indexOf(QLatin1String("<table class=\"stack\">")));
         QVERIFY(list.indexOf(QStringLiteral("3/06/2026 – SITE 3")) >= 0);
         QVERIFY(list.indexOf(QStringLiteral("1/06/2026 – SITE 1")) >
                 list.indexOf(QStringLiteral("3/06/2026 – SITE 3")));
@@ -1096,13 +1103,13 @@ private slots:
         const QByteArray file = "Date;Site;Category;Band;Place;KDT place;KDT points;Speed\n"
                                 "2026-07-04;NIEUWPOORT;Speed;BE26-1002;7;3;55;1250,5\n";
         QVERIFY(ResultsImport(f.db()).store(file).stored);
-        const QString races = QString::fromUtf8(f.send("GET", "/races", anna).body);
+        const QString races = withoutLabels(f.send("GET", "/races", anna).body);
         QVERIFY2(races.contains(QStringLiteral("4/07/2026 – NIEUWPOORT")), qPrintable(races.mid(races.indexOf("<h2>"), 300)));
         QVERIFY(races.contains(QLatin1String("<td class=\"n\">55</td><td class=\"n\">1250,5</td>")));
         QVERIFY(QString::fromUtf8(f.send("GET", pigeonPath, anna).body)
                     .contains(QLatin1String("NIEUWPOORT")));
         // The pigeons page's Speed row now counts the race.
-        const QString pigeons = QString::fromUtf8(f.send("GET", "/pigeons", anna).body);
+        const QString pigeons = withoutLabels(f.send("GET", "/pigeons", anna).body);
         const qsizetype second = pigeons.indexOf(QLatin1String(">BE26-1002<"));
         QVERIFY(pigeons.indexOf(QLatin1String(">55</td><td class=\"n\">3</td><td class=\"n\">7</td>"
                                               "<td class=\"n\">1</td>"),
@@ -1112,7 +1119,7 @@ private slots:
                     .store("Date;Site;Category;Band;Place;KDT place;KDT points\n"
                            "2026-07-04;NIEUWPOORT;Speed;BE26-1002;8;4;44\n")
                     .stored);
-        QVERIFY(f.send("GET", "/races", anna).body.contains("<td class=\"n\">44</td>"));
+        QVERIFY(withoutLabels(f.send("GET", "/races", anna).body).contains(QLatin1String("<td class=\"n\">44</td>")));
     }
 };
 
