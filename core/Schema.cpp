@@ -50,18 +50,16 @@ void addClientOrderIndex(Database& database) {
                      .arg(clientOrderKeys(database).join(QStringLiteral(", "))));
 }
 
-// The client order's index holding the names the lists show as well, so that a stretch of a
+// The client order's index holding the columns the lists show as well, so that a stretch of a
 // list is read from the index alone, without a visit to the table for each row.
-void coverClientOrderIndex(Database& database) {
+void coverClientOrderIndex(Database& database, const QString& shown) {
     database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
     const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
-    database.run(
-        database.engine() == Engine::PostgreSQL
-            ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) "
-                             "INCLUDE (Naam, Voornaam)")
-                  .arg(keys)
-            : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, Naam, Voornaam)")
-                  .arg(keys));
+    database.run(database.engine() == Engine::PostgreSQL
+                     ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
+                           .arg(keys, shown)
+                     : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)")
+                           .arg(keys, shown));
 }
 } // namespace
 
@@ -131,7 +129,18 @@ const QList<SchemaStep>& schemaSteps() {
         {7,
          {
              // The chooser's search and a page of a client list read the index alone.
-             schemaAction(coverClientOrderIndex),
+             schemaAction([](Database& database) {
+                 coverClientOrderIndex(database, QStringLiteral("Naam, Voornaam"));
+             }),
+         }},
+        {10,
+         {
+             // The chooser shows the client number and town beside the names, read from the
+             // index as well.
+             schemaAction([](Database& database) {
+                 coverClientOrderIndex(database,
+                                       QStringLiteral("Naam, Voornaam, klantnummer, Gemeente"));
+             }),
          }},
     };
     return steps;

@@ -329,7 +329,7 @@ void frmsubscribing::saveClicked() {
 }
 
 void frmsubscribing::findFancier() {
-    if (ChooseClient(this) != 0) {
+    if (ChooseClient(this, fancierId_) != 0) {
         FlexRings->setFocus();
         return;
     }
@@ -341,7 +341,7 @@ void frmsubscribing::findFancier() {
 
 void frmsubscribing::findNextFancier() {
     // Cancelled: the grid and its fancier stay.
-    if (ChooseClient(this) != 0) {
+    if (ChooseClient(this, fancierId_) != 0) {
         FlexRings->setFocus();
         return;
     }
