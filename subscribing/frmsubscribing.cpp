@@ -507,7 +507,10 @@ void frmsubscribing::LoadScanPigeon() {
 void frmsubscribing::ShowScanFancier() {
     try {
         if (const std::optional<ScanFancier> owner = store_.scanFancier(scanOwnerId_)) {
-            ScanVar[0]->setText(owner->fancier);
+            // The number tells two fanciers of one name apart.
+            ScanVar[0]->setText(owner->number.isEmpty()
+                                    ? owner->fancier
+                                    : owner->fancier + QStringLiteral(" (%1)").arg(owner->number));
             ScanVar[1]->setText(owner->country);
         }
     } catch (const DbError& error) {
