@@ -3250,6 +3250,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>First Name</source>
         <translation>Prénom</translation>
     </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Numéro de client</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Localité</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientListModel</name>
@@ -3460,6 +3468,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Total </source>
         <translation>Total </translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Numéro de client</translation>
+    </message>
+    <message>
+        <source>City </source>
+        <translation>Localité </translation>
     </message>
 </context>
 <context>
@@ -3743,6 +3759,22 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Revoke the client&apos;s portal code? It stops working at once.</source>
         <translation>Révoquer le code portail du client ? Il cesse de fonctionner aussitôt.</translation>
     </message>
+    <message>
+        <source>a client without number</source>
+        <translation>un client sans numéro</translation>
+    </message>
+    <message>
+        <source>a contact</source>
+        <translation>un contact</translation>
+    </message>
+    <message>
+        <source>%1, postcode %2, is already in the database (%3, %4).</source>
+        <translation>%1, code postal %2, figure déjà dans la base de données (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Add this person once more?</source>
+        <translation>Ajouter quand même cette personne une nouvelle fois ?</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -3770,6 +3802,17 @@ support@quenlor.example</translation>
     <message>
         <source>Proceed with the amount ?</source>
         <translation>Continuer avec ce montant ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmQuick</name>
+    <message>
+        <source>No band number ends in %1. Type the last digits of the band number.</source>
+        <translation>Aucun numéro de bague ne se termine par %1. Tapez les derniers chiffres du numéro de bague.</translation>
+    </message>
+    <message>
+        <source>Several pigeons end in %1: choose one with the arrow keys and Enter.</source>
+        <translation>Plusieurs pigeons se terminent par %1 : choisissez-en un avec les flèches et Entrée.</translation>
     </message>
 </context>
 <context>

@@ -3250,6 +3250,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>First Name</source>
         <translation>Voornaam</translation>
     </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Klantnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Gemeente</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientListModel</name>
@@ -3460,6 +3468,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Total </source>
         <translation>Totaal </translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Klantnummer</translation>
+    </message>
+    <message>
+        <source>City </source>
+        <translation>Gemeente </translation>
     </message>
 </context>
 <context>
@@ -3743,6 +3759,22 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Revoke the client&apos;s portal code? It stops working at once.</source>
         <translation>De portaalcode van de klant intrekken? Ze werkt meteen niet meer.</translation>
     </message>
+    <message>
+        <source>a client without number</source>
+        <translation>een klant zonder nummer</translation>
+    </message>
+    <message>
+        <source>a contact</source>
+        <translation>een contact</translation>
+    </message>
+    <message>
+        <source>%1, postcode %2, is already in the database (%3, %4).</source>
+        <translation>%1, postcode %2, staat al in de databank (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Add this person once more?</source>
+        <translation>Deze persoon toch nog eens toevoegen?</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -3770,6 +3802,17 @@ support@quenlor.example</translation>
     <message>
         <source>Proceed with the amount ?</source>
         <translation>Doorgaan met dit bedrag ?</translation>
+    </message>
+</context>
+<context>
+    <name>kdt::frmQuick</name>
+    <message>
+        <source>No band number ends in %1. Type the last digits of the band number.</source>
+        <translation>Geen ringnummer eindigt op %1. Typ de laatste cijfers van het ringnummer.</translation>
+    </message>
+    <message>
+        <source>Several pigeons end in %1: choose one with the arrow keys and Enter.</source>
+        <translation>Meerdere duiven eindigen op %1: kies er een met de pijltjestoetsen en Enter.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "clients/store/ClientStore.h"
+#include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"
@@ -722,11 +723,16 @@ private slots:
         QCOMPARE(CurrentClient.id, 3);
         QCOMPARE(box(1)->text(), QStringLiteral("CLAES"));
 
-        test::whenModal([](QWidget* chooser) {
+        // The chooser opens at the client on screen.
+        qint32 openedAt = 0;
+        test::whenModal([&openedAt](QWidget* chooser) {
+            auto* dialog = qobject_cast<frmKiesKlant*>(chooser);
+            openedAt = dialog ? dialog->model()->idAt(dialog->currentRow()) : -1;
             QTest::keyClicks(chooser->focusWidget(), QStringLiteral("a"));
             QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
         });
         key(Qt::Key_F7);
+        QCOMPARE(openedAt, 3);
         QCOMPARE(ScreenExchange.DialogResult, -1);
         QCOMPARE(box(1)->text(), QStringLiteral("CLAES"));
     }

@@ -1,6 +1,7 @@
 // The Subscribing program on the screen: its start-up, the menu states, the band-number grid
 // under real keys, saving and the printed list, the quick pigeon finder and ring linking, on
 // every engine.
+#include "clients/frmKiesKlant.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -842,6 +843,27 @@ private slots:
         QCOMPARE(storedPigeon(QStringLiteral("301")),
                  (QStringList{"BE", "05", "BE-05-301", owner, owner}));
         QVERIFY(!printedFirstPage().find(QStringLiteral("PEETERS Jan"), 25).isEmpty());
+    }
+
+    // Find Fancier and Find Next Fancier open the chooser at the grid's fancier, not at the first
+    // name; cancelled, the fancier stays.
+    void chooserOpensAtTheGridsFancier_data() { addEngineRows(); }
+    void chooserOpensAtTheGridsFancier() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        fixture_->addClient(QStringLiteral("AARTS"), QStringLiteral("Piet"));
+        fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        for (QPushButton* button : {w().Command1[2], w().Command2[2]}) {
+            qint32 openedAt = 0;
+            whenModal([&openedAt](QWidget* dialog) {
+                auto* chooser = qobject_cast<frmKiesKlant*>(dialog);
+                openedAt = chooser ? chooser->model()->idAt(chooser->currentRow()) : -1;
+                strikeKey(Qt::Key_Escape);
+            });
+            button->click();
+            QCOMPARE(openedAt, peeters_);
+            QCOMPARE(w().fancierId(), peeters_);
+        }
     }
 
     // The fancier is shown whenever one is chosen, and the list is headed by the fancier whose
