@@ -63,8 +63,8 @@ int ClientChoiceModel::placeAt(const QString& upperName) {
     placedName_ = upperName;
     placedOnText_ = true;
     // Past the last name the rows held are the list's last ones.
-    firstRank_ = stretch.rank >= 0 ? stretch.rank
-                                   : std::max<qint64>(0, listSize_ - stretch.before.size());
+    firstRank_ =
+        stretch.rank >= 0 ? stretch.rank : std::max<qint64>(0, listSize_ - stretch.before.size());
     stretch.before += std::move(stretch.from);
     showRows(std::move(stretch.before));
     return found;
@@ -128,8 +128,8 @@ int ClientChoiceModel::firstRowAtOrAfter(const QString& text) {
     const int held = int(rows_.size());
     // The rows held run on unbroken from the first name at or after the text they were placed
     // on: a longer text is found among them as long as they reach past it.
-    const bool startHeld =
-        atStart_ || (held > 0 && firstKey(0) < name) || (held > 0 && placedOnText_ && placedName_ <= name);
+    const bool startHeld = atStart_ || (held > 0 && firstKey(0) < name) ||
+                           (held > 0 && placedOnText_ && placedName_ <= name);
     const bool endHeld = atEnd_ || (held > 0 && !(firstKey(held - 1) < name));
     int found = -1;
     if (startHeld && endHeld) {

@@ -94,7 +94,7 @@ private:
     int rowsFrom_ = kRowsFrom;
     // The upper-case text the rows held were placed on (empty: the list's start).
     QString placedName_;
-    bool placedOnText_ = true; // false: placed on a client or a rank, not on a text
+    bool placedOnText_ = true;        // false: placed on a client or a rank, not on a text
     QVector<QVector<QVariant>> rows_; // the columns, then the order keys
     bool atStart_ = true;
     bool atEnd_ = true;

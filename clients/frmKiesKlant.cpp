@@ -8,14 +8,14 @@
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -174,8 +174,9 @@ void frmKiesKlant::showPlaceInList() {
     if (!scrKlanten)
         return;
     const QScopedValueRollback showing(showingPlace_, true);
-    const int shown = std::max(1, grdKlanten->viewport()->height() /
-                                      std::max(1, grdKlanten->verticalHeader()->defaultSectionSize()));
+    const int shown =
+        std::max(1, grdKlanten->viewport()->height() /
+                        std::max(1, grdKlanten->verticalHeader()->defaultSectionSize()));
     const qint64 size = model_->listSize();
     // Scrolled by whole rows: the grid's own bar counts the rows held above the top one.
     const int top = grdKlanten->verticalScrollBar()->value();

@@ -452,11 +452,11 @@ bool frmKlanten::newPersonConfirmed() {
         same->klantnummer.trimmed().isEmpty()
             ? (same->kontakt == 0 ? tr("a client without number") : tr("a contact"))
             : same->klantnummer.trimmed();
-    return ShowMessage(tr("%1, postcode %2, is already in the database (%3, %4).")
-                               .arg(who, same->postcode.trimmed(), number,
-                                    same->gemeente.trimmed()) +
-                           QStringLiteral("\r\r") + tr("Add this person once more?"),
-                       MsgYesNo | MsgQuestion, kTitle) == MsgYes;
+    return ShowMessage(
+               tr("%1, postcode %2, is already in the database (%3, %4).")
+                       .arg(who, same->postcode.trimmed(), number, same->gemeente.trimmed()) +
+                   QStringLiteral("\r\r") + tr("Add this person once more?"),
+               MsgYesNo | MsgQuestion, kTitle) == MsgYes;
 }
 
 void frmKlanten::cancelEdit() {

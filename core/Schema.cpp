@@ -55,11 +55,11 @@ void addClientOrderIndex(Database& database) {
 void coverClientOrderIndex(Database& database, const QString& shown) {
     database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
     const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
-    database.run(database.engine() == Engine::PostgreSQL
-                     ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
-                           .arg(keys, shown)
-                     : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)")
-                           .arg(keys, shown));
+    database.run(
+        database.engine() == Engine::PostgreSQL
+            ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
+                  .arg(keys, shown)
+            : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)").arg(keys, shown));
 }
 } // namespace
 
@@ -88,7 +88,7 @@ const QList<SchemaStep>& schemaSteps() {
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX Duiven_ELCodeUpper_Uniek ON Duiven ((UPPER(ELCode))) "
                  "WHERE TRIM(ELCode) <> ''")),
-          }},
+         }},
         {4,
          {
              // The client lists' order (case-folded last and first name, then the record
@@ -99,11 +99,11 @@ const QList<SchemaStep>& schemaSteps() {
          {
              // The portal's access codes: a client's code is known by its hash alone, and stays
              // as a row once revoked.
-             schemaStatement(QStringLiteral(
-                 "CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
-                 "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
-                 "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
-                 "RevokedAt TIMESTAMP)")),
+             schemaStatement(
+                 QStringLiteral("CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
+                                "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
+                                "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
+                                "RevokedAt TIMESTAMP)")),
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX PortalAccess_Code ON PortalAccess (CodeHash)")),
              schemaStatement(
@@ -117,13 +117,13 @@ const QList<SchemaStep>& schemaSteps() {
                  "CREATE TABLE PortalSession (TokenHash VARCHAR(64) PRIMARY KEY, IDklant INTEGER "
                  "NOT NULL, IDAccess INTEGER NOT NULL, Begonnen TIMESTAMP NOT NULL, GebruiktOm "
                  "TIMESTAMP NOT NULL, Beeindigd TIMESTAMP)")),
-             schemaStatement(QStringLiteral(
-                 "CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
              schemaStatement(QStringLiteral(
                  "CREATE TABLE PortalTry (IDTry BIGINT PRIMARY KEY, Sleutel VARCHAR(80) NOT NULL, "
                  "Tijd TIMESTAMP NOT NULL)")),
-             schemaStatement(QStringLiteral(
-                 "CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
              schemaStatement(QStringLiteral("CREATE INDEX PortalTry_Tijd ON PortalTry (Tijd)")),
          }},
         {7,

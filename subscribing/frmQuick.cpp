@@ -62,9 +62,8 @@ void frmQuick::RefreshPigeonList() {
                              "number.")
                               .arg(filter_));
     else
-        lblFound->setText(
-            tr("Several pigeons end in %1: choose one with the arrow keys and Enter.")
-                .arg(filter_));
+        lblFound->setText(tr("Several pigeons end in %1: choose one with the arrow keys and Enter.")
+                              .arg(filter_));
 }
 
 bool frmQuick::eventFilter(QObject* watched, QEvent* event) {

@@ -135,8 +135,7 @@ GridQuery ClientStore::clientIdQuery(qint32 kontakt) {
 }
 
 namespace {
-const QString kChooserColumns =
-    QStringLiteral("Naam, Voornaam, klantnummer, Gemeente, IDklant");
+const QString kChooserColumns = QStringLiteral("Naam, Voornaam, klantnummer, Gemeente, IDklant");
 constexpr int kChooserWidth = 8; // the five columns and the three order keys
 
 QStringList orderKeys(const Database& db) {
@@ -166,8 +165,8 @@ QString chooserSelect(const Database& db, const QString& rankCondition = QString
 // first key alone as well, so that SQLite seeks on it.
 QString keysCondition(const QStringList& keys, const char* comparison) {
     const QLatin1String tuple(comparison);
-    const QString first = tuple.startsWith(QLatin1Char('<')) ? QStringLiteral("<=")
-                                                             : QStringLiteral(">=");
+    const QString first =
+        tuple.startsWith(QLatin1Char('<')) ? QStringLiteral("<=") : QStringLiteral(">=");
     return QStringLiteral("%1 %2 ? AND (%3) %4 (?, ?, ?)")
         .arg(keys.first(), first, keys.join(QStringLiteral(", ")), tuple);
 }
@@ -244,7 +243,6 @@ ClientStore::ChooserStretch ChooserSearch::readFrom(qint32 kontakt, const QStrin
     return stretch;
 }
 
-
 QSqlQuery& ChooserSearch::prepared(std::optional<QSqlQuery>& query,
                                    const std::function<QString()>& statement) {
     if (!query) {
@@ -290,17 +288,16 @@ ClientStore::ChooserRows ClientStore::chooserRowsBefore(qint32 kontakt, const QV
     return readChooserRows(query, kChooserWidth);
 }
 
-ClientStore::ChooserStretch ClientStore::chooserRowsFromKeys(qint32 kontakt,
-                                                            const QVariantList& keys,
-                                                            int limit) const {
+ClientStore::ChooserStretch
+ClientStore::chooserRowsFromKeys(qint32 kontakt, const QVariantList& keys, int limit) const {
     const QStringList orderBy = orderKeys(db_);
-    QSqlQuery query = forwardQuery(
-        db_,
-        QStringLiteral("%1 WHERE Kontakt = ? AND %2 ORDER BY %3 LIMIT ?")
-            .arg(chooserSelect(db_, keysCondition(orderBy, "<")), keysCondition(orderBy, ">="),
-                 orderBy.join(QStringLiteral(", "))),
-        QVariantList{kontakt, keys.value(0)} + keys + QVariantList{kontakt, keys.value(0)} + keys +
-            QVariantList{limit});
+    QSqlQuery query =
+        forwardQuery(db_,
+                     QStringLiteral("%1 WHERE Kontakt = ? AND %2 ORDER BY %3 LIMIT ?")
+                         .arg(chooserSelect(db_, keysCondition(orderBy, "<")),
+                              keysCondition(orderBy, ">="), orderBy.join(QStringLiteral(", "))),
+                     QVariantList{kontakt, keys.value(0)} + keys +
+                         QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
     ChooserStretch stretch;
     stretch.from = readChooserRows(query, kChooserWidth + 1);
     takeRank(stretch);
@@ -477,12 +474,12 @@ std::optional<ClientRecord> ClientStore::samePerson(const QString& naam, const Q
                                                     const QString& postcode,
                                                     qint32 exceptId) const {
     // Both sides go through the engine's own UPPER, so that they fold alike.
-    const QVariant id = db_.scalar(
-        QStringLiteral("SELECT MIN(IDklant) FROM Klanten WHERE IDklant <> ? "
-                       "AND UPPER(TRIM(COALESCE(Naam, ''))) = UPPER(?) "
-                       "AND UPPER(TRIM(COALESCE(Voornaam, ''))) = UPPER(?) "
-                       "AND UPPER(TRIM(COALESCE(Postcode, ''))) = UPPER(?)"),
-        {exceptId, naam.trimmed(), voornaam.trimmed(), postcode.trimmed()});
+    const QVariant id =
+        db_.scalar(QStringLiteral("SELECT MIN(IDklant) FROM Klanten WHERE IDklant <> ? "
+                                  "AND UPPER(TRIM(COALESCE(Naam, ''))) = UPPER(?) "
+                                  "AND UPPER(TRIM(COALESCE(Voornaam, ''))) = UPPER(?) "
+                                  "AND UPPER(TRIM(COALESCE(Postcode, ''))) = UPPER(?)"),
+                   {exceptId, naam.trimmed(), voornaam.trimmed(), postcode.trimmed()});
     if (id.isNull())
         return std::nullopt;
     return read(id.toInt());

@@ -84,9 +84,9 @@ private slots:
         for (int column = 0; column < SubscriptionListModel::kShownColumns; ++column)
             captions
                 << screen.grdInschrijving->model()->headerData(column, Qt::Horizontal).toString();
-        QCOMPARE(captions, (QStringList{"Date ", "Name", "First Name", "Client Number", "City ",
-                                        "Pigeons ", "# Done ", "Reserve ", "# Done ", "Amount ",
-                                        "Total "}));
+        QCOMPARE(captions,
+                 (QStringList{"Date ", "Name", "First Name", "Client Number", "City ", "Pigeons ",
+                              "# Done ", "Reserve ", "# Done ", "Amount ", "Total "}));
         QCOMPARE(screen.grdInschrijving->model()->rowCount(), 5);
         // Without subscriptions: one row with empty date, counts and amounts.
         QCOMPARE(shownRow(screen, 0),

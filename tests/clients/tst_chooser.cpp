@@ -407,7 +407,8 @@ private slots:
             QStringList parts;
             for (int column = 0; column < chooser->model()->columnCount(); ++column)
                 if (!chooser->grdKlanten->isColumnHidden(column))
-                    parts << chooser->model()->data(chooser->model()->index(row, column)).toString();
+                    parts
+                        << chooser->model()->data(chooser->model()->index(row, column)).toString();
             shown = parts.join(QLatin1Char('|'));
             atTop = chooser->grdKlanten->rowAt(0) == row;
             test::strikeKey(Qt::Key_Return);

@@ -1,6 +1,6 @@
-#include "clients/store/ClientStore.h"
 #include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
+#include "clients/store/ClientStore.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FrmMsgBox.h"

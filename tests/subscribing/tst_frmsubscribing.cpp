@@ -673,9 +673,8 @@ private slots:
         const QList<qint32> pigeons{fixture.addPigeon(antwerp, "BE", "04", "3001234"),
                                     fixture.addPigeon(antwerp, "BE", "04", "1267"),
                                     fixture.addPigeon(ghent, "NL", "05", "167")};
-        const QMap<QString, qint32> byEntry{{"BE04 3001234", pigeons[0]},
-                                            {"BE04 1267", pigeons[1]},
-                                            {"NL05 167", pigeons[2]}};
+        const QMap<QString, qint32> byEntry{
+            {"BE04 3001234", pigeons[0]}, {"BE04 1267", pigeons[1]}, {"NL05 167", pigeons[2]}};
         BandStore store(fixture.db());
         QWidget beneath;
         QVERIFY(showActive(&beneath));
@@ -704,8 +703,8 @@ private slots:
     void linkingShowsTheOwnersNumber() {
         QFETCH(QString, engine);
         QVERIFY(open(engine, false));
-        const qint32 namesake = fixture_->addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"),
-                                                    QStringLiteral("Gent"));
+        const qint32 namesake = fixture_->addClient(QStringLiteral("PEETERS"),
+                                                    QStringLiteral("Jan"), QStringLiteral("Gent"));
         db().run(QStringLiteral("UPDATE Klanten SET klantnummer = 'PJ000002' WHERE IDklant = ?"),
                  {namesake});
         fixture_->addPigeon(peeters_, "BE", "04", "1267");

@@ -7,8 +7,8 @@
 #include "tests/subscribing/BandFixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <map>
 #include <memory>
 
