@@ -50,16 +50,30 @@ void addClientOrderIndex(Database& database) {
                      .arg(clientOrderKeys(database).join(QStringLiteral(", "))));
 }
 
-// The client order's index holding the columns the lists show as well, so that a stretch of a
+// The client order's index holding the names the lists show as well, so that a stretch of a
 // list is read from the index alone, without a visit to the table for each row.
-void coverClientOrderIndex(Database& database, const QString& shown) {
+void coverClientOrderIndex(Database& database) {
     database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
     const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
     database.run(
         database.engine() == Engine::PostgreSQL
-            ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
-                  .arg(keys, shown)
-            : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)").arg(keys, shown));
+            ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) "
+                             "INCLUDE (Naam, Voornaam)")
+                  .arg(keys)
+            : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, Naam, Voornaam)")
+                  .arg(keys));
+}
+
+// The chooser shows the client number and town beside the names: the index holds them too.
+void coverClientNumberAndTown(Database& database) {
+    database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
+    const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
+    const QString shown = QStringLiteral("Naam, Voornaam, klantnummer, Gemeente");
+    database.run(database.engine() == Engine::PostgreSQL
+                     ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
+                           .arg(keys, shown)
+                     : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)")
+                           .arg(keys, shown));
 }
 } // namespace
 
@@ -88,7 +102,7 @@ const QList<SchemaStep>& schemaSteps() {
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX Duiven_ELCodeUpper_Uniek ON Duiven ((UPPER(ELCode))) "
                  "WHERE TRIM(ELCode) <> ''")),
-         }},
+          }},
         {4,
          {
              // The client lists' order (case-folded last and first name, then the record
@@ -99,11 +113,11 @@ const QList<SchemaStep>& schemaSteps() {
          {
              // The portal's access codes: a client's code is known by its hash alone, and stays
              // as a row once revoked.
-             schemaStatement(
-                 QStringLiteral("CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
-                                "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
-                                "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
-                                "RevokedAt TIMESTAMP)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
+                 "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
+                 "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
+                 "RevokedAt TIMESTAMP)")),
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX PortalAccess_Code ON PortalAccess (CodeHash)")),
              schemaStatement(
@@ -117,30 +131,24 @@ const QList<SchemaStep>& schemaSteps() {
                  "CREATE TABLE PortalSession (TokenHash VARCHAR(64) PRIMARY KEY, IDklant INTEGER "
                  "NOT NULL, IDAccess INTEGER NOT NULL, Begonnen TIMESTAMP NOT NULL, GebruiktOm "
                  "TIMESTAMP NOT NULL, Beeindigd TIMESTAMP)")),
-             schemaStatement(
-                 QStringLiteral("CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
              schemaStatement(QStringLiteral(
                  "CREATE TABLE PortalTry (IDTry BIGINT PRIMARY KEY, Sleutel VARCHAR(80) NOT NULL, "
                  "Tijd TIMESTAMP NOT NULL)")),
-             schemaStatement(
-                 QStringLiteral("CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
              schemaStatement(QStringLiteral("CREATE INDEX PortalTry_Tijd ON PortalTry (Tijd)")),
          }},
         {7,
          {
              // The chooser's search and a page of a client list read the index alone.
-             schemaAction([](Database& database) {
-                 coverClientOrderIndex(database, QStringLiteral("Naam, Voornaam"));
-             }),
+             schemaAction(coverClientOrderIndex),
          }},
         {10,
          {
-             // The chooser shows the client number and town beside the names, read from the
-             // index as well.
-             schemaAction([](Database& database) {
-                 coverClientOrderIndex(database,
-                                       QStringLiteral("Naam, Voornaam, klantnummer, Gemeente"));
-             }),
+             // The chooser's search reads the client number and town from the index as well.
+             schemaAction(coverClientNumberAndTown),
          }},
     };
     return steps;
