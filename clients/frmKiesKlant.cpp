@@ -53,9 +53,9 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent, qint32 onScreen)
     ScreenExchange.DialogResult = -1;
     model_->refresh(ActiveDatabase);
     grdKlanten->hideColumn(ClientChoiceModel::IDklant);
-    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Naam, 160);
-    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Voornaam, 130);
-    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::KlantNummer, 100);
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Naam, 150);
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Voornaam, 120);
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::KlantNummer, 115);
     int row = 0;
     if (onScreen > 0)
         RunScreenAction([&] { row = std::max(0, model_->placeAtClient(onScreen)); });
