@@ -376,17 +376,19 @@ private slots:
         QTest::addColumn<int>("onScreen");
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("rank"); // the clients before it in the list, the contact not
         for (const QString& engine : test::engines()) {
-            auto row = [&engine](const char* name, int onScreen, int current, const char* cells) {
+            auto row = [&engine](const char* name, int onScreen, int current, const char* cells,
+                                 int rank) {
                 QTest::newRow(qPrintable(engine + " " + name))
-                    << engine << onScreen << current << cells;
+                    << engine << onScreen << current << cells << rank;
             };
-            row("the second namesake", 602, 602, "PEETERS|Jan|PJ000002|Gent");
-            row("the first namesake", 601, 601, "PEETERS|Jan|PJ000001|Antwerpen");
-            row("a name in the middle", 90, 90, "DAVIS|First DAVIS||");
-            row("a contact", 500, 99, "A|First A||");
-            row("a client gone", 999, 99, "A|First A||");
-            row("none", 0, 99, "A|First A||");
+            row("the second namesake", 602, 602, "PEETERS|Jan|PJ000002|Gent", 14);
+            row("the first namesake", 601, 601, "PEETERS|Jan|PJ000001|Antwerpen", 13);
+            row("a name in the middle", 90, 90, "DAVIS|First DAVIS||", 10);
+            row("a contact", 500, 99, "A|First A||", 0);
+            row("a client gone", 999, 99, "A|First A||", 0);
+            row("none", 0, 99, "A|First A||", 0);
         }
     }
     void opensAtTheClientOnScreen() {
@@ -394,12 +396,14 @@ private slots:
         QFETCH(int, onScreen);
         QFETCH(int, current);
         QFETCH(QString, cells);
+        QFETCH(int, rank);
         QVERIFY(open(engine));
         chooser_.reset();
         addNamesakes(temp_->db());
         qint32 opened = -1;
         QString shown;
         bool atTop = false;
+        qint64 rankShown = -1;
         test::whenModal([&](QWidget* dialog) {
             auto* chooser = qobject_cast<frmKiesKlant*>(dialog);
             const int row = chooser->currentRow();
@@ -411,12 +415,14 @@ private slots:
                         << chooser->model()->data(chooser->model()->index(row, column)).toString();
             shown = parts.join(QLatin1Char('|'));
             atTop = chooser->grdKlanten->rowAt(0) == row;
+            rankShown = chooser->model()->firstRowRank() + row;
             test::strikeKey(Qt::Key_Return);
         });
         QCOMPARE(ChooseClient(nullptr, onScreen), 0);
         QCOMPARE(opened, current);
         QCOMPARE(shown, cells);
         QVERIFY(atTop);
+        QCOMPARE(rankShown, qint64(rank));
         QCOMPARE(CurrentClient.id, current);
     }
 
