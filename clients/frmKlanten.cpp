@@ -438,13 +438,9 @@ void frmKlanten::updateRecord() {
 }
 
 bool frmKlanten::newPersonConfirmed() {
-    std::optional<ClientRecord> same;
-    try {
-        same = store_.samePerson(fieldText(1), fieldText(0), fieldText(3));
-    } catch (const DbError& e) {
-        warn(e.message()); // the edit stays open
-        return false;
-    }
+    // A failed look-up is told by the action's wrapper; the edit stays open.
+    const std::optional<ClientRecord> same =
+        store_.samePerson(fieldText(1), fieldText(0), fieldText(3));
     if (!same)
         return true;
     const QString who = (same->naam + QLatin1Char(' ') + same->voornaam).trimmed();
