@@ -9,10 +9,12 @@ SubscriptionListModel::SubscriptionListModel(QObject* parent) : SqlGridModel(par
 
 void SubscriptionListModel::refresh(Database& database) {
     runQuery(database, SubscriptionListStore::listQuery());
-    const QStringList captions{
-        ResText(tr("Date "), 102),    ResText(tr("Name"), 103),    ResText(tr("First Name"), 104),
-        ResText(tr("Pigeons "), 105), ResText(tr("# Done "), 106), ResText(tr("Reserve "), 107),
-        ResText(tr("# Done "), 108),  ResText(tr("Amount "), 109), ResText(tr("Total "), 110)};
+    const QStringList captions{ResText(tr("Date "), 102),      ResText(tr("Name"), 103),
+                               ResText(tr("First Name"), 104), ResText(tr("Client Number"), 188),
+                               ResText(tr("City "), 127),      ResText(tr("Pigeons "), 105),
+                               ResText(tr("# Done "), 106),    ResText(tr("Reserve "), 107),
+                               ResText(tr("# Done "), 108),    ResText(tr("Amount "), 109),
+                               ResText(tr("Total "), 110)};
     for (int column = 0; column < captions.size(); ++column)
         setHeaderData(column, Qt::Horizontal, captions[column]);
 }

@@ -5,7 +5,8 @@
 
 namespace kdt {
 
-// The list as grdInschrijving shows it (the first nine columns).
+// The list as grdInschrijving shows it (the first eleven columns: the client number and town
+// beside the name tell two people of one name apart).
 class SubscriptionListModel : public SqlGridModel {
     Q_OBJECT
 public:
@@ -13,6 +14,8 @@ public:
         Datum,
         Naam,
         Voornaam,
+        KlantNummer,
+        Gemeente,
         Duiven,
         DuivenIn,
         Reserve,
@@ -23,10 +26,8 @@ public:
         R,
         IDklant,
         IDinschrijving,
-        KlantNummer,
         Adres,
         Postcode,
-        Gemeente,
         Provincie,
         Land,
         Telefoon,
@@ -36,7 +37,7 @@ public:
         Email,
         Taal
     };
-    static constexpr int kShownColumns = 9;
+    static constexpr int kShownColumns = 11;
 
     explicit SubscriptionListModel(QObject* parent = nullptr);
     void refresh(Database& database);

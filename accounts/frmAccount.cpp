@@ -288,7 +288,7 @@ void frmAccount::clearAccount() {
 }
 
 void frmAccount::chooseClient() {
-    if (ChooseClient(this) == 0) {
+    if (ChooseClient(this, clientId_) == 0) {
         clientId_ = CurrentClient.id; // the chooser's result, taken as it closes
         rebuild();
     }

@@ -53,7 +53,8 @@ frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
          ++column)
         grdInschrijving->setColumnHidden(column, true);
     // The counts and amounts are right-aligned numbers; names get the room.
-    const int widths[SubscriptionListModel::kShownColumns] = {90, 200, 160, 70, 70, 70, 70, 70, 80};
+    const int widths[SubscriptionListModel::kShownColumns] = {90, 160, 120, 115, 110, 60,
+                                                              60, 60,  60,  70,  80};
     for (int column = 0; column < SubscriptionListModel::kShownColumns; ++column)
         grdInschrijving->setColumnWidth(column, widths[column]);
     updateEnabling();

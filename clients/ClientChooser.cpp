@@ -5,8 +5,8 @@
 
 namespace kdt {
 
-int ChooseClient(QWidget* parent) {
-    frmKiesKlant chooser(Database::current(), parent);
+int ChooseClient(QWidget* parent, qint32 onScreen) {
+    frmKiesKlant chooser(Database::current(), parent, onScreen);
     chooser.exec();
     return ScreenExchange.DialogResult;
 }

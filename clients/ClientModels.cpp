@@ -34,12 +34,14 @@ ClientChoiceModel::ClientChoiceModel(Database& database, QObject* parent)
 void ClientChoiceModel::refresh(qint32 kontakt) {
     kontakt_ = kontakt;
     try {
+        listSize_ = ClientStore(db_).chooserCount(kontakt_);
         placeAt(QString());
     } catch (const DbError&) {
         const QScopedValueRollback changing(changing_, true);
         beginResetModel();
         rows_.clear();
         atStart_ = atEnd_ = true;
+        firstRank_ = listSize_ = 0;
         endResetModel();
         throw;
     }
@@ -58,9 +60,40 @@ int ClientChoiceModel::placeAt(const QString& upperName) {
     atStart_ = upperName.isEmpty() || (stretch.from.isEmpty() && found < kRowsBefore);
     atEnd_ = stretch.from.size() < rowsFrom_;
     placedName_ = upperName;
+    placedOnText_ = true;
+    // Past the last name the rows held are the list's last ones.
+    firstRank_ =
+        stretch.rank >= 0 ? stretch.rank : std::max<qint64>(0, listSize_ - stretch.before.size());
     stretch.before += std::move(stretch.from);
     showRows(std::move(stretch.before));
     return found;
+}
+
+int ClientChoiceModel::placeAtKeys(const QVariantList& keys) {
+    ClientStore::ChooserStretch stretch =
+        ClientStore(db_).chooserRowsFromKeys(kontakt_, keys, rowsFrom_);
+    atEnd_ = stretch.from.size() < rowsFrom_;
+    firstRank_ = std::max<qint64>(0, stretch.rank);
+    atStart_ = firstRank_ == 0;
+    // Rows of the same last name may come before the first row held: a text typed next is
+    // found among the rows held only when it is past their first last name.
+    placedOnText_ = false;
+    showRows(std::move(stretch.from));
+    return 0;
+}
+
+int ClientChoiceModel::placeAtClient(qint32 id) {
+    const std::optional<QVariantList> keys = ClientStore(db_).chooserKeysOf(kontakt_, id);
+    if (!keys)
+        return -1;
+    return placeAtKeys(*keys);
+}
+
+int ClientChoiceModel::placeAtRank(qint64 rank) {
+    const std::optional<QVariantList> keys = ClientStore(db_).chooserKeysAtRank(kontakt_, rank);
+    if (!keys)
+        return -1;
+    return placeAtKeys(*keys);
 }
 
 // The rows take the places of those shown, as changed values, with rows added or taken away at
@@ -94,8 +127,8 @@ int ClientChoiceModel::firstRowAtOrAfter(const QString& text) {
     const int held = int(rows_.size());
     // The rows held run on unbroken from the first name at or after the text they were placed
     // on: a longer text is found among them as long as they reach past it.
-    const bool startHeld =
-        atStart_ || (held > 0 && firstKey(0) < name) || (held > 0 && placedName_ <= name);
+    const bool startHeld = atStart_ || (held > 0 && firstKey(0) < name) ||
+                           (held > 0 && placedOnText_ && placedName_ <= name);
     const bool endHeld = atEnd_ || (held > 0 && !(firstKey(held - 1) < name));
     int found = -1;
     if (startHeld && endHeld) {
@@ -131,11 +164,11 @@ qint32 ClientChoiceModel::idAt(int row) const {
 
 QVariantList ClientChoiceModel::keysOf(int row) const {
     const QVector<QVariant>& values = rows_.at(row);
-    return {values.at(3), values.at(4), values.at(5)};
+    return {values.at(IDklant + 1), values.at(IDklant + 2), values.at(IDklant + 3)};
 }
 
 QString ClientChoiceModel::firstKey(int row) const {
-    return rows_.at(row).at(3).toString();
+    return rows_.at(row).at(IDklant + 1).toString();
 }
 
 int ClientChoiceModel::readBefore() {
@@ -153,6 +186,9 @@ int ClientChoiceModel::readBefore() {
     if (rows.isEmpty())
         return 0;
     std::reverse(rows.begin(), rows.end());
+    firstRank_ = std::max<qint64>(0, firstRank_ - rows.size());
+    if (atStart_)
+        firstRank_ = 0;
     const QScopedValueRollback changing(changing_, true);
     beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
     rows_ = rows + rows_;
@@ -196,7 +232,7 @@ int ClientChoiceModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ClientChoiceModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : IDklant + 1;
 }
 
 QVariant ClientChoiceModel::data(const QModelIndex& index, int role) const {
@@ -212,6 +248,10 @@ QVariant ClientChoiceModel::headerData(int section, Qt::Orientation orientation,
             return tr("Name");
         if (section == Voornaam)
             return tr("First Name");
+        if (section == KlantNummer)
+            return tr("Client Number");
+        if (section == Gemeente)
+            return tr("City");
         if (section == IDklant)
             return QStringLiteral("IDklant");
     }

@@ -22,15 +22,16 @@ public:
     qint32 idAt(int row) const;
 };
 
-// The client chooser's list: Naam, Voornaam and IDklant of the clients (Kontakt 0) or contacts
-// (1) in the client order. It holds a stretch of the list around the row it was last placed on,
-// each read one seek on the index of that order: so a name is found in as little time at 20,000
-// clients as at 20. It reads on as the grid scrolls down (fetchMore) and back as it reaches the
-// top (readBefore).
+// The client chooser's list: Naam, Voornaam, klantnummer, Gemeente and IDklant of the clients
+// (Kontakt 0) or contacts (1) in the client order. It holds a stretch of the list around the row
+// it was last placed on, each read one seek on the index of that order: so a name is found in as
+// little time at 20,000 clients as at 20. It reads on as the grid scrolls down (fetchMore) and
+// back as it reaches the top (readBefore), and knows roughly where in the whole list the
+// stretch lies (the rank of its first row, counted on the index as it is read).
 class ClientChoiceModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Naam, Voornaam, IDklant };
+    enum Column { Naam, Voornaam, KlantNummer, Gemeente, IDklant };
     // Rows read from the place of a search until the grid says how many it shows, and the rows
     // read before the end of the list when a text is past its last name.
     static constexpr int kRowsFrom = 32;
@@ -45,12 +46,22 @@ public:
     // there is none. When the rows held do not show where that row is, the list is read again
     // around it (the rows held before it are dropped).
     int firstRowAtOrAfter(const QString& text);
+    // Reads the list from the client on; returns its row, or -1 when the list does not hold it
+    // (the rows held stay). A failure throws DbError and leaves the rows held.
+    int placeAtClient(qint32 id);
+    // Reads the list from the row with `rank` rows before it; returns that row. A failure throws
+    // DbError and leaves the rows held.
+    int placeAtRank(qint64 rank);
     qint32 idAt(int row) const;
     // The rows a search reads from the found name on: as many as the grid shows and one more.
     void setRowsShown(int rows) { rowsFrom_ = std::max(rows + 1, 8); }
     int rowsFrom() const { return rowsFrom_; }
     // Whether the first row held is the list's first.
     bool atListStart() const { return atStart_; }
+    // How many rows of the whole list come before the first row held, and how many it holds,
+    // as counted when they were read.
+    qint64 firstRowRank() const { return firstRank_; }
+    qint64 listSize() const { return std::max<qint64>(listSize_, firstRank_ + rows_.size()); }
     // Reads up to a page of the rows before the first one held, in front of it. Returns how many
     // rows came.
     int readBefore();
@@ -71,6 +82,8 @@ private:
     // Shows the rows around the first name at or after the upper-case text in place of what was
     // shown; returns the row of that name. A failure throws DbError and leaves the rows shown.
     int placeAt(const QString& upperName);
+    // Shows the rows from the row of these order keys on; returns 0.
+    int placeAtKeys(const QVariantList& keys);
     void showRows(QVector<QVector<QVariant>> rows);
     // The first row held whose first key is at or after the upper-case name (binary search).
     int heldRowAtOrAfter(const QString& upperName) const;
@@ -85,9 +98,12 @@ private:
     int rowsFrom_ = kRowsFrom;
     // The upper-case text the rows held were placed on (empty: the list's start).
     QString placedName_;
+    bool placedOnText_ = true;        // false: placed on a client or a rank, not on a text
     QVector<QVector<QVariant>> rows_; // the columns, then the order keys
     bool atStart_ = true;
     bool atEnd_ = true;
+    qint64 firstRank_ = 0;
+    qint64 listSize_ = 0;
     // While rows are being shown or added: views and checkers that react to the change do not
     // start another one inside it.
     bool changing_ = false;

@@ -8,20 +8,22 @@
 #include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
-#include <QHeaderView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace kdt {
 
 // ---- dialog ---------------------------------------------------------------------------------
 
-frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
+frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent, qint32 onScreen)
     : QDialog(parent), ui_(std::make_unique<Ui::frmKiesKlant>()) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -36,6 +38,7 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
     model_ = new ClientChoiceModel(database, this);
     ShowReadFailuresOf(model_, this);
     grdKlanten->setModel(model_);
+    placeWholeListBar();
     // The list holds a stretch of the names: scrolled to its top, it reads the names before.
     connect(grdKlanten->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (!placing_ && value == grdKlanten->verticalScrollBar()->minimum())
@@ -51,7 +54,13 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent)
     ScreenExchange.DialogResult = -1;
     model_->refresh(ActiveDatabase);
     grdKlanten->hideColumn(ClientChoiceModel::IDklant);
-    goToRow(0);
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Naam, 150);
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Voornaam, 120);
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::KlantNummer, 115);
+    int row = 0;
+    if (onScreen > 0)
+        RunScreenAction([&] { row = std::max(0, model_->placeAtClient(onScreen)); });
+    goToRow(row);
     cmdSelect->setEnabled(model_->rowCount() > 0);
     grdKlanten->setFocus();
 }
@@ -133,6 +142,76 @@ void frmKiesKlant::goToRow(int row) {
     const QModelIndex index = model_->index(row, ClientChoiceModel::Naam);
     grdKlanten->setCurrentIndex(index);
     grdKlanten->scrollTo(index, QAbstractItemView::PositionAtTop);
+    showPlaceInList();
+}
+
+// The grid's own bar knows only the rows held; it stays the grid's (it scrolls them and, at its
+// ends, reads on) but hidden, and a bar of the whole list stands in its place.
+void frmKiesKlant::placeWholeListBar() {
+    grdKlanten->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grdKlanten->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrKlanten = new QScrollBar(Qt::Vertical, this);
+    scrKlanten->setObjectName(QStringLiteral("scrKlanten"));
+    scrKlanten->setFocusPolicy(Qt::NoFocus);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    const int at = ui_->layDialog->indexOf(grdKlanten);
+    ui_->layDialog->removeWidget(grdKlanten);
+    row->addWidget(grdKlanten);
+    row->addWidget(scrKlanten);
+    ui_->layDialog->insertLayout(at, row, 1);
+
+    connect(grdKlanten->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { showPlaceInList(); });
+    connect(grdKlanten->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { showPlaceInList(); });
+    connect(scrKlanten, &QScrollBar::actionTriggered, this, [this](int) {
+        if (!showingPlace_)
+            RunScreenAction([this] { scrollToRank(scrKlanten->sliderPosition()); });
+    });
+}
+
+void frmKiesKlant::showPlaceInList() {
+    if (!scrKlanten)
+        return;
+    const QScopedValueRollback showing(showingPlace_, true);
+    const int shown =
+        std::max(1, grdKlanten->viewport()->height() /
+                        std::max(1, grdKlanten->verticalHeader()->defaultSectionSize()));
+    const qint64 size = model_->listSize();
+    // Scrolled by whole rows: the grid's own bar counts the rows held above the top one.
+    const int top = grdKlanten->verticalScrollBar()->value();
+    scrKlanten->setRange(0, int(std::max<qint64>(0, size - shown)));
+    scrKlanten->setPageStep(shown);
+    scrKlanten->setSingleStep(1);
+    if (!scrKlanten->isSliderDown())
+        scrKlanten->setValue(int(model_->firstRowRank() + top));
+}
+
+void frmKiesKlant::scrollToRank(qint64 rank) {
+    QScrollBar* own = grdKlanten->verticalScrollBar();
+    // Just above or below the rows held: a page is read on that side, as the grid's bar does.
+    if (rank < model_->firstRowRank() &&
+        rank >= model_->firstRowRank() - ClientChoiceModel::kPageSize)
+        readAbove();
+    qint64 held = rank - model_->firstRowRank();
+    if (held > own->maximum() && held < model_->rowCount() + ClientChoiceModel::kPageSize &&
+        model_->canFetchMore()) {
+        model_->fetchMore();
+        grdKlanten->doItemsLayout(); // the grid's bar takes in the rows read
+    }
+    if (held > own->maximum() && !model_->canFetchMore())
+        held = own->maximum(); // the list's end is held: the counted size was a little off
+    const QScopedValueRollback placing(placing_, true);
+    if (held < 0 || held > own->maximum()) {
+        // Far from the rows held: the list is read from there, its first row the current one.
+        model_->placeAtRank(rank);
+        grdKlanten->setCurrentIndex(model_->index(0, ClientChoiceModel::Naam));
+        grdKlanten->doItemsLayout();
+        held = 0;
+    }
+    own->setValue(int(held));
+    showPlaceInList();
 }
 
 void frmKiesKlant::readAbove() {
@@ -141,6 +220,8 @@ void frmKiesKlant::readAbove() {
     const QScopedValueRollback placing(placing_, true);
     const int top = grdKlanten->rowAt(0);
     const int added = model_->readBefore();
+    if (added > 0)
+        grdKlanten->doItemsLayout(); // the grid's bar takes in the rows read
     if (added > 0 && top >= 0)
         grdKlanten->scrollTo(model_->index(top + added, ClientChoiceModel::Naam),
                              QAbstractItemView::PositionAtTop);

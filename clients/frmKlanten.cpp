@@ -410,6 +410,10 @@ void frmKlanten::updateRecord() {
         txtKlant[kSubscriptionDate]->setFocus();
         return;
     }
+    if (isNew_ && !newPersonConfirmed()) {
+        txtKlant[1]->setFocus();
+        return;
+    }
     setFieldText(kCardNumber, RegroupCardNumber(fieldText(kCardNumber)));
     ClientRecord record = recordFromScreen();
     try {
@@ -432,6 +436,24 @@ void frmKlanten::updateRecord() {
     LoadClientList(kontakt_, record.id);
     SetViewMode();
     focusScreen();
+}
+
+bool frmKlanten::newPersonConfirmed() {
+    // A failed look-up is told by the action's wrapper; the edit stays open.
+    const std::optional<ClientRecord> same =
+        store_.samePerson(fieldText(1), fieldText(0), fieldText(3));
+    if (!same)
+        return true;
+    const QString who = (same->naam + QLatin1Char(' ') + same->voornaam).trimmed();
+    const QString number =
+        same->klantnummer.trimmed().isEmpty()
+            ? (same->kontakt == 0 ? tr("a client without number") : tr("a contact"))
+            : same->klantnummer.trimmed();
+    return ShowMessage(
+               tr("%1, postcode %2, is already in the database (%3, %4).")
+                       .arg(who, same->postcode.trimmed(), number, same->gemeente.trimmed()) +
+                   QStringLiteral("\r\r") + tr("Add this person once more?"),
+               MsgYesNo | MsgQuestion, Titles::kDesk) == MsgYes;
 }
 
 void frmKlanten::cancelEdit() {
@@ -465,7 +487,7 @@ void frmKlanten::deleteRecord() {
 
 void frmKlanten::searchRecord() {
     ActiveDatabase = kontakt_;
-    if (ChooseClient(this) == -1)
+    if (ChooseClient(this, current_ ? current_->id : 0) == -1)
         return;
     // The chooser's result, taken as it closes. A client added at another desk since this screen
     // read its list is not in it yet: read it again rather than show another client.

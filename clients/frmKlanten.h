@@ -64,6 +64,9 @@ private:
     void newRecord();
     void editRecord();
     void updateRecord();
+    // A new record whose name and postcode are those of a stored person: asks whether to add it
+    // all the same (Yes) or go back to the edit (No).
+    bool newPersonConfirmed();
     void cancelEdit();
     void deleteRecord();
     void searchRecord();

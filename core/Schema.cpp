@@ -63,6 +63,18 @@ void coverClientOrderIndex(Database& database) {
             : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, Naam, Voornaam)")
                   .arg(keys));
 }
+
+// The chooser shows the client number and town beside the names: the index holds them too.
+void coverClientNumberAndTown(Database& database) {
+    database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
+    const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
+    const QString shown = QStringLiteral("Naam, Voornaam, klantnummer, Gemeente");
+    database.run(database.engine() == Engine::PostgreSQL
+                     ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
+                           .arg(keys, shown)
+                     : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)")
+                           .arg(keys, shown));
+}
 } // namespace
 
 const QList<SchemaStep>& schemaSteps() {
@@ -162,6 +174,11 @@ const QList<SchemaStep>& schemaSteps() {
                  QStringLiteral("CREATE INDEX Wedstrijd_Losplaats ON Wedstrijd (IDLocation, Datum)")),
              schemaStatement(
                  QStringLiteral("CREATE INDEX WedstrijdDetail_Wedstrijd ON WedstrijdDetail (IDWedstrijd)")),
+         }},
+        {10,
+         {
+             // The chooser's search reads the client number and town from the index as well.
+             schemaAction(coverClientNumberAndTown),
          }},
     };
     return steps;

@@ -3757,6 +3757,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>First Name</source>
         <translation>Prénom</translation>
     </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Numéro de client</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Localité</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientListModel</name>
@@ -3975,6 +3983,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Total </source>
         <translation>Total </translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Numéro de client</translation>
+    </message>
+    <message>
+        <source>City </source>
+        <translation>Localité </translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4322,22 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The portal code slip waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again; the new code is valid.</source>
         <translation>La fiche du code portail attend dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Elle sera imprimée dès que l&apos;imprimante reprendra ; le nouveau code est valable.</translation>
     </message>
+    <message>
+        <source>a client without number</source>
+        <translation>un client sans numéro</translation>
+    </message>
+    <message>
+        <source>a contact</source>
+        <translation>un contact</translation>
+    </message>
+    <message>
+        <source>%1, postcode %2, is already in the database (%3, %4).</source>
+        <translation>%1, code postal %2, figure déjà dans la base de données (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Add this person once more?</source>
+        <translation>Ajouter quand même cette personne une nouvelle fois ?</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -4344,6 +4376,14 @@ support@quenlor.example</translation>
     <message>
         <source>The list is kept.</source>
         <translation>La liste est conservée.</translation>
+    </message>
+    <message>
+        <source>No band number ends in %1. Type the last digits of the band number.</source>
+        <translation>Aucun numéro de bague ne se termine par %1. Tapez les derniers chiffres du numéro de bague.</translation>
+    </message>
+    <message>
+        <source>Several pigeons end in %1: choose one with the arrow keys and Enter.</source>
+        <translation>Plusieurs pigeons se terminent par %1 : choisissez-en un avec les flèches et Entrée.</translation>
     </message>
 </context>
 <context>

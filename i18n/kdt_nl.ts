@@ -3757,6 +3757,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>First Name</source>
         <translation>Voornaam</translation>
     </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Klantnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Gemeente</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientListModel</name>
@@ -3975,6 +3983,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Total </source>
         <translation>Totaal </translation>
+    </message>
+    <message>
+        <source>Client Number</source>
+        <translation>Klantnummer</translation>
+    </message>
+    <message>
+        <source>City </source>
+        <translation>Gemeente </translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4322,22 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>The portal code slip waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again; the new code is valid.</source>
         <translation>Het briefje met de portaalcode wacht in de wachtrij van de printer &quot;%1&quot;: %2. Het wordt afgedrukt zodra de printer weer werkt; de nieuwe code is geldig.</translation>
     </message>
+    <message>
+        <source>a client without number</source>
+        <translation>een klant zonder nummer</translation>
+    </message>
+    <message>
+        <source>a contact</source>
+        <translation>een contact</translation>
+    </message>
+    <message>
+        <source>%1, postcode %2, is already in the database (%3, %4).</source>
+        <translation>%1, postcode %2, staat al in de databank (%3, %4).</translation>
+    </message>
+    <message>
+        <source>Add this person once more?</source>
+        <translation>Deze persoon toch nog eens toevoegen?</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -4344,6 +4376,14 @@ support@quenlor.example</translation>
     <message>
         <source>The list is kept.</source>
         <translation>De lijst blijft behouden.</translation>
+    </message>
+    <message>
+        <source>No band number ends in %1. Type the last digits of the band number.</source>
+        <translation>Geen ringnummer eindigt op %1. Typ de laatste cijfers van het ringnummer.</translation>
+    </message>
+    <message>
+        <source>Several pigeons end in %1: choose one with the arrow keys and Enter.</source>
+        <translation>Meerdere duiven eindigen op %1: kies er een met de pijltjestoetsen en Enter.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ frmQuick::frmQuick(BandStore& store, QWidget* parent)
     setFixedSize(px(4620), px(6120));
     lstDuif = ui_->lstDuif;
     lblFilter = ui_->lblFilter;
+    lblFound = ui_->lblFound;
     QFont listFont = lstDuif->font();
     listFont.setPointSizeF(11.25);
     lstDuif->setFont(listFont);
@@ -52,6 +53,16 @@ void frmQuick::RefreshPigeonList() {
         return;
     if (model_->rowCount() > 0)
         lstDuif->setCurrentIndex(model_->index(0, PigeonFinderModel::Entry));
+    // Nothing found, or more than one: the clerk is told, before an Enter takes the first.
+    if (filter_.isEmpty() || model_->rowCount() == 1)
+        lblFound->clear();
+    else if (model_->rowCount() == 0)
+        lblFound->setText(tr("No band number ends in %1. Type the last digits of the band "
+                             "number.")
+                              .arg(filter_));
+    else
+        lblFound->setText(tr("Several pigeons end in %1: choose one with the arrow keys and Enter.")
+                              .arg(filter_));
 }
 
 bool frmQuick::eventFilter(QObject* watched, QEvent* event) {

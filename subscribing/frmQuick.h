@@ -28,6 +28,7 @@ public:
 
     QListView* lstDuif = nullptr;
     QLabel* lblFilter = nullptr;
+    QLabel* lblFound = nullptr; // what the digits found: nothing, or several to choose from
 
     void RefreshPigeonList();
     PigeonFinderModel* model() const { return model_; }

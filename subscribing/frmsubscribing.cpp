@@ -336,7 +336,7 @@ void frmsubscribing::saveClicked() {
 }
 
 void frmsubscribing::findFancier() {
-    if (ChooseClient(this) != 0) {
+    if (ChooseClient(this, fancierId_) != 0) {
         FlexRings->setFocus();
         return;
     }
@@ -348,7 +348,7 @@ void frmsubscribing::findFancier() {
 
 void frmsubscribing::findNextFancier() {
     // Cancelled: the grid and its fancier stay.
-    if (ChooseClient(this) != 0) {
+    if (ChooseClient(this, fancierId_) != 0) {
         FlexRings->setFocus();
         return;
     }
@@ -525,7 +525,10 @@ void frmsubscribing::LoadScanPigeon() {
 
 void frmsubscribing::ShowScanFancier() {
     if (const std::optional<ScanFancier> owner = store_.scanFancier(scanOwnerId_)) {
-        ScanVar[0]->setText(owner->fancier);
+        // The number tells two fanciers of one name apart.
+        ScanVar[0]->setText(owner->number.isEmpty()
+                                ? owner->fancier
+                                : owner->fancier + QStringLiteral(" (%1)").arg(owner->number));
         ScanVar[1]->setText(owner->country);
     }
 }

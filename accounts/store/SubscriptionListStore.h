@@ -12,7 +12,7 @@ public:
     explicit SubscriptionListStore(Database& database) : db_(database) {}
 
     // The list as the grid reads it, a page at a time. Columns in the order of
-    // SubscriptionListModel (accounts/): the nine the grid shows, then D (pigeons still to
+    // SubscriptionListModel (accounts/): the eleven the grid shows, then D (pigeons still to
     // enter), R (reserve still to enter), the ids and the person's address. Ordered by name,
     // first name, subscription.
     static GridQuery listQuery();

@@ -135,8 +135,8 @@ GridQuery ClientStore::clientIdQuery(qint32 kontakt) {
 }
 
 namespace {
-const QString kChooserColumns = QStringLiteral("Naam, Voornaam, IDklant");
-constexpr int kChooserWidth = 6; // the three columns and the three order keys
+const QString kChooserColumns = QStringLiteral("Naam, Voornaam, klantnummer, Gemeente, IDklant");
+constexpr int kChooserWidth = 8; // the five columns and the three order keys
 
 QStringList orderKeys(const Database& db) {
     QStringList keys;
@@ -145,12 +145,30 @@ QStringList orderKeys(const Database& db) {
     return keys;
 }
 
-// The columns and the order keys named k1, k2, k3 (so that a compound statement orders by them).
-QString chooserSelect(const Database& db) {
+// The columns and the order keys named k1, k2, k3 (so that a compound statement orders by them),
+// and, when given, one more column: how many rows of the list come before the rows read, counted
+// on the index under `rankCondition` (its values are bound first).
+QString chooserSelect(const Database& db, const QString& rankCondition = QString()) {
     QStringList keys = orderKeys(db);
     for (int k = 0; k < keys.size(); ++k)
         keys[k] += QStringLiteral(" AS k%1").arg(k + 1);
-    return QStringLiteral("SELECT %1, %2 FROM Klanten").arg(kChooserColumns, keys.join(", "));
+    const QString rank =
+        rankCondition.isEmpty()
+            ? QString()
+            : QStringLiteral(", (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1) AS r")
+                  .arg(rankCondition);
+    return QStringLiteral("SELECT %1, %2%3 FROM Klanten")
+        .arg(kChooserColumns, keys.join(", "), rank);
+}
+
+// The rows before (comparison "<") or from (">=") the row whose order keys are bound, on the
+// first key alone as well, so that SQLite seeks on it.
+QString keysCondition(const QStringList& keys, const char* comparison) {
+    const QLatin1String tuple(comparison);
+    const QString first =
+        tuple.startsWith(QLatin1Char('<')) ? QStringLiteral("<=") : QStringLiteral(">=");
+    return QStringLiteral("%1 %2 ? AND (%3) %4 (?, ?, ?)")
+        .arg(keys.first(), first, keys.join(QStringLiteral(", ")), tuple);
 }
 
 QString descending(const QStringList& keys) {
@@ -170,6 +188,12 @@ ClientStore::ChooserRows readChooserRows(QSqlQuery& query, int width) {
     }
     return rows;
 }
+
+// Takes the rank column, the one after the order keys, off the rows read into the stretch.
+void takeRank(ClientStore::ChooserStretch& stretch) {
+    for (QVector<QVariant>& row : stretch.from)
+        stretch.rank = row.takeLast().toLongLong();
+}
 } // namespace
 
 ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString& upperName,
@@ -177,10 +201,8 @@ ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString&
     // An empty text is bound as text, not as Null (which no name is at or after).
     const QString name = upperName.isNull() ? QStringLiteral("") : upperName;
     ClientStore::ChooserStretch stretch;
-    if (before <= 0) {
-        stretch.from = readFrom(kontakt, name, from);
-        return stretch;
-    }
+    if (before <= 0)
+        return readFrom(kontakt, name, from);
     QSqlQuery& query = prepared(aroundQuery_, [this] {
         // Two seeks on the index in one statement: backwards from the name, and on from it.
         const QStringList keys = orderKeys(db_);
@@ -206,15 +228,19 @@ ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString&
 QString ChooserSearch::seekStatement(const Database& database) {
     const QStringList keys = orderKeys(database);
     return QStringLiteral("%1 WHERE Kontakt = ? AND %2 >= ? ORDER BY %3 LIMIT ?")
-        .arg(chooserSelect(database), keys.first(), keys.join(QStringLiteral(", ")));
+        .arg(chooserSelect(database, keys.first() + QStringLiteral(" < ?")), keys.first(),
+             keys.join(QStringLiteral(", ")));
 }
 
-ClientStore::ChooserRows ChooserSearch::readFrom(qint32 kontakt, const QString& name, int limit) {
+ClientStore::ChooserStretch ChooserSearch::readFrom(qint32 kontakt, const QString& name,
+                                                    int limit) {
     QSqlQuery& query = prepared(fromQuery_, [this] { return seekStatement(db_); });
-    run(fromQuery_, {kontakt, name, limit});
-    ClientStore::ChooserRows rows = readChooserRows(query, kChooserWidth);
+    run(fromQuery_, {kontakt, name, kontakt, name, limit});
+    ClientStore::ChooserStretch stretch;
+    stretch.from = readChooserRows(query, kChooserWidth + 1);
     query.finish();
-    return rows;
+    takeRank(stretch);
+    return stretch;
 }
 
 QSqlQuery& ChooserSearch::prepared(std::optional<QSqlQuery>& query,
@@ -260,6 +286,50 @@ ClientStore::ChooserRows ClientStore::chooserRowsBefore(qint32 kontakt, const QV
                  descending(orderBy)),
         QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
     return readChooserRows(query, kChooserWidth);
+}
+
+ClientStore::ChooserStretch
+ClientStore::chooserRowsFromKeys(qint32 kontakt, const QVariantList& keys, int limit) const {
+    const QStringList orderBy = orderKeys(db_);
+    QSqlQuery query =
+        forwardQuery(db_,
+                     QStringLiteral("%1 WHERE Kontakt = ? AND %2 ORDER BY %3 LIMIT ?")
+                         .arg(chooserSelect(db_, keysCondition(orderBy, "<")),
+                              keysCondition(orderBy, ">="), orderBy.join(QStringLiteral(", "))),
+                     QVariantList{kontakt, keys.value(0)} + keys +
+                         QVariantList{kontakt, keys.value(0)} + keys + QVariantList{limit});
+    ChooserStretch stretch;
+    stretch.from = readChooserRows(query, kChooserWidth + 1);
+    takeRank(stretch);
+    return stretch;
+}
+
+std::optional<QVariantList> ClientStore::chooserKeysOf(qint32 kontakt, qint32 id) const {
+    QSqlQuery query =
+        forwardQuery(db_,
+                     QStringLiteral("SELECT %1 FROM Klanten WHERE IDklant = ? AND Kontakt = ?")
+                         .arg(orderKeys(db_).join(QStringLiteral(", "))),
+                     {id, kontakt});
+    if (!query.next())
+        return std::nullopt;
+    return QVariantList{query.value(0), query.value(1), query.value(2)};
+}
+
+std::optional<QVariantList> ClientStore::chooserKeysAtRank(qint32 kontakt, qint64 rank) const {
+    const QString keys = orderKeys(db_).join(QStringLiteral(", "));
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral("SELECT %1 FROM Klanten WHERE Kontakt = ? ORDER BY %1 LIMIT 1 OFFSET ?")
+            .arg(keys),
+        {kontakt, std::max<qint64>(0, rank)});
+    if (!query.next())
+        return std::nullopt;
+    return QVariantList{query.value(0), query.value(1), query.value(2)};
+}
+
+qint64 ClientStore::chooserCount(qint32 kontakt) const {
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ?"), {kontakt})
+        .toLongLong();
 }
 
 QSqlQuery ClientStore::representatives() const {
@@ -398,6 +468,21 @@ QString ClientStore::transferToClients(qint32 id) {
     LogChange(db_, id, kTable, false, false, QStringLiteral("U"));
     transaction.commit();
     return number;
+}
+
+std::optional<ClientRecord> ClientStore::samePerson(const QString& naam, const QString& voornaam,
+                                                    const QString& postcode,
+                                                    qint32 exceptId) const {
+    // Both sides go through the engine's own UPPER, so that they fold alike.
+    const QVariant id =
+        db_.scalar(QStringLiteral("SELECT MIN(IDklant) FROM Klanten WHERE IDklant <> ? "
+                                  "AND UPPER(TRIM(COALESCE(Naam, ''))) = UPPER(?) "
+                                  "AND UPPER(TRIM(COALESCE(Voornaam, ''))) = UPPER(?) "
+                                  "AND UPPER(TRIM(COALESCE(Postcode, ''))) = UPPER(?)"),
+                   {exceptId, naam.trimmed(), voornaam.trimmed(), postcode.trimmed()});
+    if (id.isNull())
+        return std::nullopt;
+    return read(id.toInt());
 }
 
 QString ClientStore::nextClientNumber(const QString& prefix) const {

@@ -89,20 +89,34 @@ public:
     // The subscription screen's grid: Naam, Voornaam, Land, klantnummer, IDklant of the rows of
     // the database (Kontakt value).
     static GridQuery clientListQuery(qint32 kontakt);
-    // The chooser's grid: Naam, Voornaam, IDklant; its first order key is the upper-case last
-    // name, on which the chooser positions.
+    // The chooser's grid: Naam, Voornaam, klantnummer, Gemeente, IDklant; its first order key is
+    // the upper-case last name, on which the chooser positions.
     static GridQuery chooserQuery(qint32 kontakt);
 
-    // Rows of the chooser's list (Kontakt value), each Naam, Voornaam, IDklant and then its
-    // three order keys; every read is a seek on the index of the client order.
+    // Rows of the chooser's list (Kontakt value), each Naam, Voornaam, klantnummer, Gemeente,
+    // IDklant and then its three order keys; every read is a seek on the index of the client
+    // order.
     using ChooserRows = QVector<QVector<QVariant>>;
     struct ChooserStretch {
         ChooserRows before; // up to `before` rows whose upper-case last name is below the text
         ChooserRows from;   // up to `from` rows from the first at or after it
+        // How many rows of the list come before the first of `from`, when it was counted (with
+        // rows from; -1 otherwise).
+        qint64 rank = -1;
     };
     // The rows after (or, nearest first, before) the row whose order keys are given.
     ChooserRows chooserRowsAfter(qint32 kontakt, const QVariantList& keys, int limit) const;
     ChooserRows chooserRowsBefore(qint32 kontakt, const QVariantList& keys, int limit) const;
+    // Up to `limit` rows from the row whose order keys are given, that row included, with their
+    // rank, in one statement.
+    ChooserStretch chooserRowsFromKeys(qint32 kontakt, const QVariantList& keys, int limit) const;
+    // The order keys of the client, when the list (Kontakt value) holds it.
+    std::optional<QVariantList> chooserKeysOf(qint32 kontakt, qint32 id) const;
+    // The order keys of the row with `rank` rows before it (the last row when the list is shorter
+    // than that: none only for an empty list).
+    std::optional<QVariantList> chooserKeysAtRank(qint32 kontakt, qint64 rank) const;
+    // How many rows the list holds.
+    qint64 chooserCount(qint32 kontakt) const;
 
     // The client screen's way through the records: the IDklant of the rows of the database
     // (Kontakt value).
@@ -133,6 +147,11 @@ public:
     // message. Returns the number.
     QString transferToClients(qint32 id);
 
+    // A row of Klanten (client or contact, other than `exceptId`) with the same last name, first
+    // name and postcode, case and surrounding blanks ignored: the person may be in already.
+    std::optional<ClientRecord> samePerson(const QString& naam, const QString& voornaam,
+                                           const QString& postcode, qint32 exceptId = 0) const;
+
     // The next free client number under the prefix: the lowest n from 1 up whose
     // prefix + n (six digits) no row of Klanten holds, found with one query.
     QString nextClientNumber(const QString& prefix) const;
@@ -149,14 +168,15 @@ public:
     explicit ChooserSearch(Database& database) : db_(database) {}
     // Up to `before` rows whose upper-case last name is below the upper-case text and up to
     // `from` rows from the first at or after it (an empty text: the list's first rows). Without
-    // rows before, it is one seek.
+    // rows before, it is one seek, which counts the rows before the found one on the index too.
     ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
                                        int from);
-    // The statement of a search without rows before: Kontakt, the upper-case text, the rows.
+    // The statement of a search without rows before: Kontakt and the upper-case text (for the
+    // count of the rows before), Kontakt, the upper-case text, the rows.
     static QString seekStatement(const Database& database);
 
 private:
-    ClientStore::ChooserRows readFrom(qint32 kontakt, const QString& name, int limit);
+    ClientStore::ChooserStretch readFrom(qint32 kontakt, const QString& name, int limit);
     QSqlQuery& prepared(std::optional<QSqlQuery>& query, const std::function<QString()>& statement);
     void run(std::optional<QSqlQuery>& query, const QVariantList& values);
 

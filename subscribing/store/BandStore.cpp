@@ -112,8 +112,11 @@ GridQuery BandStore::finderQuery(const QString& digits) {
     GridQuery query;
     // The engine composes the text, so that each row reaches the program as two values.
     query.columns = QStringLiteral(
-        "COALESCE(Landcode, '') || COALESCE(Jaar, '') || ' ' || RingCode AS Entry, IDDuif");
-    query.table = QStringLiteral("Duiven");
+        "COALESCE(Landcode, '') || COALESCE(Jaar, '') || ' ' || RingCode AS Entry, IDDuif, "
+        "TRIM(COALESCE(Klanten.klantnummer, '') || ' ' || COALESCE(Klanten.Naam, '') || ' ' || "
+        "COALESCE(Klanten.Voornaam, '')) AS Owner");
+    // The owner of each pigeon, found by its record number.
+    query.table = QStringLiteral("Duiven LEFT JOIN Klanten ON Klanten.IDklant = Duiven.IDEigenaar");
     if (from.isEmpty()) {
         query.condition = QStringLiteral("RingCodeOmgekeerd IS NOT NULL");
     } else if (to.isEmpty()) {
@@ -164,13 +167,15 @@ std::optional<ScanPigeon> BandStore::scanPigeon(qint32 idDuif) const {
 std::optional<ScanFancier> BandStore::scanFancier(qint32 idKlant) const {
     if (idKlant <= 0)
         return std::nullopt;
-    QSqlQuery query = db_.run(QStringLiteral("SELECT Voornaam, Naam, Gemeente, Land FROM Klanten "
+    QSqlQuery query = db_.run(QStringLiteral("SELECT Voornaam, Naam, Gemeente, Land, klantnummer "
+                                             "FROM Klanten "
                                              "WHERE IDklant = ?"),
                               {idKlant});
     if (!query.next())
         return std::nullopt;
     return ScanFancier{query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString(),
-                       query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString()};
+                       query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString(),
+                       query.value(4).toString().trimmed()};
 }
 
 TransponderCounts BandStore::transponderCounts(qint32 idKlant) const {

@@ -53,6 +53,7 @@ struct ScanPigeon {
 struct ScanFancier {
     QString fancier; // first name, a space, last name
     QString country; // town, a space, country
+    QString number;  // the client number, "" when the owner has none
 };
 
 // Pigeons that carry a transponder code (a single space counts): all, and the fancier's.
@@ -91,7 +92,8 @@ public:
     std::optional<Fancier> fancier(qint32 idKlant) const;
 
     // What the quick pigeon finder lists for `digits`: every pigeon whose band number ends with
-    // them (all with a band number when empty), as the columns entry text and IDDuif, by
+    // them (all with a band number when empty), as the columns entry text, IDDuif and owner
+    // (client number, last and first name; "" for a pigeon without owner), by
     // country, year and band number (Null as empty text; equal ones by IDDuif), found through
     // the reversed band number's index.
     static GridQuery finderQuery(const QString& digits);

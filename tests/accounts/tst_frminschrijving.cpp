@@ -84,18 +84,20 @@ private slots:
         for (int column = 0; column < SubscriptionListModel::kShownColumns; ++column)
             captions
                 << screen.grdInschrijving->model()->headerData(column, Qt::Horizontal).toString();
-        QCOMPARE(captions, (QStringList{"Date ", "Name", "First Name", "Pigeons ", "# Done ",
-                                        "Reserve ", "# Done ", "Amount ", "Total "}));
+        QCOMPARE(captions,
+                 (QStringList{"Date ", "Name", "First Name", "Client Number", "City ", "Pigeons ",
+                              "# Done ", "Reserve ", "# Done ", "Amount ", "Total "}));
         QCOMPARE(screen.grdInschrijving->model()->rowCount(), 5);
         // Without subscriptions: one row with empty date, counts and amounts.
-        QCOMPARE(shownRow(screen, 0), (QStringList{"", "CLAES", "Dirk", "", "", "", "", "", ""}));
+        QCOMPARE(shownRow(screen, 0),
+                 (QStringList{"", "CLAES", "Dirk", "CLA2", "", "", "", "", "", "", ""}));
         // Three subscriptions in their order; 12 pigeons at 25 make 300.
-        QCOMPARE(shownRow(screen, 1), (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2",
-                                                   "0", "25.00", "300.00"}));
+        QCOMPARE(shownRow(screen, 1), (QStringList{"14/03/2026 ", "MAES", "Ann", "MAE1", "", "12",
+                                                   "4", "2", "0", "25.00", "300.00"}));
         QCOMPARE(screen.model()->value(1, SubscriptionListModel::IDinschrijving).toInt(), first);
         QCOMPARE(screen.model()->value(2, SubscriptionListModel::IDinschrijving).toInt(), second);
         QCOMPARE(screen.model()->value(3, SubscriptionListModel::IDinschrijving).toInt(), third);
-        QCOMPARE(shownRow(screen, 3).at(8), QStringLiteral("30.50"));
+        QCOMPARE(shownRow(screen, 3).at(10), QStringLiteral("30.50"));
         // The contact is listed too.
         QCOMPARE(shownRow(screen, 4).mid(1, 2), (QStringList{"TANAKA", "Hiro"}));
         QCOMPARE(currentRow(screen), 0);
@@ -103,6 +105,30 @@ private slots:
 
     // Subscribe on a person without a subscription: the housing dialog, one empty subscription
     // (Btw 0, no account entry), CurrentSubscription filled, then the entry screen.
+
+    // Two people of one name: the client number and town beside the name tell them apart, on
+    // each of their rows.
+    void namesakesAreToldApart_data() { test::addEngineRows(); }
+    void namesakesAreToldApart() {
+        QFETCH(QString, engine);
+        test::AccountsFixture f(engine);
+        KDT_VERIFY_DB(f.temp());
+        const qint32 antwerp = f.addClient("PEETERS", "Jan");
+        const qint32 ghent = f.addClient("PEETERS", "Jan");
+        f.db().run(QStringLiteral("UPDATE Klanten SET Gemeente = 'Antwerpen' WHERE IDklant = ?"),
+                   {antwerp});
+        f.db().run(QStringLiteral("UPDATE Klanten SET Gemeente = 'Gent' WHERE IDklant = ?"),
+                   {ghent});
+        subscribe(f, ghent, 4, 0, 25.0);
+        subscribe(f, ghent, 2, 0, 25.0);
+        frmInschrijving screen(f.db());
+        QVERIFY(test::showActive(&screen));
+        QStringList told;
+        for (int row = 0; row < screen.grdInschrijving->model()->rowCount(); ++row)
+            told << shownRow(screen, row).mid(1, 5).join(QLatin1Char('|'));
+        QCOMPARE(told, (QStringList{"PEETERS|Jan|PEE1|Antwerpen|", "PEETERS|Jan|PEE2|Gent|4",
+                                    "PEETERS|Jan|PEE2|Gent|2"}));
+    }
     void subscribeCreatesTheEmptySubscription_data() { test::addEngineRows(); }
     void subscribeCreatesTheEmptySubscription() {
         QFETCH(QString, engine);
@@ -223,10 +249,10 @@ private slots:
         QTRY_VERIFY(entry->hasFocus());
         f.db().run(QStringLiteral("UPDATE Inschrijving SET DuivenIn = 7 WHERE IDInschrijving = ?"),
                    {id});
-        QCOMPARE(shownRow(*screen, 0).at(4), QStringLiteral("0"));
+        QCOMPARE(shownRow(*screen, 0).at(6), QStringLiteral("0"));
         entry->close();
         QTRY_VERIFY(!entry);
-        QTRY_COMPARE(shownRow(*screen, 0).at(4), QStringLiteral("7"));
+        QTRY_COMPARE(shownRow(*screen, 0).at(6), QStringLiteral("7"));
         QVERIFY(!screen->reloadPending());
 
         // Without a Subscribe the list is not read again.
@@ -238,7 +264,7 @@ private slots:
         QTRY_VERIFY(other->hasFocus());
         other->close();
         QTRY_VERIFY(screen->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(shownRow(*screen, 0).at(4), QStringLiteral("7"));
+        QCOMPARE(shownRow(*screen, 0).at(6), QStringLiteral("7"));
 
         // Current Pigeons hands the row's client; Close ends the screen.
         qint32 shownClient = 0;

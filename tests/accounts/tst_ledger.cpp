@@ -2,6 +2,7 @@
 #include "accounts/LedgerModel.h"
 #include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
+#include "clients/frmKiesKlant.h"
 #include "tests/accounts/AccountsFixture.h"
 #include "tests/support/DeskWindow.h"
 
@@ -213,6 +214,7 @@ private slots:
         KDT_VERIFY_DB(fixture.temp());
         const qint32 peeters = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
         const qint32 wouters = fixture.addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        fixture.addClient(QStringLiteral("AARTS"), QStringLiteral("Piet"));
         fixture.addEntry(peeters, QStringLiteral("C005"), QStringLiteral("FEE"), 10, 0);
         fixture.addEntry(wouters, QStringLiteral("C005"), QStringLiteral("FEE"), 30, 0);
         CurrentClient.id = peeters;
@@ -220,8 +222,11 @@ private slots:
         QVERIFY(showActive(&screen));
         QCOMPARE(screen.lblNaam->text(), QStringLiteral("PEETERS"));
         QString chooserName;
+        qint32 openedAt = 0; // the chooser opens at the ledger's client
         whenModal([&](QWidget* chooser) {
             chooserName = chooser->objectName();
+            auto* dialog = qobject_cast<frmKiesKlant*>(chooser);
+            openedAt = dialog ? dialog->model()->idAt(dialog->currentRow()) : -1;
             QWidget* grid = chooser->findChild<QWidget*>(QStringLiteral("grdKlanten"));
             if (choose) {
                 QTest::keyClicks(grid, QStringLiteral("W"));
@@ -233,6 +238,7 @@ private slots:
         screen.grdAccount->setFocus();
         QTest::keyClick(screen.grdAccount, Qt::Key_Return);
         QCOMPARE(chooserName, QStringLiteral("frmKiesKlant"));
+        QCOMPARE(openedAt, peeters);
         QCOMPARE(CurrentClient.id, choose ? wouters : peeters);
         QCOMPARE(screen.lblNaam->text(),
                  choose ? QStringLiteral("WOUTERS") : QStringLiteral("PEETERS"));

@@ -65,19 +65,21 @@ private slots:
 
         // A person without a subscription: empty date, counts and amounts.
         QVERIFY(subscriptions[0].isNull());
-        QCOMPARE(shownRow(model, 0), (QStringList{"", "CLAES", "Anna", "", "", "", "", "", ""}));
+        QCOMPARE(shownRow(model, 0),
+                 (QStringList{"", "CLAES", "Anna", "CLA4", "", "", "", "", "", "", ""}));
         QVERIFY(model.value(0, M::D).isNull());
         // 12 pigeons at 25: a total of 300; 8 pigeons and 1 reserve still to enter.
-        QCOMPARE(shownRow(model, 2), (QStringList{"14/03/2026 ", "MAES", "Ann", "12", "4", "2", "1",
-                                                  "25.00", "300.00"}));
+        QCOMPARE(shownRow(model, 2), (QStringList{"14/03/2026 ", "MAES", "Ann", "MAE1", "", "12",
+                                                  "4", "2", "1", "25.00", "300.00"}));
         QCOMPARE(model.value(2, M::D).toInt(), 8);
         QCOMPARE(model.value(2, M::R).toInt(), 1);
         QCOMPARE(model.data(model.index(4, M::Totaal)).toString(), QStringLiteral("30.50"));
         // The contact is listed too, with what the entry screen takes over.
         QCOMPARE(model.value(5, M::Naam).toString(), QStringLiteral("TANAKA"));
         QCOMPARE(model.value(5, M::Land).toString(), QStringLiteral("BE"));
-        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("# Done "));
-        QCOMPARE(model.headerData(8, Qt::Horizontal).toString(), QStringLiteral("Total "));
+        QCOMPARE(model.headerData(M::DuivenIn, Qt::Horizontal).toString(),
+                 QStringLiteral("# Done "));
+        QCOMPARE(model.headerData(M::Totaal, Qt::Horizontal).toString(), QStringLiteral("Total "));
     }
 
     void emptySubscriptionForAPersonWithout_data() { test::addEngineRows(); }

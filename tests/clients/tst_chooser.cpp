@@ -31,6 +31,22 @@ void fill(Database& db) {
         "INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES (501, 0, 'DAVIS', NULL)"));
     transaction.commit();
 }
+
+// Two clients of one name, told apart by number and town, after the names of fill().
+void addNamesakes(Database& db) {
+    db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam, klantnummer, "
+                          "Gemeente) VALUES (601, 0, 'PEETERS', 'Jan', 'PJ000001', 'Antwerpen'), "
+                          "(602, 0, 'PEETERS', 'Jan', 'PJ000002', 'Gent')"));
+}
+
+// "Name 000" to "Name 699", IDklant 700 and 1 to 699.
+void fillLong(Database& db) {
+    Transaction transaction(db);
+    for (int id = 1; id <= 700; ++id)
+        db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (?, 0, ?)"),
+               {id, QStringLiteral("Name %1").arg(id % 700, 3, 10, QLatin1Char('0'))});
+    transaction.commit();
+}
 } // namespace
 
 class TestChooser : public QObject {
@@ -59,6 +75,16 @@ class TestChooser : public QObject {
                        : c().model()->data(c().model()->index(row, 0)).toString();
     }
     void typeKeys(const QString& text) { QTest::keyClicks(c().grdKlanten, text); }
+    QString topName() {
+        return c().model()->data(c().model()->index(c().grdKlanten->rowAt(0), 0)).toString();
+    }
+    QStringList shownCells(int row) {
+        QStringList cells;
+        for (int column = 0; column < c().model()->columnCount(); ++column)
+            if (!c().grdKlanten->isColumnHidden(column))
+                cells << c().model()->data(c().model()->index(row, column)).toString();
+        return cells;
+    }
 
 private slots:
     void init() {
@@ -358,6 +384,157 @@ private slots:
         test::strikeKey(Qt::Key_Return);
         QCOMPARE(ScreenExchange.DialogResult, 0);
         QCOMPARE(CurrentClient.id, 699);
+    }
+
+    // Two clients of one name look apart: the number and town stand beside the names, and the
+    // arrow and Enter choose the one meant.
+    void namesakesShowNumberAndTown_data() { test::addEngineRows(); }
+    void namesakesShowNumberAndTown() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        addNamesakes(temp_->db());
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        chooser_->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
+        QStringList captions;
+        for (int column = 0; column < c().model()->columnCount(); ++column)
+            if (!c().grdKlanten->isColumnHidden(column))
+                captions << c().model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(captions, (QStringList{"Name", "First Name", "Client Number", "City"}));
+        typeKeys(QStringLiteral("peeters"));
+        const int first = c().currentRow();
+        QCOMPARE(shownCells(first), (QStringList{"PEETERS", "Jan", "PJ000001", "Antwerpen"}));
+        QCOMPARE(shownCells(first + 1), (QStringList{"PEETERS", "Jan", "PJ000002", "Gent"}));
+        QTest::keyClick(c().grdKlanten, Qt::Key_Down);
+        test::strikeKey(Qt::Key_Return);
+        QCOMPARE(ScreenExchange.DialogResult, 0);
+        QCOMPARE(CurrentClient.id, 602);
+    }
+
+    // The chooser opens at the client on the caller's screen, even the second of two of one
+    // name; one the list does not hold (a contact, a client gone) leaves it at the first name.
+    void opensAtTheClientOnScreen_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("onScreen");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("rank"); // the clients before it in the list, the contact not
+        for (const QString& engine : test::engines()) {
+            auto row = [&engine](const char* name, int onScreen, int current, const char* cells,
+                                 int rank) {
+                QTest::newRow(qPrintable(engine + " " + name))
+                    << engine << onScreen << current << cells << rank;
+            };
+            row("the second namesake", 602, 602, "PEETERS|Jan|PJ000002|Gent", 14);
+            row("the first namesake", 601, 601, "PEETERS|Jan|PJ000001|Antwerpen", 13);
+            row("a name in the middle", 90, 90, "DAVIS|First DAVIS||", 10);
+            row("a contact", 500, 99, "A|First A||", 0);
+            row("a client gone", 999, 99, "A|First A||", 0);
+            row("none", 0, 99, "A|First A||", 0);
+        }
+    }
+    void opensAtTheClientOnScreen() {
+        QFETCH(QString, engine);
+        QFETCH(int, onScreen);
+        QFETCH(int, current);
+        QFETCH(QString, cells);
+        QFETCH(int, rank);
+        QVERIFY(open(engine));
+        chooser_.reset();
+        addNamesakes(temp_->db());
+        qint32 opened = -1;
+        QString shown;
+        bool atTop = false;
+        qint64 rankShown = -1;
+        test::whenModal([&](QWidget* dialog) {
+            auto* chooser = qobject_cast<frmKiesKlant*>(dialog);
+            const int row = chooser->currentRow();
+            opened = chooser->model()->idAt(row);
+            QStringList parts;
+            for (int column = 0; column < chooser->model()->columnCount(); ++column)
+                if (!chooser->grdKlanten->isColumnHidden(column))
+                    parts
+                        << chooser->model()->data(chooser->model()->index(row, column)).toString();
+            shown = parts.join(QLatin1Char('|'));
+            atTop = chooser->grdKlanten->rowAt(0) == row;
+            rankShown = chooser->model()->firstRowRank() + row;
+            test::strikeKey(Qt::Key_Return);
+        });
+        QCOMPARE(ChooseClient(nullptr, onScreen), 0);
+        QCOMPARE(opened, current);
+        QCOMPARE(shown, cells);
+        QVERIFY(atTop);
+        QCOMPARE(rankShown, qint64(rank));
+        QCOMPARE(CurrentClient.id, current);
+    }
+
+    // The scroll bar is the whole list's: its thumb stands where the rows shown are in it (the
+    // grid holds only a stretch), after a search, at the end, and at a client opened on; moving
+    // it shows the list from there, reading what the grid does not hold.
+    void scrollBarShowsThePlaceInTheWholeList_data() { test::addEngineRows(); }
+    void scrollBarShowsThePlaceInTheWholeList() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        fillLong(temp_->db());
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        chooser_->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
+        QScrollBar* bar = c().scrKlanten;
+        QVERIFY(bar->isVisible());
+        QVERIFY(!c().grdKlanten->verticalScrollBar()->isVisible());
+        const int page = bar->pageStep();
+        QVERIFY(page > 3);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 700 - page);
+        QCOMPARE(bar->value(), 0);
+
+        typeKeys(QStringLiteral("name 6"));
+        QCOMPARE(currentName(), QStringLiteral("Name 600"));
+        QCOMPARE(bar->value(), 600);
+        typeKeys(QStringLiteral("zz")); // past the last name: the list's end
+        QCOMPARE(currentName(), QStringLiteral("Name 699"));
+        QCOMPARE(bar->value(), bar->maximum());
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(c().grdKlanten, Qt::Key_Backspace);
+        QCOMPARE(currentName(), QStringLiteral("Name 000"));
+        QCOMPARE(bar->value(), 0);
+
+        const auto nameOf = [](int rank) {
+            return QStringLiteral("Name %1").arg(rank, 3, 10, QLatin1Char('0'));
+        };
+        bar->setSliderPosition(300); // dragged
+        QCOMPARE(topName(), nameOf(300));
+        QCOMPARE(bar->value(), 300);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub); // a click on the arrow up
+        QCOMPARE(topName(), nameOf(299));
+        QCOMPARE(bar->value(), 299);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd); // a click below the thumb
+        QCOMPARE(topName(), nameOf(299 + page));
+        QCOMPARE(bar->value(), 299 + page);
+        bar->setSliderPosition(bar->maximum());
+        QCOMPARE(topName(), nameOf(700 - page));
+        QCOMPARE(bar->value(), bar->maximum());
+        // The current row went with the rows shown; the keys go on from it.
+        QCOMPARE(currentName(), nameOf(700 - page));
+        QTest::keyClick(c().grdKlanten, Qt::Key_PageDown);
+        QTest::keyClick(c().grdKlanten, Qt::Key_PageDown);
+        QCOMPARE(currentName(), nameOf(699));
+        QCOMPARE(bar->value(), bar->maximum());
+        test::strikeKey(Qt::Key_Return);
+        QCOMPARE(CurrentClient.id, 699);
+
+        // Opened at a client, the thumb stands at its place.
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db(), nullptr, 350);
+        chooser_->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
+        QCOMPARE(currentName(), nameOf(350));
+        QCOMPARE(topName(), nameOf(350));
+        QCOMPARE(c().scrKlanten->value(), 350);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(c().grdKlanten, Qt::Key_Up);
+        QCOMPARE(currentName(), nameOf(347));
+        QCOMPARE(topName(), nameOf(347)); // up from the first row held, a row at a time
+        QCOMPARE(c().scrKlanten->value(), 347);
     }
 
     void emptyListCannotSelect_data() { test::addEngineRows(); }

@@ -243,7 +243,7 @@ private slots:
                  qPrintable(pagePlan));
         // The chooser's search reads the index alone.
         QString seekStatement = ChooserSearch::seekStatement(db);
-        for (const QString& value : {"0", "'N'", "20"})
+        for (const QString& value : {"0", "'N'", "0", "'N'", "20"})
             seekStatement.replace(seekStatement.indexOf(QLatin1Char('?')), 1, value);
         const QString seek = plan(seekStatement);
         QVERIFY2(mentions(seek, sqlite ? QStringLiteral("USING COVERING INDEX Klanten_Volgorde")

@@ -1,7 +1,9 @@
-#include "clients/store/ClientStore.h"
+#include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
+#include "clients/store/ClientStore.h"
 #include "core/ProgramState.h"
 #include "tests/support/TestSupport.h"
+#include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 
 #include <QCheckBox>
@@ -638,6 +640,73 @@ private slots:
         QVERIFY(MessageSeam::asked().isEmpty());
     }
 
+    // A new record with the name and postcode of a stored person (case and blanks aside, a
+    // contact too) asks first: No goes back to the edit with nothing stored, Yes stores it. A
+    // namesake elsewhere, or someone else at that postcode, is stored without a question.
+    void newNamesakeAtThePostcodeAsksFirst_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("postcode");
+        QTest::addColumn<QString>("answer"); // the key pressed on the question, "" for none
+        QTest::addColumn<QString>("asked");  // what the question names
+        QTest::addColumn<bool>("stored");
+        for (const QString& engine : test::engines()) {
+            auto row = [&engine](const char* name, const char* last, const char* first,
+                                 const char* postcode, const char* answer, const char* asked,
+                                 bool stored) {
+                QTest::newRow(qPrintable(engine + " " + name))
+                    << engine << last << first << postcode << answer << asked << stored;
+            };
+            row("No goes back", "PEETERS", "Jan", "2000", "N", "PJ000001, Antwerpen", false);
+            row("Yes stores", "peeters ", " JAN", " 2000", "J", "PJ000001, Antwerpen", true);
+            row("a contact of that name", "MAES", "Ann", "9000", "N", "a contact, Gent", false);
+            row("other postcode", "PEETERS", "Jan", "9000", "", "", true);
+            row("other first name", "PEETERS", "Joke", "2000", "", "", true);
+        }
+    }
+    void newNamesakeAtThePostcodeAsksFirst() {
+        QFETCH(QString, engine);
+        QFETCH(QString, last);
+        QFETCH(QString, first);
+        QFETCH(QString, postcode);
+        QFETCH(QString, answer);
+        QFETCH(QString, asked);
+        QFETCH(bool, stored);
+        QVERIFY(open(engine, {{1, 0, "PEETERS", "Jan", "PJ000001"}, {2, 1, "MAES", "Ann", ""}}));
+        db().run(QStringLiteral("UPDATE Klanten SET Postcode = '2000', Gemeente = 'Antwerpen' "
+                                "WHERE IDklant = 1"));
+        db().run(QStringLiteral(
+            "UPDATE Klanten SET Postcode = '9000', Gemeente = 'Gent' WHERE IDklant = 2"));
+        key(Qt::Key_F2);
+        type(0, first);
+        type(1, last);
+        type(3, postcode);
+        QString question;
+        QPointer<QObject> waiting;
+        if (!answer.isEmpty())
+            waiting = test::whenModal([&question, answer](QWidget* dialog) {
+                auto* box = qobject_cast<FrmMsgBox*>(dialog);
+                question = box ? box->label->text() : QStringLiteral("<not the message box>");
+                QTest::keyClick(dialog, answer.at(0).toLatin1());
+            });
+        key(Qt::Key_F10);
+        const int rows = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten")).toInt();
+        if (answer.isEmpty()) {
+            delete waiting;
+            QVERIFY(MessageSeam::asked().isEmpty());
+        } else {
+            QVERIFY2(question.contains(asked), qPrintable(question));
+        }
+        QCOMPARE(rows, stored ? 3 : 2);
+        QCOMPARE(s().isEditing(), !stored);
+        if (!stored) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(1)));
+            QCOMPARE(box(1)->text(), last); // the edit as it was typed
+            key(Qt::Key_Escape);
+        }
+    }
+
     void searchWithTheChooser_data() { test::addEngineRows(); }
     void searchWithTheChooser() {
         QFETCH(QString, engine);
@@ -654,11 +723,16 @@ private slots:
         QCOMPARE(CurrentClient.id, 3);
         QCOMPARE(box(1)->text(), QStringLiteral("CLAES"));
 
-        test::whenModal([](QWidget* chooser) {
+        // The chooser opens at the client on screen.
+        qint32 openedAt = 0;
+        test::whenModal([&openedAt](QWidget* chooser) {
+            auto* dialog = qobject_cast<frmKiesKlant*>(chooser);
+            openedAt = dialog ? dialog->model()->idAt(dialog->currentRow()) : -1;
             QTest::keyClicks(chooser->focusWidget(), QStringLiteral("a"));
             QTest::keyClick(chooser->focusWidget(), Qt::Key_Escape);
         });
         key(Qt::Key_F7);
+        QCOMPARE(openedAt, 3);
         QCOMPARE(ScreenExchange.DialogResult, -1);
         QCOMPARE(box(1)->text(), QStringLiteral("CLAES"));
     }

@@ -1,6 +1,7 @@
 // The Subscribing program on the screen: its start-up, the menu states, the band-number grid
 // under real keys, saving and the printed list, the quick pigeon finder and ring linking, on
 // every engine.
+#include "clients/frmKiesKlant.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
@@ -679,11 +680,12 @@ private slots:
         typeKeys(QStringLiteral("x6"));
         QCOMPARE(finder.lblFilter->text(), QStringLiteral("6"));
         typeKeys(QStringLiteral("7"));
-        QCOMPARE(texts(), (QStringList{"BE04 1267", "NL05 167"}));
+        QCOMPARE(texts(), (QStringList{"BE04 1267\nPEETERS Jan", "NL05 167\nPEETERS Jan"}));
         QCOMPARE(finder.lstDuif->currentIndex().row(), 0);
         strikeKey(Qt::Key_Backspace);
         strikeKey(Qt::Key_Backspace);
-        QCOMPARE(texts(), (QStringList{"BE04 1267", "BE04 1268", "NL05 167"}));
+        QCOMPARE(texts(), (QStringList{"BE04 1267\nPEETERS Jan", "BE04 1268\nPEETERS Jan",
+                                       "NL05 167\nPEETERS Jan"}));
         typeKeys(QStringLiteral("12345678901"));
         QCOMPARE(finder.lblFilter->text(), QStringLiteral("1234567890"));
         QVERIFY(texts().isEmpty());
@@ -719,6 +721,101 @@ private slots:
         QVERIFY(!finder.isVisible());
         QCOMPARE(finder.ChosenPigeonId, 42);
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+    }
+
+    // Each pigeon shows its owner, so two fanciers of one name are told apart; digits that end
+    // no band number say so and what to type (the start of a band number finds nothing); two or
+    // more matches say so, and the arrows and Enter choose among them.
+    void finderTellsWhatItFound_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<int>("downs");  // arrow presses before Enter
+        QTest::addColumn<int>("chosen"); // the entry Enter takes, -1 for none
+        for (const QString& engine : test::engines()) {
+            auto row = [&engine](const char* name, const char* typed, const QStringList& entries,
+                                 const char* found, int downs, int chosen) {
+                QTest::newRow(qPrintable(engine + " " + name))
+                    << engine << typed << entries << found << downs << chosen;
+            };
+            row("the start of a band number", "3001", {},
+                "No band number ends in 3001. Type the last digits of the band number.", 0, -1);
+            row("one pigeon", "234", {"BE04 3001234\nPJ000001 PEETERS Jan"}, "", 0, 0);
+            const QStringList two{"BE04 1267\nPJ000001 PEETERS Jan",
+                                  "NL05 167\nPJ000002 PEETERS Jan"};
+            const char* several =
+                "Several pigeons end in 67: choose one with the arrow keys and Enter.";
+            row("two pigeons, the first", "67", two, several, 0, 0);
+            row("two pigeons, the second", "67", two, several, 1, 1);
+        }
+    }
+    void finderTellsWhatItFound() {
+        QFETCH(QString, engine);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, found);
+        QFETCH(int, downs);
+        QFETCH(int, chosen);
+        BandFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 antwerp = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"),
+                                                 QStringLiteral("Antwerpen"));
+        const qint32 ghent = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"),
+                                               QStringLiteral("Gent"));
+        fixture.db().run(QStringLiteral("UPDATE Klanten SET klantnummer = 'PJ00000' || "
+                                        "CASE WHEN IDklant = ? THEN '1' ELSE '2' END"),
+                         {antwerp});
+        const QList<qint32> pigeons{fixture.addPigeon(antwerp, "BE", "04", "3001234"),
+                                    fixture.addPigeon(antwerp, "BE", "04", "1267"),
+                                    fixture.addPigeon(ghent, "NL", "05", "167")};
+        const QMap<QString, qint32> byEntry{
+            {"BE04 3001234", pigeons[0]}, {"BE04 1267", pigeons[1]}, {"NL05 167", pigeons[2]}};
+        BandStore store(fixture.db());
+        QWidget beneath;
+        QVERIFY(showActive(&beneath));
+        frmQuick finder(store, &beneath);
+        QVERIFY(showActive(&finder));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), finder.windowHandle());
+        typeKeys(typed);
+        QCOMPARE(shownEntries(finder.lstDuif), entries);
+        QCOMPARE(finder.lblFound->text(), found);
+        QVERIFY(finder.lblFound->isVisible() || found.isEmpty());
+        for (int i = 0; i < downs; ++i)
+            strikeKey(Qt::Key_Down);
+        strikeKey(Qt::Key_Return);
+        if (chosen < 0) {
+            QVERIFY(finder.isVisible());
+            strikeKey(Qt::Key_Escape);
+            QCOMPARE(finder.ChosenPigeonId, 0);
+            return;
+        }
+        QVERIFY(!finder.isVisible());
+        QCOMPARE(finder.ChosenPigeonId, byEntry.value(entries.at(chosen).section('\n', 0, 0)));
+    }
+
+    // The ring-linking panel names the owner with the client number.
+    void linkingShowsTheOwnersNumber_data() { addEngineRows(); }
+    void linkingShowsTheOwnersNumber() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        const qint32 namesake = fixture_->addClient(QStringLiteral("PEETERS"),
+                                                    QStringLiteral("Jan"), QStringLiteral("Gent"));
+        db().run(QStringLiteral("UPDATE Klanten SET klantnummer = 'PJ000002' WHERE IDklant = ?"),
+                 {namesake});
+        fixture_->addPigeon(peeters_, "BE", "04", "1267");
+        fixture_->addPigeon(namesake, "NL", "05", "167");
+        w().Command1[1]->click();
+        whenModal([](QWidget* finder) {
+            QTRY_COMPARE(QGuiApplication::focusWindow(), finder->windowHandle());
+            typeKeys(QStringLiteral("67"));
+            strikeKey(Qt::Key_Down);
+            strikeKey(Qt::Key_Return);
+        });
+        w().Command3[2]->click();
+        QCOMPARE(w().ScanVar[0]->text(), QStringLiteral("Jan PEETERS (PJ000002)"));
+        QCOMPARE(w().ScanVar[1]->text(), QStringLiteral("Gent Belgium"));
+        QCOMPARE(w().ScanVar[2]->text(), QStringLiteral("NL05-167"));
     }
 
     void linkingARing_data() { addEngineRows(); }
@@ -813,7 +910,7 @@ private slots:
             strikeKey(Qt::Key_Return);
         });
         w().Command3[2]->click();
-        QCOMPARE(shown, (QStringList{"BE04 124", "NL03 524"}));
+        QCOMPARE(shown, (QStringList{"BE04 124\nPEETERS Jan", "NL03 524\nWOUTERS Eva"}));
         QCOMPARE(w().CurrentPigeonId, dutch);
         QCOMPARE(w().ScanVar[0]->text(), QStringLiteral("Eva WOUTERS"));
     }
@@ -841,6 +938,27 @@ private slots:
         QCOMPARE(storedPigeon(QStringLiteral("301")),
                  (QStringList{"BE", "05", "BE-05-301", owner, owner}));
         QVERIFY(!printedFirstPage().find(QStringLiteral("PEETERS Jan"), 25).isEmpty());
+    }
+
+    // Find Fancier and Find Next Fancier open the chooser at the grid's fancier, not at the first
+    // name; cancelled, the fancier stays.
+    void chooserOpensAtTheGridsFancier_data() { addEngineRows(); }
+    void chooserOpensAtTheGridsFancier() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine));
+        fixture_->addClient(QStringLiteral("AARTS"), QStringLiteral("Piet"));
+        fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"));
+        for (QPushButton* button : {w().Command1[2], w().Command2[2]}) {
+            qint32 openedAt = 0;
+            whenModal([&openedAt](QWidget* dialog) {
+                auto* chooser = qobject_cast<frmKiesKlant*>(dialog);
+                openedAt = chooser ? chooser->model()->idAt(chooser->currentRow()) : -1;
+                strikeKey(Qt::Key_Escape);
+            });
+            button->click();
+            QCOMPARE(openedAt, peeters_);
+            QCOMPARE(w().fancierId(), peeters_);
+        }
     }
 
     // The fancier is shown whenever one is chosen, and the list is headed by the fancier whose
@@ -1009,7 +1127,7 @@ private slots:
         QCOMPARE(finder.lblFilter->text(), QStringLiteral("1"));
         strikeKey(Qt::Key_Backspace);
         QVERIFY(finder.lstDuif->model()->rowCount() > 0);
-        QCOMPARE(shownEntries(finder.lstDuif).first(), QStringLiteral("BE04 100001"));
+        QCOMPARE(shownEntries(finder.lstDuif).first(), QStringLiteral("BE04 100001\nPEETERS Jan"));
 
         Database desk;
         QString error;

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
+#include <QSet>
 #include <map>
 #include <memory>
 
@@ -266,9 +267,16 @@ private slots:
         list.fetchAll();
         const QList<FoundPigeon> expected = BandStore(f.db()).pigeonsEndingWith("67");
         QList<FoundPigeon> listed;
-        for (int row = 0; row < list.rowCount(); ++row)
-            listed.append({list.pigeonId(row), list.index(row, 0).data().toString()});
+        QSet<QString> owners;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            // The band number, and the owner on the line below it.
+            const QStringList lines = list.index(row, 0).data().toString().split('\n');
+            QCOMPARE(lines.size(), 2);
+            listed.append({list.pigeonId(row), lines.first()});
+            owners.insert(lines.last());
+        }
         QCOMPARE(listed, expected);
+        QCOMPARE(owners, (QSet<QString>{"PEETERS Jan", "WOUTERS Eva"}));
         QCOMPARE(expected, wholeTableFiltered(f.db(), "67"));
         list.refresh(f.db(), "1234567890");
         QCOMPARE(list.rowCount(), 0);

@@ -198,7 +198,7 @@ private slots:
             QAbstractItemModel* found = finder.lstDuif->model();
             QCOMPARE(found->rowCount(), 1);
             QCOMPARE(found->index(0, finder.lstDuif->modelColumn()).data().toString(),
-                     QStringLiteral("BE25 7654321"));
+                     QStringLiteral("BE25 7654321\nPEETERS Jan"));
         }
         QVERIFY(showActive(window.get()));
         whenModal([](QWidget* chooser) {
