@@ -990,6 +990,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Reuse the transponder ?</source>
         <translation>Réutiliser le transpondeur ?</translation>
     </message>
+    <message>
+        <source>The transponder %1 is free: the pigeon %2 no longer carries it, and its status is now %3.</source>
+        <translation>Le transpondeur %1 est libre : le pigeon %2 ne le porte plus, et son statut est maintenant %3.</translation>
+    </message>
+    <message>
+        <source>The transponder %1 is free: the pigeon %2 no longer carries it; its status is unchanged.</source>
+        <translation>Le transpondeur %1 est libre : le pigeon %2 ne le porte plus ; son statut est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -1923,11 +1931,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>Pigeons de réserve </translation>
     </message>
     <message>
-        <source>Price Incl VAT </source>
-        <comment>1179</comment>
-        <translation>Prix TVA incl. </translation>
-    </message>
-    <message>
         <source>VAT % </source>
         <comment>1180</comment>
         <translation>TVA % </translation>
@@ -2191,6 +2194,11 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Transfer contact to clients?</source>
         <comment>3043</comment>
         <translation>Transférer le contact vers les clients ?</translation>
+    </message>
+    <message>
+        <source>Price per pigeon incl. VAT </source>
+        <comment>1179</comment>
+        <translation>Prix par pigeon TVA incl. </translation>
     </message>
 </context>
 <context>
@@ -3008,10 +3016,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation> Pigeons de réserve </translation>
     </message>
     <message>
-        <source>Price Incl.VAT </source>
-        <translation>Prix TVA incl. </translation>
-    </message>
-    <message>
         <source> %VAT </source>
         <translation> TVA % </translation>
     </message>
@@ -3030,6 +3034,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Close [F12]</source>
         <translation>Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>Price per pigeon incl. VAT </source>
+        <translation>Prix par pigeon TVA incl. </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3500,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Are you sure ?</source>
         <translation>Êtes-vous sûr ?</translation>
     </message>
+    <message>
+        <source>Open accounts: only the entries still owed are listed</source>
+        <translation>Comptes ouverts : seules les écritures encore dues sont affichées</translation>
+    </message>
+    <message>
+        <source>All accounts: every entry is listed</source>
+        <translation>Tous les comptes : toutes les écritures sont affichées</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmAddRekening</name>
@@ -3669,12 +3689,20 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The receipt was not printed: the printer refused the job.<byte value="xd"/><byte value="xd"/>Print the receipt again ?</source>
         <translation>Le reçu n&apos;a pas été imprimé : l&apos;imprimante a refusé le travail.<byte value="xd"/><byte value="xd"/>Imprimer à nouveau le reçu ?</translation>
     </message>
+    <message>
+        <source>Pigeons stored for %1: %2. The list is closed; Subscribe prints its receipt.</source>
+        <translation>Pigeons enregistrés pour %1 : %2. La liste est close ; Inscrire imprime son reçu.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmInschrijving</name>
     <message>
         <source>Subscriptions %1.csv</source>
         <translation>Inscriptions %1.csv</translation>
+    </message>
+    <message>
+        <source>Pigeons stored for %1: %2; entered now %3 of the %4 subscribed.</source>
+        <translation>Pigeons enregistrés pour %1 : %2 ; maintenant %3 des %4 inscrits sont entrés.</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +3771,22 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Revoke the client&apos;s portal code? It stops working at once.</source>
         <translation>Révoquer le code portail du client ? Il cesse de fonctionner aussitôt.</translation>
     </message>
+    <message>
+        <source>%1 is a client now, with client number %2.</source>
+        <translation>%1 est maintenant client, avec le numéro de client %2.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is saved: the new code works from now on.</source>
+        <translation>Le billet du code portail de %1 est enregistré : le nouveau code fonctionne dès maintenant.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is printed or saved: the new code works from now on.</source>
+        <translation>Le billet du code portail de %1 est imprimé ou enregistré : le nouveau code fonctionne dès maintenant.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is printed: the new code works from now on.</source>
+        <translation>Le billet du code portail de %1 est imprimé : le nouveau code fonctionne dès maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmMenu</name>
@@ -3804,6 +3848,10 @@ support@quenlor.example</translation>
     <message>
         <source>The subscription was not saved; nothing of it was kept.<byte value="xd"/>%1</source>
         <translation>L&apos;inscription n&apos;a pas été enregistrée ; rien n&apos;en a été conservé.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Subscription booked for %1: pigeons %2, reserve pigeons %3, charged %4 €, paid in advance %5 €.</source>
+        <translation>Inscription comptabilisée pour %1 : pigeons %2, pigeons de réserve %3, facturé %4 €, acompte %5 €.</translation>
     </message>
 </context>
 <context>
