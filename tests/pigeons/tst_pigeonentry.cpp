@@ -124,11 +124,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), screen->grdDuif);
         QCOMPARE(RaceValue(screen->chkRace), 128);
 
+        QCOMPARE(screen->lblStatus->text(), QString());
         MessageSeam::queueAnswers({MsgOk});
         strikeKey(Qt::Key_F10);
         QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Subscriptions"));
         QVERIFY(screen->isVisible());
+        // The screen stays open without its receipt: its status line says the list is stored.
+        QCOMPARE(screen->lblStatus->text(),
+                 QStringLiteral("Pigeons stored for PEETERS Jan: 1. The list is closed; "
+                                "Subscribe prints its receipt."));
         QCOMPARE(screen->grdDuif->rowCount(), 1);
         QCOMPARE(screen->lblStored->text(), QStringLiteral("1"));
         QCOMPARE(f.pigeons(), 1);

@@ -119,12 +119,19 @@ private slots:
         QTest::addColumn<int>("downPresses");
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<int>("expectedStatus");
+        QTest::addColumn<QString>("done");
+        const QString freed =
+            QStringLiteral("The transponder %1 is free: the pigeon B 1234567 no longer carries it")
+                .arg(Code);
         for (const QString& engine : test::engines()) {
             QTest::newRow(qPrintable(engine + " no change"))
-                << engine << 0 << "NO CHANGE OF THE STATUS" << 2;
+                << engine << 0 << "NO CHANGE OF THE STATUS" << 2
+                << freed + "; its status is unchanged.";
             QTest::newRow(qPrintable(engine + " breeding loft"))
-                << engine << 2 << "BREEDING LOFT" << 6;
-            QTest::newRow(qPrintable(engine + " sold")) << engine << 5 << "SOLD" << 4;
+                << engine << 2 << "BREEDING LOFT" << 6
+                << freed + ", and its status is now BREEDING LOFT.";
+            QTest::newRow(qPrintable(engine + " sold"))
+                << engine << 5 << "SOLD" << 4 << freed + ", and its status is now SOLD.";
         }
     }
     void reuseFreesTransponder() {
@@ -140,17 +147,21 @@ private slots:
                 QTest::keyClick(dialog->lstStatus, Qt::Key_Down);
             device_->send(scanReply(Code.toLatin1()));
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(device_->received(), ScanRequest);
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         QCOMPARE(ScreenExchange.StatusText, statusText);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].message, QStringLiteral("\rB 1234567\rStatus : ") + statusText +
                                        "\r\rReuse the transponder ?");
         QCOMPARE(asked[0].style, int(MsgOkCancel | MsgExclamation));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        // The dialog has closed: the box tells what was done.
+        QTEST(asked[1].message, "done");
+        QCOMPARE(asked[1].style, int(MsgInformation));
+        QCOMPARE(asked[1].title, QStringLiteral("KDT Subscriptions"));
         QCOMPARE(elCode(1), QString());
         QCOMPARE(status(1), expectedStatus);
         QCOMPARE(elCode(2), QStringLiteral("FFFF0000"));
@@ -209,11 +220,11 @@ private slots:
         device_->answer(ScanRequest, [&](int n) {
             return n == 1 ? bad : scanReply(Code.toLatin1()) + QByteArray("\x99\x98", 2);
         });
-        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(device_->requests(), 2);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[0].message, QStringLiteral("Invalid transponder or no transponder found !"));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
@@ -241,11 +252,11 @@ private slots:
         KDT_VERIFY_DB(*temp_);
         device_->answer(ScanRequest,
                         [&](int n) { return scanReply(n == 1 ? code : Code.toLatin1()); });
-        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(device_->requests(), 2);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[0].message, QStringLiteral("Invalid transponder or no transponder found !"));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
@@ -270,11 +281,11 @@ private slots:
             lineSeen = device_->lineSettings();
             return scanReply(Code.toLatin1());
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(lineSeen, QStringLiteral("19200,N,8,2"));
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.size(), 2);
         QVERIFY(asked[0].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(elCode(1), QString());
     }
@@ -286,7 +297,7 @@ private slots:
             QTimer::singleShot(200, device_.get(), [&] { device_->send(reply.mid(5)); });
             return reply.left(5);
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         QCOMPARE(elCode(1), QString());
@@ -299,7 +310,7 @@ private slots:
             dialog->txtBadge->setFocus();
             QTest::keyClicks(dialog->txtBadge, QStringLiteral("FFFF0000"));
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(elCode(2), QString());
         QCOMPARE(status(2), 1); // ACTIVE has id 1
@@ -314,7 +325,7 @@ private slots:
                      {"antenna", "--code", "FFFF0000", "--lead", "FF001B", "--extra", "3"}, &error),
                  qPrintable(error));
         setComDevice(1, antenna.path());
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(elCode(2), QString());
@@ -326,7 +337,7 @@ private slots:
     void typedCodeWithUnusablePort() {
         useDatabase(QStringLiteral("sqlite"));
         setComDevice(1, QStringLiteral("/dev/kdt-no-such-device"));
-        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         test::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmReuse*>(modal);
             QVERIFY(dialog);
@@ -338,7 +349,7 @@ private slots:
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QVERIFY(asked[0].message.startsWith(QLatin1String("There is a problem")));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(elCode(1), QString());
