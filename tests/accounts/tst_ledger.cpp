@@ -91,6 +91,7 @@ class TestLedger : public QObject {
 private slots:
     void init() { resetProgramState(); }
     void cleanup() {
+        switchDeskLanguage(0); // also after a failed test in another language
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         resetProgramState();
     }
@@ -673,7 +674,6 @@ private slots:
         press(&screen, Qt::Key_F6);
         QCOMPARE(listed(), all);
         QCOMPARE(filterLine(screen), allText);
-        switchDeskLanguage(0);
     }
 
     // After a payment, an edit or a new entry the selection stays on that entry; after a

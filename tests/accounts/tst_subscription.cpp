@@ -88,6 +88,7 @@ class TestSubscription : public QObject {
 private slots:
     void init() { resetProgramState(); }
     void cleanup() {
+        switchDeskLanguage(0); // also after a failed test in another language
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         resetProgramState();
     }
@@ -288,7 +289,6 @@ private slots:
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(status->text(), QString());
         QCOMPARE(lastBooking(fixture.db()).count, 1);
-        switchDeskLanguage(0);
     }
 
     void defaultPriceWithDecimals_data() {
