@@ -132,10 +132,12 @@ void frmInschrijving::reportEntered() {
     if (row < 0 || reloadOn_.isNull() ||
         model_->value(row, SubscriptionListModel::IDinschrijving).toInt() != reloadOn_.toInt())
         return;
-    const int entered = wholeNumber(NumberFromText(model_->value(row, SubscriptionListModel::DuivenIn)));
+    const int entered =
+        wholeNumber(NumberFromText(model_->value(row, SubscriptionListModel::DuivenIn)));
     if (entered <= enteredBefore_)
         return;
-    const int bought = wholeNumber(NumberFromText(model_->value(row, SubscriptionListModel::Duiven)));
+    const int bought =
+        wholeNumber(NumberFromText(model_->value(row, SubscriptionListModel::Duiven)));
     lblStatus->setText(tr("Pigeons stored for %1: %2; entered now %3 of the %4 subscribed.")
                            .arg(enteredFor_)
                            .arg(entered - enteredBefore_)

@@ -627,9 +627,12 @@ private slots:
             const char* description;
             double debet, credit;
             bool owed;
-        } entries[] = {{"OWED", 10, 0, true},          {"PAID", 4, 4, false},
-                       {"OVERPAID", 5, 7.5, false},    {"NEGATIVE CREDIT", 0, -3, true},
-                       {"PAID IN CENTS", 75.1, 75.1, false}, {"ONE CENT LEFT", 20, 19.99, true}};
+        } entries[] = {{"OWED", 10, 0, true},
+                       {"PAID", 4, 4, false},
+                       {"OVERPAID", 5, 7.5, false},
+                       {"NEGATIVE CREDIT", 0, -3, true},
+                       {"PAID IN CENTS", 75.1, 75.1, false},
+                       {"ONE CENT LEFT", 20, 19.99, true}};
         QStringList all, owed;
         for (const auto& entry : entries) {
             fixture.addEntry(CurrentClient.id, QStringLiteral("C005"),
@@ -646,10 +649,12 @@ private slots:
                 descriptions << cell(screen, row, LedgerModel::Omschrijving);
             return descriptions;
         };
-        const QString allText = taal == 2 ? QStringLiteral("Alle rekeningen: elke boeking wordt getoond")
-                                          : QStringLiteral("All accounts: every entry is listed");
+        const QString allText = taal == 2
+                                    ? QStringLiteral("Alle rekeningen: elke boeking wordt getoond")
+                                    : QStringLiteral("All accounts: every entry is listed");
         const QString openText =
-            taal == 2 ? QStringLiteral("Open rekeningen: alleen de boekingen die nog openstaan worden getoond")
+            taal == 2 ? QStringLiteral(
+                            "Open rekeningen: alleen de boekingen die nog openstaan worden getoond")
                       : QStringLiteral("Open accounts: only the entries still owed are listed");
         QCOMPARE(listed(), all);
         const QString totalDebet = screen.lblTotalDebet->text();
@@ -779,12 +784,13 @@ private slots:
         });
         press(&screen, Qt::Key_F2);
         QCOMPARE(date, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        QCOMPARE(whileTyped, comma ? QString(typed).replace(QLatin1Char('.'), QLatin1Char(','))
-                                   : typed);
+        QCOMPARE(whileTyped,
+                 comma ? QString(typed).replace(QLatin1Char('.'), QLatin1Char(',')) : typed);
         QCOMPARE(debetLeft, left);
         QCOMPARE(creditLeft, left);
         QCOMPARE(screen.model()->rowCount(), 1);
-        const EntryRow row = readEntry(fixture.db(), screen.model()->value(0, LedgerModel::IDrekening).toInt());
+        const EntryRow row =
+            readEntry(fixture.db(), screen.model()->value(0, LedgerModel::IDrekening).toInt());
         QCOMPARE(row.datum, QDate::currentDate());
         QCOMPARE(row.debet, stored);
         QCOMPARE(row.credit, stored);
