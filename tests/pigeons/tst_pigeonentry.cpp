@@ -258,6 +258,9 @@ private slots:
                  QStringLiteral("L'imprimante de documents n'est pas disponible !"));
         QCOMPARE(noPrinter.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(f.pigeons(), 1);
+        QCOMPARE(screen->lblStatus->text(),
+                 QStringLiteral("Pigeons enregistrés pour PEETERS Jan : 1. La liste est close ; "
+                                "Inscrire imprime son reçu."));
         QSqlQuery stored = f.db().run(QStringLiteral("SELECT Ringcompleet, ELCode FROM Duiven"));
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toString(), QStringLiteral("NL07-123"));
