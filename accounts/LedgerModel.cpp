@@ -8,8 +8,8 @@ namespace kdt {
 
 LedgerModel::LedgerModel(QObject* parent) : SqlGridModel(parent) {}
 
-void LedgerModel::refresh(Database& database, qint32 clientId) {
-    runQuery(database, AccountStore::ledgerQuery(clientId));
+void LedgerModel::refresh(Database& database, qint32 clientId, bool openOnly) {
+    runQuery(database, AccountStore::ledgerQuery(clientId, openOnly));
     const QStringList captions{ResText(tr("Date"), 0), ResText(tr("Code"), 1),
                                ResText(tr("Description"), 2), ResText(tr("Debet"), 3),
                                ResText(tr("Credit"), 4)};

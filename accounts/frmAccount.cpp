@@ -62,6 +62,7 @@ void frmAccount::buildControls() {
     lblAccountTotal = ui_->lblAccountTotal;
     lblNaam = ui_->lblNaam;
     lblVoornaam = ui_->lblVoornaam;
+    lblFilter = ui_->lblFilter;
     cmdNew = ui_->cmdNew;
     cmdEdit = ui_->cmdEdit;
     cmdDelete = ui_->cmdDelete;
@@ -83,16 +84,16 @@ void frmAccount::buildControls() {
 
 frmAccount::~frmAccount() = default;
 
-void frmAccount::rebuild() {
+void frmAccount::rebuild(qint32 selectEntry, int fallbackRow) {
     // Read after every action and as the screen opens: the grid is laid out either way.
     RunScreenAction(
         [this] {
-            model_->refresh(db_, clientId_);
+            model_->refresh(db_, clientId_, filter_ == 1);
             showTotals();
         },
         {tr("The account was not read"), tr("The ledger shows what it showed before.")});
-    if (model_->rowCount() > 0)
-        grdAccount->setCurrentIndex(model_->index(0, LedgerModel::Datum));
+    showFilter();
+    selectRow(selectEntry, fallbackRow);
     for (int column = LedgerModel::kShownColumns; column < model_->columnCount(); ++column)
         grdAccount->setColumnHidden(column, true);
     const int widths[LedgerModel::kShownColumns] = {100, 70, 380, 100, 100};
@@ -116,6 +117,21 @@ void frmAccount::showTotals() {
     lblVoornaam->setText(totals.voornaam);
     // The balance is the difference of the totals as shown, to the cent, so it agrees with them.
     lblAccountTotal->setText(groupedTwoDecimals(credit - debet));
+}
+
+void frmAccount::selectRow(qint32 entryId, int fallbackRow) {
+    if (model_->rowCount() == 0)
+        return;
+    int row = entryId != 0 ? model_->rowOfRecord(LedgerModel::IDrekening, entryId) : -1;
+    if (row < 0)
+        row = qBound(0, fallbackRow, model_->rowCount() - 1);
+    grdAccount->setCurrentIndex(model_->index(row, LedgerModel::Datum));
+    grdAccount->scrollTo(grdAccount->currentIndex());
+}
+
+void frmAccount::showFilter() {
+    lblFilter->setText(filter_ == 1 ? tr("Open accounts: only the entries still owed are listed")
+                                    : tr("All accounts: every entry is listed"));
 }
 
 // Without a client (the menu opened the ledger before any was chosen) an entry would belong to
@@ -154,6 +170,11 @@ void frmAccount::bindKeys() {
     });
 }
 
+qint32 frmAccount::currentEntryId() const {
+    const int row = currentRow();
+    return row < 0 ? 0 : model_->value(row, LedgerModel::IDrekening).toInt();
+}
+
 int frmAccount::currentRow() const {
     const QModelIndex index = grdAccount->currentIndex();
     if (index.isValid())
@@ -170,9 +191,11 @@ void frmAccount::openEntryDialog(qint32 entryId) {
     ScreenExchange.PassValue1 = entryId;
     ScreenExchange.DialogResult = -1;
     CurrentClient.id = clientId_;
+    qint32 savedId = 0;
     {
         frmAddRekening dialog(db_, this);
         dialog.exec();
+        savedId = dialog.savedEntryId();
     }
     // An entry removed at another workstation while its dialog was open leaves the list too,
     // as does one whose number another client's new entry took.
@@ -180,7 +203,7 @@ void frmAccount::openEntryDialog(qint32 entryId) {
         entryId != 0 ? store_.entry(entryId) : std::optional<AccountEntry>();
     if (ScreenExchange.DialogResult == 0 ||
         (entryId != 0 && (!now || now->clientId != CurrentClient.id)))
-        rebuild();
+        rebuild(savedId != 0 ? savedId : entryId, currentRow());
     afterAction();
 }
 
@@ -223,7 +246,7 @@ void frmAccount::deleteEntry() {
             ShowMessage(ResText(tr("Do you want also to delete the subscription ?"), 2038),
                         MsgYesNo | MsgQuestion, Titles::kAlsoSubscription) == MsgYes;
     store_.deleteEntry(id, alsoSubscription);
-    rebuild();
+    rebuild(0, row);
     afterAction();
 }
 
@@ -234,9 +257,8 @@ void frmAccount::filterAccounts() {
         dialog.exec();
     }
     if (ScreenExchange.DialogResult == 0) {
-        // The choice is kept; both choices list the same entries.
         filter_ = ScreenExchange.PassValue2.toInt();
-        rebuild();
+        rebuild(currentEntryId(), 0);
     }
     afterAction();
 }
@@ -269,7 +291,7 @@ void frmAccount::addPayment() {
             reportRemovedEntry();
             return;
         }
-        rebuild();
+        rebuild(id, row);
     }
     afterAction();
 }

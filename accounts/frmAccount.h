@@ -32,6 +32,8 @@ public:
     QLabel* lblAccountTotal = nullptr;
     QLabel* lblNaam = nullptr;
     QLabel* lblVoornaam = nullptr;
+    // Which entries the list holds: all of them or only those still owed.
+    QLabel* lblFilter = nullptr;
     QPushButton* cmdNew = nullptr;
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdDelete = nullptr;
@@ -44,8 +46,10 @@ public:
     LedgerModel* model() const { return model_; }
     // 0 all accounts, 1 open accounts.
     int filterChoice() const { return filter_; }
-    // Reads the ledger, the totals and the enabling again for the screen's client.
-    void rebuild();
+    // Reads the ledger, the totals and the enabling again for the screen's client, with the
+    // entry numbered `selectEntry` selected when it is listed, else the row `fallbackRow` (the
+    // last one when fewer are left).
+    void rebuild(qint32 selectEntry = 0, int fallbackRow = 0);
     // Whether a client is shown; until one is chosen the client line shows ChooseClientHint().
     bool hasClient() const { return clientId_ != 0; }
     static QString ChooseClientHint();
@@ -53,9 +57,11 @@ public:
 private:
     void buildControls();
     void showTotals();
+    void showFilter();
     void updateEnabling();
     void bindKeys();
     int currentRow() const;
+    qint32 currentEntryId() const;
     void afterAction();
     void reportRemovedEntry();
 
@@ -68,6 +74,7 @@ private:
     void exportLedger();
     void chooseClient();
     void openEntryDialog(qint32 entryId);
+    void selectRow(qint32 entryId, int fallbackRow);
 
     std::unique_ptr<Ui::frmAccount> ui_;
     Database& db_;

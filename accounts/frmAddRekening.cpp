@@ -11,6 +11,7 @@
 #include "ui/ScreenAction.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,18 @@ void frmAddRekening::buildControls() {
     cmdAdd = ui_->cmdAdd;
     ConnectAction(cmdCancel, this, [this] { reject(); });
     ConnectAction(cmdAdd, this, [this] { save(); });
+    // An amount keeps the form it is typed in until it is left; then it shows two decimals.
+    for (QLineEdit* amount : {txtAccount[2], txtAccount[3]})
+        amount->installEventFilter(this);
+}
+
+bool frmAddRekening::eventFilter(QObject* watched, QEvent* event) {
+    auto* amount = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut && amount &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        amount->setText(twoDecimals(NumberFromText(amount->text())));
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAddRekening::showEntry() {
@@ -51,8 +64,8 @@ void frmAddRekening::showEntry() {
 void frmAddRekening::showFields(const std::optional<AccountEntry>& entry) {
     if (!entry) {
         // An entry removed meanwhile stays that entry: saving it is refused, never turned into
-        // a new one.
-        txtAccount[0]->clear();
+        // a new one. A new entry is dated today.
+        txtAccount[0]->setText(shortDate(QDate::currentDate()));
         txtAccount[1]->setText(QStringLiteral(" "));
         txtAccount[2]->setText(twoDecimals(0));
         txtAccount[3]->setText(twoDecimals(0));
@@ -97,7 +110,7 @@ void frmAddRekening::save() {
     entry.debet = NumberFromText(txtAccount[3]->text());
     entry.code = lstCode->currentData().toString();
     try {
-        store_.save(entry, asRead_);
+        savedId_ = store_.save(entry, asRead_);
     } catch (const EntryChanged& changed) {
         // Another desk's payment or change stays: the entry is shown as it is now, to edit anew.
         ShowMessage(ResText(EntryChangedText(), kBuiltInText), MsgExclamation, Titles::kDesk);

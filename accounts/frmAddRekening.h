@@ -30,6 +30,12 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdAdd = nullptr;
 
+    // The IDrekening the dialog saved, 0 while nothing is saved.
+    qint32 savedEntryId() const { return savedId_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void reject() override;
 
@@ -45,6 +51,7 @@ private:
     qint32 entryId_ = 0;
     std::optional<AccountEntry> asRead_; // the entry as it was read, which a save must find
     qint32 clientId_ = 0; // CurrentClient as the dialog opened
+    qint32 savedId_ = 0;
 };
 
 } // namespace kdt

@@ -32,6 +32,7 @@ frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
     cmdCurrentPigeons = ui_->cmdCurrentPigeons;
     cmdExport = ui_->cmdExport;
     cmdClose = ui_->cmdClose;
+    lblStatus = ui_->lblStatus;
     model_ = new SubscriptionListModel(this);
     ShowReadFailuresOf(model_, this);
     grdInschrijving->setModel(model_);
@@ -123,7 +124,27 @@ void frmInschrijving::activated() {
 void frmInschrijving::reloadAfterEntry() {
     reload_ = false;
     loadPositionedOn(reloadOn_);
+    reportEntered();
     updateEnabling();
+}
+
+// The entry screen closes once its receipt is printed: the list says what it stored.
+void frmInschrijving::reportEntered() {
+    const int row = currentRow();
+    if (row < 0 || reloadOn_.isNull() ||
+        model_->value(row, SubscriptionListModel::IDinschrijving).toInt() != reloadOn_.toInt())
+        return;
+    const int entered =
+        wholeNumber(NumberFromText(model_->value(row, SubscriptionListModel::DuivenIn)));
+    if (entered <= enteredBefore_)
+        return;
+    const int bought =
+        wholeNumber(NumberFromText(model_->value(row, SubscriptionListModel::Duiven)));
+    lblStatus->setText(tr("Pigeons stored for %1: %2; entered now %3 of the %4 subscribed.")
+                           .arg(enteredFor_)
+                           .arg(entered - enteredBefore_)
+                           .arg(entered)
+                           .arg(bought));
 }
 
 void frmInschrijving::updateEnabling() {
@@ -158,6 +179,9 @@ void frmInschrijving::subscribe() {
     reload_ = true;
     reloadOn_ = subscriptionId;
     fillCurrentSubscription(row, subscriptionId, housingId, housingText);
+    enteredBefore_ = CurrentSubscription.duivenIn;
+    enteredFor_ = CurrentSubscription.naam.simplified();
+    lblStatus->clear();
     QWidget* entry = pigeonEntryOpener_ ? pigeonEntryOpener_() : nullptr;
     // The entry screen changes the counts: the list is read when it closes, whatever activated
     // this screen meanwhile (the housing dialog's closing does).

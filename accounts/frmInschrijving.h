@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -46,6 +47,8 @@ public:
     QPushButton* cmdCurrentPigeons = nullptr;
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
+    // What the last pigeon entry stored, read from the list as it came back.
+    QLabel* lblStatus = nullptr;
 
     SubscriptionListModel* model() const { return model_; }
     bool reloadPending() const { return reload_; }
@@ -71,12 +74,15 @@ private:
                                  const QString& housingText);
     // Reads the list again, on the subscription of the last Subscribe.
     void reloadAfterEntry();
+    void reportEntered();
 
     std::unique_ptr<Ui::frmInschrijving> ui_;
     Database& db_;
     SubscriptionListModel* model_ = nullptr;
     bool reload_ = false;
     QVariant reloadOn_;
+    int enteredBefore_ = 0; // the subscription's entered pigeons as its entry screen opened
+    QString enteredFor_;    // the client's name
     std::function<int(QWidget*)> housingChooser_;
     std::function<QWidget*()> pigeonEntryOpener_;
     std::function<void(qint32)> currentPigeonsOpener_;

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -57,7 +58,11 @@ void frmSubscript::buildControls() {
     grdKlant->setWordWrap(false);
     lstBtw = ui_->lstBtw;
     panInput = ui_->panInput;
+    lblTotal = ui_->lblTotal;
+    lblStatus = ui_->lblStatus;
     txtDuif = {ui_->txtDuif_0, ui_->txtDuif_1, ui_->txtDuif_2, ui_->txtDuif_3};
+    for (int input : {kPigeons, kPrice})
+        connect(txtDuif[input], &QLineEdit::textChanged, this, [this] { showTotal(); });
     cmdAccount = ui_->cmdAccount;
     cmdSubscribe = ui_->cmdSubscribe;
     cmdClose = ui_->cmdClose;
@@ -95,6 +100,29 @@ void frmSubscript::resetInputs() {
             lstBtw->itemData(i).toList().value(0).toInt() == ProgramConfig.DefaultVatId)
             vatIndex = i;
     lstBtw->setCurrentIndex(lstBtw->count() > 0 ? vatIndex : -1);
+    showTotal();
+}
+
+// The amount the account entry will charge: the count times the price, as Subscribe books it.
+void frmSubscript::showTotal() {
+    const qint32 pigeons = wholeNumber(NumberFromText(txtDuif[kPigeons]->text()));
+    const float price = NumberFromText(txtDuif[kPrice]->text());
+    lblTotal->setText(groupedTwoDecimals(float(pigeons) * price) + QStringLiteral(" €"));
+}
+
+void frmSubscript::reportBooking(const SubscriptionOrder& order) {
+    const int row = currentRow();
+    const QString client = QStringLiteral("%1 %2")
+                               .arg(TextOrDefault(model_->value(row, ClientListModel::Naam)),
+                                    TextOrDefault(model_->value(row, ClientListModel::Voornaam)))
+                               .simplified();
+    lblStatus->setText(tr("Subscription booked for %1: pigeons %2, reserve pigeons %3, charged "
+                          "%4 €, paid in advance %5 €.")
+                           .arg(client)
+                           .arg(order.pigeons)
+                           .arg(order.reserve)
+                           .arg(groupedTwoDecimals(float(order.pigeons) * order.price),
+                                groupedTwoDecimals(order.advance)));
 }
 
 void frmSubscript::updateEnabling() {
@@ -168,6 +196,7 @@ void frmSubscript::openAccount() {
 }
 
 void frmSubscript::subscribe() {
+    lblStatus->clear();
     const qint32 pigeons = wholeNumber(NumberFromText(txtDuif[kPigeons]->text()));
     if (pigeons == 0) {
         ShowMessage(ResText(tr("You need to subscribe at least 1 pigeon !"), 2003), MsgExclamation,
@@ -199,8 +228,11 @@ bool frmSubscript::SubscribePigeon() {
     order.price = NumberFromText(txtDuif[kPrice]->text());
     order.advance = NumberFromText(txtDuif[kAdvance]->text());
     order.vatPercentage = lstBtw->currentData().toList().value(1).toDouble();
-    return RunScreenAction([&] { store_.subscribe(order); },
-                           {tr("The subscription was not saved"), tr("Nothing of it was kept.")});
+    if (!RunScreenAction([&] { store_.subscribe(order); },
+                         {tr("The subscription was not saved"), tr("Nothing of it was kept.")}))
+        return false;
+    reportBooking(order);
+    return true;
 }
 
 void frmSubscript::closeScreen() {

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -41,6 +42,9 @@ public:
     QTableView* grdKlant = nullptr;
     QComboBox* lstBtw = nullptr;
     QFrame* panInput = nullptr;
+    // What the sale comes to while the count and price are typed, and what the last one booked.
+    QLabel* lblTotal = nullptr;
+    QLabel* lblStatus = nullptr;
     // Pigeons, Reserve Pigeons, Price Incl.VAT, Advanced Payement.
     std::array<QLineEdit*, 4> txtDuif{};
     QPushButton* cmdAccount = nullptr;
@@ -57,6 +61,8 @@ private:
     void buildControls();
     void loadLists();
     void resetInputs();
+    void showTotal();
+    void reportBooking(const SubscriptionOrder& order);
     void updateEnabling();
     void bindKeys();
     int currentRow() const;

@@ -98,6 +98,7 @@ void frmKlanten::buildScreen() {
     txtNummer = ui_->txtNummer;
     lstVT = ui_->lstVT;
     lblTitel = ui_->lblTitel;
+    lblStatus = ui_->lblStatus;
     panFields = ui_->panFields;
     panViewMode = ui_->panViewMode;
     panEditMode = ui_->panEditMode;
@@ -507,6 +508,10 @@ void frmKlanten::currentPigeons() {
         currentPigeonsOpener()(this);
 }
 
+QString frmKlanten::fullName(const ClientRecord& record) {
+    return (record.voornaam.trimmed() + QLatin1Char(' ') + record.naam.trimmed()).trimmed();
+}
+
 void frmKlanten::transferClient() {
     const qint32 id = currentId();
     if (id <= 0)
@@ -519,7 +524,10 @@ void frmKlanten::transferClient() {
     if (ShowMessage(ResText(tr("Transfer contact to clients?"), 2043), MsgYesNo | MsgQuestion,
                     Titles::kDesk) != MsgYes)
         return;
-    store_.transferToClients(id);
+    const QString name = current_ ? fullName(*current_) : QString();
+    const QString number = store_.transferToClients(id);
+    // The record leaves the contacts on show: its new number is told here.
+    lblStatus->setText(tr("%1 is a client now, with client number %2.").arg(name, number));
     LoadClientList(kontakt_, 0);
     refreshEnabling();
 }
@@ -547,9 +555,9 @@ void frmKlanten::issuePortalCode() {
         focusScreen();
         return;
     }
+    lblStatus->clear();
     PortalSlip slip;
-    slip.name = (current_->voornaam.trimmed() + QLatin1Char(' ') + current_->naam.trimmed())
-                    .trimmed();
+    slip.name = fullName(*current_);
     slip.address = Settings::value(QStringLiteral("Portaal"), QStringLiteral("Adres"),
                                    QStringLiteral("http://127.0.0.1:8080/"));
     slip.language = LanguageForTaal(current_->taal);
@@ -571,6 +579,15 @@ void frmKlanten::issuePortalCode() {
                        "printed when the printer goes on again; the new code is valid.")
                         .arg(queue.printer, queue.reason),
                     MsgInformation, Titles::kDesk);
+    } else {
+        const QString done =
+            route == PrintRoute::Pdf
+                ? tr("The portal code slip of %1 is saved: the new code works from now on.")
+            : route == PrintRoute::Preview
+                ? tr("The portal code slip of %1 is printed or saved: the new code works from "
+                     "now on.")
+                : tr("The portal code slip of %1 is printed: the new code works from now on.");
+        lblStatus->setText(done.arg(slip.name));
     }
     focusScreen();
 }

@@ -43,6 +43,8 @@ public:
     QLineEdit* txtNummer = nullptr;
     QComboBox* lstVT = nullptr;
     QLabel* lblTitel = nullptr;
+    // What the last transfer or portal code slip did.
+    QLabel* lblStatus = nullptr;
 
     QString fieldText(int index) const;
     void setFieldText(int index, const QString& text);
@@ -87,6 +89,8 @@ private:
     void paintBoxes(bool editMode);
     void focusScreen();
     int warn(const QString& message);
+    // First name and last name, as the portal slip and the status line name the client.
+    static QString fullName(const ClientRecord& record);
 
     Database& db_;
     ClientStore store_;

@@ -1454,6 +1454,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The pigeon keeps it.</source>
         <translation>Le pigeon le garde.</translation>
     </message>
+    <message>
+        <source>The transponder %1 is free: the pigeon %2 no longer carries it, and its status is now %3.</source>
+        <translation>Le transpondeur %1 est libre : le pigeon %2 ne le porte plus, et son statut est maintenant %3.</translation>
+    </message>
+    <message>
+        <source>The transponder %1 is free: the pigeon %2 no longer carries it; its status is unchanged.</source>
+        <translation>Le transpondeur %1 est libre : le pigeon %2 ne le porte plus ; son statut est inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -2399,11 +2407,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>Pigeons de réserve </translation>
     </message>
     <message>
-        <source>Price Incl VAT </source>
-        <comment>1179</comment>
-        <translation>Prix TVA incl. </translation>
-    </message>
-    <message>
         <source>VAT % </source>
         <comment>1180</comment>
         <translation>TVA % </translation>
@@ -2667,6 +2670,11 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Transfer contact to clients?</source>
         <comment>3043</comment>
         <translation>Transférer le contact vers les clients ?</translation>
+    </message>
+    <message>
+        <source>Price per pigeon incl. VAT </source>
+        <comment>1179</comment>
+        <translation>Prix par pigeon TVA incl. </translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3515,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation> Pigeons de réserve </translation>
     </message>
     <message>
-        <source>Price Incl.VAT </source>
-        <translation>Prix TVA incl. </translation>
-    </message>
-    <message>
         <source> %VAT </source>
         <translation> TVA % </translation>
     </message>
@@ -3529,6 +3533,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Close [F12]</source>
         <translation>Fermer [F12]</translation>
+    </message>
+    <message>
+        <source>Price per pigeon incl. VAT </source>
+        <translation>Prix par pigeon TVA incl. </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4039,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The ledger shows what it showed before.</source>
         <translation>Le compte montre ce qu&apos;il montrait auparavant.</translation>
     </message>
+    <message>
+        <source>Open accounts: only the entries still owed are listed</source>
+        <translation>Comptes ouverts : seules les écritures encore dues sont affichées</translation>
+    </message>
+    <message>
+        <source>All accounts: every entry is listed</source>
+        <translation>Tous les comptes : toutes les écritures sont affichées</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmAddRekening</name>
@@ -4236,12 +4256,20 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>The receipt waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
         <translation>Le reçu attend dans la file d&apos;attente de l&apos;imprimante « %1 » : %2. Il sera imprimé dès que l&apos;imprimante reprendra.</translation>
     </message>
+    <message>
+        <source>Pigeons stored for %1: %2. The list is closed; Subscribe prints its receipt.</source>
+        <translation>Pigeons enregistrés pour %1 : %2. La liste est close ; Inscrire imprime son reçu.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmInschrijving</name>
     <message>
         <source>Subscriptions %1.csv</source>
         <translation>Inscriptions %1.csv</translation>
+    </message>
+    <message>
+        <source>Pigeons stored for %1: %2; entered now %3 of the %4 subscribed.</source>
+        <translation>Pigeons enregistrés pour %1 : %2 ; maintenant %3 des %4 inscrits sont entrés.</translation>
     </message>
 </context>
 <context>
@@ -4337,6 +4365,22 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Add this person once more?</source>
         <translation>Ajouter quand même cette personne une nouvelle fois ?</translation>
+    </message>
+    <message>
+        <source>%1 is a client now, with client number %2.</source>
+        <translation>%1 est maintenant client, avec le numéro de client %2.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is saved: the new code works from now on.</source>
+        <translation>Le billet du code portail de %1 est enregistré : le nouveau code fonctionne dès maintenant.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is printed or saved: the new code works from now on.</source>
+        <translation>Le billet du code portail de %1 est imprimé ou enregistré : le nouveau code fonctionne dès maintenant.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is printed: the new code works from now on.</source>
+        <translation>Le billet du code portail de %1 est imprimé : le nouveau code fonctionne dès maintenant.</translation>
     </message>
 </context>
 <context>
@@ -4457,6 +4501,10 @@ support@quenlor.example</translation>
     <message>
         <source>Nothing of it was kept.</source>
         <translation>Rien n&apos;en a été conservé.</translation>
+    </message>
+    <message>
+        <source>Subscription booked for %1: pigeons %2, reserve pigeons %3, charged %4 €, paid in advance %5 €.</source>
+        <translation>Inscription comptabilisée pour %1 : pigeons %2, pigeons de réserve %3, facturé %4 €, acompte %5 €.</translation>
     </message>
 </context>
 <context>

@@ -1454,6 +1454,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>The pigeon keeps it.</source>
         <translation>De duif houdt hem.</translation>
     </message>
+    <message>
+        <source>The transponder %1 is free: the pigeon %2 no longer carries it, and its status is now %3.</source>
+        <translation>De transponder %1 is vrij: de duif %2 draagt hem niet meer, en haar status is nu %3.</translation>
+    </message>
+    <message>
+        <source>The transponder %1 is free: the pigeon %2 no longer carries it; its status is unchanged.</source>
+        <translation>De transponder %1 is vrij: de duif %2 draagt hem niet meer; haar status is ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
@@ -2399,11 +2407,6 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation>Reserveduiven </translation>
     </message>
     <message>
-        <source>Price Incl VAT </source>
-        <comment>1179</comment>
-        <translation>Prijs incl. btw </translation>
-    </message>
-    <message>
         <source>VAT % </source>
         <comment>1180</comment>
         <translation>Btw % </translation>
@@ -2667,6 +2670,11 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Transfer contact to clients?</source>
         <comment>3043</comment>
         <translation>Contact naar klanten overzetten?</translation>
+    </message>
+    <message>
+        <source>Price per pigeon incl. VAT </source>
+        <comment>1179</comment>
+        <translation>Prijs per duif incl. btw </translation>
     </message>
 </context>
 <context>
@@ -3507,10 +3515,6 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation> Reserveduiven </translation>
     </message>
     <message>
-        <source>Price Incl.VAT </source>
-        <translation>Prijs incl. btw </translation>
-    </message>
-    <message>
         <source> %VAT </source>
         <translation> Btw % </translation>
     </message>
@@ -3529,6 +3533,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Close [F12]</source>
         <translation>Sluiten [F12]</translation>
+    </message>
+    <message>
+        <source>Price per pigeon incl. VAT </source>
+        <translation>Prijs per duif incl. btw </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Totaal </translation>
     </message>
 </context>
 <context>
@@ -4027,6 +4039,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>The ledger shows what it showed before.</source>
         <translation>De rekening toont wat ze eerder toonde.</translation>
     </message>
+    <message>
+        <source>Open accounts: only the entries still owed are listed</source>
+        <translation>Open rekeningen: alleen de boekingen die nog openstaan worden getoond</translation>
+    </message>
+    <message>
+        <source>All accounts: every entry is listed</source>
+        <translation>Alle rekeningen: elke boeking wordt getoond</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmAddRekening</name>
@@ -4236,12 +4256,20 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>The receipt waits in the queue of the printer &quot;%1&quot;: %2. It is printed when the printer goes on again.</source>
         <translation>Het ontvangstbewijs wacht in de wachtrij van de printer &quot;%1&quot;: %2. Het wordt afgedrukt zodra de printer weer werkt.</translation>
     </message>
+    <message>
+        <source>Pigeons stored for %1: %2. The list is closed; Subscribe prints its receipt.</source>
+        <translation>Duiven bewaard voor %1: %2. De lijst is afgesloten; Inschrijven drukt het ontvangstbewijs af.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::frmInschrijving</name>
     <message>
         <source>Subscriptions %1.csv</source>
         <translation>Inschrijvingen %1.csv</translation>
+    </message>
+    <message>
+        <source>Pigeons stored for %1: %2; entered now %3 of the %4 subscribed.</source>
+        <translation>Duiven bewaard voor %1: %2; nu %3 van de %4 ingeschreven ingebracht.</translation>
     </message>
 </context>
 <context>
@@ -4337,6 +4365,22 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Add this person once more?</source>
         <translation>Deze persoon toch nog eens toevoegen?</translation>
+    </message>
+    <message>
+        <source>%1 is a client now, with client number %2.</source>
+        <translation>%1 is nu klant, met klantnummer %2.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is saved: the new code works from now on.</source>
+        <translation>Het portaalcodebriefje van %1 is bewaard: de nieuwe code werkt vanaf nu.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is printed or saved: the new code works from now on.</source>
+        <translation>Het portaalcodebriefje van %1 is afgedrukt of bewaard: de nieuwe code werkt vanaf nu.</translation>
+    </message>
+    <message>
+        <source>The portal code slip of %1 is printed: the new code works from now on.</source>
+        <translation>Het portaalcodebriefje van %1 is afgedrukt: de nieuwe code werkt vanaf nu.</translation>
     </message>
 </context>
 <context>
@@ -4457,6 +4501,10 @@ support@quenlor.example</translation>
     <message>
         <source>Nothing of it was kept.</source>
         <translation>Er werd niets van behouden.</translation>
+    </message>
+    <message>
+        <source>Subscription booked for %1: pigeons %2, reserve pigeons %3, charged %4 €, paid in advance %5 €.</source>
+        <translation>Inschrijving geboekt voor %1: duiven %2, reserveduiven %3, aangerekend %4 €, voorschot %5 €.</translation>
     </message>
 </context>
 <context>

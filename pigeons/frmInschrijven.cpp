@@ -77,6 +77,7 @@ frmInschrijven::frmInschrijven(Database& database, const SubscriptionSlot& subsc
     lblReserve = ui_->lblReserve;
     lblStored = ui_->lblStored;
     lblListed = ui_->lblListed;
+    lblStatus = ui_->lblStatus;
     chkRace = {ui_->chkRace_0, ui_->chkRace_1, ui_->chkRace_2, ui_->chkRace_3, ui_->chkRace_4};
     cmdPigeon = ui_->cmdPigeon;
     cmdCurrent = ui_->cmdCurrent;
@@ -361,6 +362,10 @@ bool frmInschrijven::storeList() {
         return false;
     }
     stored_ = true;
+    lblStatus->setText(tr("Pigeons stored for %1: %2. The list is closed; Subscribe prints its "
+                          "receipt.")
+                           .arg(subscription_.naam.simplified())
+                           .arg(listedCount()));
     if (!result.subscriptionCounted)
         ShowMessage(tr("The pigeons are stored, but their subscription no longer exists: it "
                        "was deleted at another workstation, so no subscription counts these "

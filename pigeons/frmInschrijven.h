@@ -71,6 +71,7 @@ public:
     QLabel* lblReserve = nullptr;
     QLabel* lblStored = nullptr; // red: the pigeons in the database
     QLabel* lblListed = nullptr; // blue: the pigeons in the list
+    QLabel* lblStatus = nullptr; // what Subscribe stored
     RaceBoxes chkRace{};
     QPushButton* cmdPigeon = nullptr;
     QPushButton* cmdCurrent = nullptr;

@@ -38,6 +38,18 @@ void ReuseTransponder(const QString& code, int statusValue, const QString& statu
         if (ShowMessage(question, MsgOkCancel | MsgExclamation, title) != MsgOk)
             return;
         store.freeTransponder(pigeon->idDuif, statusValue);
+        const QString pigeonName = pigeon->landcode + QLatin1Char(' ') + pigeon->ringcode;
+        const QString done =
+            statusValue >= 0
+                ? QCoreApplication::translate("ReuseTransponder",
+                                              "The transponder %1 is free: the pigeon %2 no "
+                                              "longer carries it, and its status is now %3.")
+                      .arg(code, pigeonName, statusText)
+                : QCoreApplication::translate("ReuseTransponder",
+                                              "The transponder %1 is free: the pigeon %2 no "
+                                              "longer carries it; its status is unchanged.")
+                      .arg(code, pigeonName);
+        ShowMessage(done, MsgInformation, title);
     }, {QCoreApplication::translate("ReuseTransponder", "The transponder was not freed"),
         QCoreApplication::translate("ReuseTransponder", "The pigeon keeps it.")});
 }

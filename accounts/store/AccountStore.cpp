@@ -11,11 +11,13 @@ EntryRemoved::EntryRemoved() : DbError(EntryRemovedText()) {}
 EntryChanged::EntryChanged(AccountEntry entry)
     : DbError(EntryChangedText()), now(std::move(entry)) {}
 
-GridQuery AccountStore::ledgerQuery(qint32 clientId) {
+GridQuery AccountStore::ledgerQuery(qint32 clientId, bool openOnly) {
+    // Half a cent keeps the single-precision noise of a paid entry (75.1 - 75.1) out of the list.
+    const QString open = QStringLiteral(" AND COALESCE(Debet, 0) - COALESCE(Credit, 0) >= 0.005");
     return {QStringLiteral(
                 "Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt"),
             QStringLiteral("RekeningCourant"),
-            QStringLiteral("IDklant = ?"),
+            QStringLiteral("IDklant = ?") + (openOnly ? open : QString()),
             {clientId},
             {{QStringLiteral("IDrekening"), false}}};
 }

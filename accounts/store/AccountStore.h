@@ -72,7 +72,8 @@ public:
 
     // The ledger grid: the client's entries in the table's own order, the order of the record
     // numbers (Datum, Code, Omschrijving, Debet, Credit, IDrekening, IDklant, Info, Verwerkt).
-    static GridQuery ledgerQuery(qint32 clientId);
+    // With openOnly just the entries still owed: a debit above the credit by a cent or more.
+    static GridQuery ledgerQuery(qint32 clientId, bool openOnly = false);
 
     AccountTotals totals(qint32 clientId) const;
     // The client's entries in the ledger's order.

@@ -21,33 +21,39 @@ class TestAccountsExport : public QObject {
 
     // The ledger of a client with more entries than one page of the grid: descriptions a
     // spreadsheet could misread, accents, negative amounts.
-    static qint32 clientWithLongLedger(AccountsFixture& f) {
+    // `rows` entries; `owed` counts those whose debit is above their credit.
+    static qint32 clientWithLongLedger(AccountsFixture& f, int rows = kRows, int* owed = nullptr) {
         const qint32 client = f.addClient(QStringLiteral("DUBOIS"), QStringLiteral("Anaïs"));
         Transaction transaction(f.db());
         const QStringList descriptions{
             QStringLiteral("Inschrijving 12 duiven"), QStringLiteral("Betaling; cash"),
             QStringLiteral("Correctie \"fout\" bedrag"), QStringLiteral("=HYPERLINK(\"http://x\")"),
             QStringLiteral("Crédit ristourne été")};
-        for (int n = 0; n < kRows; ++n)
+        for (int n = 0; n < rows; ++n) {
+            const double debet = n % 3 ? 12.5 * n : 0;
+            const double credit = n % 7 == 0 ? -25.75 : 0;
             f.addEntry(client, n % 2 ? QStringLiteral("C001") : QStringLiteral("C005"),
-                       descriptions[n % descriptions.size()], n % 3 ? 12.5 * n : 0,
-                       n % 7 == 0 ? -25.75 : 0, QVariant(), QDate(2026, 1, 1).addDays(n % 300));
+                       descriptions[n % descriptions.size()], debet, credit, QVariant(),
+                       QDate(2026, 1, 1).addDays(n % 300));
+            if (owed && debet > credit)
+                ++*owed;
+        }
         transaction.commit();
         return client;
     }
 
-    static void checkWrittenAsShown(const QString& file, QTableView* grid) {
+    static void checkWrittenAsShown(const QString& file, QTableView* grid, int rows = kRows) {
         const CsvRead read = readCsvFile(file);
         QVERIFY(read.bom);
         QVERIFY(read.crlfOnly);
-        QCOMPARE(read.lines.size(), 1 + kRows);
+        QCOMPARE(read.lines.size(), 1 + rows);
         QCOMPARE(withoutFormulaGuard(read.lines), gridAsShown(grid));
     }
 
-    static void checkConfirmed(const QString& file) {
+    static void checkConfirmed(const QString& file, int rows = kRows) {
         const QList<MessageSeam::Asked> asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].message, QStringLiteral("%1 rows written to\r%2").arg(kRows).arg(file));
+        QCOMPARE(asked[0].message, QStringLiteral("%1 rows written to\r%2").arg(rows).arg(file));
         QCOMPARE(asked[0].style, int(MsgInformation));
     }
 
@@ -59,14 +65,17 @@ private slots:
         Settings::setValue(kExportSection, kExportFolderKey, QString());
     }
 
-    // With the filter set, the file holds what the ledger lists under it.
+    // With the filter set, the file holds what the ledger lists under it: the entries still
+    // owed, more of them than the grid reads at once.
     void ledgerAsFiltered_data() { addEngineRows(); }
     void ledgerAsFiltered() {
         QFETCH(QString, engine);
         AccountsFixture f(engine);
         KDT_VERIFY_DB(f.temp());
         useDecimalComma();
-        CurrentClient.id = clientWithLongLedger(f);
+        int owed = 0;
+        CurrentClient.id = clientWithLongLedger(f, kRows + 100, &owed);
+        QVERIFY(owed > SqlGridModel::kPageSize && owed < kRows + 100);
         QTemporaryDir folder;
         Settings::setValue(kExportSection, kExportFolderKey, folder.path());
 
@@ -88,15 +97,16 @@ private slots:
         QCOMPARE(seen.folder, folder.path());
         QCOMPARE(seen.proposedName, QStringLiteral("Account DUBOIS Anaïs.csv"));
 
-        checkWrittenAsShown(file, screen.grdAccount);
+        checkWrittenAsShown(file, screen.grdAccount, owed);
         const CsvRead read = readCsvFile(file);
         QCOMPARE(read.lines[0], (QStringList{"Date", "Code", "Description", "Debet", "Credit"}));
         // Amounts and dates as the ledger shows them, the formula kept from running.
         QCOMPARE(read.lines[1],
                  (QStringList{"01/01/2026", "C005", "Inschrijving 12 duiven", "0,00", "-25,75"}));
-        QCOMPARE(read.lines[14], (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")",
+        // The entries of the 4th, 7th, 10th and 13th day owe nothing and are left out.
+        QCOMPARE(read.lines[10], (QStringList{"14/01/2026", "C001", "'=HYPERLINK(\"http://x\")",
                                               "162,50", "0,00"}));
-        checkConfirmed(file);
+        checkConfirmed(file, owed);
         QCOMPARE(screen.focusWidget(), screen.grdAccount);
     }
 

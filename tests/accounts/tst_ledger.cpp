@@ -4,6 +4,7 @@
 #include "accounts/frmAccount.h"
 #include "clients/frmKiesKlant.h"
 #include "tests/accounts/AccountsFixture.h"
+#include "tests/support/DeskLanguage.h"
 #include "tests/support/DeskWindow.h"
 
 #include <QAbstractItemModelTester>
@@ -34,6 +35,12 @@ EntryRow readEntry(Database& db, qint32 id) {
         row = {query.value(0).toString(), query.value(1).toString(), query.value(2).toDouble(),
                query.value(3).toDouble(), Database::toDate(query.value(4))};
     return row;
+}
+
+// The line that says which entries the ledger lists.
+QString filterLine(frmAccount& screen) {
+    auto* line = screen.findChild<QLabel*>(QStringLiteral("lblFilter"));
+    return line ? line->text() : QStringLiteral("(no filter line)");
 }
 
 QString cell(frmAccount& screen, int row, int column) {
@@ -85,6 +92,7 @@ class TestLedger : public QObject {
 private slots:
     void init() { resetProgramState(); }
     void cleanup() {
+        switchDeskLanguage(0); // also after a failed test in another language
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         resetProgramState();
     }
@@ -115,7 +123,7 @@ private slots:
         fillEntryDialog(&seen, QStringLiteral("01/02/2026"), QStringLiteral("FEE"),
                         QStringLiteral("12.5"), QString());
         press(&screen, Qt::Key_F2);
-        QCOMPARE(seen.date, QString());
+        QCOMPARE(seen.date, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(seen.description, QStringLiteral(" "));
         QCOMPARE(seen.debet, QStringLiteral("0.00"));
         QCOMPARE(seen.credit, QStringLiteral("0.00"));
@@ -491,6 +499,9 @@ private slots:
         QCOMPARE(readEntry(fixture.db(), a).debet, 10.0);
         QCOMPARE(readEntry(fixture.db(), a).omschrijving, QStringLiteral("FIRST"));
         QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("32.75"));
+        // The edited entry stays selected.
+        QCOMPARE(screen.grdAccount->currentIndex().row(), 1);
+        press(&screen, Qt::Key_Up);
 
         // A payment, then New: still an empty entry, and saving adds a row; the description is
         // stored without its surrounding blanks.
@@ -505,7 +516,7 @@ private slots:
         fillEntryDialog(&fresh, QStringLiteral("3/4/2026"), QStringLiteral("  rent due  "),
                         QStringLiteral("7"), QString());
         press(&screen, Qt::Key_F2);
-        QCOMPARE(fresh.date, QString());
+        QCOMPARE(fresh.date, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(fresh.description, QStringLiteral(" "));
         QCOMPARE(fresh.debet, QStringLiteral("0.00"));
         QVERIFY(!fresh.stillOpenAfterSave);
@@ -589,7 +600,7 @@ private slots:
         AccountsFixture fixture(engine);
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("GOOSSENS"), QStringLiteral("Ria"));
-        fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 4);
+        fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
         frmAccount screen;
         QVERIFY(showActive(&screen));
         for (const auto& [key, expected] :
@@ -600,6 +611,195 @@ private slots:
             QCOMPARE(ScreenExchange.DialogResult, qint16(key == Qt::Key_Escape ? -1 : 0));
             QCOMPARE(screen.model()->rowCount(), 1);
         }
+    }
+
+    // "Open accounts" lists the entries still owed, "All accounts" every one; the screen says
+    // which is in force, in the desk's language; the totals stay the account's.
+    void openAccountsListOnlyWhatIsOwed_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("taal");
+        for (const QString& engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+            for (int taal : {0, 2})
+                QTest::addRow("%s taal %d", qPrintable(engine), taal) << engine << taal;
+    }
+    void openAccountsListOnlyWhatIsOwed() {
+        QFETCH(QString, engine);
+        QFETCH(int, taal);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        switchDeskLanguage(taal);
+        CurrentClient.id = fixture.addClient(QStringLiteral("WOUTERS"), QStringLiteral("An"));
+        const struct {
+            const char* description;
+            double debet, credit;
+            bool owed;
+        } entries[] = {{"OWED", 10, 0, true},
+                       {"PAID", 4, 4, false},
+                       {"OVERPAID", 5, 7.5, false},
+                       {"NEGATIVE CREDIT", 0, -3, true},
+                       {"PAID IN CENTS", 75.1, 75.1, false},
+                       {"ONE CENT LEFT", 20, 19.99, true}};
+        QStringList all, owed;
+        for (const auto& entry : entries) {
+            fixture.addEntry(CurrentClient.id, QStringLiteral("C005"),
+                             QLatin1String(entry.description), entry.debet, entry.credit);
+            all << QLatin1String(entry.description);
+            if (entry.owed)
+                owed << QLatin1String(entry.description);
+        }
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        const auto listed = [&screen] {
+            QStringList descriptions;
+            for (int row = 0; row < screen.model()->rowCount(); ++row)
+                descriptions << cell(screen, row, LedgerModel::Omschrijving);
+            return descriptions;
+        };
+        const QString allText = taal == 2
+                                    ? QStringLiteral("Alle rekeningen: elke boeking wordt getoond")
+                                    : QStringLiteral("All accounts: every entry is listed");
+        const QString openText =
+            taal == 2 ? QStringLiteral(
+                            "Open rekeningen: alleen de boekingen die nog openstaan worden getoond")
+                      : QStringLiteral("Open accounts: only the entries still owed are listed");
+        QCOMPARE(listed(), all);
+        const QString totalDebet = screen.lblTotalDebet->text();
+        const QString balance = screen.lblAccountTotal->text();
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_F2); });
+        press(&screen, Qt::Key_F6);
+        QCOMPARE(listed(), owed);
+        QCOMPARE(filterLine(screen), openText);
+        QCOMPARE(screen.lblTotalDebet->text(), totalDebet);
+        QCOMPARE(screen.lblAccountTotal->text(), balance);
+
+        // Paying what is left of an entry takes it off the open list.
+        whenModal([](QWidget* modal) {
+            QTest::keyClick(modal->findChild<QLineEdit*>(QStringLiteral("txtAmount")),
+                            Qt::Key_Return);
+        });
+        press(&screen, Qt::Key_F7);
+        QCOMPARE(listed(), owed.mid(1));
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_F1); });
+        press(&screen, Qt::Key_F6);
+        QCOMPARE(listed(), all);
+        QCOMPARE(filterLine(screen), allText);
+    }
+
+    // After a payment, an edit or a new entry the selection stays on that entry; after a
+    // delete it stays at the same place in the list.
+    void selectionStaysOnTheEntry_data() { addEngineRows(); }
+    void selectionStaysOnTheEntry() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        CurrentClient.id = fixture.addClient(QStringLiteral("MAES"), QStringLiteral("Tom"));
+        QList<qint32> ids;
+        for (const char* description : {"ONE", "TWO", "THREE", "FOUR"})
+            ids << fixture.addEntry(CurrentClient.id, QStringLiteral("C005"),
+                                    QLatin1String(description), 30, 0);
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        const auto selected = [&screen] {
+            return cell(screen, screen.grdAccount->currentIndex().row(), LedgerModel::Omschrijving);
+        };
+        press(&screen, Qt::Key_Down);
+        press(&screen, Qt::Key_Down);
+        QCOMPARE(selected(), QStringLiteral("THREE"));
+
+        whenModal([](QWidget* modal) {
+            auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
+            typeInto(box, QStringLiteral("12"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        press(&screen, Qt::Key_F7);
+        QCOMPARE(readEntry(fixture.db(), ids[2]).credit, 12.0);
+        QCOMPARE(selected(), QStringLiteral("THREE"));
+        QCOMPARE(screen.focusWidget(), screen.grdAccount);
+
+        DialogSeen added;
+        fillEntryDialog(&added, QString(), QStringLiteral("FIVE"), QStringLiteral("8"), QString());
+        press(&screen, Qt::Key_F2);
+        QVERIFY(!added.stillOpenAfterSave);
+        QCOMPARE(screen.model()->rowCount(), 5);
+        QCOMPARE(selected(), QStringLiteral("FIVE"));
+
+        press(&screen, Qt::Key_Up);
+        press(&screen, Qt::Key_Up);
+        QCOMPARE(selected(), QStringLiteral("THREE"));
+        MessageSeam::queueAnswers({MsgYes});
+        press(&screen, Qt::Key_F4);
+        QCOMPARE(screen.model()->rowCount(), 4);
+        QCOMPARE(selected(), QStringLiteral("FOUR"));
+    }
+
+    // A new entry is dated today; an amount keeps the form it is typed in until the box is
+    // left, then shows two decimals, on a decimal point or comma alike.
+    void entryDialogDateAndAmounts_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<double>("stored");
+        const struct {
+            const char* name;
+            bool comma;
+            const char* typed;
+            const char* left;
+            double stored;
+        } cases[] = {{"point 12.5", false, "12.5", "12.50", 12.5},
+                     {"point 0", false, "0", "0.00", 0},
+                     {"point empty", false, "", "0.00", 0},
+                     {"point 7", false, "7", "7.00", 7},
+                     {"comma 12,5", true, "12,5", "12,50", 12.5},
+                     {"comma 3.25", true, "3.25", "3,25", 3.25}};
+        for (const QString& engine : {QStringLiteral("sqlite"), QStringLiteral("postgresql")})
+            for (const auto& c : cases)
+                QTest::addRow("%s %s", qPrintable(engine), c.name)
+                    << engine << c.comma << QString::fromLatin1(c.typed)
+                    << QString::fromLatin1(c.left) << c.stored;
+    }
+    void entryDialogDateAndAmounts() {
+        QFETCH(QString, engine);
+        QFETCH(bool, comma);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        QFETCH(double, stored);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        if (comma)
+            useDecimalComma();
+        CurrentClient.id = fixture.addClient(QStringLiteral("JANSSENS"), QStringLiteral("Eva"));
+        frmAccount screen;
+        QVERIFY(showActive(&screen));
+        QString date, whileTyped, debetLeft, creditLeft;
+        whenModal([&](QWidget* modal) {
+            auto field = [modal](int i) {
+                return modal->findChild<QLineEdit*>(QStringLiteral("txtAccount_%1").arg(i));
+            };
+            date = field(0)->text();
+            typeInto(field(3), typed);
+            whileTyped = field(3)->text();
+            QTest::keyClick(field(3), Qt::Key_Return); // on to Credit
+            debetLeft = field(3)->text();
+            typeInto(field(2), typed);
+            QTest::keyClick(field(2), Qt::Key_Tab);
+            creditLeft = field(2)->text();
+            QTest::keyClick(modal->focusWidget(), Qt::Key_F10);
+        });
+        press(&screen, Qt::Key_F2);
+        QCOMPARE(date, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(whileTyped,
+                 comma ? QString(typed).replace(QLatin1Char('.'), QLatin1Char(',')) : typed);
+        QCOMPARE(debetLeft, left);
+        QCOMPARE(creditLeft, left);
+        QCOMPARE(screen.model()->rowCount(), 1);
+        const EntryRow row =
+            readEntry(fixture.db(), screen.model()->value(0, LedgerModel::IDrekening).toInt());
+        QCOMPARE(row.datum, QDate::currentDate());
+        QCOMPARE(row.debet, stored);
+        QCOMPARE(row.credit, stored);
     }
 
     void escapeCancelsEntryDialog_data() { addEngineRows(); }

@@ -3,6 +3,7 @@
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/mdiBack.h"
 #include "tests/accounts/AccountsFixture.h"
+#include "tests/support/DeskLanguage.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -87,6 +88,7 @@ class TestSubscription : public QObject {
 private slots:
     void init() { resetProgramState(); }
     void cleanup() {
+        switchDeskLanguage(0); // also after a failed test in another language
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         resetProgramState();
     }
@@ -208,6 +210,85 @@ private slots:
         QCOMPARE(screen.focusWidget(), screen.txtDuif[focus]);
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM Inschrijving")), 0);
         QCOMPARE(fixture.count(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")), 0);
+    }
+
+    // The sale's total follows the count and price as they are typed; the price is captioned
+    // per pigeon; a booking is confirmed in the status line, in the desk's language, with no
+    // box to answer.
+    void totalAndBookingShown_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("taal");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("booked");
+        for (const QString& engine : engines()) {
+            QTest::addRow("%s built-in", qPrintable(engine))
+                << engine << 0 << "Price per pigeon incl. VAT "
+                << "Subscription booked for BAKER Bob: pigeons 10, reserve pigeons 1, charged "
+                   "250.00 €, paid in advance 20.50 €.";
+            QTest::addRow("%s Dutch", qPrintable(engine))
+                << engine << 2 << "Prijs per duif incl. btw "
+                << "Inschrijving geboekt voor BAKER Bob: duiven 10, reserveduiven 1, "
+                   "aangerekend 250,00 €, voorschot 20,50 €.";
+            QTest::addRow("%s French", qPrintable(engine))
+                << engine << 3 << "Prix par pigeon TVA incl. "
+                << "Inscription comptabilisée pour BAKER Bob : pigeons 10, pigeons de réserve 1, "
+                   "facturé 250,00 €, acompte 20,50 €.";
+        }
+    }
+    void totalAndBookingShown() {
+        QFETCH(QString, engine);
+        QFETCH(int, taal);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        switchDeskLanguage(taal);
+        const bool comma = taal != 0;
+        if (comma)
+            useDecimalComma();
+        const auto money = [comma](const char* text) {
+            return QString::fromLatin1(text).replace(QLatin1Char('.'),
+                                                     comma ? QLatin1Char(',') : QLatin1Char('.')) +
+                   QStringLiteral(" €");
+        };
+        ProgramConfig.DefaultPrice = 25;
+        fixture.addClient(QStringLiteral("ADAMS"), QStringLiteral("Ann"));
+        fixture.addClient(QStringLiteral("BAKER"), QStringLiteral("Bob"));
+        frmSubscript screen;
+        QVERIFY(showActive(&screen));
+        auto* price = screen.findChild<QLabel*>(QStringLiteral("lblPrice"));
+        QVERIFY(price);
+        QTEST(price->text(), "caption");
+        auto* total = screen.findChild<QLabel*>(QStringLiteral("lblTotal"));
+        auto* status = screen.findChild<QLabel*>(QStringLiteral("lblStatus"));
+        QVERIFY(total && status);
+        QCOMPARE(total->text(), money("0.00"));
+        QCOMPARE(status->text(), QString());
+
+        press(&screen, Qt::Key_Down);
+        typeInto(screen.txtDuif[0], QStringLiteral("1"));
+        QCOMPARE(total->text(), money("25.00"));
+        QTest::keyClick(screen.txtDuif[0], Qt::Key_0);
+        QCOMPARE(total->text(), money("250.00"));
+        press(&screen, Qt::Key_Return);
+        typeInto(screen.txtDuif[1], QStringLiteral("1"));
+        typeInto(screen.txtDuif[2], QStringLiteral("2"));
+        QCOMPARE(total->text(), money("20.00"));
+        QTest::keyClicks(screen.txtDuif[2], QStringLiteral("5"));
+        QCOMPARE(total->text(), money("250.00"));
+        typeInto(screen.txtDuif[3], comma ? QStringLiteral("20,50") : QStringLiteral("20.50"));
+        press(&screen, Qt::Key_F10);
+        QVERIFY(MessageSeam::asked().isEmpty());
+        QCOMPARE(lastBooking(fixture.db()).debet, 250.0);
+        QTEST(status->text(), "booked");
+        QCOMPARE(screen.txtDuif[0]->text(), QStringLiteral("0"));
+        QCOMPARE(total->text(), money("0.00"));
+        QCOMPARE(screen.focusWidget(), screen.grdKlant);
+
+        // A refused sale books nothing and leaves no confirmation standing.
+        MessageSeam::queueAnswers({MsgOk});
+        press(&screen, Qt::Key_F10);
+        QCOMPARE(MessageSeam::asked().size(), 1);
+        QCOMPARE(status->text(), QString());
+        QCOMPARE(lastBooking(fixture.db()).count, 1);
     }
 
     void defaultPriceWithDecimals_data() {

@@ -264,6 +264,9 @@ private slots:
         QCOMPARE(changeMessages(db()), QStringList{"U:1"});
         QCOMPARE(s().rowCount(), 1);
         QCOMPARE(box(1)->text(), QStringLiteral("AERTS"));
+        // The record has left the contacts on show: the status line gives its new number.
+        QCOMPARE(s().lblStatus->text(),
+                 QStringLiteral("Jan PEETERS is a client now, with client number PJ000002."));
 
         // A new contact gets no client number.
         addClient(QStringLiteral("Els"), QStringLiteral("CLAES"));

@@ -150,6 +150,10 @@ private slots:
         const QString firstPdf = dir_->filePath(QStringLiteral("first.pdf"));
         const QString first = issueAndSave(firstPdf);
         QVERIFY2(!first.isEmpty(), "no code on the slip");
+        // The slip went out without a word: the status line says so, and that the code works.
+        QCOMPARE(screen_->lblStatus->text(),
+                 QStringLiteral("The portal code slip of Jan Peeters is saved: the new code works "
+                                "from now on."));
 
         QString error;
         const QList<PdfPage> pages = readPdfWords(firstPdf, &error);
@@ -222,6 +226,7 @@ private slots:
         });
         strikeKey(Qt::Key_F5);
         QVERIFY2(told.contains(QStringLiteral("was not printed")), qPrintable(told));
+        QCOMPARE(screen_->lblStatus->text(), QString());
         QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess")).toInt(), 1);
         QCOMPARE(validCodes(), 0);
     }

@@ -124,11 +124,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), screen->grdDuif);
         QCOMPARE(RaceValue(screen->chkRace), 128);
 
+        QCOMPARE(screen->lblStatus->text(), QString());
         MessageSeam::queueAnswers({MsgOk});
         strikeKey(Qt::Key_F10);
         QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Subscriptions"));
         QVERIFY(screen->isVisible());
+        // The screen stays open without its receipt: its status line says the list is stored.
+        QCOMPARE(screen->lblStatus->text(),
+                 QStringLiteral("Pigeons stored for PEETERS Jan: 1. The list is closed; "
+                                "Subscribe prints its receipt."));
         QCOMPARE(screen->grdDuif->rowCount(), 1);
         QCOMPARE(screen->lblStored->text(), QStringLiteral("1"));
         QCOMPARE(f.pigeons(), 1);
@@ -253,6 +258,9 @@ private slots:
                  QStringLiteral("L'imprimante de documents n'est pas disponible !"));
         QCOMPARE(noPrinter.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(f.pigeons(), 1);
+        QCOMPARE(screen->lblStatus->text(),
+                 QStringLiteral("Pigeons enregistrés pour PEETERS Jan : 1. La liste est close ; "
+                                "Inscrire imprime son reçu."));
         QSqlQuery stored = f.db().run(QStringLiteral("SELECT Ringcompleet, ELCode FROM Duiven"));
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toString(), QStringLiteral("NL07-123"));

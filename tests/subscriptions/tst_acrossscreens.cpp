@@ -174,11 +174,16 @@ private slots:
         strikeKey(Qt::Key_Escape);
         QTRY_VERIFY(!alive);
         QTRY_COMPARE(shownDone(list, 0), QStringLiteral("3"));
+        // Back on the list, its status line says what the entry screen stored.
+        QCOMPARE(list->lblStatus->text(),
+                 QStringLiteral("Pigeons stored for PEETERS Jan: 1; entered now 3 of the 12 "
+                                "subscribed."));
 
         MessageSeam::reset();
         entry = openPigeonEntry(desk);
         QVERIFY(entry);
         QCOMPARE(entry->lblPigeons->text(), QStringLiteral("9"));
+        QCOMPARE(list->lblStatus->text(), QString());
     }
 
     // After a stored list nothing can be changed: each key says why, and Escape closes the

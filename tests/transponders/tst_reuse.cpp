@@ -121,12 +121,19 @@ private slots:
         QTest::addColumn<int>("downPresses");
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<int>("expectedStatus");
+        QTest::addColumn<QString>("done");
+        const QString freed =
+            QStringLiteral("The transponder %1 is free: the pigeon B 1234567 no longer carries it")
+                .arg(Code);
         for (const QString& engine : test::engines()) {
             QTest::newRow(qPrintable(engine + " no change"))
-                << engine << 0 << "NO CHANGE OF THE STATUS" << 2;
+                << engine << 0 << "NO CHANGE OF THE STATUS" << 2
+                << freed + "; its status is unchanged.";
             QTest::newRow(qPrintable(engine + " breeding loft"))
-                << engine << 2 << "BREEDING LOFT" << 6;
-            QTest::newRow(qPrintable(engine + " sold")) << engine << 5 << "SOLD" << 4;
+                << engine << 2 << "BREEDING LOFT" << 6
+                << freed + ", and its status is now BREEDING LOFT.";
+            QTest::newRow(qPrintable(engine + " sold"))
+                << engine << 5 << "SOLD" << 4 << freed + ", and its status is now SOLD.";
         }
     }
     void reuseFreesTransponder() {
@@ -142,17 +149,21 @@ private slots:
                 QTest::keyClick(dialog->lstStatus, Qt::Key_Down);
             device_->send(scanReply(Code.toLatin1()));
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(device_->received(), ScanRequest);
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         QCOMPARE(ScreenExchange.StatusText, statusText);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[0].message, QStringLiteral("\rB 1234567\rStatus : ") + statusText +
                                        "\r\rReuse the transponder ?");
         QCOMPARE(asked[0].style, int(MsgOkCancel | MsgExclamation));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
+        // The dialog has closed: the box tells what was done.
+        QTEST(asked[1].message, "done");
+        QCOMPARE(asked[1].style, int(MsgInformation));
+        QCOMPARE(asked[1].title, QStringLiteral("KDT Subscriptions"));
         QCOMPARE(elCode(1), QString());
         QCOMPARE(status(1), expectedStatus);
         QCOMPARE(elCode(2), QStringLiteral("FFFF0000"));
@@ -211,11 +222,11 @@ private slots:
         device_->answer(ScanRequest, [&](int n) {
             return n == 1 ? bad : scanReply(Code.toLatin1()) + QByteArray("\x99\x98", 2);
         });
-        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(device_->requests(), 2);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[0].message, QStringLiteral("Invalid transponder or no transponder found !"));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
@@ -243,11 +254,11 @@ private slots:
         KDT_VERIFY_DB(*temp_);
         device_->answer(ScanRequest,
                         [&](int n) { return scanReply(n == 1 ? code : Code.toLatin1()); });
-        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(device_->requests(), 2);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[0].message, QStringLiteral("Invalid transponder or no transponder found !"));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
@@ -272,11 +283,11 @@ private slots:
             lineSeen = device_->lineSettings();
             return scanReply(Code.toLatin1());
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(lineSeen, QStringLiteral("19200,N,8,2"));
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.size(), 2);
         QVERIFY(asked[0].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(elCode(1), QString());
     }
@@ -288,7 +299,7 @@ private slots:
             QTimer::singleShot(200, device_.get(), [&] { device_->send(reply.mid(5)); });
             return reply.left(5);
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         QCOMPARE(elCode(1), QString());
@@ -301,7 +312,7 @@ private slots:
             dialog->txtBadge->setFocus();
             QTest::keyClicks(dialog->txtBadge, QStringLiteral("FFFF0000"));
         });
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(elCode(2), QString());
         QCOMPARE(status(2), 1); // ACTIVE has id 1
@@ -371,7 +382,25 @@ private slots:
                 stayedAfterEnter =
                     dialog->isVisible() && QApplication::activeModalWidget() == dialog;
             }
-            answerNextBox(); // the confirmation, once the code is taken
+            // The confirmation, once the code is taken, and then the box that says it is done
+            // (found by its text: it may take the place the confirmation's box had).
+            test::whenModal([&boxes](QWidget* modal) {
+                if (auto* box = qobject_cast<FrmMsgBox*>(modal))
+                    boxes << box->label->text().simplified();
+                auto* done = new QTimer;
+                done->setInterval(10);
+                QObject::connect(done, &QTimer::timeout, [done, &boxes] {
+                    auto* box = qobject_cast<FrmMsgBox*>(QApplication::activeModalWidget());
+                    if (!box || !box->isVisible() || !box->label->text().contains(QLatin1String("is free")))
+                        return;
+                    done->stop();
+                    done->deleteLater();
+                    boxes << box->label->text().simplified();
+                    test::strikeKey(Qt::Key_Return);
+                });
+                done->start();
+                test::strikeKey(Qt::Key_Return);
+            });
             typeKeys(QStringLiteral("FFFF0000"));
         });
         test::strikeKey(Qt::Key_F10);
@@ -381,11 +410,14 @@ private slots:
             QCOMPARE(focusAfterTab, QStringLiteral("txtBadge"));
         QCOMPARE(placeholder, QStringLiteral("or type the code here"));
         QVERIFY(stayedAfterEnter);
-        QCOMPARE(boxes.size(), way == QLatin1String("Tab") ? 1 : 2);
+        QCOMPARE(boxes.size(), way == QLatin1String("Tab") ? 2 : 3);
         if (way != QLatin1String("Tab"))
             QVERIFY2(boxes[0].startsWith(QLatin1String("A transponder code has 8 characters")),
                      qPrintable(boxes[0]));
-        QVERIFY2(boxes.last().contains(QLatin1String("NL 7654321")), qPrintable(boxes.last()));
+        const QString confirmation = boxes[boxes.size() - 2];
+        QVERIFY2(confirmation.contains(QLatin1String("NL 7654321")), qPrintable(confirmation));
+        QVERIFY2(boxes.last().startsWith(QLatin1String("The transponder FFFF0000 is free")),
+                 qPrintable(boxes.last()));
         QCOMPARE(elCode(2), QString());
         QCOMPARE(status(2), 1); // ACTIVE
         QCOMPARE(elCode(1), Code);
@@ -399,7 +431,7 @@ private slots:
                      {"antenna", "--code", "FFFF0000", "--lead", "FF001B", "--extra", "3"}, &error),
                  qPrintable(error));
         setComDevice(1, antenna.path());
-        MessageSeam::queueAnswers({MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         runTransponderReuse(nullptr);
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(elCode(2), QString());
@@ -411,7 +443,7 @@ private slots:
     void typedCodeWithUnusablePort() {
         useDatabase(QStringLiteral("sqlite"));
         setComDevice(1, QStringLiteral("/dev/kdt-no-such-device"));
-        MessageSeam::queueAnswers({MsgOk, MsgOk});
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
         test::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmReuse*>(modal);
             QVERIFY(dialog);
@@ -423,7 +455,7 @@ private slots:
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         const auto asked = MessageSeam::asked();
-        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.size(), 3);
         QVERIFY(asked[0].message.startsWith(QLatin1String("There is a problem")));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(elCode(1), QString());
