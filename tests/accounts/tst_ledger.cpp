@@ -60,16 +60,16 @@ void fillEntryDialog(DialogSeen* seen, const QString& date, const QString& descr
         seen->code =
             modal->findChild<QComboBox*>(QStringLiteral("lstCode"))->currentData().toString();
         if (!date.isNull())
-            typeInto(field(0), date);
+            retype(field(0), date);
         if (!description.isNull()) {
             // The box opens holding one blank; what is typed follows it unless it was selected.
             field(1)->setFocus();
             QTest::keyClicks(field(1), description);
         }
         if (!debet.isNull())
-            typeInto(field(3), debet);
+            retype(field(3), debet);
         if (!credit.isNull())
-            typeInto(field(2), credit);
+            retype(field(2), credit);
         QTest::keyClick(field(2), Qt::Key_F10);
         seen->stillOpenAfterSave = modal->isVisible();
         if (modal->isVisible())
@@ -95,7 +95,7 @@ private slots:
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("0.00"));
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("0.00"));
         QCOMPARE(screen.lblAccountTotal->text(), QStringLiteral("0.00"));
@@ -217,7 +217,7 @@ private slots:
         fixture.addEntry(wouters, QStringLiteral("C005"), QStringLiteral("FEE"), 30, 0);
         CurrentClient.id = peeters;
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.lblNaam->text(), QStringLiteral("PEETERS"));
         QString chooserName;
         whenModal([&](QWidget* chooser) {
@@ -299,7 +299,7 @@ private slots:
             fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("ROW"),
                              debits[i], credits[i]);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QTEST(screen.lblTotalDebet->text(), "debetText");
         QTEST(screen.lblTotalCredit->text(), "creditText");
         QTEST(screen.lblAccountTotal->text(), "balance");
@@ -351,7 +351,7 @@ private slots:
         const qint32 id =
             fixture.addEntry(CurrentClient.id, QStringLiteral("C001"), QStringLiteral("B"), 75, 0);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         press(&screen, Qt::Key_Down); // the second entry
         MessageSeam::queueAnswers(answers);
         QString offered;
@@ -360,7 +360,7 @@ private slots:
         whenModal([&](QWidget* modal) {
             auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
             offered = box->text();
-            typeInto(box, amount);
+            retype(box, amount);
             QTest::keyClick(box, Qt::Key_Return);
             openAfterEnter = modal->isVisible();
             focusOnAmount = modal->focusWidget() == box;
@@ -427,7 +427,7 @@ private slots:
         fixture.db().run(QStringLiteral("UPDATE RekeningCourant SET Code = ? WHERE IDrekening = ?"),
                          {code, ids.accountEntry});
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(cell(screen, 0, LedgerModel::Omschrijving),
                  QStringLiteral("PIGEON SUBSCRIPTION (4)"));
         MessageSeam::queueAnswers(answers);
@@ -466,7 +466,7 @@ private slots:
             fixture.addEntry(CurrentClient.id, QStringLiteral("C004"), QStringLiteral("SECOND"), 20,
                              5, QVariant(), QDate(2026, 1, 2));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
 
         // Edit the second entry: the dialog shows it; only it changes.
         press(&screen, Qt::Key_Down);
@@ -490,7 +490,7 @@ private slots:
         // stored without its surrounding blanks.
         whenModal([](QWidget* modal) {
             auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
-            typeInto(box, QStringLiteral("5"));
+            retype(box, QStringLiteral("5"));
             QTest::keyClick(box, Qt::Key_Return);
         });
         press(&screen, Qt::Key_F7);
@@ -555,7 +555,7 @@ private slots:
         fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
         fixture.addEntry(other, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         MessageSeam::queueAnswers(answers);
         press(&screen, Qt::Key_F8);
         QCOMPARE(MessageSeam::asked().size(), answers.size());
@@ -585,7 +585,7 @@ private slots:
         CurrentClient.id = fixture.addClient(QStringLiteral("GOOSSENS"), QStringLiteral("Ria"));
         fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 4);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         for (const auto& [key, expected] :
              {std::pair{Qt::Key_F2, 1}, std::pair{Qt::Key_Escape, 1}, std::pair{Qt::Key_F1, 0}}) {
             whenModal([key = key](QWidget* modal) { QTest::keyClick(modal, key); });
@@ -603,11 +603,11 @@ private slots:
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("SMETS"), QStringLiteral("Bo"));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QString focusAfterEnter;
         whenModal([&focusAfterEnter](QWidget* modal) {
             auto* date = modal->findChild<QLineEdit*>(QStringLiteral("txtAccount_0"));
-            typeInto(date, QStringLiteral("01/01/2026"));
+            retype(date, QStringLiteral("01/01/2026"));
             // Enter moves on to the code list as Tab does.
             QTest::keyClick(date, Qt::Key_Return);
             focusAfterEnter = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
@@ -662,7 +662,7 @@ private slots:
             fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("ROW"), 2, 1);
         transaction.commit();
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QVERIFY(screen.model()->rowCount() < SqlGridModel::kPageSize + 44);
         QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("600.00"));
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("300.00"));

@@ -96,11 +96,7 @@ private slots:
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->addRow(
             listedPigeon(QStringLiteral("B"), QStringLiteral("08"), QStringLiteral("4567")).pigeon);
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        screen->windowHandle()->requestActivate();
-        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+        QVERIFY(showActive(screen, kScreenSize));
         // Another desk sets the client's language while this screen is open.
         f.db().run(QStringLiteral("UPDATE Klanten SET Taal = ? WHERE IDklant = ?"),
                    {taal, f.client});
@@ -156,11 +152,7 @@ private slots:
         screen->addRow(first);
         screen->addRow(
             listedPigeon(QStringLiteral("B"), QStringLiteral("08"), QStringLiteral("4567")).pigeon);
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        screen->windowHandle()->requestActivate();
-        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+        QVERIFY(showActive(screen, kScreenSize));
 
         QString prompt;
         whenModal([&](QWidget* modal) {
