@@ -324,7 +324,11 @@ private slots:
         press(&screen, Qt::Key_F3);
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(MessageSeam::asked().first().message,
-                 removed ? EntryRemovedText() : EntryChangedText());
+                 removed ? QStringLiteral("This entry no longer exists (removed at another "
+                                          "workstation)")
+                         : QStringLiteral("This entry was changed at another workstation "
+                                          "meanwhile: nothing was saved. It is shown again as it "
+                                          "is now."));
         QCOMPARE(MessageSeam::asked().first().title, QStringLiteral("KDT Subscriptions"));
         QCOMPARE(openAfterRefusal, !removed);
         QSqlQuery row = fixture.db().run(
