@@ -6,8 +6,8 @@
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
 #include "subscribing/store/BandStore.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestRows.h"
-#include "tests/support/TestSupport.h"
 
 #include <QSqlQuery>
 
