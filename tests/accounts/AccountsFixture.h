@@ -6,7 +6,7 @@
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "core/RecordIdentity.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 #include "ui/FieldRules.h"
 #include "ui/ShowMessage.h"
 
@@ -29,13 +29,11 @@ public:
     Database& db() { return temp_.db(); }
 
     qint32 addClient(const QString& naam, const QString& voornaam, int kontakt = 0) {
-        return insertNumbered(db(), Numbered::Klanten,
-                              {{QStringLiteral("Kontakt"), kontakt},
-                               {QStringLiteral("Naam"), naam},
-                               {QStringLiteral("Voornaam"), voornaam},
-                               {QStringLiteral("Land"), QStringLiteral("BE")},
-                               {QStringLiteral("klantnummer"),
-                                QStringLiteral("%1%2").arg(naam.left(3)).arg(++clientsAdded_)}});
+        return test::addClient(db(), naam, voornaam,
+                               {{QStringLiteral("Kontakt"), kontakt},
+                                {QStringLiteral("Land"), QStringLiteral("BE")},
+                                {QStringLiteral("klantnummer"),
+                                 QStringLiteral("%1%2").arg(naam.left(3)).arg(++clientsAdded_)}});
     }
 
     qint32 addEntry(qint32 client, const QString& code, const QString& description, double debet,
@@ -86,14 +84,6 @@ inline void useDecimalComma() {
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Belgium));
 }
 
-// Shows a screen as the active window, so that focus and key strokes behave as for a user.
-inline bool showActive(QWidget* screen) {
-    screen->resize(1000, 700);
-    screen->show();
-    QApplication::setActiveWindow(screen->window());
-    return QTest::qWaitForWindowActive(screen->window());
-}
-
 // The control a key typed now reaches.
 inline QWidget* keyTarget(QWidget* screen) {
     QWidget* focus = screen->focusWidget();
@@ -102,16 +92,6 @@ inline QWidget* keyTarget(QWidget* screen) {
 
 inline void press(QWidget* screen, Qt::Key key) {
     QTest::keyClick(keyTarget(screen), key);
-}
-
-// Focuses the box, selects its text (Ctrl+A) and types over it, as a user does.
-inline void typeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
 }
 
 } // namespace kdt::test

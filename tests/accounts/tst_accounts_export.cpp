@@ -80,7 +80,7 @@ private slots:
         Settings::setValue(kExportSection, kExportFolderKey, folder.path());
 
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.cmdExport->text(), QStringLiteral("Export [F9]"));
         whenModal([](QWidget* filter) { QTest::keyClick(filter, Qt::Key_F2); });
         strikeKey(Qt::Key_F6);
@@ -128,7 +128,7 @@ private slots:
         QTemporaryDir folder;
 
         frmInschrijving screen(f.db());
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.cmdExport->text(), QStringLiteral("Export [F9]"));
         QVERIFY(screen.grdInschrijving->model()->canFetchMore(QModelIndex()));
 
@@ -168,7 +168,7 @@ private slots:
             older.write(QByteArray(10000, 'x'));
         }
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         SaveDialogSeen seen;
         answerSaveDialog(QDir(folder.path()).filePath("ledger"), &seen);
         MessageSeam::queueAnswers({MsgYes, MsgOk});
@@ -205,7 +205,7 @@ private slots:
         Settings::setValue(kExportSection, kExportFolderKey, folder.path());
 
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QString target;
         QString expected;
         if (kind == "unwritable folder") {

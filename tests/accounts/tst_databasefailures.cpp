@@ -18,7 +18,7 @@ namespace {
 void pay(frmAccount& screen, const QString& amount) {
     whenModal([amount](QWidget* modal) {
         auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
-        typeInto(box, amount);
+        retype(box, amount);
         QTest::keyClick(box, Qt::Key_Return);
     });
     press(&screen, Qt::Key_F7);
@@ -61,7 +61,7 @@ private slots:
         CurrentClient.id = fixture.addClient(QStringLiteral("MAES"), QStringLiteral("An"));
         const qint32 entry = addEntry(fixture.db(), CurrentClient.id);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         fixture.db().run(QStringLiteral("DROP TABLE BoekingCodes"));
         auto* app = qobject_cast<DeskApplication*>(qApp);
         QVERIFY(app);
@@ -138,7 +138,7 @@ private slots:
             {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
         const qint32 entry = addEntry(*db, CurrentClient.id);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
 
         const QString file = temp ? temp->setting() : QString();
         if (server) {
@@ -198,7 +198,7 @@ private slots:
             {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
         const qint32 entry = addEntry(*db, CurrentClient.id);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         const auto deadConnection = [&] {
             if (!server) {
                 db->connection().close();
@@ -255,7 +255,7 @@ private slots:
         db->run(QStringLiteral("CREATE TRIGGER end_session BEFORE UPDATE ON RekeningCourant "
                                "FOR EACH ROW EXECUTE FUNCTION end_session()"));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
 
         MessageSeam::queueAnswers({MsgOk});
         pay(screen, QStringLiteral("20"));

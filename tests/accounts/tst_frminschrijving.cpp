@@ -64,7 +64,7 @@ private slots:
         KDT_VERIFY_DB(f.temp());
         {
             frmInschrijving empty(f.db());
-            QVERIFY(test::showActive(&empty));
+            QVERIFY(test::showActive(&empty, test::kScreenSize));
             QVERIFY(!empty.cmdSubscribe->isEnabled());
             QVERIFY(!empty.cmdCurrentPigeons->isEnabled());
             QVERIFY(empty.cmdClose->isEnabled());
@@ -77,7 +77,7 @@ private slots:
         const qint32 third = subscribe(f, maes, 1, 1, 30.5);
 
         frmInschrijving screen(f.db());
-        QVERIFY(test::showActive(&screen));
+        QVERIFY(test::showActive(&screen, test::kScreenSize));
         QVERIFY(screen.cmdSubscribe->isEnabled());
         QVERIFY(screen.cmdCurrentPigeons->isEnabled());
         QStringList captions;
@@ -151,7 +151,7 @@ private slots:
             handed = CurrentSubscription;
             return nullptr;
         });
-        QVERIFY(test::showActive(&screen));
+        QVERIFY(test::showActive(&screen, test::kScreenSize));
         QCOMPARE(currentRow(screen), 0);
         test::whenModal([](QWidget*) { test::strikeKey(Qt::Key_F10); });
         test::strikeKey(Qt::Key_F2);
@@ -204,7 +204,7 @@ private slots:
             ++entryOpened;
             return nullptr;
         });
-        QVERIFY(test::showActive(&screen));
+        QVERIFY(test::showActive(&screen, test::kScreenSize));
         test::whenModal([](QWidget*) { test::strikeKey(Qt::Key_Escape); });
         test::strikeKey(Qt::Key_F2);
         QCOMPARE(entryOpened, 0);

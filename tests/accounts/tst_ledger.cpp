@@ -68,16 +68,16 @@ void fillEntryDialog(DialogSeen* seen, const QString& date, const QString& descr
         seen->code =
             modal->findChild<QComboBox*>(QStringLiteral("lstCode"))->currentData().toString();
         if (!date.isNull())
-            typeInto(field(0), date);
+            retype(field(0), date);
         if (!description.isNull()) {
             // The box opens holding one blank; what is typed follows it unless it was selected.
             field(1)->setFocus();
             QTest::keyClicks(field(1), description);
         }
         if (!debet.isNull())
-            typeInto(field(3), debet);
+            retype(field(3), debet);
         if (!credit.isNull())
-            typeInto(field(2), credit);
+            retype(field(2), credit);
         QTest::keyClick(field(2), Qt::Key_F10);
         seen->stillOpenAfterSave = modal->isVisible();
         if (modal->isVisible())
@@ -104,7 +104,7 @@ private slots:
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("PEETERS"), QStringLiteral("Jan"));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("0.00"));
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("0.00"));
         QCOMPARE(screen.lblAccountTotal->text(), QStringLiteral("0.00"));
@@ -227,7 +227,7 @@ private slots:
         fixture.addEntry(wouters, QStringLiteral("C005"), QStringLiteral("FEE"), 30, 0);
         CurrentClient.id = peeters;
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.lblNaam->text(), QStringLiteral("PEETERS"));
         QString chooserName;
         qint32 openedAt = 0; // the chooser opens at the ledger's client
@@ -313,7 +313,7 @@ private slots:
             fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("ROW"),
                              debits[i], credits[i]);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QTEST(screen.lblTotalDebet->text(), "debetText");
         QTEST(screen.lblTotalCredit->text(), "creditText");
         QTEST(screen.lblAccountTotal->text(), "balance");
@@ -365,7 +365,7 @@ private slots:
         const qint32 id =
             fixture.addEntry(CurrentClient.id, QStringLiteral("C001"), QStringLiteral("B"), 75, 0);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         press(&screen, Qt::Key_Down); // the second entry
         MessageSeam::queueAnswers(answers);
         QString offered;
@@ -374,7 +374,7 @@ private slots:
         whenModal([&](QWidget* modal) {
             auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
             offered = box->text();
-            typeInto(box, amount);
+            retype(box, amount);
             QTest::keyClick(box, Qt::Key_Return);
             openAfterEnter = modal->isVisible();
             focusOnAmount = modal->focusWidget() == box;
@@ -441,7 +441,7 @@ private slots:
         fixture.db().run(QStringLiteral("UPDATE RekeningCourant SET Code = ? WHERE IDrekening = ?"),
                          {code, ids.accountEntry});
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(cell(screen, 0, LedgerModel::Omschrijving),
                  QStringLiteral("PIGEON SUBSCRIPTION (4)"));
         MessageSeam::queueAnswers(answers);
@@ -480,7 +480,7 @@ private slots:
             fixture.addEntry(CurrentClient.id, QStringLiteral("C004"), QStringLiteral("SECOND"), 20,
                              5, QVariant(), QDate(2026, 1, 2));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
 
         // Edit the second entry: the dialog shows it; only it changes.
         press(&screen, Qt::Key_Down);
@@ -507,7 +507,7 @@ private slots:
         // stored without its surrounding blanks.
         whenModal([](QWidget* modal) {
             auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
-            typeInto(box, QStringLiteral("5"));
+            retype(box, QStringLiteral("5"));
             QTest::keyClick(box, Qt::Key_Return);
         });
         press(&screen, Qt::Key_F7);
@@ -572,7 +572,7 @@ private slots:
         fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
         fixture.addEntry(other, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         MessageSeam::queueAnswers(answers);
         press(&screen, Qt::Key_F8);
         QCOMPARE(MessageSeam::asked().size(), answers.size());
@@ -602,7 +602,7 @@ private slots:
         CurrentClient.id = fixture.addClient(QStringLiteral("GOOSSENS"), QStringLiteral("Ria"));
         fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("FEE"), 4, 0);
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         for (const auto& [key, expected] :
              {std::pair{Qt::Key_F2, 1}, std::pair{Qt::Key_Escape, 1}, std::pair{Qt::Key_F1, 0}}) {
             whenModal([key = key](QWidget* modal) { QTest::keyClick(modal, key); });
@@ -710,7 +710,7 @@ private slots:
 
         whenModal([](QWidget* modal) {
             auto* box = modal->findChild<QLineEdit*>(QStringLiteral("txtAmount"));
-            typeInto(box, QStringLiteral("12"));
+            retype(box, QStringLiteral("12"));
             QTest::keyClick(box, Qt::Key_Return);
         });
         press(&screen, Qt::Key_F7);
@@ -779,11 +779,11 @@ private slots:
                 return modal->findChild<QLineEdit*>(QStringLiteral("txtAccount_%1").arg(i));
             };
             date = field(0)->text();
-            typeInto(field(3), typed);
+            retype(field(3), typed);
             whileTyped = field(3)->text();
             QTest::keyClick(field(3), Qt::Key_Return); // on to Credit
             debetLeft = field(3)->text();
-            typeInto(field(2), typed);
+            retype(field(2), typed);
             QTest::keyClick(field(2), Qt::Key_Tab);
             creditLeft = field(2)->text();
             QTest::keyClick(modal->focusWidget(), Qt::Key_F10);
@@ -809,11 +809,11 @@ private slots:
         KDT_VERIFY_DB(fixture.temp());
         CurrentClient.id = fixture.addClient(QStringLiteral("SMETS"), QStringLiteral("Bo"));
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QString focusAfterEnter;
         whenModal([&focusAfterEnter](QWidget* modal) {
             auto* date = modal->findChild<QLineEdit*>(QStringLiteral("txtAccount_0"));
-            typeInto(date, QStringLiteral("01/01/2026"));
+            retype(date, QStringLiteral("01/01/2026"));
             // Enter moves on to the code list as Tab does.
             QTest::keyClick(date, Qt::Key_Return);
             focusAfterEnter = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
@@ -868,7 +868,7 @@ private slots:
             fixture.addEntry(CurrentClient.id, QStringLiteral("C005"), QStringLiteral("ROW"), 2, 1);
         transaction.commit();
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QVERIFY(screen.model()->rowCount() < SqlGridModel::kPageSize + 44);
         QCOMPARE(screen.lblTotalDebet->text(), QStringLiteral("600.00"));
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("300.00"));

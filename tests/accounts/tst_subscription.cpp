@@ -105,18 +105,18 @@ private slots:
         const qint32 baker = fixture.addClient(QStringLiteral("BAKER"), QStringLiteral("Bob"));
         fixture.addClient(QStringLiteral("AARDVARK"), QStringLiteral("Contact"), 1);
         frmSubscript screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.model()->rowCount(), 2);
         QCOMPARE(screen.lstBtw->currentText(), QStringLiteral("21"));
         press(&screen, Qt::Key_Down);
 
         // Enter moves on as Tab does.
-        typeInto(screen.txtDuif[0], QStringLiteral("3"));
+        retype(screen.txtDuif[0], QStringLiteral("3"));
         press(&screen, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), screen.txtDuif[1]);
-        typeInto(screen.txtDuif[1], QStringLiteral("1"));
-        typeInto(screen.txtDuif[2], QStringLiteral("25"));
-        typeInto(screen.txtDuif[3], QStringLiteral("20,50"));
+        retype(screen.txtDuif[1], QStringLiteral("1"));
+        retype(screen.txtDuif[2], QStringLiteral("25"));
+        retype(screen.txtDuif[3], QStringLiteral("20,50"));
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         press(&screen, Qt::Key_F10);
         const QDateTime after = QDateTime::currentDateTime().addSecs(1);
@@ -197,10 +197,10 @@ private slots:
         ProgramConfig.DefaultPrice = defaultPrice;
         fixture.addClient(QStringLiteral("ADAMS"), QStringLiteral("Ann"));
         frmSubscript screen;
-        QVERIFY(showActive(&screen));
-        typeInto(screen.txtDuif[0], pigeons);
+        QVERIFY(showActive(&screen, kScreenSize));
+        retype(screen.txtDuif[0], pigeons);
         if (!price.isNull())
-            typeInto(screen.txtDuif[2], price);
+            retype(screen.txtDuif[2], price);
         MessageSeam::queueAnswers({MsgOk});
         press(&screen, Qt::Key_F10);
         QCOMPARE(MessageSeam::asked().size(), 1);
@@ -264,17 +264,17 @@ private slots:
         QCOMPARE(status->text(), QString());
 
         press(&screen, Qt::Key_Down);
-        typeInto(screen.txtDuif[0], QStringLiteral("1"));
+        retype(screen.txtDuif[0], QStringLiteral("1"));
         QCOMPARE(total->text(), money("25.00"));
         QTest::keyClick(screen.txtDuif[0], Qt::Key_0);
         QCOMPARE(total->text(), money("250.00"));
         press(&screen, Qt::Key_Return);
-        typeInto(screen.txtDuif[1], QStringLiteral("1"));
-        typeInto(screen.txtDuif[2], QStringLiteral("2"));
+        retype(screen.txtDuif[1], QStringLiteral("1"));
+        retype(screen.txtDuif[2], QStringLiteral("2"));
         QCOMPARE(total->text(), money("20.00"));
         QTest::keyClicks(screen.txtDuif[2], QStringLiteral("5"));
         QCOMPARE(total->text(), money("250.00"));
-        typeInto(screen.txtDuif[3], comma ? QStringLiteral("20,50") : QStringLiteral("20.50"));
+        retype(screen.txtDuif[3], comma ? QStringLiteral("20,50") : QStringLiteral("20.50"));
         press(&screen, Qt::Key_F10);
         QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(lastBooking(fixture.db()).debet, 250.0);
@@ -311,10 +311,10 @@ private slots:
         ProgramConfig.DefaultVatId = 2;
         fixture.addClient(QStringLiteral("ADAMS"), QStringLiteral("Ann"));
         frmSubscript screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QTEST(screen.txtDuif[2]->text(), "shown");
         QCOMPARE(screen.lstBtw->currentText(), QStringLiteral("6"));
-        typeInto(screen.txtDuif[0], QStringLiteral("2"));
+        retype(screen.txtDuif[0], QStringLiteral("2"));
         press(&screen, Qt::Key_F10);
         QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(lastSale(fixture.db()).count, 1);
@@ -331,7 +331,7 @@ private slots:
         fixture.addClient(QStringLiteral("AARDVARK"), QStringLiteral("Contact"), 1);
         {
             frmSubscript screen;
-            QVERIFY(showActive(&screen));
+            QVERIFY(showActive(&screen, kScreenSize));
             QCOMPARE(screen.model()->rowCount(), 0);
             QVERIFY(!screen.panInput->isEnabled());
             for (QLineEdit* box : screen.txtDuif) {
@@ -356,7 +356,7 @@ private slots:
         // The list follows ActiveDatabase: with contacts on show, the contact is offered.
         ActiveDatabase = 1;
         frmSubscript contacts;
-        QVERIFY(showActive(&contacts));
+        QVERIFY(showActive(&contacts, kScreenSize));
         QCOMPARE(contacts.model()->rowCount(), 1);
         QCOMPARE(contacts.model()->value(0, ClientListModel::Naam).toString(),
                  QStringLiteral("AARDVARK"));
@@ -373,12 +373,12 @@ private slots:
         KDT_VERIFY_DB(fixture.temp());
         fixture.addClient(QStringLiteral("ADAMS"), QStringLiteral("Ann"));
         frmSubscript screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         // The account entry cannot be written while its table is away.
         fixture.db().run(
             QStringLiteral("ALTER TABLE RekeningCourant RENAME TO RekeningCourantAway"));
-        typeInto(screen.txtDuif[0], QStringLiteral("3"));
-        typeInto(screen.txtDuif[2], QStringLiteral("25"));
+        retype(screen.txtDuif[0], QStringLiteral("3"));
+        retype(screen.txtDuif[2], QStringLiteral("25"));
         MessageSeam::queueAnswers({MsgOk});
         press(&screen, Qt::Key_F10);
         QCOMPARE(MessageSeam::asked().size(), 1);
@@ -410,7 +410,7 @@ private slots:
         fixture.addClient(QStringLiteral("ADAMS"), QStringLiteral("Ann"));
         const qint32 baker = fixture.addClient(QStringLiteral("BAKER"), QStringLiteral("  "));
         mdiBack back;
-        QVERIFY(showActive(&back));
+        QVERIFY(showActive(&back, kScreenSize));
         openSubscriptionScreen(&back);
         auto* screen = back.findChild<frmSubscript*>();
         QVERIFY(screen);
@@ -429,8 +429,8 @@ private slots:
 
         // A sale made while the ledger is open shows at the ledger's next rebuild.
         screen->grdKlant->setFocus();
-        typeInto(screen->txtDuif[0], QStringLiteral("2"));
-        typeInto(screen->txtDuif[2], QStringLiteral("10"));
+        retype(screen->txtDuif[0], QStringLiteral("2"));
+        retype(screen->txtDuif[2], QStringLiteral("10"));
         press(screen, Qt::Key_F10);
         QCOMPARE(lastSale(fixture.db()).client, baker);
         QCOMPARE(ledger->model()->rowCount(), 0);

@@ -204,7 +204,7 @@ private slots:
             otherDesk.run("DELETE FROM RekeningCourant WHERE IDrekening = ?", {doomed});
         };
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         press(&screen, Qt::Key_Down);
         MessageSeam::queueAnswers({MsgOk});
         bool dialogOpened = false;
@@ -213,7 +213,7 @@ private slots:
                 dialogOpened = true;
                 removeElsewhere();
                 auto* box = modal->findChild<QLineEdit*>("txtAmount");
-                typeInto(box, "20");
+                retype(box, "20");
                 QTest::keyClick(box, Qt::Key_Return);
             });
             press(&screen, Qt::Key_F7);
@@ -234,7 +234,7 @@ private slots:
                 dialogOpened = true;
                 removeElsewhere();
                 auto* debet = modal->findChild<QLineEdit*>("txtAccount_3");
-                typeInto(debet, "99");
+                retype(debet, "99");
                 QTest::keyClick(debet, Qt::Key_F10);
             });
             press(&screen, Qt::Key_F3);
@@ -298,7 +298,7 @@ private slots:
             QCOMPARE(AccountStore(deskB).save(fresh), edited); // the highest number plus one
         };
         frmAccount screen;
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         press(&screen, Qt::Key_Down);
         const bool removed = elsewhere == "replaced, other client";
         MessageSeam::queueAnswers({MsgOk});
@@ -310,7 +310,7 @@ private slots:
             };
             QCOMPARE(field(2)->text(), QStringLiteral("0.00"));
             changeElsewhere();
-            typeInto(field(1), "RENT MARCH");
+            retype(field(1), "RENT MARCH");
             strikeKey(Qt::Key_F10);
             openAfterRefusal = modal->isVisible();
             if (!openAfterRefusal)
@@ -318,13 +318,17 @@ private slots:
             seenAfterRefusal << field(1)->text() << field(2)->text() << field(3)->text()
                              << modal->findChild<QComboBox*>("lstCode")->currentData().toString();
             // Typed again over the entry as it is now, the change is saved.
-            typeInto(field(1), "RENT MARCH");
+            retype(field(1), "RENT MARCH");
             strikeKey(Qt::Key_F10);
         });
         press(&screen, Qt::Key_F3);
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(MessageSeam::asked().first().message,
-                 removed ? EntryRemovedText() : EntryChangedText());
+                 removed ? QStringLiteral("This entry no longer exists (removed at another "
+                                          "workstation)")
+                         : QStringLiteral("This entry was changed at another workstation "
+                                          "meanwhile: nothing was saved. It is shown again as it "
+                                          "is now."));
         QCOMPARE(MessageSeam::asked().first().title, QStringLiteral("KDT Subscriptions"));
         QCOMPARE(openAfterRefusal, !removed);
         QSqlQuery row = fixture.db().run(

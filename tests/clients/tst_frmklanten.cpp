@@ -570,7 +570,9 @@ private slots:
             return;
         }
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message, ClientChangedText());
+        QCOMPARE(MessageSeam::asked()[0].message,
+                 QStringLiteral("The client was changed at another workstation meanwhile: nothing "
+                                "was saved. It is shown again as it is now."));
         QCOMPARE(MessageSeam::asked()[0].style, 48);
         QCOMPARE(column(db(), "Adres", 1), QString());
         QVERIFY(changeMessages(db()).isEmpty());

@@ -2,6 +2,7 @@
 #include "clients/store/PortalAccessStore.h"
 #include "core/Schema.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestRows.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -15,13 +16,7 @@ namespace {
 const QRegularExpression kShownCode(
     QStringLiteral("^[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}$"));
 
-qint32 addClient(Database& db, const QString& name) {
-    const qint32 id =
-        db.scalar(QStringLiteral("SELECT COALESCE(MAX(IDklant), 0) + 1 FROM Klanten")).toInt();
-    db.run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (?, 0, ?)"),
-           {id, name});
-    return id;
-}
+using test::addClient;
 
 // Every row of the access table, each column as text.
 QStringList accessRows(Database& db) {

@@ -4,7 +4,7 @@
 #include "core/Settings.h"
 #include "documents/PortalSlip.h"
 #include "tests/support/PdfText.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
 #include "ui/ShowMessage.h"
@@ -96,10 +96,7 @@ class TestPortalCode : public QObject {
         db().run(QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam, Voornaam) VALUES "
                                 "(1, 0, 'Peeters', 'Jan'), (2, 1, 'Contact', 'Karel')"));
         screen_ = std::make_unique<frmKlanten>(db());
-        screen_->resize(1000, 700);
-        screen_->show();
-        QApplication::setActiveWindow(screen_.get());
-        return QTest::qWaitForWindowActive(screen_.get());
+        return showActive(screen_.get(), kScreenSize);
     }
     QPushButton* button(const char* name) {
         return screen_->findChild<QPushButton*>(QLatin1String(name));

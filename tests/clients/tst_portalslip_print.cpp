@@ -8,7 +8,7 @@
 #include "core/Settings.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
 #include "ui/ShowMessage.h"
@@ -39,7 +39,7 @@ void answerBox(QString* text) {
 
 } // namespace
 
-class TestPortalSlipPrint : public QObject {
+class TestPortalSlipPrint : public GuiTestBase {
     Q_OBJECT
 
     std::unique_ptr<PrivateCups> cups_;
@@ -65,10 +65,7 @@ class TestPortalSlipPrint : public QObject {
                                 "(1, 0, 'Peeters', 'Jan')"));
         *oldCode = PortalAccessStore(db()).IssueCode(1);
         screen_ = std::make_unique<frmKlanten>(db());
-        screen_->resize(1000, 700);
-        screen_->show();
-        QApplication::setActiveWindow(screen_.get());
-        return QTest::qWaitForWindowActive(screen_.get());
+        return showActive(screen_.get(), kScreenSize);
     }
 
     // The code the printed slip shows, once the queue completed the job; empty when the slip is
@@ -101,8 +98,7 @@ private slots:
         QVERIFY2(cups_->addFileQueue(kQueue, slipFile_), qPrintable(cups_->error()));
     }
     void init() {
-        clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         ClearCurrentPrinter();
         QFile::remove(slipFile_);
     }
@@ -113,6 +109,7 @@ private slots:
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         QVERIFY(cups_->setAccepting(kQueue, true));
         QVERIFY(cups_->setEnabled(kQueue, true));
+        GuiTestBase::cleanup();
     }
     void cleanupTestCase() {
         ClearCurrentPrinter();

@@ -1,5 +1,5 @@
 #include "core/RecordIdentity.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QProcess>
 #include <QSemaphore>
@@ -179,5 +179,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestConcurrency)
+KDT_TEST_MAIN_NO_SCREEN(TestConcurrency)
 #include "tst_concurrency.moc"

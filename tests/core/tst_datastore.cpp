@@ -1,5 +1,5 @@
 #include "core/RecordIdentity.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSqlQuery>
 
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestDataStore)
+KDT_TEST_MAIN_NO_SCREEN(TestDataStore)
 #include "tst_datastore.moc"

@@ -1,6 +1,6 @@
 #include "core/Language.h"
 #include "core/Settings.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestLanguage)
+KDT_TEST_MAIN_NO_SCREEN(TestLanguage)
 #include "tst_language.moc"

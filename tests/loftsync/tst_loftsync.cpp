@@ -8,7 +8,7 @@
 #include "serial/SerialPort.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,9 +192,7 @@ private slots:
     void spaceStartsTheNextUpload() {
         writeBasket(basket_, 2, 2);
         FrmUpload window;
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test::showActive(&window));
         window.Command1->setFocus();
         QTimer guard;
         guard.setSingleShot(true);

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "serial/AntennaExchange.h"
 #include "tests/pigeons/PigeonsFixture.h"
+#include "tests/support/GuiTestBase.h"
 #include "tests/support/PtyDevice.h"
 #include "ui/ShowMessage.h"
 
@@ -58,16 +59,6 @@ public:
     QStringList codes;
     PtyDevice antenna;
 };
-
-// Focuses the box, selects its text and types over it, as a user does.
-inline void typeOver(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
 
 inline QStringList askedTexts() {
     QStringList texts;

@@ -6,7 +6,8 @@
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
 #include "pigeons/store/PigeonStore.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestRows.h"
 
 #include <QSqlQuery>
 
@@ -29,14 +30,12 @@ public:
     PigeonEntryTarget target() const { return {subscription, client, housing}; }
 
     qint32 addClient(const QString& naam, const QString& voornaam, int kontakt = 0) {
-        return insertNumbered(db(), Numbered::Klanten,
-                              {{QStringLiteral("Kontakt"), kontakt},
-                               {QStringLiteral("Naam"), naam},
-                               {QStringLiteral("Voornaam"), voornaam},
-                               {QStringLiteral("Adres"), QStringLiteral("Kerkstraat 12")},
-                               {QStringLiteral("Postcode"), QStringLiteral("2000")},
-                               {QStringLiteral("Gemeente"), QStringLiteral("Antwerpen")},
-                               {QStringLiteral("Land"), QStringLiteral("Belgium")}});
+        return test::addClient(db(), naam, voornaam,
+                               {{QStringLiteral("Kontakt"), kontakt},
+                                {QStringLiteral("Adres"), QStringLiteral("Kerkstraat 12")},
+                                {QStringLiteral("Postcode"), QStringLiteral("2000")},
+                                {QStringLiteral("Gemeente"), QStringLiteral("Antwerpen")},
+                                {QStringLiteral("Land"), QStringLiteral("Belgium")}});
     }
     qint32 addHousing(const QString& number, const QString& afdeling) {
         return insertNumbered(db(), Numbered::Hok,

@@ -1,6 +1,7 @@
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
 #include "tests/pigeons/PigeonsFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
 

@@ -3,6 +3,7 @@
 #include "pigeons/frmDuivenLijst.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "tests/support/CsvFileCheck.h"
+#include "tests/support/GuiTestBase.h"
 #include "ui/CsvExport.h"
 #include "ui/ShowMessage.h"
 #include "ui/SqlGridModel.h"
@@ -19,13 +20,6 @@ class TestCurrentPigeonsExport : public QObject {
     Q_OBJECT
 
     static constexpr int kPigeons = SqlGridModel::kPageSize + 44;
-
-    static bool showActive(QWidget* screen) {
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::setActiveWindow(screen->window());
-        return QTest::qWaitForWindowActive(screen->window());
-    }
 
 private slots:
     void init() {
@@ -64,7 +58,7 @@ private slots:
         Settings::setValue(kExportSection, kExportFolderKey, lastFolder.path());
 
         frmDuivenLijst screen(f.db(), client);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.cmdExport->text(), QStringLiteral("Export [F9]"));
         QVERIFY(screen.cmdExport->isEnabled());
         QVERIFY2(screen.grdDuif->model()->canFetchMore(QModelIndex()),

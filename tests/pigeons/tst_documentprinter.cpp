@@ -211,11 +211,7 @@ private slots:
         screen->addRow(
             listedPigeon(QStringLiteral("BE"), QStringLiteral("07"), QStringLiteral("4455667"))
                 .pigeon);
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        screen->windowHandle()->requestActivate();
-        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+        QVERIFY(showActive(screen, kScreenSize));
 
         QString told;
         const bool missing = fault == QLatin1String("missing");

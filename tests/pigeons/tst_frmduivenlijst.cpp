@@ -8,6 +8,7 @@
 #include "subscriptions/mdiBack.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "tests/support/CsvFileCheck.h"
+#include "tests/support/GuiTestBase.h"
 #include "tests/support/PdfText.h"
 #include "ui/CsvExport.h"
 #include "ui/ShowMessage.h"
@@ -52,13 +53,6 @@ void addResult(Database& db, qint32 pigeon, int race, int place, int kdtPlace, d
     db.run(QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, "
                           "Plaats, KDTPLaats, KDTPunten) VALUES (?, ?, ?, ?, ?, ?)"),
            {id, race, pigeon, place, kdtPlace, points});
-}
-
-bool showActive(QWidget* screen) {
-    screen->resize(1000, 700);
-    screen->show();
-    QApplication::setActiveWindow(screen->window());
-    return QTest::qWaitForWindowActive(screen->window());
 }
 
 QString label(QWidget* screen, const QString& name) {
@@ -125,7 +119,7 @@ private slots:
         f.client = owner;
 
         frmDuivenLijst screen(f.db(), owner);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.windowTitle(), QStringLiteral("CURRENT PIGEONS"));
         QCOMPARE(screen.model()->rowCount(), 0);
         for (int row = 0; row < 4; ++row)
@@ -163,7 +157,7 @@ private slots:
         addPigeon(f, 3, QStringLiteral("150"), 1, 99);
 
         frmDuivenLijst screen(f.db(), f.client);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.model()->rowCount(), 2);
         QCOMPARE(screen.model()->ringNumber(0), QStringLiteral("BE26-100"));
         QCOMPARE(screen.model()->ringNumber(1), QStringLiteral("BE26-200"));
@@ -220,7 +214,7 @@ private slots:
         Settings::setValue(kExportSection, kExportFolderKey, dir.path());
 
         frmDuivenLijst screen(f.db(), f.client);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         QCOMPARE(screen.model()->rowCount(), 3);
         // Ctry, Badge, Sex, Color, Transponder, Status, Housing, Departement.
         const QList<QStringList> rows{{"BE", "123", "?", "", "", "", "", ""},
@@ -312,7 +306,7 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("list.pdf"));
 
         frmDuivenLijst screen(f.db(), f.client);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         // No: nothing is printed.
         MessageSeam::queueAnswers({MsgNo});
         strikeKey(Qt::Key_F5);
@@ -403,7 +397,7 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("list.pdf"));
 
         frmDuivenLijst screen(f.db(), f.client);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         MessageSeam::queueAnswers({MsgYes});
         saveAsPdfTo(target);
         strikeKey(Qt::Key_F5);
@@ -426,7 +420,7 @@ private slots:
                            QStringLiteral("0"));
         ClearCurrentPrinter();
         frmDuivenLijst screen(f.db(), f.client);
-        QVERIFY(showActive(&screen));
+        QVERIFY(showActive(&screen, kScreenSize));
         MessageSeam::queueAnswers({MsgYes, MsgOk});
         strikeKey(Qt::Key_F5);
         const auto asked = MessageSeam::asked();

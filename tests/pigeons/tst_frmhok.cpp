@@ -28,13 +28,6 @@ class TestFrmHok : public QObject {
             numbers << dialog.model()->value(row, HousingListModel::HokNummer).toString();
         return numbers;
     }
-    // Types into a field of the edit dialog as a user does.
-    static void typeField(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
 
 private slots:
     void init() {
@@ -55,7 +48,7 @@ private slots:
         Database::setCurrent(&temp.db());
         ScreenExchange.PassValue2 = 77;
         QWidget beneath;
-        QVERIFY(test::showActive(&beneath));
+        QVERIFY(test::showActive(&beneath, test::kScreenSize));
         bool selectEnabled = true, newShown = true, deleteShown = true, stillOpen = false;
         test::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<frmHok*>(modal);
@@ -86,7 +79,7 @@ private slots:
         const qint32 b2 = f.addHousing(QStringLiteral("B2"), QStringLiteral(" WEST "));
         f.addHousing(QStringLiteral("0Z"), QStringLiteral("NORTH"));
         QWidget beneath; // the window the dialog is opened from gets the keys' releases
-        QVERIFY(test::showActive(&beneath));
+        QVERIFY(test::showActive(&beneath, test::kScreenSize));
         QStringList shown;
         test::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<frmHok*>(modal);
@@ -122,7 +115,7 @@ private slots:
         PigeonStore(f.db()).storePigeon(test::listedPigeon("BE", "26", "1"), f.target());
 
         frmHok dialog(f.db());
-        QVERIFY(test::showActive(&dialog));
+        QVERIFY(test::showActive(&dialog, test::kScreenSize));
         QVERIFY(!dialog.cmdDelete->isVisible());
         test::strikeKey(Qt::Key_Down);
         test::strikeKey(Qt::Key_Down);
@@ -165,7 +158,7 @@ private slots:
         f.addHousing(QStringLiteral("C3"), QStringLiteral("SOUTH"));
         ScreenExchange.HousingMode = 1;
         frmHok dialog(f.db());
-        QVERIFY(test::showActive(&dialog));
+        QVERIFY(test::showActive(&dialog, test::kScreenSize));
         QVERIFY(dialog.cmdNew->isVisible());
 
         // An empty facility number is refused and the dialog stays open with the focus on it.
@@ -173,13 +166,13 @@ private slots:
         test::whenModal([&](QWidget* modal) {
             auto* editor = qobject_cast<frmEditHok*>(modal);
             QVERIFY(editor);
-            typeField(editor->txtHok[1], QStringLiteral("WEST"));
+            test::retype(editor->txtHok[1], QStringLiteral("WEST"));
             MessageSeam::queueAnswers({MsgOk});
             test::strikeKey(Qt::Key_F10);
             refusedStaysOpen = editor->isVisible();
             focusOnNumber = editor->txtHok[0]->hasFocus();
-            typeField(editor->txtHok[0], QStringLiteral("b5"));
-            typeField(editor->txtHok[2], QStringLiteral("2"));
+            test::retype(editor->txtHok[0], QStringLiteral("b5"));
+            test::retype(editor->txtHok[2], QStringLiteral("2"));
             test::strikeKey(Qt::Key_F10);
         });
         test::strikeKey(Qt::Key_F2);
@@ -201,7 +194,7 @@ private slots:
         test::whenModal([&](QWidget* modal) {
             auto* editor = qobject_cast<frmEditHok*>(modal);
             shownNumber = editor->txtHok[0]->text() + "|" + editor->txtHok[1]->text();
-            typeField(editor->txtHok[0], QStringLiteral("A0"));
+            test::retype(editor->txtHok[0], QStringLiteral("A0"));
             test::strikeKey(Qt::Key_F10);
         });
         test::strikeKey(Qt::Key_F3);
@@ -215,7 +208,7 @@ private slots:
         test::whenModal([&](QWidget* modal) {
             auto* editor = qobject_cast<frmEditHok*>(modal);
             f.db().run(QStringLiteral("DELETE FROM Hok WHERE IDHok = ?"), {a0});
-            typeField(editor->txtHok[0], QStringLiteral("D4"));
+            test::retype(editor->txtHok[0], QStringLiteral("D4"));
             test::strikeKey(Qt::Key_F10);
         });
         test::strikeKey(Qt::Key_F3);
@@ -252,7 +245,7 @@ private slots:
         QString error;
         QVERIFY2(deskB.open(f.temp().setting(), &error), qPrintable(error));
         frmHok dialog(f.db());
-        QVERIFY(test::showActive(&dialog));
+        QVERIFY(test::showActive(&dialog, test::kScreenSize));
         test::strikeKey(Qt::Key_Down);
         QCOMPARE(currentNumber(dialog), QStringLiteral("C3"));
         QStringList shownAfterRefusal;
@@ -268,13 +261,13 @@ private slots:
                 deskB.run(QStringLiteral("DELETE FROM Hok WHERE IDHok = ?"), {c3});
                 QCOMPARE(HousingStore(deskB).save({0, "Z9", "WEST", "1"}), c3);
             }
-            typeField(editor->txtHok[2], QStringLiteral("3"));
+            test::retype(editor->txtHok[2], QStringLiteral("3"));
             test::strikeKey(Qt::Key_F10);
             openAfterRefusal = editor->isVisible();
             shownAfterRefusal << editor->txtHok[0]->text() << editor->txtHok[1]->text()
                               << editor->txtHok[2]->text();
             if (elsewhere == "changed") {
-                typeField(editor->txtHok[2], QStringLiteral("3"));
+                test::retype(editor->txtHok[2], QStringLiteral("3"));
                 test::strikeKey(Qt::Key_F10);
             } else {
                 test::strikeKey(Qt::Key_Escape);
@@ -283,7 +276,9 @@ private slots:
         test::strikeKey(Qt::Key_F3);
         QVERIFY(openAfterRefusal);
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message, HousingChangedText());
+        QCOMPARE(MessageSeam::asked()[0].message,
+                 QStringLiteral("The housing facility was changed at another workstation meanwhile: "
+                                "nothing was saved. It is shown again as it is now."));
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("KDT Subscriptions"));
         const std::optional<Housing> now = HousingStore(f.db()).housing(c3);
         QVERIFY(now);

@@ -19,14 +19,6 @@ using namespace kdt::test;
 namespace {
 
 // Shows the window and gives it the keyboard.
-bool showActive(QWidget* dialog) {
-    dialog->show();
-    QApplication::setActiveWindow(dialog);
-    dialog->windowHandle()->requestActivate();
-    return QTest::qWaitFor(
-        [dialog] { return QGuiApplication::focusWindow() == dialog->windowHandle(); });
-}
-
 // Pressed with the real keyboard; the stored pigeon is B/123, the listed one NL/456.
 void addCheckRows() {
     QTest::addColumn<QString>("engine");
@@ -123,9 +115,9 @@ private slots:
         QCOMPARE(dialog.txtDuif[3]->maxLength(), 10);
         QCOMPARE(dialog.txtDuif[4]->maxLength(), 2);
         // Typed through the boxes' rules: upper case, no blanks in the country, digits in the year.
-        typeOver(dialog.txtDuif[0], QStringLiteral("n l"));
+        retype(dialog.txtDuif[0], QStringLiteral("n l"));
         QCOMPARE(dialog.txtDuif[0]->text(), QStringLiteral("NL"));
-        typeOver(dialog.txtDuif[4], QStringLiteral("a7"));
+        retype(dialog.txtDuif[4], QStringLiteral("a7"));
         QCOMPARE(dialog.txtDuif[4]->text(), QStringLiteral("7"));
         // Sex and colour are preset when the dialog opens only: what the clerk chose stays when
         // the dialog is activated again (as after a message or the antenna dialog), and so does
@@ -163,12 +155,12 @@ private slots:
             return c == QLatin1String("NL") && b == QLatin1String("456");
         });
         QVERIFY(showActive(&dialog));
-        typeOver(dialog.txtDuif[0], country);
+        retype(dialog.txtDuif[0], country);
         if (!year.isNull())
-            typeOver(dialog.txtDuif[4], year);
-        typeOver(dialog.txtDuif[1], badge);
-        typeOver(dialog.txtDuif[2], QStringLiteral("bluey "));
-        typeOver(dialog.txtDuif[3], birth);
+            retype(dialog.txtDuif[4], year);
+        retype(dialog.txtDuif[1], badge);
+        retype(dialog.txtDuif[2], QStringLiteral("bluey "));
+        retype(dialog.txtDuif[3], birth);
         dialog.lstGeslacht->setCurrentIndex(dialog.lstGeslacht->findText(QStringLiteral("Hen")));
         if (!message.isEmpty())
             MessageSeam::queueAnswers({MsgOk});
@@ -212,7 +204,7 @@ private slots:
                                       : std::nullopt;
         });
         QVERIFY(showActive(&dialog));
-        typeOver(dialog.txtDuif[1], QStringLiteral("321"));
+        retype(dialog.txtDuif[1], QStringLiteral("321"));
         MessageSeam::queueAnswers({MsgOk});
         strikeKey(Qt::Key_F10);
         QTRY_VERIFY(!dialog.isVisible());
@@ -225,7 +217,7 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         frmDuif dialog(desk_.get());
         QVERIFY(showActive(&dialog));
-        typeOver(dialog.txtDuif[1], QStringLiteral("321"));
+        retype(dialog.txtDuif[1], QStringLiteral("321"));
         strikeKey(Qt::Key_Escape);
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));

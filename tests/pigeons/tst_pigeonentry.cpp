@@ -27,15 +27,6 @@ namespace {
 
 const QString NoPrinterWarning = QStringLiteral("The document printer is not available !");
 
-bool showActive(QWidget* screen) {
-    screen->resize(1000, 700);
-    screen->show();
-    QApplication::setActiveWindow(screen);
-    screen->windowHandle()->requestActivate();
-    return QTest::qWaitFor(
-        [screen] { return QGuiApplication::focusWindow() == screen->windowHandle(); });
-}
-
 std::unique_ptr<frmInschrijven> openScreen(QList<qint32>* currentPigeonsFor = nullptr) {
     auto* screen = createPigeonEntryScreen([currentPigeonsFor](qint32 client) {
         if (currentPigeonsFor)
@@ -51,10 +42,10 @@ void listPigeonByKeys(const QString& country, const QString& year, const QString
     whenModal([=](QWidget* modal) {
         auto* dialog = qobject_cast<frmDuif*>(modal);
         QVERIFY(dialog);
-        typeOver(dialog->txtDuif[0], country);
-        typeOver(dialog->txtDuif[4], year);
-        typeOver(dialog->txtDuif[1], badge);
-        typeOver(dialog->txtDuif[3], birth);
+        retype(dialog->txtDuif[0], country);
+        retype(dialog->txtDuif[4], year);
+        retype(dialog->txtDuif[1], badge);
+        retype(dialog->txtDuif[3], birth);
         // F10's release reaches the entry screen once the dialog has closed.
         strikeKey(Qt::Key_F10);
     });
@@ -75,12 +66,11 @@ QString cell(frmInschrijven& screen, int row, int column) {
 
 } // namespace
 
-class TestPigeonEntry : public QObject {
+class TestPigeonEntry : public GuiTestBase {
     Q_OBJECT
 private slots:
     void init() {
-        clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         ScreenExchange = ScreenExchangeSlots();
         NewPigeon = NewPigeonSlot();
         DocumentPrinter = NoPrinterName;
@@ -89,6 +79,7 @@ private slots:
     void cleanup() {
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         switchDeskLanguage(0);
+        GuiTestBase::cleanup();
     }
 
     // NL/07/123 listed with the keyboard and stored by Subscribe with its owner row and change
@@ -101,7 +92,7 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         f.codes << QStringLiteral("0A1B2C3D");
         auto screen = openScreen();
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         QCOMPARE(screen->lblOwner->text(), QStringLiteral("PEETERS Jan"));
         QCOMPARE(screen->lblHousing->text(), QStringLiteral("A1  EAST"));
         QCOMPARE(screen->lblPigeons->text(), QStringLiteral("10"));
@@ -204,7 +195,7 @@ private slots:
         switchDeskLanguage(3);
         f.codes << QStringLiteral("0A1B2C3D");
         auto screen = openScreen();
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         QCOMPARE(screen->lblReserve->text(), QStringLiteral("Illimité"));
         QCOMPARE(screen->grdDuif->horizontalHeaderItem(2)->text(), QStringLiteral("Bague"));
         QCOMPARE(screen->cmdSubscribe->text(), QStringLiteral("Inscrire [F10]"));
@@ -215,9 +206,9 @@ private slots:
             QVERIFY(dialog);
             for (const char* name : {"lblBadge", "lblBirth"})
                 dialogTexts << dialog->findChild<QLabel*>(QLatin1String(name))->text();
-            typeOver(dialog->txtDuif[0], QStringLiteral("NL"));
-            typeOver(dialog->txtDuif[4], QStringLiteral("07"));
-            typeOver(dialog->txtDuif[1], QStringLiteral("123"));
+            retype(dialog->txtDuif[0], QStringLiteral("NL"));
+            retype(dialog->txtDuif[4], QStringLiteral("07"));
+            retype(dialog->txtDuif[1], QStringLiteral("123"));
             strikeKey(Qt::Key_F10);
         });
         strikeKey(Qt::Key_F2);
@@ -286,7 +277,7 @@ private slots:
         EntryScreenFixture f(engine);
         KDT_VERIFY_FIXTURE(f);
         auto screen = openScreen();
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         screen->grdDuif->setFocus();
         strikeKey(Qt::Key_Delete);
         strikeKey(Qt::Key_Insert);
@@ -310,7 +301,7 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         auto screen = openScreen();
         screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1")));
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         screen->grdDuif->setFocus();
         screen->grdDuif->setCurrentCell(0, 1);
         MessageSeam::queueAnswers({MsgNo});
@@ -354,7 +345,7 @@ private slots:
         auto screen = openScreen();
         screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1"), {}, {}, 5));
         screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("2"), {}, {}, 129));
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         screen->grdDuif->setFocus();
         screen->grdDuif->setCurrentCell(0, 1);
         QCOMPARE(RaceValue(screen->chkRace), 5);
@@ -383,7 +374,7 @@ private slots:
         EntryScreenFixture f(QStringLiteral("sqlite"));
         KDT_VERIFY_FIXTURE(f);
         mdiBack window;
-        QVERIFY(showActive(&window));
+        QVERIFY(showActive(&window, kScreenSize));
         openPigeonEntry(&window);
         QPointer<frmInschrijven> screen = window.findChild<frmInschrijven*>();
         QVERIFY(screen);
@@ -402,7 +393,7 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         QList<qint32> opened;
         auto screen = openScreen(&opened);
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         strikeKey(Qt::Key_F8);
         QCOMPARE(opened, QList<qint32>{f.client});
         QCOMPARE(ScreenExchange.PassValue1.toInt(), f.client);
@@ -419,7 +410,7 @@ private slots:
         for (int n = 1; n <= 5; ++n)
             screen->addRow(pigeon(QStringLiteral("B"), QString::number(n), {},
                                   n == 3 ? QStringLiteral("31/02/2008") : QString()));
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         MessageSeam::queueAnswers({MsgOk});
         strikeKey(Qt::Key_F10);
         QCOMPARE(MessageSeam::asked().size(), 1);
@@ -443,7 +434,7 @@ private slots:
         auto screen = openScreen();
         screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1")));
         screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("2")));
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         MessageSeam::queueAnswers({MsgOk});
         strikeKey(Qt::Key_F10);
         QCOMPARE(askedTexts(), QStringList{NoPrinterWarning});
@@ -482,7 +473,7 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         auto screen = openScreen();
         screen->addRow(pigeon(QStringLiteral("B"), QStringLiteral("1")));
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         f.db().run(QStringLiteral("DELETE FROM Inschrijving WHERE IDInschrijving = ?"),
                    {f.subscription});
         QStringList texts;
@@ -518,7 +509,7 @@ private slots:
         KDT_VERIFY_FIXTURE(f);
         f.codes << QStringLiteral("CAFEBABE");
         auto screen = openScreen();
-        QVERIFY(showActive(screen.get()));
+        QVERIFY(showActive(screen.get(), kScreenSize));
         listPigeonByKeys(QStringLiteral("NL"), QStringLiteral("08"), QStringLiteral("777"));
         QCOMPARE(cell(*screen, 0, 11), QStringLiteral("CAFEBABE"));
         PigeonStore(f.db()).subscribe(

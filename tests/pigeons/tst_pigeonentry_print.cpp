@@ -96,11 +96,7 @@ private slots:
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->addRow(
             listedPigeon(QStringLiteral("B"), QStringLiteral("08"), QStringLiteral("4567")).pigeon);
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        screen->windowHandle()->requestActivate();
-        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+        QVERIFY(showActive(screen, kScreenSize));
         // Another desk sets the client's language while this screen is open.
         f.db().run(QStringLiteral("UPDATE Klanten SET Taal = ? WHERE IDklant = ?"),
                    {taal, f.client});
@@ -156,11 +152,7 @@ private slots:
         screen->addRow(first);
         screen->addRow(
             listedPigeon(QStringLiteral("B"), QStringLiteral("08"), QStringLiteral("4567")).pigeon);
-        screen->resize(1000, 700);
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        screen->windowHandle()->requestActivate();
-        QTRY_VERIFY(QGuiApplication::focusWindow() == screen->windowHandle());
+        QVERIFY(showActive(screen, kScreenSize));
 
         QString prompt;
         whenModal([&](QWidget* modal) {
@@ -172,7 +164,8 @@ private slots:
         });
         pressKey(Qt::Key_F10);
         QTRY_VERIFY(alive.isNull());
-        QCOMPARE(prompt, ReceiptCopiesText());
+        QCOMPARE(prompt, QStringLiteral("Enter the number of copies you want to print of the pigeon "
+                                        "subscription receipt."));
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(f.pigeons(), 2);

@@ -357,5 +357,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestPigeonStore)
+KDT_TEST_MAIN_NO_SCREEN(TestPigeonStore)
 #include "tst_pigeonstore.moc"

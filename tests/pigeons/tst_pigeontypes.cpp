@@ -1,6 +1,6 @@
 #include "pigeons/store/RaceCategories.h"
 #include "pigeons/store/RingNumber.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace kdt;
 namespace rc = kdt::RaceCategories;
@@ -119,5 +119,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestPigeonTypes)
+KDT_TEST_MAIN_NO_SCREEN(TestPigeonTypes)
 #include "tst_pigeontypes.moc"

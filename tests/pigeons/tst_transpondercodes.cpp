@@ -3,7 +3,6 @@
 #include "pigeons/store/PigeonStore.h"
 #include "subscribing/store/BandStore.h"
 #include "tests/pigeons/PigeonsFixture.h"
-#include "tests/support/TestSupport.h"
 #include "transponders/store/TransponderStore.h"
 
 #include <QTest>
@@ -63,5 +62,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestTransponderCodes)
+KDT_TEST_MAIN_NO_SCREEN(TestTransponderCodes)
 #include "tst_transpondercodes.moc"

@@ -6,7 +6,8 @@
 #include "core/Database.h"
 #include "core/RecordIdentity.h"
 #include "subscribing/store/BandStore.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestRows.h"
 
 #include <QSqlQuery>
 
@@ -21,14 +22,11 @@ public:
     qint32 addClient(const QString& naam, const QString& voornaam,
                      const QString& gemeente = QStringLiteral("Brugge"),
                      const QString& land = QStringLiteral("Belgium")) {
-        return insertNumbered(db(), Numbered::Klanten,
-                              {{QStringLiteral("Kontakt"), 0},
-                               {QStringLiteral("Naam"), naam},
-                               {QStringLiteral("Voornaam"), voornaam},
-                               {QStringLiteral("Adres"), QStringLiteral("Molenweg 7")},
-                               {QStringLiteral("Postcode"), QStringLiteral("8000")},
-                               {QStringLiteral("Gemeente"), gemeente},
-                               {QStringLiteral("Land"), land}});
+        return test::addClient(db(), naam, voornaam,
+                               {{QStringLiteral("Adres"), QStringLiteral("Molenweg 7")},
+                                {QStringLiteral("Postcode"), QStringLiteral("8000")},
+                                {QStringLiteral("Gemeente"), gemeente},
+                                {QStringLiteral("Land"), land}});
     }
 
     // A pigeon as another program stores it; a Null QVariant leaves the field Null.

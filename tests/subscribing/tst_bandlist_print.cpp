@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "subscribing/frmsubscribing.h"
 #include "tests/subscribing/BandFixture.h"
+#include "tests/support/GuiTestBase.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
 #include "ui/FrmMsgBox.h"
@@ -24,17 +25,6 @@ using namespace kdt::test;
 namespace {
 
 const QString kQueue = QStringLiteral("Balie");
-
-bool showActive(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-void typeKeys(const QString& text) {
-    for (QChar c : text)
-        strikeKey(static_cast<Qt::Key>(c.toUpper().unicode()));
-}
 
 // Answers the program's box with Enter after keeping its text as written (without the breaks
 // the box wraps its lines with).
@@ -60,7 +50,7 @@ QStringList printedBands(const QList<PdfPage>& pages) {
 
 } // namespace
 
-class TestBandListPrint : public QObject {
+class TestBandListPrint : public GuiTestBase {
     Q_OBJECT
 
     std::unique_ptr<PrivateCups> cups_;
@@ -126,8 +116,7 @@ private slots:
         QVERIFY2(addQueue(), qPrintable(cups_->error()));
     }
     void init() {
-        clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         CurrentClient = ClientSlot();
         ScreenExchange = ScreenExchangeSlots();
         ClearCurrentPrinter();
@@ -144,6 +133,7 @@ private slots:
             QVERIFY2(addQueue(), qPrintable(cups_->error()));
         QVERIFY(cups_->setAccepting(kQueue, true));
         QVERIFY(cups_->setEnabled(kQueue, true));
+        GuiTestBase::cleanup();
     }
     void cleanupTestCase() {
         ClearCurrentPrinter();

@@ -405,5 +405,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestBandStore)
+KDT_TEST_MAIN_NO_SCREEN(TestBandStore)
 #include "tst_bandstore.moc"

@@ -8,6 +8,7 @@
 #include "subscribing/frmsubscribing.h"
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/Simulator.h"
+#include "tests/support/TestSupport.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
 

@@ -9,6 +9,7 @@
 #include "subscribing/frmQuick.h"
 #include "subscribing/frmsubscribing.h"
 #include "tests/subscribing/BandFixture.h"
+#include "tests/support/GuiTestBase.h"
 #include "tests/support/PdfText.h"
 #include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
@@ -28,26 +29,6 @@ using namespace kdt;
 using namespace kdt::test;
 
 namespace {
-
-bool showActive(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-// Types the text with real key strokes to whatever has the focus.
-void typeKeys(const QString& text) {
-    for (QChar c : text) {
-        Qt::Key key;
-        if (c == QLatin1Char('/'))
-            key = Qt::Key_Slash;
-        else if (c == QLatin1Char('-'))
-            key = Qt::Key_Minus;
-        else
-            key = static_cast<Qt::Key>(c.toUpper().unicode());
-        strikeKey(key);
-    }
-}
 
 QString thisYear() {
     return QString::number(QDate::currentDate().year()).right(2);

@@ -5,6 +5,7 @@
 #include "core/Schema.h"
 #include "subscribing/PigeonFinderModel.h"
 #include "tests/subscribing/BandFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>

@@ -50,9 +50,9 @@ frmInschrijven* openPigeonEntry(Desk& desk) {
 }
 
 void typeBand(frmDuif* dialog, const QString& badge) {
-    typeOver(dialog->txtDuif[0], QStringLiteral("BE"));
-    typeOver(dialog->txtDuif[4], QStringLiteral("07"));
-    typeOver(dialog->txtDuif[1], badge);
+    retype(dialog->txtDuif[0], QStringLiteral("BE"));
+    retype(dialog->txtDuif[4], QStringLiteral("07"));
+    retype(dialog->txtDuif[1], badge);
 }
 
 // F2 on the entry screen, the new-pigeon dialog filled and F10 pressed there; the antenna reads
@@ -306,7 +306,7 @@ private slots:
             QApplication::setActiveWindow(&desk.window);
             QApplication::setActiveWindow(dialog);
             QTRY_VERIFY(QApplication::activeWindow() == dialog);
-            typeOver(dialog->txtDuif[1], QStringLiteral("1234567"));
+            retype(dialog->txtDuif[1], QStringLiteral("1234567"));
             strikeKey(Qt::Key_F10);
         });
         strikeKey(Qt::Key_F2);

@@ -9,7 +9,7 @@
 #include "subscribing/frmELBadgeIn.h"
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/Simulator.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 #include "transponders/frmELBadge.h"
 #include "transponders/frmReuse.h"
 #include "ui/MessageTitles.h"
@@ -27,19 +27,6 @@ using namespace kdt::test;
 namespace {
 
 const QString kNoPort = QStringLiteral("/nonexistent/tty");
-
-bool showActive(QWidget* widget) {
-    widget->show();
-    QApplication::setActiveWindow(widget->window());
-    return QTest::qWaitForWindowActive(widget->window());
-}
-
-void retype(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
 
 // Closes the next modal dialog once it is up (a dialog that stays open after its message).
 void closeNextDialog() {
@@ -122,18 +109,18 @@ void subscriptionOfNoAmount(BandFixture& fixture) {
 
 } // namespace
 
-class TestMessageTitles : public QObject {
+class TestMessageTitles : public GuiTestBase {
     Q_OBJECT
 
 private slots:
     void init() {
-        clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         ScreenExchange = ScreenExchangeSlots();
     }
     void cleanup() {
         setProgramMessageTitle(Titles::kDesk);
         Database::setCurrent(nullptr);
+        GuiTestBase::cleanup();
     }
 
     void eachMessageCarriesItsScreensTitle_data() {

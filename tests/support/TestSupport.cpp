@@ -10,10 +10,12 @@ namespace kdt::test {
 
 namespace {
 int g_lastNetOutsideTests = 0;
+int g_lastNetReaches = 0;
 } // namespace
 
 void failTestsReachingTheLastNet(DeskApplication& app) {
     app.setLastNetWatcher([](const DbError& error) {
+        ++g_lastNetReaches;
         const QByteArray text =
             "A database failure reached the application's last net instead of the action's "
             "wrapper: " +
@@ -27,6 +29,10 @@ void failTestsReachingTheLastNet(DeskApplication& app) {
         ++g_lastNetOutsideTests;
         std::fprintf(stderr, "FAIL (between the tests): %s\n", text.constData());
     });
+}
+
+int lastNetReaches() {
+    return g_lastNetReaches;
 }
 
 int screenTestsResult(int qtestResult) {

@@ -31,6 +31,8 @@ void strikeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // action's wrapper caught and that reached its last net (DeskApplication::notify) is a fault of
 // the screen: the test in which it happens fails, and one between the tests fails the run.
 void failTestsReachingTheLastNet(DeskApplication& app);
+// How many database failures reached the last net since the run started.
+int lastNetReaches();
 // The exit code of the run: QTest's, or a failure when the last net was reached between tests.
 int screenTestsResult(int qtestResult);
 

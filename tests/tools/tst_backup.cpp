@@ -15,6 +15,63 @@
 
 using namespace kdt;
 
+namespace {
+
+// A backup changed on purpose carries the checksum of its changed rows again, so that what
+// a restore then finds is the change itself, not a damage.
+void reseal(Database& backup, const QString& file) {
+    backup.run("UPDATE BackupInfo SET Checksum = ?", {backupChecksum(file)});
+}
+
+void openFile(Database& db, const QString& path) {
+    DatabaseTarget raw;
+    raw.path = path;
+    QString error;
+    QVERIFY2(db.openRaw(raw, &error), qPrintable(error));
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// A copy of the demo backup that a test damages, and the ways it damages it.
+struct DamagedBackup {
+    QString file;
+    QByteArray bytes;
+    int pageSize = 0;
+
+    void write(const QByteArray& changed) { QVERIFY(writeAll(file, changed)); }
+    void cut(qsizetype count) { write(bytes.chopped(count)); }
+    void flip(qsizetype at) {
+        bytes[at] = char(bytes[at] ^ 0x5a);
+        write(bytes);
+    }
+    // Runs the statements on the backup; `sealed` gives it the checksum of its rows again.
+    void edit(const QStringList& statements, bool sealed) {
+        Database backup;
+        openFile(backup, file);
+        for (const QString& statement : statements)
+            backup.run(statement);
+        if (sealed)
+            reseal(backup, file);
+    }
+    void editSealed(const QStringList& statements) { edit(statements, true); }
+    void editValue(const QString& statement, const QVariant& value) {
+        Database backup;
+        openFile(backup, file);
+        backup.run(statement, {value});
+        reseal(backup, file);
+    }
+};
+
+using Damage = std::function<void(DamagedBackup&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
 // kdt-db backup and restore, run as staff run them: copies that hold the same rows on either
 // engine, refusals that leave everything as it was, and backups taken while desks write.
 class TestBackup : public QObject {
@@ -68,19 +125,6 @@ class TestBackup : public QObject {
         QVERIFY2(db.open(setting, &error), qPrintable(error));
     }
 
-    // A backup changed on purpose carries the checksum of its changed rows again, so that what
-    // a restore then finds is the change itself, not a damage.
-    static void reseal(Database& backup, const QString& file) {
-        backup.run("UPDATE BackupInfo SET Checksum = ?", {backupChecksum(file)});
-    }
-
-    static void openFile(Database& db, const QString& path) {
-        DatabaseTarget raw;
-        raw.path = path;
-        QString error;
-        QVERIFY2(db.openRaw(raw, &error), qPrintable(error));
-    }
-
     // A demo database with one client of a name found nowhere else, and its backup, made once.
     QTemporaryDir fixtures_;
     QString demo_;
@@ -90,11 +134,6 @@ class TestBackup : public QObject {
     static QByteArray readAll(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static bool writeAll(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-               file.write(bytes) == bytes.size();
     }
 
     // Nothing of a restore is at the target: no file and nothing the engine keeps beside it
@@ -567,159 +606,135 @@ private slots:
     // before anything is written, with a message that says why, in seconds.
     void hostileBackupsAreRefused_data() {
         QTest::addColumn<QString>("engine");
-        QTest::addColumn<QString>("damage");
+        QTest::addColumn<Damage>("damage");
         QTest::addColumn<QString>("message");
         const QString damaged = "is damaged or incomplete; nothing was changed.";
         const QString layout =
             QStringLiteral("does not hold the tables of layout version %1").arg(kSchemaVersion);
         const QString misfit = "holds a value that does not fit the layout: ";
-        const QList<std::pair<const char*, QString>> cases{
-            {"cut by 1 byte", damaged},
-            {"cut by 6 bytes", damaged},
-            {"cut by 7 bytes", damaged},
-            {"cut by 100 bytes", damaged},
-            {"cut by a page less a byte", damaged},
-            {"cut by a page", damaged},
-            {"cut by three pages", damaged},
-            {"cut to its header", damaged},
-            {"flipped byte in a name", damaged},
-            {"flipped byte in the page count", damaged},
-            {"flipped byte in a page header", damaged},
-            {"zeroed page", damaged},
-            {"flipped checksum", damaged},
-            {"table replaced by a recursive view", layout + " (it holds view wedstrijddetail"},
-            {"trigger added", layout + " (it holds trigger"},
-            {"table added", layout + " (it holds table notes"},
-            {"column missing", layout + " (the columns of Hok differ)"},
-            {"layout version 0", "has layout version 0, which no release"},
-            {"layout version -1", "has layout version -1, which no release"},
-            {"text in an integer column", misfit + "table Duiven, row IDDuif 1, column IDKleur: "
-                                                   "text where a number belongs"},
+        const QString firstClient = "(SELECT MIN(IDklant) FROM Klanten)";
+        const auto cutBy = [](qsizetype bytes, int pages = 0) {
+            return [bytes, pages](DamagedBackup& b) { b.cut(qsizetype(pages) * b.pageSize + bytes); };
+        };
+        const auto sealed = [](const QStringList& statements) {
+            return [statements](DamagedBackup& b) { b.editSealed(statements); };
+        };
+        const auto unsealed = [](const QStringList& statements) {
+            return [statements](DamagedBackup& b) { b.edit(statements, false); };
+        };
+        const auto firstClientsValue = [firstClient](const QString& column, const QVariant& value) {
+            return [firstClient, column, value](DamagedBackup& b) {
+                b.editValue("UPDATE Klanten SET " + column + " = ? WHERE IDklant = " + firstClient,
+                            value);
+            };
+        };
+        const auto layoutVersion = [](const QString& version) {
+            return [version](DamagedBackup& b) {
+                b.editSealed({"UPDATE BackupInfo SET Version = " + version,
+                              "UPDATE SchemaInfo SET Version = " + version});
+            };
+        };
+        const QList<std::tuple<const char*, Damage, QString>> cases{
+            {"cut by 1 byte", cutBy(1), damaged},
+            {"cut by 6 bytes", cutBy(6), damaged},
+            {"cut by 7 bytes", cutBy(7), damaged},
+            {"cut by 100 bytes", cutBy(100), damaged},
+            {"cut by a page less a byte", cutBy(-1, 1), damaged},
+            {"cut by a page", cutBy(0, 1), damaged},
+            {"cut by three pages", cutBy(0, 3), damaged},
+            {"cut to its header", [](DamagedBackup& b) { b.write(b.bytes.left(60)); }, damaged},
+            {"flipped byte in a name",
+             [](DamagedBackup& b) {
+                 const qsizetype at = b.bytes.indexOf(kMarkerName);
+                 QVERIFY(at > 0);
+                 b.flip(at + 3);
+             },
+             damaged},
+            {"flipped byte in the page count", [](DamagedBackup& b) { b.flip(31); }, damaged},
+            {"flipped byte in a page header",
+             [](DamagedBackup& b) { b.flip(qsizetype(b.pageSize) * 2); }, damaged},
+            {"zeroed page",
+             [](DamagedBackup& b) {
+                 b.bytes.replace(qsizetype(b.pageSize) * 3, b.pageSize,
+                                 QByteArray(b.pageSize, '\0'));
+                 b.write(b.bytes);
+             },
+             damaged},
+            {"flipped checksum",
+             [](DamagedBackup& b) {
+                 const BackupInfo info = readBackupInfo(b.file);
+                 const qsizetype at = b.bytes.indexOf(info.checksum.toLatin1());
+                 QVERIFY(at > 0);
+                 b.bytes[at] = b.bytes[at] == '0' ? '1' : '0';
+                 b.write(b.bytes);
+             },
+             damaged},
+            {"table replaced by a recursive view",
+             unsealed({"DROP TABLE WedstrijdDetail",
+                       "CREATE VIEW WedstrijdDetail AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                       "SELECT i + 1 FROM n) SELECT i AS IDWedstrijdDetail, 1 AS IDWedstrijd, "
+                       "1 AS IDDuif, i AS Plaats, i AS KDTPLaats, 1.0 AS KDTPunten FROM n"}),
+             layout + " (it holds view wedstrijddetail"},
+            {"trigger added",
+             unsealed({"CREATE TRIGGER Hok_Nieuw AFTER INSERT ON Hok BEGIN DELETE FROM Klanten; "
+                       "END"}),
+             layout + " (it holds trigger"},
+            {"table added", unsealed({"CREATE TABLE Notes (Text VARCHAR(50))"}),
+             layout + " (it holds table notes"},
+            {"column missing", unsealed({"ALTER TABLE Hok DROP COLUMN Verdieping"}),
+             layout + " (the columns of Hok differ)"},
+            {"layout version 0", layoutVersion("0"), "has layout version 0, which no release"},
+            {"layout version -1", layoutVersion("-1"), "has layout version -1, which no release"},
+            {"text in an integer column",
+             sealed({"UPDATE Duiven SET IDKleur = 'abc' WHERE IDDuif = 1"}),
+             misfit + "table Duiven, row IDDuif 1, column IDKleur: text where a number belongs"},
             {"not a date in a date column",
+             sealed({"UPDATE Klanten SET GeboorteDatum = 'not a date' WHERE IDklant = " +
+                     firstClient}),
              misfit + "table Klanten, row IDklant 1, column GeboorteDatum: not a date"},
-            {"maybe in a flag", misfit + "table Klanten, row IDklant 1, column Reclamebord: "
-                                         "not a yes/no flag"},
-            {"61-character Naam", misfit + "table Klanten, row IDklant 1, column Naam: 61 "
-                                           "characters where at most 60 fit"},
-            {"20 MB name", misfit + "table Klanten, row IDklant 1, column Naam: 20971520 "
-                                    "characters where at most 60 fit"},
+            {"maybe in a flag",
+             sealed({"UPDATE Klanten SET Reclamebord = 'maybe' WHERE IDklant = " + firstClient}),
+             misfit + "table Klanten, row IDklant 1, column Reclamebord: not a yes/no flag"},
+            {"61-character Naam", firstClientsValue("Naam", QString(61, 'N')),
+             misfit + "table Klanten, row IDklant 1, column Naam: 61 characters where at most 60 "
+                      "fit"},
+            {"20 MB name", firstClientsValue("Naam", QString(20 * 1024 * 1024, 'N')),
+             misfit + "table Klanten, row IDklant 1, column Naam: 20971520 characters where at "
+                      "most 60 fit"},
             {"record number beyond 32 bits",
+             sealed({"INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES "
+                     "(9223372036854775807, 0, 'LAST')"}),
              misfit + "table Klanten, row IDklant 9223372036854775807, column IDklant: "
                       "9223372036854775807, outside the range"},
             {"amount beyond single precision",
+             sealed({"UPDATE RekeningCourant SET Credit = 1e300 WHERE IDrekening = "
+                     "(SELECT MIN(IDrekening) FROM RekeningCourant)"}),
              "column Credit: a number outside the range of a single-precision"},
-            {"NUL character in a name", "column Voornaam: text holding a NUL"},
-            {"bytes in a text column", "column Gemeente: binary data"},
+            {"NUL character in a name",
+             firstClientsValue("Voornaam", QString("An") + QChar(0) + QString("na")),
+             "column Voornaam: text holding a NUL"},
+            {"bytes in a text column",
+             sealed({"UPDATE Klanten SET Gemeente = X'00FF10' WHERE IDklant = " + firstClient}),
+             "column Gemeente: binary data"},
         };
         for (const QString& engine : test::engines())
-            for (const auto& [damage, message] : cases)
-                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(damage, engine)))
-                    << engine << QString(damage) << message;
+            for (const auto& [name, damage, message] : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(name, engine)))
+                    << engine << damage << message;
     }
     void hostileBackupsAreRefused() {
         QFETCH(QString, engine);
-        QFETCH(QString, damage);
+        QFETCH(Damage, damage);
         QFETCH(QString, message);
         QTemporaryDir folder;
         const QString file = folder.filePath("hostile.kdtbak");
         QVERIFY(QFile::copy(pristine_, file));
-        QByteArray bytes = readAll(file);
-        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
-        QVERIFY(bytes.size() > 4 * pageSize);
-
-        const auto edit = [&](const QStringList& statements, bool sealed) {
-            Database backup;
-            openFile(backup, file);
-            for (const QString& statement : statements)
-                backup.run(statement);
-            if (sealed)
-                reseal(backup, file);
-        };
-        const auto editSealed = [&](const QStringList& statements) { edit(statements, true); };
-        const auto editValue = [&](const QString& statement, const QVariant& value) {
-            Database backup;
-            openFile(backup, file);
-            backup.run(statement, {value});
-            reseal(backup, file);
-        };
-        const auto cut = [&](qsizetype count) { QVERIFY(writeAll(file, bytes.chopped(count))); };
-        const auto flip = [&](qsizetype at) {
-            bytes[at] = char(bytes[at] ^ 0x5a);
-            QVERIFY(writeAll(file, bytes));
-        };
-        const QString firstClient = "(SELECT MIN(IDklant) FROM Klanten)";
-
-        if (damage.startsWith("cut by ")) {
-            const QMap<QString, qsizetype> sizes{
-                {"1 byte", 1},          {"6 bytes", 6},
-                {"7 bytes", 7},         {"100 bytes", 100},
-                {"a page less a byte", pageSize - 1}, {"a page", pageSize},
-                {"three pages", 3 * pageSize}};
-            QVERIFY(sizes.contains(damage.mid(7)));
-            cut(sizes.value(damage.mid(7)));
-        } else if (damage == "cut to its header") {
-            QVERIFY(writeAll(file, bytes.left(60)));
-        } else if (damage == "flipped byte in a name") {
-            const qsizetype at = bytes.indexOf(kMarkerName);
-            QVERIFY(at > 0);
-            flip(at + 3);
-        } else if (damage == "flipped byte in the page count") {
-            flip(31);
-        } else if (damage == "flipped byte in a page header") {
-            flip(qsizetype(pageSize) * 2);
-        } else if (damage == "zeroed page") {
-            bytes.replace(qsizetype(pageSize) * 3, pageSize, QByteArray(pageSize, '\0'));
-            QVERIFY(writeAll(file, bytes));
-        } else if (damage == "flipped checksum") {
-            const BackupInfo info = readBackupInfo(file);
-            const qsizetype at = bytes.indexOf(info.checksum.toLatin1());
-            QVERIFY(at > 0);
-            bytes[at] = bytes[at] == '0' ? '1' : '0';
-            QVERIFY(writeAll(file, bytes));
-        } else if (damage == "table replaced by a recursive view") {
-            edit({"DROP TABLE WedstrijdDetail",
-                  "CREATE VIEW WedstrijdDetail AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                  "SELECT i + 1 FROM n) SELECT i AS IDWedstrijdDetail, 1 AS IDWedstrijd, "
-                  "1 AS IDDuif, i AS Plaats, i AS KDTPLaats, 1.0 AS KDTPunten FROM n"},
-                 false);
-        } else if (damage == "trigger added") {
-            edit({"CREATE TRIGGER Hok_Nieuw AFTER INSERT ON Hok BEGIN DELETE FROM Klanten; END"},
-                 false);
-        } else if (damage == "table added") {
-            edit({"CREATE TABLE Notes (Text VARCHAR(50))"}, false);
-        } else if (damage == "column missing") {
-            edit({"ALTER TABLE Hok DROP COLUMN Verdieping"}, false);
-        } else if (damage.startsWith("layout version ")) {
-            const QString version = damage.mid(15);
-            editSealed({"UPDATE BackupInfo SET Version = " + version,
-                        "UPDATE SchemaInfo SET Version = " + version});
-        } else if (damage == "text in an integer column") {
-            editSealed({"UPDATE Duiven SET IDKleur = 'abc' WHERE IDDuif = 1"});
-        } else if (damage == "not a date in a date column") {
-            editSealed({"UPDATE Klanten SET GeboorteDatum = 'not a date' WHERE IDklant = " +
-                        firstClient});
-        } else if (damage == "maybe in a flag") {
-            editSealed({"UPDATE Klanten SET Reclamebord = 'maybe' WHERE IDklant = " + firstClient});
-        } else if (damage == "61-character Naam") {
-            editValue("UPDATE Klanten SET Naam = ? WHERE IDklant = " + firstClient,
-                      QString(61, 'N'));
-        } else if (damage == "20 MB name") {
-            editValue("UPDATE Klanten SET Naam = ? WHERE IDklant = " + firstClient,
-                      QString(20 * 1024 * 1024, 'N'));
-        } else if (damage == "record number beyond 32 bits") {
-            editSealed({"INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES "
-                        "(9223372036854775807, 0, 'LAST')"});
-        } else if (damage == "amount beyond single precision") {
-            editSealed({"UPDATE RekeningCourant SET Credit = 1e300 WHERE IDrekening = "
-                        "(SELECT MIN(IDrekening) FROM RekeningCourant)"});
-        } else if (damage == "NUL character in a name") {
-            editValue("UPDATE Klanten SET Voornaam = ? WHERE IDklant = " + firstClient,
-                      QString("An") + QChar(0) + QString("na"));
-        } else if (damage == "bytes in a text column") {
-            editSealed({"UPDATE Klanten SET Gemeente = X'00FF10' WHERE IDklant = " + firstClient});
-        } else {
-            QFAIL(qPrintable("no such damage: " + damage));
-        }
+        DamagedBackup backup{file, readAll(file)};
+        backup.pageSize = (quint8(backup.bytes[16]) << 8) | quint8(backup.bytes[17]);
+        QVERIFY(backup.bytes.size() > 4 * backup.pageSize);
+        damage(backup);
+        if (QTest::currentTestFailed())
+            return;
 
         std::unique_ptr<test::TempDatabase> holder;
         const QString target = newTarget(engine, folder, "restored.mdb", holder);

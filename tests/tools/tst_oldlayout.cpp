@@ -41,17 +41,6 @@ Run kdtDb(const QStringList& arguments) {
                                                        process.readAllStandardError())};
 }
 
-bool showActive(QWidget* window) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-void typeDigits(const QString& digits) {
-    for (QChar c : digits)
-        strikeKey(static_cast<Qt::Key>(c.unicode()));
-}
-
 // A pigeon as the first layout stored it: no finder key yet.
 qint32 addOldPigeon(Database& db, qint32 owner, const QString& ring, const QString& code) {
     return insertNumbered(db, Numbered::Duiven,
@@ -97,12 +86,11 @@ QStringList snapshot(Database& db) {
 
 } // namespace
 
-class TestOldLayout : public QObject {
+class TestOldLayout : public GuiTestBase {
     Q_OBJECT
 private slots:
     void init() {
-        clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         ScreenExchange = ScreenExchangeSlots();
         NewPigeon = NewPigeonSlot();
         DocumentPrinter = NoPrinterName;
@@ -110,6 +98,7 @@ private slots:
     void cleanup() {
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         clearSettings();
+        GuiTestBase::cleanup();
     }
 
     // The first layout with a client, a housing facility, a subscription and two pigeons of last
@@ -156,9 +145,9 @@ private slots:
             whenModal([](QWidget* modal) {
                 auto* dialog = qobject_cast<frmDuif*>(modal);
                 QVERIFY(dialog);
-                typeOver(dialog->txtDuif[0], "NL");
-                typeOver(dialog->txtDuif[4], "26");
-                typeOver(dialog->txtDuif[1], "4321");
+                retype(dialog->txtDuif[0], "NL");
+                retype(dialog->txtDuif[4], "26");
+                retype(dialog->txtDuif[1], "4321");
                 strikeKey(Qt::Key_F10);
             });
             strikeKey(Qt::Key_F2);
@@ -194,7 +183,7 @@ private slots:
             BandStore store(f.db());
             frmQuick finder(store, window.get());
             QVERIFY(showActive(&finder));
-            typeDigits("54321");
+            typeKeys("54321");
             QAbstractItemModel* found = finder.lstDuif->model();
             QCOMPARE(found->rowCount(), 1);
             QCOMPARE(found->index(0, finder.lstDuif->modelColumn()).data().toString(),
@@ -212,7 +201,7 @@ private slots:
         QTRY_VERIFY(window->FlexRings->hasFocus());
         while (window->FlexRings->currentColumn() < 2)
             strikeKey(Qt::Key_Right);
-        typeDigits("888");
+        typeKeys("888");
         strikeKey(Qt::Key_Return);
         window->Command2[0]->click();
         QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE RingCode = '888' AND IDEigenaar = ? "

@@ -8,7 +8,7 @@
 #include "subscriptions/mdiBack.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 #include "transponders/ReuseTransponder.h"
 #include "transponders/frmReuse.h"
 #include "ui/FrmMsgBox.h"
@@ -57,7 +57,7 @@ const QString Code = QStringLiteral("0A1B2C3D");
 
 } // namespace
 
-class TestReuse : public QObject {
+class TestReuse : public test::GuiTestBase {
     Q_OBJECT
     std::unique_ptr<test::TempDatabase> temp_;
     std::unique_ptr<test::PtyDevice> device_;
@@ -87,8 +87,7 @@ class TestReuse : public QObject {
 
 private slots:
     void init() {
-        test::clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         ScreenExchange = ScreenExchangeSlots();
         device_ = std::make_unique<test::PtyDevice>();
         device_->mapAsComPort(1);
@@ -97,6 +96,7 @@ private slots:
         device_.reset();
         Database::setCurrent(nullptr);
         temp_.reset();
+        GuiTestBase::cleanup();
     }
 
     void statusList() {
@@ -340,10 +340,6 @@ private slots:
         window.showOnWorkArea();
         window.showMenu();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const auto typeKeys = [](const QString& text) {
-            for (QChar c : text)
-                test::strikeKey(Qt::Key(c.unicode()));
-        };
         QStringList boxes; // every box the clerk read, as shown
         const auto answerNextBox = [&boxes] {
             test::whenModal([&boxes](QWidget* modal) {
@@ -376,7 +372,7 @@ private slots:
             }
             if (way != QLatin1String("Tab")) {
                 if (way == QLatin1String("Enter on part of a code"))
-                    typeKeys(QStringLiteral("FFFF"));
+                    test::typeKeys(QStringLiteral("FFFF"));
                 answerNextBox();
                 test::strikeKey(Qt::Key_Return);
                 stayedAfterEnter =
@@ -401,7 +397,7 @@ private slots:
                 done->start();
                 test::strikeKey(Qt::Key_Return);
             });
-            typeKeys(QStringLiteral("FFFF0000"));
+            test::typeKeys(QStringLiteral("FFFF0000"));
         });
         test::strikeKey(Qt::Key_F10);
         QTRY_VERIFY(!QApplication::activeModalWidget());

@@ -1,4 +1,4 @@
-#include "tests/support/TestSupport.h"
+#include "tests/support/TestEnvironment.h"
 #include "core/AmountText.h"
 
 #include <QDate>
@@ -61,5 +61,5 @@ private slots:
     }
 };
 
-KDT_TEST_MAIN(TestAmountText)
+KDT_TEST_MAIN_NO_SCREEN(TestAmountText)
 #include "tst_amounttext.moc"

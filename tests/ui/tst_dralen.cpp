@@ -4,7 +4,7 @@
 #include "core/Settings.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/GuiTestBase.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
 
@@ -20,22 +20,13 @@ const QString Section = QStringLiteral("Dralen");
 QString stored(const char* key) {
     return Settings::value(Section, QString::fromLatin1(key), QStringLiteral("<none>"));
 }
-
-// Replaces a box's text by typing, as a user who selected it all would.
-void retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
 } // namespace
 
-class TestDralen : public QObject {
+class TestDralen : public test::GuiTestBase {
     Q_OBJECT
 private slots:
     void init() {
-        test::clearSettings();
-        MessageSeam::reset();
+        GuiTestBase::init();
         ScreenExchange.DialogResult = 99;
     }
 
@@ -85,9 +76,9 @@ private slots:
         QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
         QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
         QCOMPARE(dialog.lstPoort->currentText(), QStringLiteral("COM3:"));
-        retype(dialog.txtDralen[0], QStringLiteral("garbage "));
-        retype(dialog.txtDralen[1], QStringLiteral("0025"));
-        retype(dialog.txtDralen[2], QString());
+        test::retype(dialog.txtDralen[0], QStringLiteral("garbage "));
+        test::retype(dialog.txtDralen[1], QStringLiteral("0025"));
+        test::retype(dialog.txtDralen[2], QString());
         QTest::keyClick(dialog.txtDralen[2], Qt::Key_F10);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
@@ -117,7 +108,7 @@ private slots:
         frmDralen dialog;
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        retype(dialog.txtDralen[field], text);
+        test::retype(dialog.txtDralen[field], text);
         dialog.txtDralen[2]->setFocus();
         MessageSeam::queueAnswers({MsgOk});
         QTest::mouseClick(dialog.cmdUpdate, Qt::LeftButton);
@@ -136,7 +127,7 @@ private slots:
     void escapeCancelsWithoutSaving() {
         frmDralen dialog;
         dialog.show();
-        retype(dialog.txtDralen[1], QStringLiteral("99"));
+        test::retype(dialog.txtDralen[1], QStringLiteral("99"));
         dialog.cboDevice->setFocus();
         dialog.cboDevice->setEditText(QStringLiteral("/dev/ttyUSB0"));
         QTest::keyClick(dialog.txtDralen[1], Qt::Key_Escape);
