@@ -3,7 +3,7 @@
 #include "clients/ClientChooser.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
-#include "documents/ElidedText.h"
+#include "documents/BandList.h"
 #include "ui/MessageTitles.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -390,34 +389,6 @@ Fancier frmsubscribing::listFancier() const {
     return fancier;
 }
 
-void frmsubscribing::PrintRingListCopy(PrintJob& job, const QString& title,
-                                       const QStringList& heading,
-                                       const QStringList& fullNumbers, const QString& printedAt) {
-    const QString arial = QStringLiteral("Arial");
-    // Each text of the heading ends where the date begins or at the right edge (x 190).
-    auto line = [&](double y, const QString& text, double right) {
-        PrintTextAt(job, 10, y, ElidedToColumn(job, text, right - 10, 12, arial), false, false,
-                    false, 12, arial, AlignLeftAt);
-    };
-    auto frame = [&](int) {
-        PrintTextAt(job, 10, 10, title, false, true, false, 18, arial, AlignLeftAt);
-        const double dateWidth =
-            job.useFont(arial, 12, false, false, false).horizontalAdvance(printedAt) /
-            job.toDevice(1.0);
-        line(25, heading.value(0), 190 - dateWidth - 3);
-        PrintTextAt(job, 190, 25, printedAt, false, false, false, 12, arial, AlignRightAt);
-        line(30, heading.value(1), 190);
-        line(35, heading.value(2) + QStringLiteral("  ") + heading.value(3), 190);
-        line(40, heading.value(4), 190);
-    };
-    PageLines lines(job, 45, 5, job.height() - 25, frame);
-    lines.begin();
-    for (const QString& number : fullNumbers) {
-        const double y = lines.next();
-        line(y, number, 190);
-    }
-}
-
 bool frmsubscribing::PrintRingList(QString* failure) {
     // A list whose first row has no band number is not printed, by design.
     if (!grid_.firstRowHasBand())
@@ -425,26 +396,19 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     // The heading is the fancier's name and address as the client's record holds them now, the
     // list in the language of its Taal.
     const Fancier fancier = listFancier();
-    const QStringList heading = {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres,
-                                 fancier.postcode, fancier.gemeente, fancier.land};
-    const TextsIn texts(LanguageForTaal(fancier.taal));
-    const QString title = texts.text("BandListPrint", QT_TRANSLATE_NOOP("BandListPrint",
-                                                                        "Subscribing Pigeons"));
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString printedAt =
-        texts.code().isEmpty()
-            ? QLocale().toString(now, QLocale::ShortFormat)
-            : texts.date(now.date()) + QLatin1Char(' ') +
-                  texts.locale().toString(now.time(), QLocale::ShortFormat);
+    const BandListFancier heading{fancier.naam + QLatin1Char(' ') + fancier.voornaam,
+                                  fancier.adres, fancier.postcode, fancier.gemeente, fancier.land};
+    const QString language = LanguageForTaal(fancier.taal);
+    const QDateTime printedAt = QDateTime::currentDateTime();
     // The pigeons as they were stored, not the rows of the grid.
     const QStringList numbers = storedNumbers_;
     PrintRequest request;
     request.title = tr("Subscribing Pigeons");
-    request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
+    request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.name);
     request.messageTitle = Titles::kShort;
     request.copies = 2;
-    request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
-        PrintRingListCopy(job, title, heading, numbers, printedAt);
+    request.printCopy = [heading, numbers, printedAt, language](PrintJob& job) {
+        PrintBandList(job, heading, numbers, printedAt, language);
     };
     bool printed = false;
     QString reason = tr("The list was not printed.");
