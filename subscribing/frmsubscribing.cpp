@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -110,19 +109,9 @@ void frmsubscribing::connectButtons() {
 }
 
 void frmsubscribing::LayoutScreen() {
-    const int width = 15360;
-    const int height = 10000;
-    setGeometry(0, 0, px(width), px(height));
+    // The form lays the screen out; the window opens at the top left corner of the screen.
+    move(0, 0);
     ShowMainMenu();
-    const int menuWidth = 2500;
-    SSMenu->setGeometry(px(width - menuWidth - 200), px(200), px(menuWidth), px(height - 800));
-    for (QWidget* panel : {SSFedRings, SSScanRings})
-        panel->setGeometry(px(100), px(200), px(width - menuWidth - 400), px(height - 800));
-    for (int i = 0; i < 8; ++i) {
-        Command1[i]->setGeometry(px(100), px(100 + 1150 * i), px(menuWidth - 200), px(1000));
-        if (i > 0)
-            setTabOrder(Command1[i - 1], Command1[i]);
-    }
     ResetRingGrid();
     ResetScanPanel();
 }
@@ -193,12 +182,6 @@ void frmsubscribing::ResetRingGrid() {
         FlexRings->setColumnWidth(col, px(widths[col]));
     FitColumnsToHeaders(FlexRings);
     FlexRings->setCurrentCell(0, 0);
-    const int rowHeight = FlexRings->horizontalHeader()->height();
-    FlexRings->setGeometry(px(100), px(2500), px(8240), 20 * rowHeight + px(100));
-    const int panelWidth = SSFedRings->width();
-    for (int i = 0; i < 3; ++i)
-        Command2[i]->setGeometry(panelWidth - px(3000), Command1[2]->y() + px(1150 * i), px(2800),
-                                 px(1000));
 }
 
 void frmsubscribing::ShowFancier() {
@@ -448,10 +431,6 @@ void frmsubscribing::selectValue(QComboBox* box, qint32 id) {
 }
 
 void frmsubscribing::ResetScanPanel() {
-    const int panelWidth = SSScanRings->width();
-    for (int i = 0; i < 3; ++i)
-        Command3[i]->setGeometry(panelWidth - px(3000), Command1[2]->y() + px(1150 * i), px(2800),
-                                 px(1000));
     for (QLabel* label : ScanVar)
         label->clear();
     RunScreenAction(
