@@ -19,7 +19,6 @@ namespace kdt {
 FrmUpload::FrmUpload(QWidget* parent)
     : QWidget(parent), MSComm1(new SerialPort(this)), ui_(std::make_unique<Ui::FrmUpload>()) {
     ui_->setupUi(this);
-    setFixedSize(size());
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     Label1 = ui_->Label1;
     Command1 = ui_->Command1;

@@ -3,7 +3,7 @@
 #include "clients/ClientChooser.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
-#include "documents/ElidedText.h"
+#include "documents/BandList.h"
 #include "ui/MessageTitles.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
@@ -16,10 +16,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -111,19 +109,9 @@ void frmsubscribing::connectButtons() {
 }
 
 void frmsubscribing::LayoutScreen() {
-    const int width = 15360;
-    const int height = 10000;
-    setGeometry(0, 0, px(width), px(height));
+    // The form lays the screen out; the window opens at the top left corner of the screen.
+    move(0, 0);
     ShowMainMenu();
-    const int menuWidth = 2500;
-    SSMenu->setGeometry(px(width - menuWidth - 200), px(200), px(menuWidth), px(height - 800));
-    for (QWidget* panel : {SSFedRings, SSScanRings})
-        panel->setGeometry(px(100), px(200), px(width - menuWidth - 400), px(height - 800));
-    for (int i = 0; i < 8; ++i) {
-        Command1[i]->setGeometry(px(100), px(100 + 1150 * i), px(menuWidth - 200), px(1000));
-        if (i > 0)
-            setTabOrder(Command1[i - 1], Command1[i]);
-    }
     ResetRingGrid();
     ResetScanPanel();
 }
@@ -194,12 +182,6 @@ void frmsubscribing::ResetRingGrid() {
         FlexRings->setColumnWidth(col, px(widths[col]));
     FitColumnsToHeaders(FlexRings);
     FlexRings->setCurrentCell(0, 0);
-    const int rowHeight = FlexRings->horizontalHeader()->height();
-    FlexRings->setGeometry(px(100), px(2500), px(8240), 20 * rowHeight + px(100));
-    const int panelWidth = SSFedRings->width();
-    for (int i = 0; i < 3; ++i)
-        Command2[i]->setGeometry(panelWidth - px(3000), Command1[2]->y() + px(1150 * i), px(2800),
-                                 px(1000));
 }
 
 void frmsubscribing::ShowFancier() {
@@ -390,34 +372,6 @@ Fancier frmsubscribing::listFancier() const {
     return fancier;
 }
 
-void frmsubscribing::PrintRingListCopy(PrintJob& job, const QString& title,
-                                       const QStringList& heading,
-                                       const QStringList& fullNumbers, const QString& printedAt) {
-    const QString arial = QStringLiteral("Arial");
-    // Each text of the heading ends where the date begins or at the right edge (x 190).
-    auto line = [&](double y, const QString& text, double right) {
-        PrintTextAt(job, 10, y, ElidedToColumn(job, text, right - 10, 12, arial), false, false,
-                    false, 12, arial, AlignLeftAt);
-    };
-    auto frame = [&](int) {
-        PrintTextAt(job, 10, 10, title, false, true, false, 18, arial, AlignLeftAt);
-        const double dateWidth =
-            job.useFont(arial, 12, false, false, false).horizontalAdvance(printedAt) /
-            job.toDevice(1.0);
-        line(25, heading.value(0), 190 - dateWidth - 3);
-        PrintTextAt(job, 190, 25, printedAt, false, false, false, 12, arial, AlignRightAt);
-        line(30, heading.value(1), 190);
-        line(35, heading.value(2) + QStringLiteral("  ") + heading.value(3), 190);
-        line(40, heading.value(4), 190);
-    };
-    PageLines lines(job, 45, 5, job.height() - 25, frame);
-    lines.begin();
-    for (const QString& number : fullNumbers) {
-        const double y = lines.next();
-        line(y, number, 190);
-    }
-}
-
 bool frmsubscribing::PrintRingList(QString* failure) {
     // A list whose first row has no band number is not printed, by design.
     if (!grid_.firstRowHasBand())
@@ -425,26 +379,19 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     // The heading is the fancier's name and address as the client's record holds them now, the
     // list in the language of its Taal.
     const Fancier fancier = listFancier();
-    const QStringList heading = {fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres,
-                                 fancier.postcode, fancier.gemeente, fancier.land};
-    const TextsIn texts(LanguageForTaal(fancier.taal));
-    const QString title = texts.text("BandListPrint", QT_TRANSLATE_NOOP("BandListPrint",
-                                                                        "Subscribing Pigeons"));
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString printedAt =
-        texts.code().isEmpty()
-            ? QLocale().toString(now, QLocale::ShortFormat)
-            : texts.date(now.date()) + QLatin1Char(' ') +
-                  texts.locale().toString(now.time(), QLocale::ShortFormat);
+    const BandListFancier heading{fancier.naam + QLatin1Char(' ') + fancier.voornaam,
+                                  fancier.adres, fancier.postcode, fancier.gemeente, fancier.land};
+    const QString language = LanguageForTaal(fancier.taal);
+    const QDateTime printedAt = QDateTime::currentDateTime();
     // The pigeons as they were stored, not the rows of the grid.
     const QStringList numbers = storedNumbers_;
     PrintRequest request;
     request.title = tr("Subscribing Pigeons");
-    request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.value(0));
+    request.pdfName = tr("Subscribing Pigeons %1.pdf").arg(heading.name);
     request.messageTitle = Titles::kShort;
     request.copies = 2;
-    request.printCopy = [title, heading, numbers, printedAt](PrintJob& job) {
-        PrintRingListCopy(job, title, heading, numbers, printedAt);
+    request.printCopy = [heading, numbers, printedAt, language](PrintJob& job) {
+        PrintBandList(job, heading, numbers, printedAt, language);
     };
     bool printed = false;
     QString reason = tr("The list was not printed.");
@@ -484,10 +431,6 @@ void frmsubscribing::selectValue(QComboBox* box, qint32 id) {
 }
 
 void frmsubscribing::ResetScanPanel() {
-    const int panelWidth = SSScanRings->width();
-    for (int i = 0; i < 3; ++i)
-        Command3[i]->setGeometry(panelWidth - px(3000), Command1[2]->y() + px(1150 * i), px(2800),
-                                 px(1000));
     for (QLabel* label : ScanVar)
         label->clear();
     RunScreenAction(

@@ -45,11 +45,6 @@ public:
     using Scanner = std::function<QString(QWidget* parent, const QString& scannedCode)>;
     void setScanner(Scanner scanner) { scanner_ = std::move(scanner); }
 
-    // One copy of the ring list: title and heading on every page, full band numbers down the
-    // page.
-    static void PrintRingListCopy(PrintJob& job, const QString& title, const QStringList& heading,
-                                  const QStringList& fullNumbers, const QString& printedAt);
-
     QPushButton* Command1[8] = {};
     QPushButton* Command2[3] = {};
     QPushButton* Command3[3] = {};

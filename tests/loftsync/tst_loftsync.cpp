@@ -161,6 +161,54 @@ private slots:
     }
     void cleanup() { clock_.reset(); }
 
+    // The window opens at 4680 x 1440 twips with the controls at their designed places: the
+    // status across the top, Upload and Cancel side by side, Exit below as wide as both. Made
+    // larger, the controls keep that order and take the window's width; made smaller than they
+    // need, the window keeps what they need.
+    void windowLaysItsControlsOut_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as it opens") << QSize(312, 96);
+        QTest::newRow("larger") << QSize(640, 240);
+        QTest::newRow("too small") << QSize(60, 30);
+    }
+    void windowLaysItsControlsOut() {
+        QFETCH(QSize, size);
+        FrmUpload window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(312, 96));
+        QCOMPARE(window.Command1->geometry(), QRect(8, 32, 140, 27));
+        QCOMPARE(window.Command2->geometry(), QRect(160, 32, 140, 27));
+        QCOMPARE(window.Command3->geometry(), QRect(8, 64, 292, 27));
+        window.Label1->setText(QStringLiteral("4800/4800"));
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size.expandedTo(window.minimumSize()));
+
+        const QRect status = window.Label1->geometry();
+        const QRect upload = window.Command1->geometry();
+        const QRect cancel = window.Command2->geometry();
+        const QRect exit = window.Command3->geometry();
+        QCOMPARE(cancel.top(), upload.top());
+        QVERIFY(upload.right() < cancel.left());
+        QVERIFY(status.bottom() < upload.top());
+        QVERIFY(upload.bottom() < exit.top());
+        QCOMPARE(exit.left(), upload.left());
+        QCOMPARE(exit.right(), cancel.right());
+        QVERIFY(qAbs(upload.width() - cancel.width()) <= 1);
+        QVERIFY2(exit.left() <= 12 && window.width() - 1 - exit.right() <= 16,
+                 qPrintable(QStringLiteral("%1..%2").arg(exit.left()).arg(exit.right())));
+        QVERIFY(status.left() <= exit.left() && status.right() >= exit.right());
+        for (QWidget* control : {static_cast<QWidget*>(window.Label1),
+                                 static_cast<QWidget*>(window.Command1),
+                                 static_cast<QWidget*>(window.Command2),
+                                 static_cast<QWidget*>(window.Command3)}) {
+            QVERIFY2(window.rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+            QVERIFY2(control->width() >= control->minimumSizeHint().width(),
+                     qPrintable(control->objectName()));
+        }
+    }
+
     void uploadOfThree() {
         writeBasket(basket_, 3, 3);
         FrmUpload window;

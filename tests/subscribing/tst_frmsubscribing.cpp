@@ -1080,6 +1080,118 @@ private slots:
         QVERIFY(!w().FlexRings->hasFocus());
     }
 
+    // The screen fills its window at any size: the menu column keeps to the right edge, the
+    // shown panel takes the rest of the window, the band grid reaches the panel's foot, the
+    // panel's buttons stay level with menu buttons 2 to 4 beside the menu, and no control
+    // overlaps another or leaves the window. Made smaller than the screen needs, the window keeps
+    // what it needs.
+    void screenFillsItsWindow_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QSize>("size");
+        for (const char* panel : {"SSFedRings", "SSScanRings"})
+            for (const QSize size : {QSize(1024, 666), QSize(1280, 960), QSize(1920, 1080),
+                                     QSize(640, 480)})
+                QTest::addRow("%s %dx%d", panel, size.width(), size.height()) << panel << size;
+    }
+    void screenFillsItsWindow() {
+        QFETCH(QString, panel);
+        QFETCH(QSize, size);
+        QVERIFY(open(engines().constFirst()));
+        // 15360 x 10000 twips, the window's frame at the top left corner of the screen.
+        QCOMPARE(w().size(), QSize(1024, 666));
+        QCOMPARE(w().frameGeometry().topLeft(), QPoint(0, 0));
+        const bool scan = panel == QLatin1String("SSScanRings");
+        if (scan)
+            w().Command1[1]->click();
+        QWidget* shown = scan ? w().SSScanRings : w().SSFedRings;
+        QCOMPARE(shown->objectName(), panel);
+        QVERIFY(shown->isVisible());
+        w().resize(size);
+        const QSize expected = size.expandedTo(w().minimumSize());
+        QTRY_COMPARE(w().size(), expected);
+
+        auto place = [this](const QWidget* control) {
+            return QRect(control->mapTo(window_.get(), QPoint(0, 0)), control->size());
+        };
+        const QRect window = w().rect();
+        const QRect menu = place(w().SSMenu);
+        const QRect work = place(shown);
+        constexpr int margin = 16;
+        QVERIFY2(window.right() - menu.right() <= margin, qPrintable(QString::number(menu.right())));
+        QVERIFY(menu.left() > work.right());
+        QVERIFY2(menu.left() - work.right() <= margin, qPrintable(QString::number(work.right())));
+        QVERIFY(work.left() <= margin && work.top() <= margin);
+        QVERIFY2(window.bottom() - work.bottom() <= margin, qPrintable(QString::number(work.bottom())));
+        QPushButton* const* buttons = scan ? w().Command3 : w().Command2;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(place(buttons[i]).top(), place(w().Command1[2 + i]).top());
+            QVERIFY(work.right() - place(buttons[i]).right() <= margin);
+        }
+        if (!scan)
+            QVERIFY2(work.bottom() - place(w().FlexRings).bottom() <= margin,
+                     qPrintable(QString::number(place(w().FlexRings).bottom())));
+
+        QList<QWidget*> controls;
+        for (QWidget* control : window_->findChildren<QWidget*>())
+            if (control->isVisible() && control->parentWidget() &&
+                (control->parentWidget() == shown || control->parentWidget() == w().SSMenu))
+                controls << control;
+        QVERIFY(controls.contains(w().Command1[7]));
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QVERIFY2(window.contains(place(controls[i])), qPrintable(controls[i]->objectName()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!place(controls[i]).intersects(place(controls[j])),
+                         qPrintable(controls[i]->objectName() + QLatin1Char(' ') +
+                                    controls[j]->objectName()));
+        }
+    }
+
+    // Tab goes round the enabled controls of the menu and the shown panel in the designed order,
+    // and Shift+Tab the other way round.
+    void tabGoesRoundInTheDesignedOrder_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("round");
+        QTest::newRow("menu") << "menu"
+                              << QStringList{"Command1_0", "Command1_1", "Command1_6", "Command1_7"};
+        QTest::newRow("band entry")
+            << "entry"
+            << QStringList{"FlexRings",  "Command2_0", "Command2_1", "Command2_2",
+                           "Command1_1", "Command1_2", "Command1_3", "Command1_7"};
+        QTest::newRow("ring linking")
+            << "scan"
+            << QStringList{"Command3_2", "Command1_0", "Command1_4", "Command1_5", "Command1_7",
+                           "Kleur",      "Sex",        "Command3_0", "Command3_1"};
+    }
+    void tabGoesRoundInTheDesignedOrder() {
+        QFETCH(QString, state);
+        QFETCH(QStringList, round);
+        QVERIFY(open(engines().constFirst()));
+        if (state == QLatin1String("menu"))
+            w().Command1[3]->click();
+        else if (state == QLatin1String("scan"))
+            w().Command1[1]->click();
+        QWidget* first = w().findChild<QWidget*>(round.first());
+        QVERIFY(first);
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
+            QStringList visited;
+            for (qsizetype i = 0; i < steps; ++i) {
+                strikeKey(key, modifiers);
+                visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString());
+            }
+            return visited;
+        };
+        QStringList forward = round.mid(1);
+        forward << round.first();
+        QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier, round.size()), forward);
+        QStringList backward;
+        for (auto it = round.crbegin(); it != round.crend(); ++it)
+            backward << *it;
+        QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier, round.size()), backward);
+    }
+
     // While the finder lists 20,000 pigeons, another desk saves on the same database at once.
     void finderLeavesTheDatabaseFree_data() { addEngineRows(); }
     void finderLeavesTheDatabaseFree() {
