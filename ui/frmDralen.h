@@ -39,12 +39,15 @@ public:
 
     void Update();
 
+    static QString lineSettingsRefusal(const QString& text);
+
 private:
     void build();
     void load();
     void showDevice(int index);
     void loadLanguages();
     void bindKeys();
+    void refuse(const QString& message, QLineEdit* field);
 
     std::unique_ptr<Ui::frmDralen> ui_;
     QString devices_[8];

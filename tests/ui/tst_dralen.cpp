@@ -85,15 +85,14 @@ private slots:
         QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
         QTest::keyClick(dialog.lstPoort, Qt::Key_Down);
         QCOMPARE(dialog.lstPoort->currentText(), QStringLiteral("COM3:"));
-        retype(dialog.txtDralen[0], QStringLiteral("garbage "));
+        retype(dialog.txtDralen[0], QStringLiteral("19200, o,7,1.5 "));
         retype(dialog.txtDralen[1], QStringLiteral("0025"));
         retype(dialog.txtDralen[2], QString());
         QTest::keyClick(dialog.txtDralen[2], Qt::Key_F10);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QCOMPARE(stored("Poort"), QStringLiteral("2"));
-        QCOMPARE(stored("Settings"),
-                 QStringLiteral("garbage ")); // not checked here; the openers refuse it
+        QCOMPARE(stored("Settings"), QStringLiteral("19200, o,7,1.5 ")); // saved as typed
         QCOMPARE(stored("TimeOut"), QStringLiteral("25"));
         QCOMPARE(stored("Retry"), QStringLiteral("0"));
     }
@@ -102,13 +101,62 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        const QString zero = QStringLiteral(
+            "The timeout must be greater than zero !\r\rThe timeout is a whole number of seconds.");
         QTest::newRow("empty settings") << 0 << QString() << "The settings must be entered !";
         QTest::newRow("blank settings") << 0 << "   "
                                         << "The settings must be entered !";
-        QTest::newRow("empty time-out")
-            << 1 << QString() << "The timeout must be greater than zero !";
-        QTest::newRow("time-out 0") << 1 << "000"
-                                    << "The timeout must be greater than zero !";
+        QTest::newRow("three values")
+            << 0 << "9600,N,8"
+            << "The settings \"9600,N,8\" must be four values separated by commas: speed, "
+               "parity, data bits and stop bits, as in 9600,N,8,1.";
+        QTest::newRow("speed not a number")
+            << 0 << "96OO,N,8,1"
+            << "The speed \"96OO\" in the settings must be a number of bits per second, as 9600.";
+        QTest::newRow("speed zero")
+            << 0 << "0,N,8,1"
+            << "The speed \"0\" in the settings must be a number of bits per second, as 9600.";
+        QTest::newRow("parity Q") << 0 << "9600,Q,9,7"
+                                  << "The parity \"Q\" in the settings must be N, E, O, M or S.";
+        QTest::newRow("data bits 9")
+            << 0 << "9600,E,9,1" << "The data bits \"9\" in the settings must be 5, 6, 7 or 8.";
+        QTest::newRow("data bits 4")
+            << 0 << "9600,E,4,1" << "The data bits \"4\" in the settings must be 5, 6, 7 or 8.";
+        QTest::newRow("stop bits 7")
+            << 0 << "9600,N,8,7" << "The stop bits \"7\" in the settings must be 1, 1.5 or 2.";
+        QTest::newRow("empty time-out") << 1 << QString() << zero;
+        QTest::newRow("time-out 0") << 1 << "000" << zero;
+    }
+    // A value that only the settings file can hold (the fields take digits only) is refused too.
+    void storedValueRefused_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("time-out in tenths")
+            << "TimeOut" << "2.5" << 1
+            << "The timeout \"2.5\" cannot be used.\r\rThe timeout is a whole number of seconds.";
+        QTest::newRow("retry a letter")
+            << "Retry" << "x" << 2 << "The retry count \"x\" must be a whole number from 0 to 9.";
+    }
+    void storedValueRefused() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        Settings::setValue(Section, key, value);
+        frmDralen dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        dialog.txtDralen[0]->setFocus();
+        MessageSeam::queueAnswers({MsgOk});
+        QTest::keyClick(dialog.txtDralen[0], Qt::Key_F10);
+        QVERIFY(dialog.isVisible());
+        const auto asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].message, message);
+        QCOMPARE(QApplication::focusWidget(), dialog.txtDralen[field]);
+        QVERIFY(!Settings::contains(Section, QStringLiteral("Poort")));
     }
     void updateRefused() {
         QFETCH(int, field);
