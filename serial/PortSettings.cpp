@@ -33,6 +33,12 @@ PortSettings PortSettings::forDialog() {
     return read(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("3"));
 }
 
+int PortSettings::timeOutSeconds() const {
+    bool ok = false;
+    const int seconds = timeOut.trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : DefaultTimeOutSeconds;
+}
+
 void PortSettings::save() const {
     Settings::setValue(Section, QStringLiteral("Poort"), QString::number(poort));
     Settings::setValue(Section, QStringLiteral("Settings"), settings);

@@ -14,6 +14,10 @@ struct PortSettings {
 
     // The port number the openers use: the list position plus one.
     int portNumber() const { return poort + 1; }
+    // The time-out in whole seconds, after which a screen says that the device does not answer;
+    // the dialog's preset when none is stored or the stored text is no positive number.
+    int timeOutSeconds() const;
+    static constexpr int DefaultTimeOutSeconds = 10;
 
     // What the screens that open the port read: port 1 and "9600,N,8,1" when nothing is stored.
     static PortSettings forOpeners();
