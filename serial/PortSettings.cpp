@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kdt {
@@ -56,6 +57,12 @@ QString comDevice(int port) {
     if (port < 1 || port > ComPortCount)
         return QString();
     return Settings::value(Section, QStringLiteral("COM%1").arg(port), defaultComDevice(port));
+}
+
+QString comPortName(int port) {
+    const QString device = comDevice(port);
+    return device.isEmpty() ? QCoreApplication::translate("PortSettings", "port %1").arg(port)
+                            : QStringLiteral("COM%1: (%2)").arg(port).arg(device);
 }
 
 void setComDevice(int port, const QString& path) {

@@ -33,6 +33,8 @@ inline constexpr int ComPortCount = 8;
 // /dev/ttyS0 to /dev/ttyS7. Empty for a number outside 1 to 8.
 QString comDevice(int port);
 QString defaultComDevice(int port);
+// The port as the clerk is shown it, by its COM name and its device: "COM1: (/dev/ttyS0)".
+QString comPortName(int port);
 void setComDevice(int port, const QString& path);
 
 // The basket file of the clock upload: key "Basket" of "Dralen"; a leading "c:\" stands for the

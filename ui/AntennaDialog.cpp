@@ -30,12 +30,6 @@ QString holderLine(const TransponderHolder& holder) {
                ? AntennaDialog::tr("Pigeon %1").arg(holder.band)
                : AntennaDialog::tr("Pigeon %1, owner %2").arg(holder.band, holder.owner);
 }
-// The port by its COM name and the device it stands for: "COM1: (/dev/ttyS0)".
-QString portName(int port) {
-    const QString device = comDevice(port);
-    return device.isEmpty() ? AntennaDialog::tr("port %1").arg(port)
-                            : QStringLiteral("COM%1: (%2)").arg(port).arg(device);
-}
 } // namespace
 
 AntennaDialog::AntennaDialog(Setup setup, QWidget* parent)
@@ -108,7 +102,7 @@ void AntennaDialog::showNoAnswer() {
 bool AntennaDialog::openPort() {
     closing_ = false;
     const PortSettings stored = PortSettings::forOpeners();
-    portName_ = portName(stored.portNumber());
+    portName_ = comPortName(stored.portNumber());
     noAnswer_->setInterval(stored.timeOutSeconds() * 1000);
     lblPort->setText(tr("Port: %1").arg(portName_));
     fitHeight();
