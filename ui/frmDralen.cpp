@@ -9,11 +9,14 @@
 #include "ui/ShowMessage.h"
 #include "ui/MessageTitles.h"
 #include "ui/TextResources.h"
+#include "ui/DeskFolder.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmTaal.h"
 #include "ui_frmDralen.h"
 #include "ui/ScreenAction.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <algorithm>
 #include <QDir>
 #include <QKeyEvent>
@@ -49,6 +52,18 @@ void frmDralen::build() {
     cmdCancel = ui_->cmdCancel;
     cmdUpdate = ui_->cmdUpdate;
     cboDevice->addItems(systemSerialDevices());
+    cmdDatabase = new QPushButton(tr("Database ..."), this);
+    cmdDatabase->setAutoDefault(false);
+    ui_->layoutButtons->insertWidget(0, cmdDatabase);
+    ConnectAction(cmdDatabase, this, [this] {
+        const QString local = QDir(defaultDeskFolder(QCoreApplication::applicationDirPath()))
+                                  .filePath(QStringLiteral("KDT.MDB"));
+        frmDatabase(DatabasePath.startsWith(QLatin1String("postgresql:"), Qt::CaseInsensitive)
+                        ? local
+                        : DatabasePath,
+                    this)
+            .exec();
+    });
 
     ConnectAction(cmdCancel, this, [this] { reject(); });
     ConnectAction(cmdUpdate, this, [this] { Update(); });

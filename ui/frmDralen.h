@@ -36,6 +36,8 @@ public:
     QComboBox* lstTaal = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdUpdate = nullptr;
+    // Where the workstation keeps its data (frmDatabase), in force from the next start.
+    QPushButton* cmdDatabase = nullptr;
 
     void Update();
 

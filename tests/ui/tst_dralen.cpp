@@ -1,16 +1,20 @@
 // The port settings dialog: its presets, the two refusals of Update, what Update stores, and the
 // device each COM entry stands for.
 #include "core/ProgramState.h"
+#include "tests/support/TestEnvironment.h"
 #include "core/Settings.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ShowMessage.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmDralen.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
 
 using namespace kdt;
 
@@ -252,11 +256,11 @@ private slots:
         QTest::addColumn<int>("downs");
         QTest::addColumn<bool>("escape");
         QTest::addColumn<QString>("after"); // "" for no setting
-        QTest::newRow("none, kept") << "" << "English (built-in texts)" << 0 << false << "";
-        QTest::newRow("none, Dutch chosen") << "" << "English (built-in texts)" << 2 << false << "2";
+        QTest::newRow("none, kept") << "" << "English (proofread)" << 0 << false << "";
+        QTest::newRow("none, Dutch chosen") << "" << "English (proofread)" << 2 << false << "2";
         QTest::newRow("French, English chosen") << "3" << QStringLiteral("Français") << -2 << false
                                                 << "1";
-        QTest::newRow("Dutch chosen, Escape") << "0" << "English (built-in texts)" << 2 << true
+        QTest::newRow("Dutch chosen, Escape") << "0" << "English (proofread)" << 2 << true
                                               << "0";
         QTest::newRow("a number without a language, kept") << "7" << "7" << 0 << false << "7";
     }
@@ -280,6 +284,70 @@ private slots:
         QCOMPARE(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"),
                                  QStringLiteral("")),
                  after);
+    }
+
+    // The database is chosen from the port settings too: the server, tried and kept (a second
+    // visit shows it), then this computer again; Escape there leaves the setting as it was.
+    void databaseChosenHere() {
+        test::TempDatabase temp(QStringLiteral("postgresql"));
+        if (!temp.ok() && qEnvironmentVariable("KDT_TEST_PG") == QLatin1String("none"))
+            QSKIP("PostgreSQL left out (KDT_TEST_PG=none)");
+        KDT_VERIFY_DB(temp);
+        const QUrl server(temp.setting());
+        const QString local = QStringLiteral("/srv/desk/KDT.MDB");
+        DatabasePath = local;
+        auto visit = [](const std::function<void(frmDatabase*)>& answer) {
+            frmDralen dialog;
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            test::whenModal([&](QWidget* modal) {
+                auto* database = qobject_cast<frmDatabase*>(modal);
+                QVERIFY(database);
+                answer(database);
+            });
+            QTest::mouseClick(dialog.cmdDatabase, Qt::LeftButton);
+            QVERIFY(dialog.isVisible()); // back in the port settings
+            QTest::keyClick(dialog.txtDralen[0], Qt::Key_Escape);
+        };
+        visit([&](frmDatabase* d) {
+            QVERIFY(d->optLocal->isChecked());
+            QVERIFY(d->optLocal->text().contains(local));
+            test::strikeKey(Qt::Key_Down);
+            d->txtHost->setFocus();
+            QTest::keyClicks(d->txtHost, server.host());
+            d->txtPort->setFocus();
+            d->txtPort->selectAll();
+            QTest::keyClicks(d->txtPort, QString::number(server.port()));
+            d->txtDatabase->setFocus();
+            d->txtDatabase->selectAll();
+            QTest::keyClicks(d->txtDatabase, server.path().mid(1));
+            d->txtUser->setFocus();
+            d->txtUser->selectAll();
+            QTest::keyClicks(d->txtUser, server.userName());
+            test::strikeKey(Qt::Key_Return);
+        });
+        const QString kept = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"));
+        QCOMPARE(kept, QStringLiteral("postgresql://%1@%2:%3%4")
+                           .arg(server.userName(), server.host())
+                           .arg(server.port())
+                           .arg(server.path()));
+        DatabasePath = kept;
+        visit([&](frmDatabase* d) {
+            QVERIFY(d->optServer->isChecked());
+            QCOMPARE(d->txtHost->text(), server.host());
+            QCOMPARE(d->txtPort->text(), QString::number(server.port()));
+            test::strikeKey(Qt::Key_Escape);
+        });
+        QCOMPARE(Settings::value(QStringLiteral("Database"), QStringLiteral("Database")), kept);
+        visit([&](frmDatabase* d) {
+            d->optServer->setFocus();
+            test::strikeKey(Qt::Key_Up);
+            QVERIFY(d->optLocal->isChecked());
+            test::strikeKey(Qt::Key_Return);
+        });
+        QVERIFY(Settings::value(QStringLiteral("Database"), QStringLiteral("Database"))
+                    .endsWith(QLatin1String("/KDT.MDB")));
+        QVERIFY(MessageSeam::asked().isEmpty());
     }
 
     void openPortSettingsReturnsResult() {
