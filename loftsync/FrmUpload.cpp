@@ -75,7 +75,8 @@ void FrmUpload::closeEvent(QCloseEvent* e) {
 void FrmUpload::placeBasketLine() {
     lblBasket = new QLabel(this);
     lblBasket->setObjectName(QStringLiteral("lblBasket"));
-    lblBasket->setWordWrap(true);
+    // Three lines, each cut to the width rather than wrapped: the buttons stay where they are.
+    lblBasket->setText(QStringLiteral("1\n2\n3"));
     if (layout()) {
         QList<QBoxLayout*> boxes = layout()->findChildren<QBoxLayout*>();
         if (auto* top = qobject_cast<QBoxLayout*>(layout()))
@@ -86,7 +87,7 @@ void FrmUpload::placeBasketLine() {
                 return;
             }
     }
-    const int lines = 3 * fontMetrics().lineSpacing() + 4;
+    const int lines = lblBasket->sizeHint().height();
     lblBasket->setGeometry(Label1->x(), Label1->geometry().bottom() + 4, Label1->width(), lines);
     for (QPushButton* button : {Command1, Command2, Command3})
         button->move(button->x(), button->y() + lines + 4);
@@ -110,11 +111,13 @@ void FrmUpload::showBasket() {
     basket.close();
     const PortSettings stored = PortSettings::forOpeners();
     const QString file = tr("Basket file: %1").arg(QDir::toNativeSeparators(path));
-    lblBasket->setText(
-        lblBasket->fontMetrics().elidedText(file, Qt::ElideMiddle, lblBasket->width()) +
-        QLatin1Char('\n') + pigeons + QLatin1Char('\n') +
-        tr("Port: %1 at %2").arg(comPortName(stored.portNumber()), stored.settings));
-    lblBasket->setToolTip(file);
+    const QFontMetrics metrics = lblBasket->fontMetrics();
+    const int width = lblBasket->width();
+    const QString port = tr("Port: %1 at %2").arg(comPortName(stored.portNumber()), stored.settings);
+    lblBasket->setText(metrics.elidedText(file, Qt::ElideMiddle, width) + QLatin1Char('\n') +
+                       metrics.elidedText(pigeons, Qt::ElideRight, width) + QLatin1Char('\n') +
+                       metrics.elidedText(port, Qt::ElideMiddle, width));
+    lblBasket->setToolTip(file + QLatin1Char('\n') + pigeons + QLatin1Char('\n') + port);
 }
 
 void FrmUpload::changeEvent(QEvent* e) {

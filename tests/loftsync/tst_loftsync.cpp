@@ -508,12 +508,18 @@ private slots:
         }
         const QStringList lines = window.lblBasket->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(window.lblBasket->toolTip(), QStringLiteral("Basket file: %1").arg(basket_));
+        const QStringList whole = window.lblBasket->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(whole.value(0), QStringLiteral("Basket file: %1").arg(basket_));
         QVERIFY2(lines[0].startsWith(QLatin1String("Basket file: ")) &&
                      lines[0].endsWith(QLatin1String("basket.bin")),
                  qPrintable(lines[0]));
-        QCOMPARE(lines[1], pigeons.arg(dir_.path()));
-        QCOMPARE(lines[2], QStringLiteral("Port: COM1: (%1) at 19200,E,7,1")
+        // Each line shown whole or cut to the width; the whole text in the tip.
+        for (const QString& line : lines)
+            QVERIFY2(window.lblBasket->fontMetrics().horizontalAdvance(line) <=
+                         window.lblBasket->width(),
+                     qPrintable(line));
+        QCOMPARE(whole.value(1), pigeons.arg(dir_.path()));
+        QCOMPARE(whole.value(2), QStringLiteral("Port: COM1: (%1) at 19200,E,7,1")
                                .arg(clock_->device.path()));
         QVERIFY(window.lblBasket->isVisible());
         QVERIFY(window.lblBasket->geometry().bottom() < window.Command1->geometry().top());

@@ -28,6 +28,23 @@
 
 using namespace kdt;
 
+namespace {
+// The first start's database question, answered with Enter: this computer. Armed while the
+// language question is still up, it waits until that one has gone.
+void takeTheProposedDatabase() {
+    test::whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmDatabase*>(modal);
+        if (qobject_cast<frmTaal*>(modal)) {
+            takeTheProposedDatabase();
+            return;
+        }
+        QVERIFY(dialog);
+        QVERIFY(dialog->optLocal->isChecked());
+        test::strikeKey(Qt::Key_Return);
+    });
+}
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -46,21 +63,6 @@ private slots:
     void cleanup() {
         test::clearSettings();
         InstallProgramLanguage();
-    }
-
-    // The first start's database question, answered with Enter: this computer. Armed while the
-    // language question is still up, it waits until that one has gone.
-    static void takeTheProposedDatabase() {
-        test::whenModal([](QWidget* modal) {
-            auto* dialog = qobject_cast<frmDatabase*>(modal);
-            if (qobject_cast<frmTaal*>(modal)) {
-                takeTheProposedDatabase();
-                return;
-            }
-            QVERIFY(dialog);
-            QVERIFY(dialog->optLocal->isChecked());
-            test::strikeKey(Qt::Key_Return);
-        });
     }
 
     // The program's start as main() makes it: the workstation's language, then the start-up.
