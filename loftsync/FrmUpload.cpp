@@ -113,7 +113,8 @@ void FrmUpload::showBasket() {
     const QString file = tr("Basket file: %1").arg(QDir::toNativeSeparators(path));
     const QFontMetrics metrics = lblBasket->fontMetrics();
     const int width = lblBasket->width();
-    const QString port = tr("Port: %1 at %2").arg(comPortName(stored.portNumber()), stored.settings);
+    const QString port =
+        tr("Port: %1 at %2").arg(comPortName(stored.portNumber()), stored.settings);
     lblBasket->setText(metrics.elidedText(file, Qt::ElideMiddle, width) + QLatin1Char('\n') +
                        metrics.elidedText(pigeons, Qt::ElideRight, width) + QLatin1Char('\n') +
                        metrics.elidedText(port, Qt::ElideMiddle, width));

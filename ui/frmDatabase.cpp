@@ -142,7 +142,8 @@ bool frmDatabase::serverFieldsRefused() {
     };
     for (const auto& [field, refusal] : required) {
         const QString text = field->text().trimmed();
-        const bool bad = text.isEmpty() || text.contains(QRegularExpression(QStringLiteral("[\\s@:/?#]"))) ||
+        const bool bad = text.isEmpty() ||
+                         text.contains(QRegularExpression(QStringLiteral("[\\s@:/?#]"))) ||
                          (field == txtPort && (text.toInt() < 1 || text.toInt() > 65535));
         if (bad) {
             ShowMessage(refusal, MsgExclamation, Titles::kDesk);

@@ -487,7 +487,8 @@ private slots:
         QTest::addColumn<int>("count"); // -1: no file
         QTest::addColumn<QString>("pigeons");
         QTest::newRow("three") << 3 << "Pigeons to send: 3";
-        QTest::newRow("more than are sent") << 5000 << "Pigeons to send: 4800 (the file counts 5000)";
+        QTest::newRow("more than are sent")
+            << 5000 << "Pigeons to send: 4800 (the file counts 5000)";
         QTest::newRow("no file") << -1 << "The basket file %1/lossing/basket.bin does not exist.";
     }
     void basketShownBeforeUpload() {
@@ -546,8 +547,10 @@ private slots:
         });
         upload(window);
         QCOMPARE(title, QStringLiteral("Dralen"));
-        QVERIFY2(text.startsWith(QLatin1String("The clock refused record 1 of 3")), qPrintable(text));
-        QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QString::number(offCentre.manhattanLength())));
+        QVERIFY2(text.startsWith(QLatin1String("The clock refused record 1 of 3")),
+                 qPrintable(text));
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+                 qPrintable(QString::number(offCentre.manhattanLength())));
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -580,7 +580,8 @@ private slots:
         QFETCH(bool, antennaAnswersLate);
         test::PtyDevice device;
         device.mapAsComPort(1);
-        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"), QStringLiteral("1"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"),
+                           QStringLiteral("1"));
         frmELBadge dialog;
         guard(dialog);
         bool quietAtFirst = false;

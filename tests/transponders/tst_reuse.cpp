@@ -467,7 +467,8 @@ private slots:
     // there, and scans on until Escape.
     void silentAntennaToldInTheDialog() {
         useDatabase(QStringLiteral("sqlite"));
-        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"), QStringLiteral("1"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"),
+                           QStringLiteral("1"));
         device_->answer(QByteArray("\x1b" "AE\xa1", 4), [](int) { return QByteArray(); });
         QString portLine;
         QString notice;

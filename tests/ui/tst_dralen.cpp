@@ -326,7 +326,8 @@ private slots:
             QTest::keyClicks(d->txtUser, server.userName());
             test::strikeKey(Qt::Key_Return);
         });
-        const QString kept = Settings::value(QStringLiteral("Database"), QStringLiteral("Database"));
+        const QString kept =
+            Settings::value(QStringLiteral("Database"), QStringLiteral("Database"));
         QCOMPARE(kept, QStringLiteral("postgresql://%1@%2:%3%4")
                            .arg(server.userName(), server.host())
                            .arg(server.port())
