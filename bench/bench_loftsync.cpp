@@ -4,7 +4,7 @@
 #include "bench/BenchSandbox.h"
 #include "core/Settings.h"
 #include "loftsync/FrmUpload.h"
-#include "loftsync/SystemMessage.h"
+#include "ui/ShowMessage.h"
 #include "serial/PortSettings.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ Run uploadOnce(const QStringList& clockOptions) {
     run.seconds = double(elapsed.nsecsElapsed()) / 1e9;
     run.cpu = cpuSeconds() - cpu0;
     run.label = window.Label1->text();
-    run.messages = SystemMessageSeam::shown().size();
+    run.messages = int(MessageSeam::asked().size());
     stopClock(clock);
     return run;
 }
@@ -137,7 +137,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir sandbox;
     kdt::bench::enterSandbox(sandbox);
     QApplication app(argc, argv);
-    SystemMessageSeam::intercept(true);
+    // Every box is recorded and answered without being shown.
+    MessageSeam::queueAnswers(QList<int>(1000, MsgOk));
 
     const QString basket = sandbox.filePath(QStringLiteral("basket.bin"));
     if (QProcess::execute(tool(), {QStringLiteral("basket"), basket, QStringLiteral("--count"),

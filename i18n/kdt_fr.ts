@@ -284,16 +284,24 @@
         <translation>%1 ne peut pas être renommé.</translation>
     </message>
     <message>
-        <source>Welcome. This workstation had no database yet: an empty one was created for you.<byte value="xd"/><byte value="xd"/>Database: %1<byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>To work on the centre&apos;s shared PostgreSQL database instead, set Database in the section [Database] of %3<byte value="xd"/>to postgresql://user@server:5432/dbname.</source>
-        <translation>Bienvenue. Ce poste de travail n&apos;avait pas encore de base de données : une base vide a été créée pour vous.<byte value="xd"/><byte value="xd"/>Base de données : %1<byte value="xd"/>Fichier de configuration : %2<byte value="xd"/><byte value="xd"/>Pour travailler plutôt sur la base PostgreSQL partagée du centre, mettez Database dans la section [Database] de %3<byte value="xd"/>à postgresql://utilisateur@serveur:5432/nombase.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be created.</source>
         <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The configuration file cannot be created.<byte value="xd"/>%1</source>
         <translation>Le fichier de configuration ne peut pas être créé.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The database can be changed later in the port settings (F11 of the menu in Subscriptions, Settings in Subscribing).</source>
+        <translation>La base de données peut être changée plus tard dans les réglages du port (F11 du menu dans Subscriptions, Réglages dans Subscribing).</translation>
+    </message>
+    <message>
+        <source>Welcome. This workstation works on the database %1.<byte value="xd"/><byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Bienvenue. Ce poste de travail travaille sur la base de données %1.<byte value="xd"/><byte value="xd"/>Fichier de configuration : %2<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>Welcome. This workstation had no database yet: an empty one was created for you.<byte value="xd"/><byte value="xd"/>Database: %1<byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Bienvenue. Ce poste de travail n&apos;avait pas encore de base de données : une base vide a été créée pour vous.<byte value="xd"/><byte value="xd"/>Base de données : %1<byte value="xd"/>Fichier de configuration : %2<byte value="xd"/><byte value="xd"/>%3</translation>
     </message>
 </context>
 <context>
@@ -894,6 +902,13 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>Pigeon %1: the date of birth &quot;%2&quot; is not a valid date. Nothing was stored.</source>
         <translation>Pigeon %1 : la date de naissance « %2 » n&apos;est pas une date valable. Rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettings</name>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
     </message>
 </context>
 <context>
@@ -3565,10 +3580,6 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Select [F10]</source>
         <translation>Choisir [F10]</translation>
     </message>
-    <message>
-        <source>English (built-in texts)</source>
-        <translation>English (textes intégrés)</translation>
-    </message>
 </context>
 <context>
     <name>frmraceSettings</name>
@@ -3758,6 +3769,36 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Pigeon %1, owner %2</source>
         <translation>Pigeon %1, propriétaire %2</translation>
     </message>
+    <message>
+        <source>The antenna does not answer on %1.
+Check that it is plugged in and switched on. The dialog goes on waiting for a transponder or a typed code.</source>
+        <translation>L&apos;antenne ne répond pas sur %1.
+Vérifiez qu&apos;elle est branchée et allumée. La fenêtre continue d&apos;attendre un transpondeur ou un code tapé.</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port : %1</translation>
+    </message>
+    <message>
+        <source>Configuration Error ...</source>
+        <translation>Erreur de configuration ...</translation>
+    </message>
+    <message>
+        <source>The device on %1 cannot be opened.</source>
+        <translation>L&apos;appareil sur %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>Check that the antenna is plugged in, or choose its port in the port settings.</source>
+        <translation>Vérifiez que l&apos;antenne est branchée, ou choisissez son port dans les réglages du port.</translation>
+    </message>
+    <message>
+        <source>The device on %1 was unplugged.</source>
+        <translation>L&apos;appareil sur %1 a été débranché.</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then open this dialog again.</source>
+        <translation>Rebranchez-le, puis rouvrez cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientChoiceModel</name>
@@ -3874,8 +3915,40 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <translation>Le fichier d&apos;enlogement contient %1 pigeons, et non %2 : l&apos;envoi s&apos;est arrêté avant le pigeon %3.</translation>
     </message>
     <message>
-        <source>No communication #3</source>
-        <translation>Pas de communication #3</translation>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>octet %1</translation>
+    </message>
+    <message>
+        <source>Pigeons to send: %1 (the file counts %2)</source>
+        <translation>Pigeons à envoyer : %1 (le fichier en compte %2)</translation>
+    </message>
+    <message>
+        <source>Pigeons to send: %1</source>
+        <translation>Pigeons à envoyer : %1</translation>
+    </message>
+    <message>
+        <source>Basket file: %1</source>
+        <translation>Fichier des paniers : %1</translation>
+    </message>
+    <message>
+        <source>Port: %1 at %2</source>
+        <translation>Port : %1 à %2</translation>
+    </message>
+    <message>
+        <source>The device on %1 cannot be opened.</source>
+        <translation>L&apos;appareil sur %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The device on %1 was unplugged at record %2 of %3.</source>
+        <translation>L&apos;appareil sur %1 a été débranché à l&apos;enregistrement %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>The clock refused record %1 of %2, the pigeon with code %3 (the clock answered %4).<byte value="xd"/><byte value="xd"/>The records before it were accepted.</source>
+        <translation>L&apos;horloge a refusé l&apos;enregistrement %1 sur %2, le pigeon de code %3 (l&apos;horloge a répondu %4).<byte value="xd"/><byte value="xd"/>Les enregistrements précédents ont été acceptés.</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4129,73 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>kdt::frmDatabase</name>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Where does this workstation keep its data?</source>
+        <translation>Où ce poste de travail garde-t-il ses données ?</translation>
+    </message>
+    <message>
+        <source>On this computer, in %1</source>
+        <translation>Sur cet ordinateur, dans %1</translation>
+    </message>
+    <message>
+        <source>On the centre&apos;s PostgreSQL server</source>
+        <translation>Sur le serveur PostgreSQL du centre</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>The password is not kept in the settings: libpq reads it from %1, one line server:port:database:user:password.</source>
+        <translation>Le mot de passe n&apos;est pas gardé dans les réglages : libpq le lit dans %1, une ligne serveur:port:base:utilisateur:mot de passe.</translation>
+    </message>
+    <message>
+        <source>A change takes effect at the next start of the program.</source>
+        <translation>Un changement prend effet au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation>Annuler [ESC]</translation>
+    </message>
+    <message>
+        <source>OK [Enter]</source>
+        <translation>OK [Entrée]</translation>
+    </message>
+    <message>
+        <source>The server must be entered.</source>
+        <translation>Le serveur doit être indiqué.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The database must be entered.</source>
+        <translation>La base de données doit être indiquée.</translation>
+    </message>
+    <message>
+        <source>The user must be entered.</source>
+        <translation>L&apos;utilisateur doit être indiqué.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened.<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nothing was changed.</source>
+        <translation>La base de données %1 ne peut pas être ouverte.<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Rien n&apos;a été changé.</translation>
+    </message>
+</context>
+<context>
     <name>kdt::frmDralen</name>
     <message>
         <source>The settings must be entered !</source>
@@ -4064,6 +4204,42 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source>The timeout must be greater than zero !</source>
         <translation>Le délai doit être supérieur à zéro !</translation>
+    </message>
+    <message>
+        <source>Database ...</source>
+        <translation>Base de données ...</translation>
+    </message>
+    <message>
+        <source>The settings &quot;%1&quot; must be four values separated by commas: speed, parity, data bits and stop bits, as in 9600,N,8,1.</source>
+        <translation>Les réglages &quot;%1&quot; doivent être quatre valeurs séparées par des virgules : vitesse, parité, bits de données et bits d&apos;arrêt, comme 9600,N,8,1.</translation>
+    </message>
+    <message>
+        <source>The speed &quot;%1&quot; in the settings must be a number of bits per second, as 9600.</source>
+        <translation>La vitesse &quot;%1&quot; des réglages doit être un nombre de bits par seconde, comme 9600.</translation>
+    </message>
+    <message>
+        <source>The parity &quot;%1&quot; in the settings must be N, E, O, M or S.</source>
+        <translation>La parité &quot;%1&quot; des réglages doit être N, E, O, M ou S.</translation>
+    </message>
+    <message>
+        <source>The data bits &quot;%1&quot; in the settings must be 5, 6, 7 or 8.</source>
+        <translation>Les bits de données &quot;%1&quot; des réglages doivent être 5, 6, 7 ou 8.</translation>
+    </message>
+    <message>
+        <source>The stop bits &quot;%1&quot; in the settings must be 1, 1.5 or 2.</source>
+        <translation>Les bits d&apos;arrêt &quot;%1&quot; des réglages doivent être 1, 1.5 ou 2.</translation>
+    </message>
+    <message>
+        <source>The timeout is a whole number of seconds.</source>
+        <translation>Le délai est un nombre entier de secondes.</translation>
+    </message>
+    <message>
+        <source>The timeout &quot;%1&quot; cannot be used.</source>
+        <translation>Le délai &quot;%1&quot; ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>The retry count &quot;%1&quot; must be a whole number from 0 to 9.</source>
+        <translation>Le nombre de reprises &quot;%1&quot; doit être un nombre entier de 0 à 9.</translation>
     </message>
 </context>
 <context>
@@ -4470,10 +4646,6 @@ support@quenlor.example</translation>
     <message>
         <source>Scanning for transponder ...</source>
         <translation>Recherche du transpondeur ...</translation>
-    </message>
-    <message>
-        <source>Configuration Error ...</source>
-        <translation>Erreur de configuration ...</translation>
     </message>
     <message>
         <source>Invalid transponder or no transponder found !</source>

@@ -284,16 +284,24 @@
         <translation>%1 kan niet hernoemd worden.</translation>
     </message>
     <message>
-        <source>Welcome. This workstation had no database yet: an empty one was created for you.<byte value="xd"/><byte value="xd"/>Database: %1<byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>To work on the centre&apos;s shared PostgreSQL database instead, set Database in the section [Database] of %3<byte value="xd"/>to postgresql://user@server:5432/dbname.</source>
-        <translation>Welkom. Deze werkpost had nog geen databank: er werd een lege voor u aangemaakt.<byte value="xd"/><byte value="xd"/>Databank: %1<byte value="xd"/>Configuratiebestand: %2<byte value="xd"/><byte value="xd"/>Om in de plaats op de gedeelde PostgreSQL-databank van het centrum te werken, zet u Database in de sectie [Database] van %3<byte value="xd"/>op postgresql://gebruiker@server:5432/databanknaam.</translation>
-    </message>
-    <message>
         <source>The folder %1 cannot be created.</source>
         <translation>De map %1 kan niet aangemaakt worden.</translation>
     </message>
     <message>
         <source>The configuration file cannot be created.<byte value="xd"/>%1</source>
         <translation>Het configuratiebestand kan niet aangemaakt worden.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The database can be changed later in the port settings (F11 of the menu in Subscriptions, Settings in Subscribing).</source>
+        <translation>De databank kunt u later wijzigen in de poortinstellingen (F11 in het menu van Subscriptions, Instellingen in Subscribing).</translation>
+    </message>
+    <message>
+        <source>Welcome. This workstation works on the database %1.<byte value="xd"/><byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Welkom. Deze werkpost werkt op de databank %1.<byte value="xd"/><byte value="xd"/>Configuratiebestand: %2<byte value="xd"/><byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>Welcome. This workstation had no database yet: an empty one was created for you.<byte value="xd"/><byte value="xd"/>Database: %1<byte value="xd"/>Configuration file: %2<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation>Welkom. Deze werkpost had nog geen databank: er werd een lege voor u aangemaakt.<byte value="xd"/><byte value="xd"/>Databank: %1<byte value="xd"/>Configuratiebestand: %2<byte value="xd"/><byte value="xd"/>%3</translation>
     </message>
 </context>
 <context>
@@ -894,6 +902,13 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>Pigeon %1: the date of birth &quot;%2&quot; is not a valid date. Nothing was stored.</source>
         <translation>Duif %1: de geboortedatum &quot;%2&quot; is geen geldige datum. Er werd niets opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettings</name>
+    <message>
+        <source>port %1</source>
+        <translation>poort %1</translation>
     </message>
 </context>
 <context>
@@ -3565,10 +3580,6 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Select [F10]</source>
         <translation>Kiezen [F10]</translation>
     </message>
-    <message>
-        <source>English (built-in texts)</source>
-        <translation>English (ingebouwde teksten)</translation>
-    </message>
 </context>
 <context>
     <name>frmraceSettings</name>
@@ -3758,6 +3769,36 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Pigeon %1, owner %2</source>
         <translation>Duif %1, eigenaar %2</translation>
     </message>
+    <message>
+        <source>The antenna does not answer on %1.
+Check that it is plugged in and switched on. The dialog goes on waiting for a transponder or a typed code.</source>
+        <translation>De antenne antwoordt niet op %1.
+Kijk na of ze aangesloten en ingeschakeld is. Het venster blijft wachten op een transponder of een getypte code.</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Poort: %1</translation>
+    </message>
+    <message>
+        <source>Configuration Error ...</source>
+        <translation>Configuratiefout ...</translation>
+    </message>
+    <message>
+        <source>The device on %1 cannot be opened.</source>
+        <translation>Het toestel op %1 kan niet geopend worden.</translation>
+    </message>
+    <message>
+        <source>Check that the antenna is plugged in, or choose its port in the port settings.</source>
+        <translation>Kijk na of de antenne aangesloten is, of kies haar poort in de poortinstellingen.</translation>
+    </message>
+    <message>
+        <source>The device on %1 was unplugged.</source>
+        <translation>Het toestel op %1 werd losgekoppeld.</translation>
+    </message>
+    <message>
+        <source>Plug it in again, then open this dialog again.</source>
+        <translation>Sluit het opnieuw aan en open dit venster opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>kdt::ClientChoiceModel</name>
@@ -3874,8 +3915,40 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <translation>Het inkorvingsbestand bevat %1 duiven, niet %2: het versturen stopte vóór duif %3.</translation>
     </message>
     <message>
-        <source>No communication #3</source>
-        <translation>Geen verbinding #3</translation>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>Pigeons to send: %1 (the file counts %2)</source>
+        <translation>Te verzenden duiven: %1 (het bestand telt er %2)</translation>
+    </message>
+    <message>
+        <source>Pigeons to send: %1</source>
+        <translation>Te verzenden duiven: %1</translation>
+    </message>
+    <message>
+        <source>Basket file: %1</source>
+        <translation>Mandbestand: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1 at %2</source>
+        <translation>Poort: %1 aan %2</translation>
+    </message>
+    <message>
+        <source>The device on %1 cannot be opened.</source>
+        <translation>Het toestel op %1 kan niet geopend worden.</translation>
+    </message>
+    <message>
+        <source>The device on %1 was unplugged at record %2 of %3.</source>
+        <translation>Het toestel op %1 werd losgekoppeld bij record %2 van %3.</translation>
+    </message>
+    <message>
+        <source>The clock refused record %1 of %2, the pigeon with code %3 (the clock answered %4).<byte value="xd"/><byte value="xd"/>The records before it were accepted.</source>
+        <translation>De klok weigerde record %1 van %2, de duif met code %3 (de klok antwoordde %4).<byte value="xd"/><byte value="xd"/>De records ervoor werden aanvaard.</translation>
     </message>
 </context>
 <context>
@@ -4056,6 +4129,73 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     </message>
 </context>
 <context>
+    <name>kdt::frmDatabase</name>
+    <message>
+        <source>Database</source>
+        <translation>Databank</translation>
+    </message>
+    <message>
+        <source>Where does this workstation keep its data?</source>
+        <translation>Waar bewaart deze werkpost zijn gegevens?</translation>
+    </message>
+    <message>
+        <source>On this computer, in %1</source>
+        <translation>Op deze computer, in %1</translation>
+    </message>
+    <message>
+        <source>On the centre&apos;s PostgreSQL server</source>
+        <translation>Op de PostgreSQL-server van het centrum</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>The password is not kept in the settings: libpq reads it from %1, one line server:port:database:user:password.</source>
+        <translation>Het wachtwoord staat niet in de instellingen: libpq leest het uit %1, één regel server:poort:databank:gebruiker:wachtwoord.</translation>
+    </message>
+    <message>
+        <source>A change takes effect at the next start of the program.</source>
+        <translation>Een wijziging geldt vanaf de volgende start van het programma.</translation>
+    </message>
+    <message>
+        <source>Cancel [ESC]</source>
+        <translation>Annuleren [ESC]</translation>
+    </message>
+    <message>
+        <source>OK [Enter]</source>
+        <translation>OK [Enter]</translation>
+    </message>
+    <message>
+        <source>The server must be entered.</source>
+        <translation>De server moet ingevuld worden.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>De poort moet een getal van 1 tot 65535 zijn.</translation>
+    </message>
+    <message>
+        <source>The database must be entered.</source>
+        <translation>De databank moet ingevuld worden.</translation>
+    </message>
+    <message>
+        <source>The user must be entered.</source>
+        <translation>De gebruiker moet ingevuld worden.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened.<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nothing was changed.</source>
+        <translation>De databank %1 kan niet geopend worden.<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Er werd niets gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>kdt::frmDralen</name>
     <message>
         <source>The settings must be entered !</source>
@@ -4064,6 +4204,42 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source>The timeout must be greater than zero !</source>
         <translation>De wachttijd moet groter zijn dan nul !</translation>
+    </message>
+    <message>
+        <source>Database ...</source>
+        <translation>Databank ...</translation>
+    </message>
+    <message>
+        <source>The settings &quot;%1&quot; must be four values separated by commas: speed, parity, data bits and stop bits, as in 9600,N,8,1.</source>
+        <translation>De instellingen &quot;%1&quot; moeten vier waarden zijn, gescheiden door komma&apos;s: snelheid, pariteit, databits en stopbits, zoals 9600,N,8,1.</translation>
+    </message>
+    <message>
+        <source>The speed &quot;%1&quot; in the settings must be a number of bits per second, as 9600.</source>
+        <translation>De snelheid &quot;%1&quot; in de instellingen moet een aantal bits per seconde zijn, zoals 9600.</translation>
+    </message>
+    <message>
+        <source>The parity &quot;%1&quot; in the settings must be N, E, O, M or S.</source>
+        <translation>De pariteit &quot;%1&quot; in de instellingen moet N, E, O, M of S zijn.</translation>
+    </message>
+    <message>
+        <source>The data bits &quot;%1&quot; in the settings must be 5, 6, 7 or 8.</source>
+        <translation>De databits &quot;%1&quot; in de instellingen moeten 5, 6, 7 of 8 zijn.</translation>
+    </message>
+    <message>
+        <source>The stop bits &quot;%1&quot; in the settings must be 1, 1.5 or 2.</source>
+        <translation>De stopbits &quot;%1&quot; in de instellingen moeten 1, 1.5 of 2 zijn.</translation>
+    </message>
+    <message>
+        <source>The timeout is a whole number of seconds.</source>
+        <translation>De time-out is een geheel aantal seconden.</translation>
+    </message>
+    <message>
+        <source>The timeout &quot;%1&quot; cannot be used.</source>
+        <translation>De time-out &quot;%1&quot; kan niet gebruikt worden.</translation>
+    </message>
+    <message>
+        <source>The retry count &quot;%1&quot; must be a whole number from 0 to 9.</source>
+        <translation>Het aantal herhalingen &quot;%1&quot; moet een geheel getal van 0 tot 9 zijn.</translation>
     </message>
 </context>
 <context>
@@ -4470,10 +4646,6 @@ support@quenlor.example</translation>
     <message>
         <source>Scanning for transponder ...</source>
         <translation>Zoeken naar transponder ...</translation>
-    </message>
-    <message>
-        <source>Configuration Error ...</source>
-        <translation>Configuratiefout ...</translation>
     </message>
     <message>
         <source>Invalid transponder or no transponder found !</source>

@@ -1,20 +1,35 @@
 #include "loftsync/FrmUpload.h"
 
 #include "loftsync/BasketFile.h"
-#include "loftsync/SystemMessage.h"
 #include "serial/ClockExchange.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "ui_FrmUpload.h"
 #include "ui/MessageTitles.h"
+#include "ui/ShowMessage.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QDir>
 #include <QPushButton>
 #include <QStyle>
 
 namespace kdt {
+
+namespace {
+// The clock's first answer byte as the clerk can read it: the letter, or its number.
+QString answerText(const QByteArray& answer) {
+    if (answer.isEmpty())
+        return FrmUpload::tr("nothing");
+    const quint8 first = quint8(answer.front());
+    return first > 32 && first < 127 ? QStringLiteral("\"%1\"").arg(QChar(first))
+                                     : FrmUpload::tr("byte %1").arg(first);
+}
+} // namespace
 
 FrmUpload::FrmUpload(QWidget* parent)
     : QWidget(parent), MSComm1(new SerialPort(this)), ui_(std::make_unique<Ui::FrmUpload>()) {
@@ -24,11 +39,15 @@ FrmUpload::FrmUpload(QWidget* parent)
     Command1 = ui_->Command1;
     Command2 = ui_->Command2;
     Command3 = ui_->Command3;
+    placeBasketLine();
+    Command2->setEnabled(false); // Cancel only while an upload runs
+    showBasket();
 
     connect(Command1, &QPushButton::clicked, this, [this] {
         Command3->setEnabled(false);
         UploadBasket();
         Command3->setEnabled(true);
+        showBasket();
         Command1->setFocus(); // Space starts the next upload
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
@@ -52,6 +71,84 @@ void FrmUpload::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+// The basket line goes below the status text, in the form's layout when it has one; otherwise the
+// buttons move down and the window grows to make room.
+void FrmUpload::placeBasketLine() {
+    lblBasket = new QLabel(this);
+    lblBasket->setObjectName(QStringLiteral("lblBasket"));
+    // Three lines, each cut to the width rather than wrapped: the buttons stay where they are.
+    lblBasket->setText(QStringLiteral("1\n2\n3"));
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        // The line takes the row below the status; the rows beneath move down one.
+        struct Placed {
+            QLayoutItem* item;
+            int row, column, rows, columns;
+        };
+        QList<Placed> below;
+        for (int i = grid->count() - 1; i >= 0; --i) {
+            Placed placed{nullptr, 0, 0, 0, 0};
+            grid->getItemPosition(i, &placed.row, &placed.column, &placed.rows, &placed.columns);
+            if (placed.row >= 1) {
+                placed.item = grid->takeAt(i);
+                below.append(placed);
+            }
+        }
+        for (const Placed& placed : below)
+            grid->addItem(placed.item, placed.row + 1, placed.column, placed.rows, placed.columns);
+        grid->addWidget(lblBasket, 1, 0, 1, 2);
+        resize(width(), height() + lblBasket->sizeHint().height() + grid->verticalSpacing());
+        return;
+    }
+    if (layout()) {
+        QList<QBoxLayout*> boxes = layout()->findChildren<QBoxLayout*>();
+        if (auto* top = qobject_cast<QBoxLayout*>(layout()))
+            boxes.prepend(top);
+        for (QBoxLayout* box : boxes)
+            if (const int at = box->indexOf(Label1); at >= 0) {
+                box->insertWidget(at + 1, lblBasket);
+                return;
+            }
+    }
+    const int lines = lblBasket->sizeHint().height();
+    lblBasket->setGeometry(Label1->x(), Label1->geometry().bottom() + 4, Label1->width(), lines);
+    for (QPushButton* button : {Command1, Command2, Command3})
+        button->move(button->x(), button->y() + lines + 4);
+    setFixedSize(width(), height() + lines + 4);
+}
+
+// What the next Upload sends: the basket file, its pigeons and the port. Read again whenever the
+// window becomes active, as the file is made by another program while this one waits.
+void FrmUpload::showBasket() {
+    const QString path = basketPath();
+    BasketFile basket;
+    QString pigeons;
+    if (basket.open(path) != BasketFile::Ok)
+        pigeons = basket.errorText();
+    else if (basket.statedCount() > basket.sendCount())
+        pigeons = tr("Pigeons to send: %1 (the file counts %2)")
+                      .arg(basket.sendCount())
+                      .arg(basket.statedCount());
+    else
+        pigeons = tr("Pigeons to send: %1").arg(basket.sendCount());
+    basket.close();
+    const PortSettings stored = PortSettings::forOpeners();
+    const QString file = tr("Basket file: %1").arg(QDir::toNativeSeparators(path));
+    const QFontMetrics metrics = lblBasket->fontMetrics();
+    const int width = lblBasket->width();
+    const QString port =
+        tr("Port: %1 at %2").arg(comPortName(stored.portNumber()), stored.settings);
+    lblBasket->setText(metrics.elidedText(file, Qt::ElideMiddle, width) + QLatin1Char('\n') +
+                       metrics.elidedText(pigeons, Qt::ElideRight, width) + QLatin1Char('\n') +
+                       metrics.elidedText(port, Qt::ElideMiddle, width));
+    lblBasket->setToolTip(file + QLatin1Char('\n') + pigeons + QLatin1Char('\n') + port);
+}
+
+void FrmUpload::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !uploading_)
+        showBasket();
+    QWidget::changeEvent(e);
+}
+
 void FrmUpload::closePort() {
     if (MSComm1->portOpen())
         MSComm1->setPortOpen(false);
@@ -68,14 +165,21 @@ bool FrmUpload::openPort() {
     MSComm1->setPortOpen(true);
     if (MSComm1->error() == SerialPort::NoError && MSComm1->portOpen())
         return true;
+    const int error = MSComm1->error();
     closePort();
-    SystemWarning(this, tr("Something is wrong with the settings"), Titles::kClock);
+    if (error == SerialPort::DeviceMissing || error == SerialPort::DeviceBusy ||
+        error == SerialPort::OpenFailed)
+        stopWithMessage(tr("The device on %1 cannot be opened.")
+                            .arg(comPortName(stored.portNumber())) +
+                        QLatin1Char('\r') + MSComm1->errorText());
+    else
+        stopWithMessage(tr("Something is wrong with the settings"));
     return false;
 }
 
 void FrmUpload::stopWithMessage(const QString& text) {
-    SystemWarning(this, text, Titles::kClock);
     closePort();
+    ShowMessage(text, MsgExclamation, Titles::kClock);
 }
 
 FrmUpload::Answer FrmUpload::exchange(const QByteArray& message, bool lastRecord) {
@@ -87,14 +191,16 @@ FrmUpload::Answer FrmUpload::exchange(const QByteArray& message, bool lastRecord
     if (UploadCancelled)
         return Answer::Cancelled;
     if (port.lineLost() && port.inBufferCount() < 2)
-        return Answer::Refused; // the clock has gone: no answer can come
+        return Answer::Lost; // the clock has gone: no answer can come
     port.setInputLen(1);
-    if (lastRecord) // the rest of this answer stays in the port; the next upload drops it
-        return Clock::accepted(port.input()) ? Answer::Accepted : Answer::Refused;
-    QByteArray answer;
+    if (lastRecord) { // the rest of this answer stays in the port; the next upload drops it
+        lastAnswer_ = port.input();
+        return Clock::accepted(lastAnswer_) ? Answer::Accepted : Answer::Refused;
+    }
+    lastAnswer_.clear();
     while (port.inBufferCount() != 0)
-        answer += port.input();
-    return Clock::accepted(answer) ? Answer::Accepted : Answer::Refused;
+        lastAnswer_ += port.input();
+    return Clock::accepted(lastAnswer_) ? Answer::Accepted : Answer::Refused;
 }
 
 void FrmUpload::UploadBasket() {
@@ -102,6 +208,7 @@ void FrmUpload::UploadBasket() {
         return;
     uploading_ = true;
     Command1->setEnabled(false);
+    Command2->setEnabled(true);
     UploadCancelled = false;
     BasketFile basket; // closed whenever the upload ends
     [&] {
@@ -125,6 +232,7 @@ void FrmUpload::UploadBasket() {
             closePort();
             return;
         case Answer::Refused:
+        case Answer::Lost:
             stopWithMessage(tr("No communication #1"));
             return;
         case Answer::Accepted:
@@ -135,6 +243,7 @@ void FrmUpload::UploadBasket() {
             closePort();
             return;
         case Answer::Refused:
+        case Answer::Lost:
             stopWithMessage(tr("No communication #2"));
             return;
         case Answer::Accepted:
@@ -157,10 +266,21 @@ void FrmUpload::UploadBasket() {
             case Answer::Cancelled:
                 closePort();
                 return;
+            case Answer::Lost:
+                stopWithMessage(tr("The device on %1 was unplugged at record %2 of %3.")
+                                    .arg(comPortName(MSComm1->commPort()))
+                                    .arg(i)
+                                    .arg(count));
+                return;
             case Answer::Refused:
                 if (last)
                     return; // the answer to the last record is not examined
-                stopWithMessage(tr("No communication #3"));
+                stopWithMessage(tr("The clock refused record %1 of %2, the pigeon with code %3 "
+                                   "(the clock answered %4).\r\rThe records before it were "
+                                   "accepted.")
+                                    .arg(i)
+                                    .arg(count)
+                                    .arg(QString::fromLatin1(code), answerText(lastAnswer_)));
                 return;
             case Answer::Accepted:
                 break;
@@ -174,6 +294,7 @@ void FrmUpload::UploadBasket() {
     }();
     basket.close();
     Command1->setEnabled(true);
+    Command2->setEnabled(false);
     uploading_ = false;
 }
 

@@ -32,6 +32,8 @@ public:
     bool UploadCancelled = false;
 
     QLabel* Label1 = nullptr;
+    // The basket file, the number of pigeons it sends and the port, shown before Upload.
+    QLabel* lblBasket = nullptr;
     QPushButton* Command1 = nullptr; // Upload
     QPushButton* Command2 = nullptr; // Cancel
     QPushButton* Command3 = nullptr; // Exit
@@ -39,9 +41,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    enum class Answer { Accepted, Refused, Cancelled };
+    enum class Answer { Accepted, Refused, Cancelled, Lost };
+    void placeBasketLine();
+    void showBasket();
     bool openPort();
     // Sends a message and waits for the clock's answer; the last record's answer is not looked
     // at beyond its first byte.
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<Ui::FrmUpload> ui_;
     bool uploading_ = false;
     bool waiting_ = false;
+    QByteArray lastAnswer_;
 };
 
 // Loftsync's start: shows the window and runs until "Exit".

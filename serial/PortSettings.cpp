@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kdt {
@@ -33,6 +34,12 @@ PortSettings PortSettings::forDialog() {
     return read(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("3"));
 }
 
+int PortSettings::timeOutSeconds() const {
+    bool ok = false;
+    const int seconds = timeOut.trimmed().toInt(&ok);
+    return ok && seconds > 0 ? seconds : DefaultTimeOutSeconds;
+}
+
 void PortSettings::save() const {
     Settings::setValue(Section, QStringLiteral("Poort"), QString::number(poort));
     Settings::setValue(Section, QStringLiteral("Settings"), settings);
@@ -50,6 +57,12 @@ QString comDevice(int port) {
     if (port < 1 || port > ComPortCount)
         return QString();
     return Settings::value(Section, QStringLiteral("COM%1").arg(port), defaultComDevice(port));
+}
+
+QString comPortName(int port) {
+    const QString device = comDevice(port);
+    return device.isEmpty() ? QCoreApplication::translate("PortSettings", "port %1").arg(port)
+                            : QStringLiteral("COM%1: (%2)").arg(port).arg(device);
 }
 
 void setComDevice(int port, const QString& path) {

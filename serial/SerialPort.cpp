@@ -10,16 +10,21 @@
 
 namespace kdt {
 
-bool LineSettings::parse(const QString& text, LineSettings* settings) {
+LineSettings::Part LineSettings::read(const QString& text, LineSettings* settings,
+                                     QString* partText) {
     const QStringList parts = text.trimmed().split(QLatin1Char(','));
+    auto faulty = [partText](Part part, const QString& value) {
+        if (partText)
+            *partText = value.trimmed();
+        return part;
+    };
     if (parts.size() != 4)
-        return false;
+        return faulty(Part::Shape, text);
     bool ok = false;
-    const qint32 baud = parts[0].trimmed().toInt(&ok);
-    if (!ok || baud <= 0)
-        return false;
     LineSettings s;
-    s.baudRate = baud;
+    s.baudRate = parts[0].trimmed().toInt(&ok);
+    if (!ok || s.baudRate <= 0)
+        return faulty(Part::Speed, parts[0]);
     const QString parity = parts[1].trimmed().toUpper();
     if (parity == QLatin1String("N"))
         s.parity = QSerialPort::NoParity;
@@ -32,10 +37,10 @@ bool LineSettings::parse(const QString& text, LineSettings* settings) {
     else if (parity == QLatin1String("S"))
         s.parity = QSerialPort::SpaceParity;
     else
-        return false;
+        return faulty(Part::Parity, parts[1]);
     const int bits = parts[2].trimmed().toInt(&ok);
     if (!ok || bits < 5 || bits > 8)
-        return false;
+        return faulty(Part::DataBits, parts[2]);
     s.dataBits = QSerialPort::DataBits(bits);
     const QString stop = parts[3].trimmed();
     if (stop == QLatin1String("1"))
@@ -45,9 +50,14 @@ bool LineSettings::parse(const QString& text, LineSettings* settings) {
     else if (stop == QLatin1String("2"))
         s.stopBits = QSerialPort::TwoStop;
     else
-        return false;
-    *settings = s;
-    return true;
+        return faulty(Part::StopBits, parts[3]);
+    if (settings)
+        *settings = s;
+    return Part::None;
+}
+
+bool LineSettings::parse(const QString& text, LineSettings* settings) {
+    return read(text, settings) == Part::None;
 }
 
 SerialPort::SerialPort(QObject* parent) : QObject(parent), port_(new QSerialPort(this)) {

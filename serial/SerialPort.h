@@ -94,6 +94,12 @@ struct LineSettings {
     QSerialPort::DataBits dataBits = QSerialPort::Data8;
     QSerialPort::StopBits stopBits = QSerialPort::OneStop;
     static bool parse(const QString& text, LineSettings* settings);
+
+    // The part of a settings text that cannot be used, the first one from the left.
+    enum class Part { None, Shape, Speed, Parity, DataBits, StopBits };
+    // Reads the text; returns the faulty part (None when the whole text can be used) with its text
+    // in `partText`. `settings` is set only when the text can be used.
+    static Part read(const QString& text, LineSettings* settings, QString* partText = nullptr);
 };
 
 } // namespace kdt

@@ -57,8 +57,8 @@ void frmReuse::readingStarts() {
     panScan->setText(tr("Scanning for transponder ..."));
 }
 
-void frmReuse::portUnusable() {
-    panScan->setText(ResText(tr("Configuration Error ..."), 2023));
+void frmReuse::portUnusable(const QString& status) {
+    panScan->setText(status);
 }
 
 void frmReuse::replyDropped() {

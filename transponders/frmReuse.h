@@ -34,7 +34,7 @@ public:
 protected:
     void codeTaken(const QString& code) override;
     void replyDropped() override;
-    void portUnusable() override;
+    void portUnusable(const QString& status) override;
     void readingStarts() override;
     void keyPressEvent(QKeyEvent* e) override;
 

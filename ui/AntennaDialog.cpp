@@ -3,11 +3,14 @@
 #include "ui/ScreenAction.h"
 
 #include "core/ProgramState.h"
+#include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -30,7 +33,11 @@ QString holderLine(const TransponderHolder& holder) {
 } // namespace
 
 AntennaDialog::AntennaDialog(Setup setup, QWidget* parent)
-    : QDialog(parent), CommAntenna(new SerialPort(this)), setup_(std::move(setup)) {}
+    : QDialog(parent), CommAntenna(new SerialPort(this)), setup_(std::move(setup)),
+      noAnswer_(new QTimer(this)) {
+    noAnswer_->setSingleShot(true);
+    connect(noAnswer_, &QTimer::timeout, this, &AntennaDialog::showNoAnswer);
+}
 
 AntennaDialog::~AntennaDialog() {
     CommAntenna->setPortOpen(false);
@@ -52,25 +59,90 @@ void AntennaDialog::attachCodeBox(QLineEdit* codeBox) {
                 checkFailed());
         }
     });
+    lblPort = new QLabel(this);
+    lblPort->setObjectName(QStringLiteral("lblPort"));
+    lblNoAnswer = new QLabel(this);
+    lblNoAnswer->setObjectName(QStringLiteral("lblNoAnswer"));
+    lblNoAnswer->setStyleSheet(QStringLiteral("color: rgb(255, 255, 128); font-weight: bold;"));
+    for (QLabel* label : {lblPort, lblNoAnswer}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    }
+    lblNoAnswer->hide();
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+        const int below = box->indexOf(codeBox_) + 1;
+        box->insertWidget(below, lblNoAnswer);
+        box->insertWidget(below, lblPort);
+    }
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }
 
+// The dialogs are fixed in size: they grow in height for the port lines.
+void AntennaDialog::fitHeight() {
+    if (!layout())
+        return;
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        setFixedSize(width(), needed);
+}
+
+void AntennaDialog::showNoAnswer() {
+    if (!reading_ || closing_)
+        return;
+    lblNoAnswer->setText(
+        tr("The antenna does not answer on %1.\nCheck that it is plugged in and switched on. The "
+           "dialog goes on waiting for a transponder or a typed code.")
+            .arg(portName_));
+    lblNoAnswer->show();
+    fitHeight();
+}
+
 bool AntennaDialog::openPort() {
     closing_ = false;
-    if (Antenna::openFromSettings(*CommAntenna) == SerialPort::NoError)
+    const PortSettings stored = PortSettings::forOpeners();
+    portName_ = comPortName(stored.portNumber());
+    noAnswer_->setInterval(stored.timeOutSeconds() * 1000);
+    lblPort->setText(tr("Port: %1").arg(portName_));
+    fitHeight();
+    const int error = Antenna::openFromSettings(*CommAntenna);
+    if (error == SerialPort::NoError)
         return true;
     if (setup_.closeWhenPortUnusable)
         ScreenExchange.DialogResult = -1;
-    showConfigurationMessage();
+    const bool deviceFault = error == SerialPort::DeviceMissing ||
+                             error == SerialPort::DeviceBusy || error == SerialPort::OpenFailed;
+    showPortMessage(deviceFault ? PortFault::CannotOpen : PortFault::Configuration,
+                    CommAntenna->errorText());
     return false;
 }
 
-void AntennaDialog::showConfigurationMessage() {
-    ShowMessage(ResText(tr("There is a problem with the Dralen Configuration !"), 2011) + CR + CR +
-                    ResText(tr("Please check the settings from the main menu ..."), 2012),
-                MsgExclamation, setup_.configurationTitle);
-    portUnusable();
+// A device that is missing or went away is told as such; only settings that cannot be used are
+// a matter of the configuration.
+void AntennaDialog::showPortMessage(PortFault fault, const QString& cause) {
+    QString message;
+    QString status;
+    switch (fault) {
+    case PortFault::Configuration:
+        message = ResText(tr("There is a problem with the Dralen Configuration !"), 2011) + CR +
+                  CR + ResText(tr("Please check the settings from the main menu ..."), 2012);
+        status = ResText(tr("Configuration Error ..."), 2023);
+        break;
+    case PortFault::CannotOpen:
+        message = tr("The device on %1 cannot be opened.").arg(portName_) + CR + cause + CR + CR +
+                  tr("Check that the antenna is plugged in, or choose its port in the port "
+                     "settings.");
+        status = tr("The device on %1 cannot be opened.").arg(portName_);
+        break;
+    case PortFault::Unplugged:
+        message = tr("The device on %1 was unplugged.").arg(portName_) + CR + CR +
+                  tr("Plug it in again, then open this dialog again.");
+        status = tr("The device on %1 was unplugged.").arg(portName_);
+        break;
+    }
+    ShowMessage(message, MsgExclamation, setup_.configurationTitle);
+    portUnusable(status);
 }
 
 int AntennaDialog::exec() {
@@ -152,10 +224,14 @@ void AntennaDialog::read() {
         return;
     reading_ = true;
     readingStarts();
+    noAnswer_->start();
     const QByteArray reply = Antenna::ask(port, setup_.exchange, [this] {
         return closing_ || codeBox_->text().size() >= Antenna::CodeLength;
     });
     reading_ = false;
+    noAnswer_->stop();
+    if (!reply.isEmpty() || port.lineLost())
+        lblNoAnswer->hide();
     if (closing_)
         return;
     if (reply.size() >= setup_.exchange.replyLength) {
@@ -167,7 +243,7 @@ void AntennaDialog::read() {
     }
     if (port.lineLost()) {
         // The antenna went away during the wait: no reply can come any more.
-        showConfigurationMessage();
+        showPortMessage(PortFault::Unplugged);
         if (setup_.closeWhenPortUnusable)
             reject();
         return;

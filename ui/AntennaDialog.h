@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace kdt {
 
@@ -53,11 +55,17 @@ public:
     bool isReading() const { return reading_; }
 
     SerialPort* CommAntenna = nullptr;
+    // The port the dialog reads on, by its COM name and its device.
+    QLabel* lblPort = nullptr;
+    // Shown when the antenna has not answered within the time-out of the port settings; the
+    // dialog waits on all the same.
+    QLabel* lblNoAnswer = nullptr;
 
 protected:
     AntennaDialog(Setup setup, QWidget* parent);
 
-    // Called once the form is built: the code box, and every control hands Escape to the dialog.
+    // Called once the form is built: the code box (the port lines go below it), and every control
+    // hands Escape to the dialog.
     void attachCodeBox(QLineEdit* codeBox);
 
     // What the dialog does with a code that passed every check: hand it back and close.
@@ -65,8 +73,8 @@ protected:
     // A reply that failed its checks (check byte or the form of the code). By default it is
     // dropped without a word and no new request goes out until the dialog is active again.
     virtual void replyDropped() {}
-    // After the configuration message (the port cannot be opened or was lost).
-    virtual void portUnusable() {}
+    // After the message that the port cannot be used, with a short status of why.
+    virtual void portUnusable(const QString& status) { Q_UNUSED(status); }
     // Each reading, before its request goes out.
     virtual void readingStarts() {}
 
@@ -79,7 +87,10 @@ protected:
 
 private:
     bool openPort();
-    void showConfigurationMessage();
+    enum class PortFault { Configuration, CannotOpen, Unplugged };
+    void showPortMessage(PortFault fault, const QString& cause = QString());
+    void showNoAnswer();
+    void fitHeight();
     void read();
     void takeTyped();
     enum class CodeSource { Antenna, Typed };
@@ -95,6 +106,8 @@ private:
     bool reading_ = false;
     bool readScheduled_ = false;
     bool closing_ = false;
+    QString portName_;
+    QTimer* noAnswer_ = nullptr;
 };
 
 } // namespace kdt

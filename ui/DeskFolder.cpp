@@ -5,6 +5,7 @@
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "ui/ShowMessage.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmTaal.h"
 
 #include <QCoreApplication>
@@ -65,18 +66,26 @@ bool createDeliveredDatabase(const QString& path, QString* failure) {
     return true;
 }
 
-void tellWhereTheFilesAre(const QString& folder, const QString& title) {
+void tellWhereTheFilesAre(const QString& folder, const QString& database, const QString& title) {
     const QDir dir(folder);
+    const QString config = QDir::toNativeSeparators(dir.filePath(QLatin1String(kConfigFileName)));
+    const QString later = QCoreApplication::translate(
+        "DeskFolder", "The database can be changed later in the port settings (F11 of the menu "
+                      "in Subscriptions, Settings in Subscribing).");
+    if (!database.isEmpty()) {
+        ShowMessage(QCoreApplication::translate(
+                        "DeskFolder", "Welcome. This workstation works on the database %1.\r"
+                                      "\rConfiguration file: %2\r\r%3")
+                        .arg(database, config, later),
+                    MsgInformation, title);
+        return;
+    }
     ShowMessage(
         QCoreApplication::translate(
             "DeskFolder",
             "Welcome. This workstation had no database yet: an empty one was created for you.\r"
-            "\rDatabase: %1\rConfiguration file: %2\r"
-            "\rTo work on the centre's shared PostgreSQL database instead, set Database in the "
-            "section [Database] of %3\rto postgresql://user@server:5432/dbname.")
-            .arg(QDir::toNativeSeparators(dir.filePath(kDatabaseFile)),
-                 QDir::toNativeSeparators(dir.filePath(QLatin1String(kConfigFileName))),
-                 QDir::toNativeSeparators(Settings::filePath())),
+            "\rDatabase: %1\rConfiguration file: %2\r\r%3")
+            .arg(QDir::toNativeSeparators(dir.filePath(kDatabaseFile)), config, later),
         MsgInformation, title);
 }
 
@@ -114,9 +123,13 @@ bool prepareDeskFolder(const QString& programFolder, const QString& title, QStri
                        .arg(error);
         return false;
     }
-    // A new workstation: its language first, so that what follows speaks it.
+    // A new workstation: its language first, so that what follows speaks it; then where its data
+    // are. A server chosen leaves no unused empty database behind.
     ChooseFirstLanguage();
-    tellWhereTheFilesAre(*folder, title);
+    const QString database = ChooseFirstDatabase(QDir(*folder).filePath(kDatabaseFile));
+    if (!database.isEmpty())
+        QFile::remove(QDir(*folder).filePath(kDatabaseFile));
+    tellWhereTheFilesAre(*folder, database, title);
     return true;
 }
 

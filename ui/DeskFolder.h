@@ -13,7 +13,8 @@ QString defaultDeskFolder(const QString& programFolder);
 // Makes the default folder ready for the start-up and returns it in `folder`. On the first start
 // on a workstation (neither "Database" nor "Systeem"/"Root" set, neither file in the user's
 // folder) the delivered empty database and an empty KDT.CNF are created there and the user is
-// told once, in a box titled `title`, where they are and how to use a shared database instead.
+// asked where its data are (this computer or the centre's server, ui/frmDatabase.h) and told once,
+// in a box titled `title`, where they are.
 // A setting that names a missing file is left to the start-up to report: nothing is created
 // for it. False with `failure` set when the files cannot be made; nothing half made is left.
 bool prepareDeskFolder(const QString& programFolder, const QString& title, QString* folder,

@@ -3,16 +3,21 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "serial/PortSettings.h"
+#include "serial/SerialPort.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/MessageTitles.h"
 #include "ui/TextResources.h"
+#include "ui/DeskFolder.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmTaal.h"
 #include "ui_frmDralen.h"
 #include "ui/ScreenAction.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +52,18 @@ void frmDralen::build() {
     cmdCancel = ui_->cmdCancel;
     cmdUpdate = ui_->cmdUpdate;
     cboDevice->addItems(systemSerialDevices());
+    cmdDatabase = new QPushButton(tr("Database ..."), this);
+    cmdDatabase->setAutoDefault(false);
+    ui_->layoutButtons->insertWidget(0, cmdDatabase);
+    ConnectAction(cmdDatabase, this, [this] {
+        const QString local = QDir(defaultDeskFolder(QCoreApplication::applicationDirPath()))
+                                  .filePath(QStringLiteral("KDT.MDB"));
+        frmDatabase(DatabasePath.startsWith(QLatin1String("postgresql:"), Qt::CaseInsensitive)
+                        ? local
+                        : DatabasePath,
+                    this)
+            .exec();
+    });
 
     ConnectAction(cmdCancel, this, [this] { reject(); });
     ConnectAction(cmdUpdate, this, [this] { Update(); });
@@ -103,18 +120,72 @@ void frmDralen::reject() {
     QDialog::reject();
 }
 
+namespace {
+bool isWholeNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() &&
+           std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
+
+// Why a settings text cannot be used, naming the value that is wrong; empty when it can be.
+QString frmDralen::lineSettingsRefusal(const QString& text) {
+    QString part;
+    switch (LineSettings::read(text, nullptr, &part)) {
+    case LineSettings::Part::None:
+        return QString();
+    case LineSettings::Part::Shape:
+        return tr("The settings \"%1\" must be four values separated by commas: speed, parity, "
+                  "data bits and stop bits, as in 9600,N,8,1.")
+            .arg(text.trimmed());
+    case LineSettings::Part::Speed:
+        return tr("The speed \"%1\" in the settings must be a number of bits per second, as "
+                  "9600.")
+            .arg(part);
+    case LineSettings::Part::Parity:
+        return tr("The parity \"%1\" in the settings must be N, E, O, M or S.").arg(part);
+    case LineSettings::Part::DataBits:
+        return tr("The data bits \"%1\" in the settings must be 5, 6, 7 or 8.").arg(part);
+    case LineSettings::Part::StopBits:
+        return tr("The stop bits \"%1\" in the settings must be 1, 1.5 or 2.").arg(part);
+    }
+    return QString();
+}
+
+// Shows the refusal and puts the keyboard in the field it names.
+void frmDralen::refuse(const QString& message, QLineEdit* field) {
+    ShowMessage(message, MsgExclamation, Titles::kDesk);
+    field->setFocus();
+    field->selectAll();
+}
+
 void frmDralen::Update() {
-    const QString title = Titles::kDesk;
+    const QString CR = QStringLiteral("\r");
     if (txtDralen[0]->text().trimmed().isEmpty()) {
-        ShowMessage(ResText(tr("The settings must be entered !"), 2021), MsgExclamation, title);
-        txtDralen[0]->setFocus();
+        refuse(ResText(tr("The settings must be entered !"), 2021), txtDralen[0]);
         return;
     }
+    if (const QString refusal = lineSettingsRefusal(txtDralen[0]->text()); !refusal.isEmpty()) {
+        refuse(refusal, txtDralen[0]);
+        return;
+    }
+    const QString seconds = tr("The timeout is a whole number of seconds.");
     const float timeOut = NumberFromText(txtDralen[1]->text());
     if (timeOut == 0.0f) {
-        ShowMessage(ResText(tr("The timeout must be greater than zero !"), 2022), MsgExclamation,
-                    title);
-        txtDralen[1]->setFocus();
+        refuse(ResText(tr("The timeout must be greater than zero !"), 2022) + CR + CR + seconds,
+               txtDralen[1]);
+        return;
+    }
+    if (!isWholeNumber(txtDralen[1]->text())) {
+        refuse(tr("The timeout \"%1\" cannot be used.").arg(txtDralen[1]->text().trimmed()) + CR +
+                   CR + seconds,
+               txtDralen[1]);
+        return;
+    }
+    if (!txtDralen[2]->text().trimmed().isEmpty() && !isWholeNumber(txtDralen[2]->text())) {
+        refuse(tr("The retry count \"%1\" must be a whole number from 0 to 9.")
+                   .arg(txtDralen[2]->text().trimmed()),
+               txtDralen[2]);
         return;
     }
     PortSettings settings;

@@ -36,8 +36,12 @@ public:
     QComboBox* lstTaal = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdUpdate = nullptr;
+    // Where the workstation keeps its data (frmDatabase), in force from the next start.
+    QPushButton* cmdDatabase = nullptr;
 
     void Update();
+
+    static QString lineSettingsRefusal(const QString& text);
 
 private:
     void build();
@@ -45,6 +49,7 @@ private:
     void showDevice(int index);
     void loadLanguages();
     void bindKeys();
+    void refuse(const QString& message, QLineEdit* field);
 
     std::unique_ptr<Ui::frmDralen> ui_;
     QString devices_[8];

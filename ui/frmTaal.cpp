@@ -22,6 +22,7 @@ frmTaal::frmTaal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::fr
     lstTaal = ui_->lstTaal;
     cmdCancel = ui_->cmdCancel;
     cmdSelect = ui_->cmdSelect;
+    askInEveryLanguage();
 
     const int current =
         Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("0"))
@@ -53,6 +54,22 @@ frmTaal::frmTaal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::fr
 
 frmTaal::~frmTaal() = default;
 
+// A clerk who reads none of the languages in force reads the question in their own: the title and
+// the question stand in every language, each line once.
+void frmTaal::askInEveryLanguage() {
+    QStringList titles{QStringLiteral("Language")};
+    QStringList questions{QStringLiteral("Choose the language of this workstation.")};
+    for (const Language& language : Languages()) {
+        const TextsIn texts(language.code);
+        titles << texts.text("frmTaal", "Language");
+        questions << texts.text("frmTaal", "Choose the language of this workstation.");
+    }
+    titles.removeDuplicates();
+    questions.removeDuplicates();
+    setWindowTitle(titles.join(QStringLiteral(" / ")));
+    ui_->lblTaal->setText(questions.join(QLatin1Char('\n')));
+}
+
 void frmTaal::reject() {
     ScreenExchange.DialogResult = -1;
     QDialog::reject();
@@ -68,11 +85,15 @@ void frmTaal::select() {
     accept();
 }
 
+// Each language by its own name. The built-in texts are English as proofread in the programs; the
+// English of the list shows the string table's entries as they were filed.
 QList<QPair<QString, int>> WorkstationLanguageChoices() {
-    QList<QPair<QString, int>> choices{
-        {QCoreApplication::translate("frmTaal", "English (built-in texts)"), 0}};
+    QList<QPair<QString, int>> choices{{QStringLiteral("English (proofread)"), 0}};
     for (const Language& language : Languages())
-        choices.append({language.name, language.setting});
+        choices.append({language.code == QLatin1String("en")
+                            ? QStringLiteral("English (the string table as filed)")
+                            : language.name,
+                        language.setting});
     return choices;
 }
 

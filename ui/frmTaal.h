@@ -29,6 +29,7 @@ public:
 
 private:
     void select();
+    void askInEveryLanguage();
 
     std::unique_ptr<Ui::frmTaal> ui_;
 };

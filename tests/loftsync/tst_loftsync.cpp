@@ -3,12 +3,14 @@
 #include "core/Settings.h"
 #include "loftsync/BasketFile.h"
 #include "loftsync/FrmUpload.h"
-#include "loftsync/SystemMessage.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/GuiTestBase.h"
+#include "tests/support/TestSupport.h"
+#include "ui/FrmMsgBox.h"
+#include "ui/ShowMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,8 +134,8 @@ class TestLoftsync : public QObject {
 
     QStringList shownTexts() const {
         QStringList texts;
-        for (const auto& shown : SystemMessageSeam::shown())
-            texts << shown.text;
+        for (const auto& shown : MessageSeam::asked())
+            texts << shown.message;
         return texts;
     }
     // Presses Upload as the user does; returns once the upload has ended. A guard cancels an
@@ -148,10 +150,11 @@ class TestLoftsync : public QObject {
     }
 
 private slots:
-    void initTestCase() { SystemMessageSeam::intercept(true); }
     void init() {
         test::clearSettings();
-        SystemMessageSeam::reset();
+        // Each upload ends with at most one box; two uploads run in a test.
+        MessageSeam::reset();
+        MessageSeam::queueAnswers({MsgOk, MsgOk});
         basket_ = dir_.filePath(QStringLiteral("lossing/basket.bin"));
         QDir(dir_.path()).mkpath(QStringLiteral("lossing"));
         QFile::remove(basket_);
@@ -176,10 +179,13 @@ private slots:
         FrmUpload window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), QSize(312, 96));
-        QCOMPARE(window.Command1->geometry(), QRect(8, 32, 140, 27));
-        QCOMPARE(window.Command2->geometry(), QRect(160, 32, 140, 27));
-        QCOMPARE(window.Command3->geometry(), QRect(8, 64, 292, 27));
+        // The basket line below the status moves the buttons down by its height.
+        const int basket = window.lblBasket->height() + 5;
+        QVERIFY(basket > 5);
+        QCOMPARE(window.size(), QSize(312, 96 + basket));
+        QCOMPARE(window.Command1->geometry(), QRect(8, 32 + basket, 140, 27));
+        QCOMPARE(window.Command2->geometry(), QRect(160, 32 + basket, 140, 27));
+        QCOMPARE(window.Command3->geometry(), QRect(8, 64 + basket, 292, 27));
         window.Label1->setText(QStringLiteral("4800/4800"));
         window.resize(size);
         QTRY_COMPARE(window.size(), size.expandedTo(window.minimumSize()));
@@ -215,14 +221,19 @@ private slots:
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Upload pigeons One-Loft"));
         QCOMPARE(window.Label1->text(), QString());
+        QVERIFY(!window.Command2->isEnabled()); // nothing to cancel yet
         bool exitDisabledWhileUploading = false;
+        bool cancelEnabledWhileUploading = false;
         clock_->answerFor = [&](const QString&) {
             exitDisabledWhileUploading = !window.Command3->isEnabled();
+            cancelEnabledWhileUploading = window.Command2->isEnabled();
             return QByteArray("J\r");
         };
         upload(window);
         QVERIFY(exitDisabledWhileUploading);
+        QVERIFY(cancelEnabledWhileUploading);
         QVERIFY(window.Command3->isEnabled());
+        QVERIFY(!window.Command2->isEnabled());
         QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
                                                        "0003\r") +
                                                 expectedRecord("00000001") +
@@ -230,7 +241,7 @@ private slots:
                                                 expectedRecord("00000003"));
         QCOMPARE(clock_->messages[2], QByteArray("00000001\r\x01\x0e"));
         QCOMPARE(window.Label1->text(), QStringLiteral("3/3"));
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
         QVERIFY(window.MSComm1->portOpen()); // left open after a good upload
         QCOMPARE(window.MSComm1->outBufferSize(), 6144);
     }
@@ -251,7 +262,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.Command1);
         test::strikeKey(Qt::Key_Space);
         QCOMPARE(clock_->steps.size(), 8);
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
     }
 
     void countAbove4800SendsOnly4800() {
@@ -263,7 +274,7 @@ private slots:
         QCOMPARE(clock_->messages.size(), 2 + 4800);
         QCOMPARE(clock_->messages.last(), expectedRecord(code(4800)));
         QCOMPARE(window.Label1->text(), QStringLiteral("4800/4800"));
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
     }
 
     void countOfZero() {
@@ -273,7 +284,7 @@ private slots:
         upload(window);
         QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
                                                        "0000\r"));
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
         QVERIFY(window.MSComm1->portOpen());
         // An empty file amounts to a count of 0.
         QFile::resize(basket_, 0);
@@ -281,7 +292,7 @@ private slots:
         QCOMPARE(clock_->device.received(), QByteArray("\x1b\x05"
                                                        "0000\r\x1b\x05"
                                                        "0000\r"));
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
     }
 
     void longAnswersAccepted() {
@@ -292,11 +303,11 @@ private slots:
         upload(window);
         QCOMPARE(clock_->messages.size(), 5);
         QCOMPARE(window.Label1->text(), QStringLiteral("3/3"));
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
         // The rest of the last answer stayed in the port: the next upload drops it first.
         upload(window);
         QCOMPARE(clock_->messages.size(), 10);
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
     }
 
     void refusal_data() {
@@ -308,10 +319,16 @@ private slots:
                               << "No communication #1" << 1 << "";
         QTest::newRow("count") << "count"
                                << "No communication #2" << 2 << "";
-        QTest::newRow("record 1") << "1"
-                                  << "No communication #3" << 3 << "1/3";
-        QTest::newRow("record 2") << "2"
-                                  << "No communication #3" << 4 << "2/3";
+        QTest::newRow("record 1")
+            << "1"
+            << "The clock refused record 1 of 3, the pigeon with code 00000001 (the clock "
+               "answered \"N\").\r\rThe records before it were accepted."
+            << 3 << "1/3";
+        QTest::newRow("record 2")
+            << "2"
+            << "The clock refused record 2 of 3, the pigeon with code 00000002 (the clock "
+               "answered \"N\").\r\rThe records before it were accepted."
+            << 4 << "2/3";
         QTest::newRow("last record, unreported") << "3"
                                                  << "" << 5 << "3/3";
     }
@@ -329,7 +346,7 @@ private slots:
         QCOMPARE(window.Label1->text(), label);
         QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty())
-            QCOMPARE(SystemMessageSeam::shown()[0].title, QStringLiteral("Dralen"));
+            QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Dralen"));
         QCOMPARE(window.MSComm1->portOpen(), message.isEmpty());
         // A refused upload is simply started again, from the call and the first record.
         clock_->answerFor = [](const QString&) { return QByteArray("J\r"); };
@@ -364,7 +381,7 @@ private slots:
         upload(window);
         QVERIFY(!exitEnabledDuringWait);
         QCOMPARE(clock_->messages.size(), 2 + recordsSent);
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
         QVERIFY(!window.MSComm1->portOpen());
         QVERIFY(window.Command3->isEnabled());
         QVERIFY(window.Command1->isEnabled());
@@ -394,7 +411,7 @@ private slots:
         upload(window);
         QCOMPARE(clock_->steps, (QStringList{"call", "count", "1"}));
         QCOMPARE(window.Label1->text(), QStringLiteral("1/3"));
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
         QVERIFY(window.MSComm1->portOpen());
     }
 
@@ -425,7 +442,7 @@ private slots:
         window.show();
         upload(window);
         QCOMPARE(shownTexts(), QStringList{message.arg(dir_.path())});
-        QCOMPARE(SystemMessageSeam::shown()[0].title, QStringLiteral("Dralen"));
+        QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Dralen"));
         QVERIFY(clock_->device.received().isEmpty());
         QVERIFY(!window.MSComm1->portOpen());
     }
@@ -466,7 +483,7 @@ private slots:
         window.show();
         upload(window);
         QCOMPARE(shownTexts(), QStringList{"Something is wrong with the settings"});
-        QCOMPARE(SystemMessageSeam::shown()[0].title, QStringLiteral("Dralen"));
+        QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("Dralen"));
         QVERIFY(clock_->device.received().isEmpty());
         QVERIFY(window.Command3->isEnabled());
     }
@@ -492,7 +509,7 @@ private slots:
         FrmUpload window;
         window.show();
         upload(window);
-        QVERIFY(SystemMessageSeam::shown().isEmpty());
+        QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(clock_->messages.size(), 5);
         QCOMPARE(lineSeen, QStringLiteral("19200,N,8,2"));
     }
@@ -507,8 +524,84 @@ private slots:
         FrmUpload window;
         window.show();
         upload(window);
-        QCOMPARE(shownTexts(), QStringList{"No communication #3"});
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("The device on COM1: (%1) was unplugged at record 2 "
+                                            "of 3.")
+                                 .arg(clock_->device.path())});
         QVERIFY(!window.MSComm1->portOpen());
+    }
+
+    // Before Upload the window tells what it will send and where: the basket file, its pigeons
+    // and the port; it reads the file again when it becomes active.
+    void basketShownBeforeUpload_data() {
+        QTest::addColumn<int>("count"); // -1: no file
+        QTest::addColumn<QString>("pigeons");
+        QTest::newRow("three") << 3 << "Pigeons to send: 3";
+        QTest::newRow("more than are sent")
+            << 5000 << "Pigeons to send: 4800 (the file counts 5000)";
+        QTest::newRow("no file") << -1 << "The basket file %1/lossing/basket.bin does not exist.";
+    }
+    void basketShownBeforeUpload() {
+        QFETCH(int, count);
+        QFETCH(QString, pigeons);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("Settings"),
+                           QStringLiteral("19200,E,7,1"));
+        FrmUpload window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (count >= 0) {
+            writeBasket(basket_, count, std::min(count, 10));
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QApplication::setActiveWindow(&window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        const QStringList lines = window.lblBasket->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        const QStringList whole = window.lblBasket->toolTip().split(QLatin1Char('\n'));
+        QCOMPARE(whole.value(0), QStringLiteral("Basket file: %1").arg(basket_));
+        QVERIFY2(lines[0].startsWith(QLatin1String("Basket file: ")) &&
+                     lines[0].endsWith(QLatin1String("basket.bin")),
+                 qPrintable(lines[0]));
+        // Each line shown whole or cut to the width; the whole text in the tip.
+        for (const QString& line : lines)
+            QVERIFY2(window.lblBasket->fontMetrics().horizontalAdvance(line) <=
+                         window.lblBasket->width(),
+                     qPrintable(line));
+        QCOMPARE(whole.value(1), pigeons.arg(dir_.path()));
+        QCOMPARE(whole.value(2), QStringLiteral("Port: COM1: (%1) at 19200,E,7,1")
+                               .arg(clock_->device.path()));
+        QVERIFY(window.lblBasket->isVisible());
+        QVERIFY(window.lblBasket->geometry().bottom() < window.Command1->geometry().top());
+        QVERIFY(window.rect().contains(window.Command3->geometry()));
+    }
+
+    // Loftsync's boxes are the programs' own box, centred on the screen, answered with Enter.
+    void refusalInTheSharedBox() {
+        writeBasket(basket_, 3, 3);
+        clock_->answerFor = [](const QString& s) { return QByteArray(s == "1" ? "N\r" : "J\r"); };
+        MessageSeam::disarm();
+        FrmUpload window;
+        window.show();
+        QString title;
+        QString text;
+        QPoint offCentre;
+        test::whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<FrmMsgBox*>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->label->text();
+            offCentre = box->frameGeometry().center() - box->screen()->geometry().center();
+            test::strikeKey(Qt::Key_Return);
+        });
+        upload(window);
+        QCOMPARE(title, QStringLiteral("Dralen"));
+        QVERIFY2(text.startsWith(QLatin1String("The clock refused record 1 of 3")),
+                 qPrintable(text));
+        QVERIFY2(offCentre.manhattanLength() <= 4,
+                 qPrintable(QString::number(offCentre.manhattanLength())));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void exitClosesWindow() {
@@ -523,7 +616,10 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("message");
         QTest::newRow("accepting") << QStringList{} << "";
-        QTest::newRow("refusing record 2") << QStringList{"--refuse", "2"} << "No communication #3";
+        QTest::newRow("refusing record 2")
+            << QStringList{"--refuse", "2"}
+            << "The clock refused record 2 of 3, the pigeon with code 00000002 (the clock "
+               "answered \"N\").\r\rThe records before it were accepted.";
         QTest::newRow("paced at 9600") << QStringList{"--pace", "9600"} << "";
     }
     void withSimulator() {

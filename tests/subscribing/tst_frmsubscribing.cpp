@@ -13,6 +13,7 @@
 #include "tests/support/PdfText.h"
 #include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
+#include "ui/frmDatabase.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -203,13 +204,21 @@ private slots:
         QTemporaryDir programFolder;
         MessageSeam::queueAnswers({MsgOk});
         // The same language question as the main program's: Dutch, with the keyboard.
-        whenModal([](QWidget*) {
+        // Then where the data are, asked in Dutch already: Enter keeps them on this computer.
+        QString databaseTitle;
+        whenModal([&](QWidget*) {
+            whenModal([&](QWidget* modal) {
+                QVERIFY(qobject_cast<frmDatabase*>(modal));
+                databaseTitle = modal->windowTitle();
+                strikeKey(Qt::Key_Return);
+            });
             strikeKey(Qt::Key_Down);
             strikeKey(Qt::Key_Down);
             strikeKey(Qt::Key_Return);
         });
         QString failure;
         std::unique_ptr<frmsubscribing> window = startSubscribing(&failure, programFolder.path());
+        QCOMPARE(databaseTitle, QStringLiteral("Databank"));
         QCOMPARE(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal")),
                  QStringLiteral("2"));
         QCOMPARE(WorkstationLanguage(), QStringLiteral("nl"));

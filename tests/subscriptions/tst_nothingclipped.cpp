@@ -32,6 +32,7 @@
 #include "ui/TextResources.h"
 #include "ui/frmDralen.h"
 #include "ui/frmKopie.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmTaal.h"
 
 #include <QAbstractButton>
@@ -445,6 +446,10 @@ class TestNothingClipped : public QObject {
         {
             frmTaal dialog(&parent);
             lookAtDialog(dialog, QStringLiteral("Language"));
+        }
+        {
+            frmDatabase dialog(QStringLiteral("/home/clerk/.local/share/KDT/KDT.MDB"), &parent);
+            lookAtDialog(dialog, QStringLiteral("Database"));
         }
         {
             frmKopie dialog(&parent);

@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 #include "ui/DeskApplication.h"
 #include "ui/ShowMessage.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmDralen.h"
 #include "ui/frmTaal.h"
 
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -23,6 +27,23 @@
 #include <unistd.h>
 
 using namespace kdt;
+
+namespace {
+// The first start's database question, answered with Enter: this computer. Armed while the
+// language question is still up, it waits until that one has gone.
+void takeTheProposedDatabase() {
+    test::whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmDatabase*>(modal);
+        if (qobject_cast<frmTaal*>(modal)) {
+            takeTheProposedDatabase();
+            return;
+        }
+        QVERIFY(dialog);
+        QVERIFY(dialog->optLocal->isChecked());
+        test::strikeKey(Qt::Key_Return);
+    });
+}
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -182,6 +203,7 @@ private slots:
         // The language question first; Escape keeps the built-in texts and writes nothing.
         test::whenModal([](QWidget* modal) {
             QVERIFY(qobject_cast<frmTaal*>(modal));
+            takeTheProposedDatabase();
             test::strikeKey(Qt::Key_Escape);
         });
         QString failure;
@@ -206,9 +228,11 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].style, int(MsgInformation));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
-        for (const QString& named :
-             {database, config, Settings::filePath(), QStringLiteral("postgresql://")})
+        // Where the files are, and where the choice is made again; no settings file to edit.
+        for (const QString& named : {database, config, QStringLiteral("port settings")})
             QVERIFY2(asked[0].message.contains(named), qPrintable(asked[0].message));
+        QVERIFY(!asked[0].message.contains(Settings::filePath()));
+        QVERIFY(!Settings::contains("Database", "Database"));
 
         QVERIFY(!Settings::contains("Systeem", "Taal"));
         QCOMPARE(WorkstationLanguage(), QString());
@@ -248,11 +272,16 @@ private slots:
         QTemporaryDir programFolder;
         MessageSeam::queueAnswers({MsgOk});
         QStringList offered;
+        QString title;
+        QString question;
         test::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<frmTaal*>(modal);
             QVERIFY(dialog);
+            title = dialog->windowTitle();
+            question = dialog->findChild<QLabel*>(QStringLiteral("lblTaal"))->text();
             for (int row = 0; row < dialog->lstTaal->count(); ++row)
                 offered << dialog->lstTaal->item(row)->text();
+            takeTheProposedDatabase();
             for (int i = 0; i < downs; ++i)
                 test::strikeKey(Qt::Key_Down);
             test::strikeKey(Qt::Key_Return);
@@ -260,8 +289,13 @@ private slots:
         QString failure;
         std::unique_ptr<mdiBack> window = start(&failure, programFolder.path());
         QVERIFY2(window, qPrintable(failure));
-        QCOMPARE(offered, QStringList({"English (built-in texts)", "English", "Nederlands",
-                                       QStringLiteral("Français")}));
+        // Asked in each language's own words, the two Englishes told apart.
+        QCOMPARE(title, QStringLiteral("Language / Taal / Langue"));
+        QCOMPARE(question, QStringLiteral("Choose the language of this workstation.\n"
+                                          "Kies de taal van deze werkpost.\n"
+                                          "Choisissez la langue de ce poste de travail."));
+        QCOMPARE(offered, QStringList({"English (proofread)", "English (the string table as filed)",
+                                       "Nederlands", QStringLiteral("Français")}));
         QCOMPARE(Settings::value("Systeem", "Taal"), setting);
         QCOMPARE(WorkstationLanguage(), code);
         QCOMPARE(LanguageSetting, setting.toInt());
@@ -375,6 +409,74 @@ private slots:
         QVERIFY2(failure.contains(named) && failure.contains(cause), qPrintable(failure));
         QVERIFY(MessageSeam::asked().isEmpty());
         QVERIFY(!QFileInfo::exists(QDir(home.deskFolder()).filePath("KDT.MDB")));
+    }
+
+    // The first start offers the centre's server: its fields are checked, the server is tried
+    // before it is kept, and the program then works on it with no password in the settings and no
+    // local database.
+    void firstStartOnTheServer() {
+        test::TempDatabase temp(QStringLiteral("postgresql"));
+        if (!temp.ok() && qEnvironmentVariable("KDT_TEST_PG") == QLatin1String("none"))
+            QSKIP("PostgreSQL left out (KDT_TEST_PG=none)");
+        KDT_VERIFY_DB(temp);
+        const QUrl server(temp.setting());
+        test::FreshHome home;
+        QTemporaryDir programFolder;
+        MessageSeam::queueAnswers({MsgOk, MsgOk, MsgOk});
+        QStringList refusals;
+        bool stayedOpen = false;
+        test::whenModal([&](QWidget* modal) {
+            QVERIFY(qobject_cast<frmTaal*>(modal));
+            test::whenModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<frmDatabase*>(modal);
+                QVERIFY(dialog);
+                QVERIFY(!dialog->txtHost->isEnabled());
+                test::strikeKey(Qt::Key_Down); // the server
+                QVERIFY(dialog->optServer->isChecked());
+                QVERIFY(dialog->txtHost->isEnabled());
+                auto retype = [](QLineEdit* field, const QString& text) {
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, text.isEmpty() ? QString() : text);
+                    if (text.isEmpty())
+                        QTest::keyClick(field, Qt::Key_Backspace);
+                };
+                retype(dialog->txtHost, QString());
+                test::strikeKey(Qt::Key_Return); // no server named
+                refusals << QString::number(QApplication::focusWidget() == dialog->txtHost);
+                retype(dialog->txtHost, server.host());
+                retype(dialog->txtPort, QStringLiteral("1"));
+                retype(dialog->txtDatabase, server.path().mid(1));
+                retype(dialog->txtUser, server.userName());
+                test::strikeKey(Qt::Key_Return); // nothing answers on port 1
+                stayedOpen = dialog->isVisible();
+                retype(dialog->txtPort, QString::number(server.port()));
+                test::strikeKey(Qt::Key_Return);
+            });
+            test::strikeKey(Qt::Key_Return);
+        });
+        QString failure;
+        std::unique_ptr<mdiBack> window = start(&failure, programFolder.path());
+        QVERIFY2(window, qPrintable(failure));
+        QCOMPARE(refusals, QStringList{"1"});
+        QVERIFY(stayedOpen);
+        const QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked[0].message, QStringLiteral("The server must be entered."));
+        QVERIFY2(asked[1].message.startsWith(QStringLiteral("The database postgresql://%1@%2:1/")
+                                                 .arg(server.userName(), server.host())),
+                 qPrintable(asked[1].message));
+        QVERIFY(asked[1].message.endsWith(QLatin1String("Nothing was changed.")));
+        QVERIFY2(asked[2].message.startsWith(QLatin1String("Welcome. This workstation works on "
+                                                           "the database postgresql://")),
+                 qPrintable(asked[2].message));
+        const QString stored = Settings::value("Database", "Database");
+        QCOMPARE(QUrl(stored).host(), server.host());
+        QCOMPARE(QUrl(stored).port(), server.port());
+        QCOMPARE(QUrl(stored).password(), QString());
+        QCOMPARE(DatabasePath, stored);
+        QVERIFY(Database::current().scalar("SELECT COUNT(*) FROM Geslacht").toInt() > 0);
+        QCOMPARE(QDir(home.deskFolder()).entryList(QDir::Files), QStringList{"KDT.CNF"});
     }
 
     // A workstation set to the shared database keeps only KDT.CNF in the user's folder.

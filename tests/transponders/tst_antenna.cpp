@@ -35,6 +35,17 @@ const QString Untouched = QStringLiteral("untouched");
 const QString ConfigMessage =
     QStringLiteral("There is a problem with the Dralen Configuration !\r\r"
                    "Please check the settings from the main menu ...");
+// What the dialog says of a device that is missing, and of one that went away while it waited.
+QString cannotOpenMessage(const QString& device, const QString& cause) {
+    return QStringLiteral("The device on COM1: (%1) cannot be opened.\r%2\r\rCheck that the "
+                          "antenna is plugged in, or choose its port in the port settings.")
+        .arg(device, cause);
+}
+QString unpluggedMessage(const QString& device) {
+    return QStringLiteral("The device on COM1: (%1) was unplugged.\r\rPlug it in again, then "
+                          "open this dialog again.")
+        .arg(device);
+}
 
 // Runs `action` once `condition` holds, from a short repeating timer (the dialog's waits keep the
 // test's own stack blocked, so the test acts from the event loop).
@@ -449,21 +460,26 @@ private slots:
         QTest::addColumn<QString>("poort");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<bool>("mapDevice");
+        QTest::addColumn<QString>("message");
         QTest::newRow("settings text") << "0"
-                                       << "9600;N;8;1" << true;
+                                       << "9600;N;8;1" << true << ConfigMessage;
         QTest::newRow("empty settings") << "0"
-                                        << "" << true;
+                                        << "" << true << ConfigMessage;
         QTest::newRow("port 9") << "8"
-                                << "9600,N,8,1" << true;
+                                << "9600,N,8,1" << true << ConfigMessage;
         QTest::newRow("port not a number") << "x"
-                                           << "9600,N,8,1" << true;
-        QTest::newRow("device missing") << "0"
-                                        << "9600,N,8,1" << false;
+                                           << "9600,N,8,1" << true << ConfigMessage;
+        QTest::newRow("device missing")
+            << "0"
+            << "9600,N,8,1" << false
+            << cannotOpenMessage(QStringLiteral("/dev/kdt-no-such-device"),
+                                 QStringLiteral("/dev/kdt-no-such-device does not exist"));
     }
     void unusableSettingsCancel() {
         QFETCH(QString, poort);
         QFETCH(QString, settings);
         QFETCH(bool, mapDevice);
+        QFETCH(QString, message);
         test::PtyDevice device;
         if (mapDevice)
             device.mapAsComPort(1);
@@ -479,7 +495,7 @@ private slots:
         QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
         const auto asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].message, ConfigMessage);
+        QCOMPARE(asked[0].message, message);
         QCOMPARE(asked[0].style, int(MsgExclamation));
         QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));
         QVERIFY(!dialog.CommAntenna->portOpen());
@@ -496,6 +512,10 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         QCOMPARE(MessageSeam::asked().size(), 1);
+        QVERIFY2(MessageSeam::asked()[0].message.startsWith(
+                     QStringLiteral("The device on COM1: (%1) cannot be opened.\r%1: ")
+                         .arg(device.path())),
+                 qPrintable(MessageSeam::asked()[0].message));
     }
 
     // A code typed into the code box is taken as if read, with the same checks.
@@ -546,7 +566,49 @@ private slots:
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         QCOMPARE(ScreenExchange.PassValue2.toString(), Untouched);
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message, ConfigMessage);
+        QCOMPARE(MessageSeam::asked()[0].message, unpluggedMessage(device.path()));
+    }
+
+    // An antenna that does not answer within the time-out (seconds) is told in the dialog, which
+    // waits on: a tag read late or a code typed is still taken.
+    void silentAntennaToldInTheDialog_data() {
+        QTest::addColumn<bool>("antennaAnswersLate");
+        QTest::newRow("a code typed") << false;
+        QTest::newRow("the antenna answers late") << true;
+    }
+    void silentAntennaToldInTheDialog() {
+        QFETCH(bool, antennaAnswersLate);
+        test::PtyDevice device;
+        device.mapAsComPort(1);
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"),
+                           QStringLiteral("1"));
+        frmELBadge dialog;
+        guard(dialog);
+        bool quietAtFirst = false;
+        QString portLine;
+        QString notice;
+        connect(&device, &test::PtyDevice::requestSeen, &dialog, [&] {
+            quietAtFirst = !dialog.lblNoAnswer->isVisible();
+            portLine = dialog.lblPort->text();
+        });
+        device.answer(ReadRequest, [](int) { return QByteArray(); });
+        whenTrue(&dialog, [&] { return dialog.lblNoAnswer->isVisible(); }, [&] {
+            notice = dialog.lblNoAnswer->text();
+            QVERIFY(dialog.isReading());
+            if (antennaAnswersLate)
+                device.send(antennaReply("5A5A0002"));
+            else
+                QTest::keyClicks(dialog.txtBadge, QStringLiteral("5a5a0002"));
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(quietAtFirst);
+        QCOMPARE(portLine, QStringLiteral("Port: COM1: (%1)").arg(device.path()));
+        QCOMPARE(notice, QStringLiteral("The antenna does not answer on COM1: (%1).\nCheck that it "
+                                        "is plugged in and switched on. The dialog goes on waiting "
+                                        "for a transponder or a typed code.")
+                             .arg(device.path()));
+        QCOMPARE(ScreenExchange.PassValue2.toString(), QStringLiteral("5A5A0002"));
+        QVERIFY(MessageSeam::asked().isEmpty());
     }
 };
 

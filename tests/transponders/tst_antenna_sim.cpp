@@ -119,8 +119,10 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QVERIFY(MessageSeam::asked()[0].message.startsWith(
-            QLatin1String("There is a problem with the Dralen Configuration !")));
+        QCOMPARE(MessageSeam::asked()[0].message,
+                 QStringLiteral("The device on COM1: (%1) was unplugged.\r\rPlug it in again, "
+                                "then open this dialog again.")
+                     .arg(antenna.path()));
     }
 };
 

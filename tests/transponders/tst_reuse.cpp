@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTimer>
+#include <memory>
 
 using namespace kdt;
 
@@ -385,9 +386,13 @@ private slots:
                     boxes << box->label->text().simplified();
                 auto* done = new QTimer;
                 done->setInterval(10);
-                QObject::connect(done, &QTimer::timeout, [done, &boxes] {
+                auto seen = std::make_shared<int>(0);
+                QObject::connect(done, &QTimer::timeout, [done, seen, &boxes] {
                     auto* box = qobject_cast<FrmMsgBox*>(QApplication::activeModalWidget());
                     if (!box || !box->isVisible() || !box->label->text().contains(QLatin1String("is free")))
+                        return;
+                    // Its keys reach it once it is the active window (a busy machine is slow).
+                    if (QApplication::activeWindow() != box && ++*seen < 100)
                         return;
                     done->stop();
                     done->deleteLater();
@@ -443,7 +448,9 @@ private slots:
         test::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<frmReuse*>(modal);
             QVERIFY(dialog);
-            QCOMPARE(dialog->panScan->text(), QStringLiteral("Configuration Error ..."));
+            QCOMPARE(dialog->panScan->text(),
+                     QStringLiteral("The device on COM1: (/dev/kdt-no-such-device) cannot be "
+                                    "opened."));
             dialog->txtBadge->setFocus();
             QTest::keyClicks(dialog->txtBadge, QStringLiteral("0a1b2c3d"));
         });
@@ -452,7 +459,8 @@ private slots:
         QCOMPARE(ScreenExchange.PassValue2.toString(), Code);
         const auto asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 3);
-        QVERIFY(asked[0].message.startsWith(QLatin1String("There is a problem")));
+        QVERIFY(asked[0].message.startsWith(
+            QLatin1String("The device on COM1: (/dev/kdt-no-such-device) cannot be opened.")));
         QVERIFY(asked[1].message.endsWith(QLatin1String("Reuse the transponder ?")));
         QCOMPARE(elCode(1), QString());
     }
@@ -485,6 +493,34 @@ private slots:
                                 "Please check the settings from the main menu ..."));
         QCOMPARE(asked[0].title, QStringLiteral("KDT Subscriptions"));
         QVERIFY(device_->received().isEmpty());
+        QCOMPARE(elCode(1), Code);
+    }
+
+    // A silent antenna: the dialog names its port, says after the time-out that nothing answers
+    // there, and scans on until Escape.
+    void silentAntennaToldInTheDialog() {
+        useDatabase(QStringLiteral("sqlite"));
+        Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"),
+                           QStringLiteral("1"));
+        device_->answer(QByteArray("\x1b" "AE\xa1", 4), [](int) { return QByteArray(); });
+        QString portLine;
+        QString notice;
+        bool scanningOn = false;
+        whenScanning([&](frmReuse* dialog) {
+            portLine = dialog->lblPort->text();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->lblNoAnswer->isVisible(), 10000);
+            notice = dialog->lblNoAnswer->text();
+            scanningOn = dialog->isScanning();
+            QTest::keyClick(dialog->lstStatus, Qt::Key_Escape);
+        });
+        runTransponderReuse(nullptr);
+        QCOMPARE(portLine, QStringLiteral("Port: COM1: (%1)").arg(device_->path()));
+        QVERIFY2(notice.startsWith(QStringLiteral("The antenna does not answer on COM1: (%1).")
+                                       .arg(device_->path())),
+                 qPrintable(notice));
+        QVERIFY(scanningOn);
+        QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
+        QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(elCode(1), Code);
     }
 };
