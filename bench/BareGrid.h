@@ -1,7 +1,10 @@
 #pragma once
 
 // The reference of a grid screen's opening: a bare QTableView over a QSqlQueryModel of the same
-// query, left to fetch the way Qt does by itself (a first batch, more only when scrolled).
+// query, left to fetch the way Qt does by itself (a first batch, more only when scrolled). That
+// is lazy on SQLite only: Qt's PostgreSQL driver reads a whole result when the statement runs, so
+// there the reference's statement asks for the first page alone (LIMIT of a grid's page), the
+// rows a lazy grid would show first.
 
 #include "core/Database.h"
 #include "ui/SqlGridModel.h"
@@ -16,9 +19,13 @@
 namespace kdt::bench {
 
 inline void openBareGrid(Database& db, const GridQuery& grid) {
-    QSqlQuery query = db.prepare(SqlGridModel::wholeStatement(db, grid));
+    const bool readsWholeResult = db.engine() == Engine::PostgreSQL;
+    QSqlQuery query = db.prepare(readsWholeResult ? GridStatement(db, grid, false, GridQuery::Page)
+                                                  : SqlGridModel::wholeStatement(db, grid));
     for (const QVariant& value : grid.values)
         query.addBindValue(value);
+    if (readsWholeResult)
+        query.addBindValue(SqlGridModel::kPageSize);
     db.exec(query);
     QSqlQueryModel model;
     model.setQuery(std::move(query));

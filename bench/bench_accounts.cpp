@@ -95,7 +95,8 @@ void generate(Database& db) {
 void report(const QString& what, double screen, double bare) {
     out() << what << "\n"
           << QStringLiteral(
-                 "  screen: %1 ms   bare grid of the same query (reference): %2 ms   ratio: %3\n")
+                 "  screen: %1 ms   bare grid of the same query (reference): %2 ms   ratio: %3 "
+                 "(goal at most 1.5)\n")
                  .arg(screen, 0, 'f', 2)
                  .arg(bare, 0, 'f', 2)
                  .arg(bare > 0 ? screen / bare : 0, 0, 'f', 2);

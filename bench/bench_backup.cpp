@@ -1,10 +1,14 @@
 // bench_backup [--finder] [DATABASE] [FILE]
-//   A desk saves every 10 ms while a backup of the database is taken: its longest save during the
-//   backup against its longest save with no backup running (the reference), and the backup's
-//   rows and seconds. With --finder the desk saves while another program lists the quick
-//   finder's pigeons (the whole list, then those ending in 1, five times) in place of the backup.
+//   A desk saves every 10 ms while a backup of the database is taken: its saves during the
+//   backup against as many saves with no backup running (the reference), each desk on a
+//   connection warmed by saves that are not counted; median, 99th percentile and longest of
+//   both, their ratios, and the backup's rows and seconds. With --finder the desk saves while
+//   another program lists the quick finder's pigeons (the whole list, then those ending in 1,
+//   five times) in place of the backup. Goal: the 99th percentile during the backup at most
+//   2 x the reference's, and no save near the 15 s a program waits for the database.
 //   DATABASE defaults to a temporary SQLite file that kdt-db bench fills (200,000 pigeons,
-//   1,000,000 results); FILE to a temporary backup file.
+//   1,000,000 results); FILE to a temporary backup file. On PostgreSQL measure on a server with
+//   durable commits (fsync=on, synchronous_commit=on): without them a save costs no disk wait.
 #include "bench/BenchSandbox.h"
 #include "backup/Backup.h"
 #include "subscribing/store/BandStore.h"
@@ -14,20 +18,32 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 using namespace kdt;
 
 namespace {
 
-// One desk on a connection of its own: a one-row save every 10 ms until told to stop.
+// One desk on a connection of its own: a one-row save every 10 ms until told to stop, or until
+// it has made `limit` counted saves. The first kWarmSaves saves of the connection are not
+// counted (the first save of a new connection prepares its statement and reads the catalogue).
+// Each counted save is kept with the moment it began, so that only the saves inside a window
+// are compared.
 class Desk : public QThread {
 public:
-    explicit Desk(QString setting) : setting_(std::move(setting)) {}
+    static constexpr int kWarmSaves = 20;
+    struct Save {
+        qint64 beganNs;
+        double ms;
+    };
+    Desk(QString setting, const QElapsedTimer& clock, int limit = -1)
+        : setting_(std::move(setting)), clock_(clock), limit_(limit) {}
     void stop() { stopping_ = true; }
-    double longestMs() const { return longestMs_; }
-    int saves() const { return saves_; }
+    bool warm() const { return warm_; }
+    const std::vector<Save>& saves() const { return saves_; }
     int failures() const { return failures_; }
     QString firstFailure() const { return firstFailure_; }
 
@@ -40,32 +56,54 @@ protected:
             ++failures_;
             return;
         }
-        QElapsedTimer clock;
-        while (!stopping_) {
-            clock.start();
+        QElapsedTimer save;
+        for (int n = 0; !stopping_ && (limit_ < 0 || int(saves_.size()) < limit_); ++n) {
+            const qint64 began = clock_.nsecsElapsed();
+            save.start();
             try {
                 Transaction transaction(db);
                 db.run(QStringLiteral("UPDATE Klanten SET Opmerking = ? WHERE IDklant = 1"),
-                       {QStringLiteral("desk %1").arg(saves_)});
+                       {QStringLiteral("desk %1").arg(n)});
                 transaction.commit();
-                ++saves_;
+                if (n >= kWarmSaves)
+                    saves_.push_back({began, save.nsecsElapsed() / 1e6});
             } catch (const DbError& e) {
                 if (failures_++ == 0)
                     firstFailure_ = e.message();
             }
-            longestMs_ = std::max(longestMs_, clock.nsecsElapsed() / 1e6);
+            warm_ = n + 1 >= kWarmSaves;
             QThread::msleep(10);
         }
     }
 
 private:
     QString setting_;
+    const QElapsedTimer& clock_;
+    int limit_;
     std::atomic<bool> stopping_{false};
-    double longestMs_ = 0;
-    int saves_ = 0;
+    std::atomic<bool> warm_{false};
+    std::vector<Save> saves_;
     int failures_ = 0;
     QString firstFailure_;
 };
+
+struct Spread {
+    double median = 0, p99 = 0, longest = 0;
+};
+
+Spread spreadOf(std::vector<double> ms) {
+    if (ms.empty())
+        return {};
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double share) {
+        return ms[std::min(ms.size() - 1, size_t(share * ms.size()))];
+    };
+    return {at(0.5), at(0.99), ms.back()};
+}
+
+double ratio(double ours, double reference) {
+    return reference > 0 ? ours / reference : 0.0;
+}
 
 } // namespace
 
@@ -97,18 +135,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The reference: the desk alone for a few seconds.
-    Desk alone(setting);
-    alone.start();
-    QThread::sleep(3);
-    alone.stop();
-    alone.wait();
-
-    Desk during(setting);
-    during.start();
-    QThread::msleep(500);
     QElapsedTimer clock;
     clock.start();
+    Desk during(setting, clock);
+    during.start();
+    while (!during.warm() && during.isRunning())
+        QThread::msleep(10);
+    const qint64 beganNs = clock.nsecsElapsed();
     CopyReport report;
     qint64 listed = 0;
     try {
@@ -126,25 +159,48 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_backup: %s\n", qPrintable(e.message()));
         return 1;
     }
-    const double seconds = clock.elapsed() / 1000.0;
-    QThread::msleep(500);
+    const qint64 endedNs = clock.nsecsElapsed();
+    const double seconds = (endedNs - beganNs) / 1e9;
     during.stop();
     during.wait();
+    std::vector<double> inside;
+    for (const Desk::Save& save : during.saves())
+        if (save.beganNs >= beganNs && save.beganNs < endedNs)
+            inside.push_back(save.ms);
+
+    // The reference: a desk as warm, alone, for as many saves as fell inside the window.
+    Desk alone(setting, clock, int(std::max<size_t>(inside.size(), 1)));
+    alone.start();
+    alone.wait();
+    std::vector<double> reference;
+    for (const Desk::Save& save : alone.saves())
+        reference.push_back(save.ms);
 
     const char* what = finder ? "the finder listings" : "the backup";
     if (source.engine() == Engine::SQLite)
         std::printf("journal mode: %s\n",
                     qPrintable(source.scalar(QStringLiteral("PRAGMA journal_mode")).toString()));
+    else
+        std::printf(
+            "server: fsync %s, synchronous_commit %s\n",
+            qPrintable(source.scalar(QStringLiteral("SHOW fsync")).toString()),
+            qPrintable(source.scalar(QStringLiteral("SHOW synchronous_commit")).toString()));
     if (finder)
         std::printf("finder listings of %s: %lld entries in %.2f s\n",
                     qPrintable(source.target().describe()), listed, seconds);
     else
         std::printf("backup of %s: %lld rows in %.2f s\n", qPrintable(source.target().describe()),
                     report.totalRows(), seconds);
-    std::printf("a desk's longest save: %.1f ms during %s (%d saves), %.1f ms without (%d "
-                "saves); ratio %.1f\n",
-                during.longestMs(), what, during.saves(), alone.longestMs(), alone.saves(),
-                alone.longestMs() > 0 ? during.longestMs() / alone.longestMs() : 0.0);
+    const Spread ours = spreadOf(inside);
+    const Spread bare = spreadOf(reference);
+    std::printf("a desk's saves, warm connections: %zu during %s, %zu alone\n", inside.size(), what,
+                reference.size());
+    std::printf("  median   %8.2f ms during, %8.2f ms alone; ratio %.2f\n", ours.median,
+                bare.median, ratio(ours.median, bare.median));
+    std::printf("  p99      %8.2f ms during, %8.2f ms alone; ratio %.2f (goal at most 2)\n",
+                ours.p99, bare.p99, ratio(ours.p99, bare.p99));
+    std::printf("  longest  %8.2f ms during, %8.2f ms alone; ratio %.2f (goal: far below 15 s)\n",
+                ours.longest, bare.longest, ratio(ours.longest, bare.longest));
     std::printf("saves failed during %s: %d%s%s\n", what, during.failures(),
                 during.failures() ? ": " : "", qPrintable(during.firstFailure()));
     return during.failures() + alone.failures() == 0 ? 0 : 1;

@@ -1,7 +1,9 @@
 // Benchmarks of the client records and the client chooser on a database with 20,000 clients:
-//   - keystrokes in the chooser against one live search query (how it searched before it
-//     searched the list it shows);
-//   - opening the client screen and the chooser, each against a bare grid of its query;
+//   - keystrokes in the chooser against a bare indexed seek of the rows it shows (one prepared
+//     forward-only statement of the chooser's columns from the first name at or after the text,
+//     as many rows as the grid shows and one more); goal: at most 1.5 x;
+//   - opening the client screen against a bare form of the same widgets (the screen's own form)
+//     filled from the same client row, and the chooser against a bare grid of its query;
 //   - the next client number with 10,000 numbers taken under its prefix, against counting up
 //     with one query per candidate.
 // Usage: bench_clients [DATABASE]
@@ -15,9 +17,14 @@
 #include "clients/frmKlanten.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
+#include "ui_frmKlanten.h" // the screen's form, generated for this benchmark
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlRecord>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTableView>
@@ -37,9 +44,10 @@ double median(QVector<double> values) {
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-void report(const char* what, double ours, const char* referenceName, double reference) {
-    std::printf("%-44s %10.3f ms   %-28s %10.3f ms   ratio %.2f\n", what, ours, referenceName,
-                reference, reference > 0 ? ours / reference : 0.0);
+void report(const char* what, double ours, const char* referenceName, double reference,
+            const char* goal = "") {
+    std::printf("%-44s %10.3f ms   %-28s %10.3f ms   ratio %.2f%s\n", what, ours, referenceName,
+                reference, reference > 0 ? ours / reference : 0.0, goal);
 }
 
 QString randomName(QRandomGenerator& random, int syllables) {
@@ -94,24 +102,42 @@ bool openDatabase(const QString& setting, Database& db) {
     return true;
 }
 
-// The live search the chooser made before it held a stretch of the list: the row of the first
-// name at or after the text, counted on the index.
-void liveSearch(Database& db, const QString& filter) {
-    db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? "
-                             "AND UPPER(COALESCE(Naam, '')) < UPPER(?)"),
-              {0, filter});
-}
+// The reference of a keystroke: a bare indexed seek of the rows the chooser shows, prepared
+// once as the chooser's own statement is when it opens.
+class BareSeek {
+public:
+    BareSeek(Database& db, int rows)
+        : query_(db.prepare(ChooserSearch::seekStatement(db))), rows_(rows) {
+        query_.setForwardOnly(true);
+    }
+    void seek(const QString& text) {
+        query_.bindValue(0, 0);
+        query_.bindValue(1, text.toUpper());
+        query_.bindValue(2, rows_);
+        if (!query_.exec())
+            throw DbError(query_.lastError().text());
+        const int columns = query_.record().count();
+        while (query_.next())
+            for (int column = 0; column < columns; ++column)
+                query_.value(column);
+        query_.finish();
+    }
+
+private:
+    QSqlQuery query_;
+    int rows_;
+};
 
 // Each word is typed into a freshly opened chooser, at once and after a pause as long as a
 // user's; its first letter is the most a keystroke does (the list is read at the name). Each
-// first letter is set against one live search made at the same moment, in a chooser opened as
-// freshly and as long ago (the caches as cold), and against the same search in a loop (warm).
+// first letter is set against one bare seek made at the same moment, in a chooser opened as
+// freshly and as long ago (the caches as cold), and against the same seek in a loop (warm).
 void benchChooserKeystroke(Database& db) {
     ActiveDatabase = 0;
     QRandomGenerator random(17);
     QStringList filters;
     QVector<double> atOnce, afterPause, later;
-    QVector<double> liveAtOnce, liveAfterPause, seekAtOnce, seekAfterPause;
+    QVector<double> bareAtOnce, bareAfterPause, seekAtOnce, seekAfterPause;
     QVector<double> idleKeyAtOnce, idleKeyAfterPause;
     int rowsRead = ClientChoiceModel::kRowsFrom;
     const auto timed = [](const std::function<void()>& work) {
@@ -142,9 +168,9 @@ void benchChooserKeystroke(Database& db) {
         }
         {
             frmKiesKlant chooser(db);
+            BareSeek bare(db, rowsRead);
             openChooser(chooser);
-            (pause ? liveAfterPause : liveAtOnce)
-                .append(timed([&] { liveSearch(db, word.left(1)); }));
+            (pause ? bareAfterPause : bareAtOnce).append(timed([&] { bare.seek(word.left(1)); }));
         }
         {
             // The floor: a key that does nothing (Shift), delivered to a chooser just opened.
@@ -163,8 +189,9 @@ void benchChooserKeystroke(Database& db) {
         }
     }
     QVector<double> warm;
+    BareSeek bare(db, rowsRead);
     for (const QString& filter : filters)
-        warm.append(timed([&] { liveSearch(db, filter); }));
+        warm.append(timed([&] { bare.seek(filter); }));
     QVector<double> seeks;
     ChooserSearch search(db);
     for (const QString& filter : filters)
@@ -173,31 +200,70 @@ void benchChooserKeystroke(Database& db) {
     const auto slowest = [](const QVector<double>& times) {
         return *std::max_element(times.begin(), times.end());
     };
-    std::printf("At the same moment (a chooser just opened):\n");
-    report("first keystroke at once (median)", median(atOnce), "live search at once",
-           median(liveAtOnce));
-    report("first keystroke at once (slowest)", slowest(atOnce), "live search at once",
-           median(liveAtOnce));
-    report("first keystroke after 0.4 s (median)", median(afterPause), "live search after 0.4 s",
-           median(liveAfterPause));
-    report("first keystroke after 0.4 s (slowest)", slowest(afterPause),
-           "live search after 0.4 s", median(liveAfterPause));
-    report("the seek alone at once (median)", median(seekAtOnce), "live search at once",
-           median(liveAtOnce));
-    report("the seek alone after 0.4 s (median)", median(seekAfterPause),
-           "live search after 0.4 s", median(liveAfterPause));
-    report("a key that does nothing, at once (median)", median(idleKeyAtOnce),
-           "live search at once", median(liveAtOnce));
+    std::printf("At the same moment (a chooser just opened); goal for keystrokes: at most 1.5\n");
+    report("first keystroke at once (median)", median(atOnce), "bare seek at once",
+           median(bareAtOnce));
+    report("first keystroke at once (slowest)", slowest(atOnce), "bare seek at once",
+           median(bareAtOnce));
+    report("first keystroke after 0.4 s (median)", median(afterPause), "bare seek after 0.4 s",
+           median(bareAfterPause));
+    report("first keystroke after 0.4 s (slowest)", slowest(afterPause), "bare seek after 0.4 s",
+           median(bareAfterPause));
+    report("the seek alone at once (median)", median(seekAtOnce), "bare seek at once",
+           median(bareAtOnce));
+    report("the seek alone after 0.4 s (median)", median(seekAfterPause), "bare seek after 0.4 s",
+           median(bareAfterPause));
+    report("a key that does nothing, at once (median)", median(idleKeyAtOnce), "bare seek at once",
+           median(bareAtOnce));
     report("a key that does nothing, after 0.4 s", median(idleKeyAfterPause),
-           "live search after 0.4 s", median(liveAfterPause));
-    std::printf("Against the live search in a loop (warm):\n");
-    report("first keystroke at once (median)", median(atOnce), "one live search query",
+           "bare seek after 0.4 s", median(bareAfterPause));
+    std::printf("Against the bare seek in a loop (warm):\n");
+    report("first keystroke at once (median)", median(atOnce), "one bare seek", median(warm));
+    report("first keystroke after 0.4 s (median)", median(afterPause), "one bare seek",
            median(warm));
-    report("first keystroke after 0.4 s (median)", median(afterPause), "one live search query",
-           median(warm));
-    report("further keystrokes (median)", median(later), "one live search query", median(warm));
-    report("the chooser's seek alone (median)", median(seeks), "one live search query",
-           median(warm));
+    report("further keystrokes (median)", median(later), "one bare seek", median(warm));
+    report("the chooser's seek alone (median)", median(seeks), "one bare seek", median(warm));
+}
+
+// The reference of the client screen's opening: the screen's own form (the same widgets) on a
+// bare widget, filled by plain queries with what the screen shows: the representatives' names,
+// and the first client's row in the text boxes, check boxes and number boxes.
+void openBareClientForm(Database& db) {
+    QWidget form;
+    Ui::frmKlanten ui;
+    ui.setupUi(&form);
+    QSqlQuery names =
+        db.run(QStringLiteral("SELECT Naam FROM Vertegenwoordiger ORDER BY Naam, IDVT"));
+    while (names.next())
+        ui.lstVT->addItem(names.value(0).toString());
+    QSqlQuery first =
+        db.run(GridStatement(db, ClientStore::clientIdQuery(0), false, GridQuery::Page),
+               ClientStore::clientIdQuery(0).values + QVariantList{1});
+    if (first.next()) {
+        QSqlQuery row = db.run(
+            QStringLiteral("SELECT Voornaam, Naam, Adres, Postcode, Gemeente, Provincie, Land, "
+                           "Email, Prive, Telefoon, Fax, GSM, BankNaam, BankAdres, Bankrekening, "
+                           "GeboorteDatum, Taal, Opmerking, KredietKaart, Intekening, BetaalKaart, "
+                           "Reclamebord, Stuurkaart, IDklant, klantnummer FROM Klanten "
+                           "WHERE IDklant = ?"),
+            {first.value(0)});
+        if (row.next()) {
+            for (int i = 0; i < 21; ++i) {
+                QWidget* box = form.findChild<QWidget*>(QStringLiteral("txtKlant_%1").arg(i));
+                if (auto* line = qobject_cast<QLineEdit*>(box))
+                    line->setText(row.value(i).toString());
+                else
+                    static_cast<QPlainTextEdit*>(box)->setPlainText(row.value(i).toString());
+            }
+            ui.chkklant_0->setChecked(row.value(21).toBool());
+            ui.chkklant_1->setChecked(row.value(22).toBool());
+            ui.TxtReferentie->setText(row.value(23).toString());
+            ui.txtNummer->setText(row.value(24).toString());
+        }
+    }
+    form.resize(1024, 700);
+    form.show();
+    QCoreApplication::processEvents();
 }
 
 void benchScreenOpening(Database& db) {
@@ -208,9 +274,9 @@ void benchScreenOpening(Database& db) {
         clients.show();
         QApplication::processEvents();
     });
-    const double bare =
-        bench::medianMs([&] { bench::openBareGrid(db, ClientStore::clientIdQuery(0)); });
-    report("client screen opening (median)", screen, "bare grid of its list", bare);
+    const double bare = bench::medianMs([&] { openBareClientForm(db); });
+    report("client screen opening (median)", screen, "bare form, same widgets", bare,
+           " (goal at most 1.5)");
 }
 
 void benchChooserOpening(Database& db) {
@@ -222,7 +288,8 @@ void benchChooserOpening(Database& db) {
     });
     const double bare =
         bench::medianMs([&] { bench::openBareGrid(db, ClientStore::chooserQuery(0)); });
-    report("chooser opening (median)", screen, "bare grid of its query", bare);
+    report("chooser opening (median)", screen, "bare grid of its query", bare,
+           " (goal at most 1.5)");
 }
 
 void benchNextNumber(Database& db) {
@@ -261,8 +328,8 @@ void benchNextNumber(Database& db) {
     const double reference = timer.nsecsElapsed() / 1e6;
     if (counted != number)
         std::printf("MISMATCH: %s against %s\n", qPrintable(number), qPrintable(counted));
-    report("next client number, 10,000 taken", median(ours), "counting up, 1 query each",
-           reference);
+    report("next client number, 10,000 taken", median(ours), "counting up, 1 query each", reference,
+           " (goal at most 0.1)");
     std::printf("  both give %s\n", qPrintable(number));
 }
 } // namespace

@@ -49,9 +49,10 @@ double medianMs(int runs, const std::function<void()>& action,
     return times[times.size() / 2];
 }
 
-void report(const QString& what, double ours, const char* referenceName, double reference) {
-    std::printf("%-46s ours %9.3f ms   %-22s %9.3f ms   ratio %.2f\n", qPrintable(what), ours,
-                referenceName, reference, reference > 0 ? ours / reference : 0.0);
+void report(const QString& what, double ours, const char* referenceName, double reference,
+            const char* goal = "") {
+    std::printf("%-46s ours %9.3f ms   %-22s %9.3f ms   ratio %.2f%s\n", qPrintable(what), ours,
+                referenceName, reference, reference > 0 ? ours / reference : 0.0, goal);
     std::fflush(stdout);
 }
 
@@ -89,7 +90,7 @@ void benchSelection(Database& db, qint32 pigeon, const QString& label) {
             readAll(query);
         }
     });
-    report(label, ours, "4 queries, WHERE", bare);
+    report(label, ours, "4 queries, WHERE", bare, " (goal at most 1.0)");
 
     const double having = medianMs(3, [&] {
         for (int r = 1; r <= 4; ++r) {
@@ -234,7 +235,7 @@ void benchSubscribe(Database& db) {
     const double bare = medianMs(
         15, [&] { bareInsert(scene, list); }, cleanUp);
     report(QStringLiteral("Subscribe of %1 pigeons").arg(kStoredPigeons), ours, "bare inserts",
-           bare);
+           bare, " (goal at most 1.5)");
 }
 
 } // namespace

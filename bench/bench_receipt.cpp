@@ -248,7 +248,7 @@ int main(int argc, char* argv[]) {
                  .arg(bareMs, 0, 'f', 3)
                  .arg(median(bareCpu), 0, 'f', 3)
                  .arg(QFile(bareFile).size() / 1024);
-    out() << QStringLiteral("  ratio: %1 (CPU %2; goal at most 1.5)\n")
+    out() << QStringLiteral("  ratio: %1 (CPU %2; goal at most 1.1)\n")
                  .arg(ourMs / bareMs, 0, 'f', 2)
                  .arg(median(oursCpu) / median(bareCpu), 0, 'f', 2);
     out().flush();

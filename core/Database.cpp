@@ -208,6 +208,10 @@ bool Database::chooseJournal(QString* error) {
     const bool network = onNetworkFileSystem(target_.path);
     const QString wanted = network ? QStringLiteral("delete") : QStringLiteral("wal");
     QSqlQuery query(connection());
+    // A file already in the mode is left alone: asking is a read, setting it takes the file's lock.
+    if (query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next() &&
+        query.value(0).toString().toLower() == wanted)
+        return true;
     const bool set = query.exec(QStringLiteral("PRAGMA journal_mode = ") + wanted) &&
                      query.next() && query.value(0).toString().toLower() == wanted;
     if (set || !network)

@@ -10,8 +10,8 @@ double PrintedWidth(PrintJob& job, const QString& text, const QString& font, flo
                     bool bold) {
     if (!job.isActive() || text.isEmpty())
         return 0;
-    const QFontMetricsF& metrics = job.useFont(font, size, bold, false, false);
-    return metrics.horizontalAdvance(text) / job.toDevice(1.0);
+    job.useFont(font, size, bold, false, false);
+    return job.advance(text) / job.toDevice(1.0);
 }
 
 QString FitToColumn(PrintJob& job, const QString& text, double room, const QString& font,

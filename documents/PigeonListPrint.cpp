@@ -39,6 +39,21 @@ void inColumn(PrintJob& job, double x, double end, double y, const QString& text
     plain(job, x, y, FitToColumn(job, text, end - kColumnGap - x, kFont, size), size);
 }
 
+// A band and its name that do not fit in the band column together.
+void printBandAndName(PrintJob& job, double y, const PigeonListLine& line, double bandRoom) {
+    // The band is never cut: one too wide for its column is printed smaller, without the name.
+    float bandSize = 9;
+    while (bandSize > kSmallestBandSize && PrintedWidth(job, line.band, kFont, bandSize) > bandRoom)
+        bandSize -= 0.25f;
+    if (bandSize < 9)
+        plain(job, kBandX, y, line.band, bandSize);
+    else
+        plain(job, kBandX, y,
+              line.name.isEmpty() ? line.band
+                                  : FitAfterLead(job, line.band, line.name, bandRoom, kFont, 9),
+              9);
+}
+
 } // namespace
 
 QString CategoryMark(bool set) {
@@ -92,17 +107,13 @@ void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner,
 
 void PrintPigeonListLine(PrintJob& job, double y, const PigeonListLine& line) {
     const double bandRoom = kSexX - kColumnGap - kBandX;
-    // The band is never cut: one too wide for its column is printed smaller, without the name.
-    float bandSize = 9;
-    while (bandSize > kSmallestBandSize && PrintedWidth(job, line.band, kFont, bandSize) > bandRoom)
-        bandSize -= 0.25f;
-    if (bandSize < 9)
-        plain(job, kBandX, y, line.band, bandSize);
+    // A band and name that fit together are printed as they are (most lines): the band is
+    // measured alone only when they do not.
+    const QString whole = line.band + QLatin1Char(' ') + line.name;
+    if (!line.name.isEmpty() && PrintedWidth(job, whole, kFont, 9) <= bandRoom)
+        plain(job, kBandX, y, whole, 9);
     else
-        plain(job, kBandX, y,
-              line.name.isEmpty() ? line.band
-                                  : FitAfterLead(job, line.band, line.name, bandRoom, kFont, 9),
-              9);
+        printBandAndName(job, y, line, bandRoom);
     inColumn(job, kSexX, kColourX, y, line.sex, 9);
     inColumn(job, kColourX, kBirthX, y, line.colour, 9);
     inColumn(job, kBirthX, kBirthEnd, y, line.birth, 9);

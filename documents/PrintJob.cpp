@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPen>
+#include <algorithm>
 
 namespace kdt {
 
@@ -57,8 +58,15 @@ void PrintJob::rectangle(double x1, double y1, double x2, double y2) {
 const QFontMetricsF& PrintJob::useFont(const QString& name, float size, bool bold, bool italic,
                                        bool underline) {
     FontKey key{name, size, bold, italic, underline};
-    if (fontKey_ && *fontKey_ == key)
-        return metrics_;
+    if (current_ && current_->key == key)
+        return current_->metrics;
+    const auto made = std::find_if(fonts_.begin(), fonts_.end(),
+                                   [&key](const FontInUse& font) { return font.key == key; });
+    if (made != fonts_.end()) {
+        painter_.setFont(made->font);
+        current_ = &*made;
+        return current_->metrics;
+    }
     // The family is asked of the font system, which substitutes one it has for a family it lacks
     // ("Tahoma", "Arial"): the measures below are those of the family really printed.
     QFont font(name);
@@ -68,9 +76,21 @@ const QFontMetricsF& PrintJob::useFont(const QString& name, float size, bool bol
     font.setUnderline(underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     painter_.setFont(font);
-    metrics_ = QFontMetricsF(painter_.font(), &device_);
-    fontKey_ = std::move(key);
-    return metrics_;
+    fonts_.push_back(
+        {std::move(key), painter_.font(), QFontMetricsF(painter_.font(), &device_), {}});
+    current_ = &fonts_.back();
+    return current_->metrics;
+}
+
+double PrintJob::advance(const QString& text) {
+    if (!current_)
+        return 0;
+    const auto known = current_->advances.constFind(text);
+    if (known != current_->advances.constEnd())
+        return *known;
+    const double width = current_->metrics.horizontalAdvance(text);
+    current_->advances.insert(text, width);
+    return width;
 }
 
 void PrintTextAt(PrintJob& job, double x, double y, const QString& text, bool underline, bool bold,
@@ -84,9 +104,9 @@ void PrintTextAt(PrintJob& job, double x, double y, const QString& text, bool un
     painter.setPen(colour);
     double left = job.toDevice(x);
     if (alignment == AlignRightAt)
-        left -= metrics.horizontalAdvance(text);
+        left -= job.advance(text);
     else if (alignment == AlignCentredAt)
-        left -= metrics.horizontalAdvance(text) / 2;
+        left -= job.advance(text) / 2;
     // y is the top of the line: the baseline lies the font's ascent below it.
     painter.drawText(QPointF(left, job.toDevice(y) + metrics.ascent()), text);
 }

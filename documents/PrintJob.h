@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -47,10 +49,14 @@ public:
     void line(double x1, double y1, double x2, double y2);
     void rectangle(double x1, double y1, double x2, double y2);
 
-    // The font and its metrics at the device's resolution; the last one is kept, since a page
+    // The font and its metrics at the device's resolution; each font is made once, since a page
     // sets the same few fonts over and over.
     const QFontMetricsF& useFont(const QString& name, float size, bool bold, bool italic,
                                  bool underline);
+    // The printed width of a text in the font set last, in device units. Each font remembers
+    // the widths it measured: a list prints the same sexes, colours, dates and marks on every
+    // line.
+    double advance(const QString& text);
 
 private:
     QPagedPaintDevice& device_;
@@ -68,8 +74,14 @@ private:
         bool underline = false;
         bool operator==(const FontKey&) const = default;
     };
-    std::optional<FontKey> fontKey_;
-    QFontMetricsF metrics_{QFont()};
+    struct FontInUse {
+        FontKey key;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> advances;
+    };
+    std::deque<FontInUse> fonts_; // a deque: the metrics handed out stay where they are
+    FontInUse* current_ = nullptr;
 };
 
 // Text alignments of PrintTextAt: the text begins at x, ends at x, or is centred on x.

@@ -63,7 +63,20 @@ QString CurrentPigeonsStore::resultsStatement() {
 
 PigeonResults CurrentPigeonsStore::results(qint32 idDuif) const {
     PigeonResults results;
-    QSqlQuery query = db_.run(resultsStatement(), {idDuif});
+    const QString connection = db_.connection().connectionName();
+    if (!resultsQuery_ || resultsConnection_ != connection) {
+        resultsQuery_ = db_.prepare(resultsStatement());
+        resultsQuery_->setForwardOnly(true);
+        resultsConnection_ = db_.connection().connectionName();
+    }
+    QSqlQuery& query = *resultsQuery_;
+    query.bindValue(0, idDuif);
+    try {
+        db_.exec(query);
+    } catch (const DbError&) {
+        resultsQuery_.reset(); // prepared again at the next read
+        throw;
+    }
     const auto number = [&](int column) -> std::optional<qint64> {
         const QVariant value = query.value(column);
         return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
@@ -77,6 +90,7 @@ PigeonResults CurrentPigeonsStore::results(qint32 idDuif) const {
         result.bestPlace = number(3);
         result.entries = query.value(4).toLongLong();
     }
+    query.finish(); // no read stays open
     return results;
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <array>
 #include <optional>
 
@@ -76,6 +77,10 @@ public:
 
 private:
     Database& db_;
+    // The results statement, prepared once on the connection it was prepared on (a pigeon's
+    // results are read at every move in the list).
+    mutable std::optional<QSqlQuery> resultsQuery_;
+    mutable QString resultsConnection_;
 };
 
 } // namespace kdt

@@ -167,6 +167,14 @@ private slots:
 
         for (const CategoryResult& r : store.results(never))
             QVERIFY(!r.flown);
+
+        // The database opened again, on a connection of its own: the store reads through it.
+        const QString setting = f.db().target().describe();
+        f.db().close();
+        QString error;
+        QVERIFY2(f.db().open(setting, &error), qPrintable(error));
+        QCOMPARE(store.results(fond)[2].entries, 2);
+        QVERIFY(!store.results(never)[2].flown);
     }
 
     // The results asked with the pigeon in the WHERE clause are those of the query that groups
