@@ -322,7 +322,7 @@ void Database::exec(QSqlQuery& query) const {
             again.bindValue(i, values[i]);
         if (!again.exec())
             fail(again.lastError());
-        query = again;
+        query = std::move(again);
     }
     ++statementsRun_;
 }

@@ -191,7 +191,7 @@ SchemaChange schemaAction(std::function<void(Database&)> apply) {
 }
 
 SchemaChange schemaStatement(const QString& statement) {
-    return {statement, QString(), QString(), QStringList()};
+    return {statement, QString(), QString(), QStringList(), {}};
 }
 
 SchemaChange uniqueWhenFilled(const QString& index, const QString& table, const QString& column,

@@ -232,7 +232,7 @@ private slots:
         // A later page of a list seeks on the index to the row after the last one read.
         QString laterPage = GridStatement(db, ClientStore::clientListQuery(0), true,
                                           GridQuery::Page);
-        for (const QString& value : {"0", "'N'", "'N'", "''", "0", "256"})
+        for (const char* value : {"0", "'N'", "'N'", "''", "0", "256"})
             laterPage.replace(laterPage.indexOf(QLatin1Char('?')), 1, value);
         const QString pagePlan = plan(laterPage);
         QVERIFY2(mentions(pagePlan, sqlite ? QStringLiteral("(Kontakt=? AND <expr>>?)")
@@ -243,7 +243,7 @@ private slots:
                  qPrintable(pagePlan));
         // The chooser's search reads the index alone.
         QString seekStatement = ChooserSearch::seekStatement(db);
-        for (const QString& value : {"0", "'N'", "0", "'N'", "20"})
+        for (const char* value : {"0", "'N'", "0", "'N'", "20"})
             seekStatement.replace(seekStatement.indexOf(QLatin1Char('?')), 1, value);
         const QString seek = plan(seekStatement);
         QVERIFY2(mentions(seek, sqlite ? QStringLiteral("USING COVERING INDEX Klanten_Volgorde")

@@ -17,7 +17,7 @@ private slots:
         test::TempDatabase temp(engine);
         KDT_VERIFY_DB(temp);
         HousingStore store(temp.db());
-        for (const QString& number : {"C3", "A1", "B2", "A1"})
+        for (const char* number : {"C3", "A1", "B2", "A1"})
             store.save({0, number, QStringLiteral("EAST"), QStringLiteral("1")});
         QStringList numbers;
         QList<qint32> ids;

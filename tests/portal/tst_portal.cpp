@@ -175,7 +175,7 @@ private slots:
         QVERIFY2(account.contains(QStringLiteral("U bent 150,00 € verschuldigd")), qPrintable(account));
 
         // Nothing of Bert, though his pigeon shares Anna's housing; none of Anna's numbers.
-        for (const QByteArray& path : {"/pigeons", "/subscriptions", "/account"}) {
+        for (const char* path : {"/pigeons", "/subscriptions", "/account"}) {
             const QString shown = QString::fromUtf8(f.send("GET", path, cookie).body);
             for (const QString& text : privateTextsOf(f.bert, f) + secretsOf(f.anna, f))
                 QVERIFY2(!shown.contains(text), qPrintable(path + QLatin1Char(' ') + text));

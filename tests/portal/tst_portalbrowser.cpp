@@ -164,7 +164,7 @@ private slots:
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
             PrintJob job(writer);
-            PrintPortalSlip(job, {QStringLiteral("DUBOIS Bert"), f.bert.code, server.url(QStringLiteral("/"))});
+            PrintPortalSlip(job, {QStringLiteral("DUBOIS Bert"), f.bert.code, server.url(QStringLiteral("/")), QString()});
             QVERIFY(job.end());
         }
         const QList<test::PdfPage> slip = test::readPdfWords(slipFile, &error);
