@@ -5,15 +5,15 @@
 #include "accounts/frmFilterAccount.h"
 #include "accounts/frmPayement.h"
 #include "clients/ClientChooser.h"
-#include "core/ProgramState.h"
 #include "core/AmountText.h"
+#include "core/ProgramState.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/store/AccountStore.h"
 #include "accounts/LedgerModel.h"
+#include "accounts/store/AccountStore.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,14 +1,14 @@
 #include "accounts/frmAddRekening.h"
 #include "ui_frmAddRekening.h"
 
-#include "core/ProgramState.h"
 #include "core/AmountText.h"
+#include "core/ProgramState.h"
 #include "ui/FieldRules.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -50,7 +50,7 @@ private:
     AccountStore store_;
     qint32 entryId_ = 0;
     std::optional<AccountEntry> asRead_; // the entry as it was read, which a save must find
-    qint32 clientId_ = 0; // CurrentClient as the dialog opened
+    qint32 clientId_ = 0;                // CurrentClient as the dialog opened
     qint32 savedId_ = 0;
 };
 

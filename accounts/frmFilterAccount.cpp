@@ -2,10 +2,10 @@
 #include "ui_frmFilterAccount.h"
 
 #include "core/ProgramState.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
-#include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
+#include "ui/TextResources.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,16 +1,16 @@
 #include "accounts/frmInschrijving.h"
 #include "ui_frmInschrijving.h"
 
-#include "core/ProgramState.h"
 #include "core/AmountText.h"
+#include "core/ProgramState.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageIcons.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,11 +1,11 @@
 #include "accounts/frmPayement.h"
 #include "ui_frmPayement.h"
 
-#include "core/ProgramState.h"
 #include "core/AmountText.h"
+#include "core/ProgramState.h"
 #include "ui/FieldRules.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 

@@ -2,14 +2,14 @@
 #include "ui_frmSubscript.h"
 
 #include "accounts/frmAccount.h"
-#include "core/ProgramState.h"
 #include "core/AmountText.h"
+#include "core/ProgramState.h"
 #include "ui/FieldRules.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QFrame>

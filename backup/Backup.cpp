@@ -297,8 +297,8 @@ CopyReport restoreBackupToFile(const QString& file, const QString& path) {
     // The file is built under a name of its own, locked while this restore lives: one found
     // unlocked is what a killed restore left, and is started again.
     const QString building = path + QStringLiteral(".restoring");
-    const int lock = ::open(QFile::encodeName(building).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                            0644);
+    const int lock =
+        ::open(QFile::encodeName(building).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0)
         throw DbError(QCoreApplication::translate("Backup", "%1 cannot be written: %2")
                           .arg(building, systemError()));

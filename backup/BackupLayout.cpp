@@ -73,8 +73,7 @@ QStringList schemaEntries(const QSqlDatabase& db) {
 QStringList columnEntries(const QSqlDatabase& db, const QString& table) {
     QStringList columns;
     QSqlQuery query = readRows(
-        db,
-        QStringLiteral("SELECT name, type, \"notnull\", pk, hidden FROM pragma_table_xinfo(?)"),
+        db, QStringLiteral("SELECT name, type, \"notnull\", pk, hidden FROM pragma_table_xinfo(?)"),
         {table});
     while (query.next())
         columns << QStringLiteral("%1 %2 %3 %4 %5")
@@ -133,9 +132,10 @@ QList<LayoutTable> readLayout(const QSqlDatabase& sqlite) {
                 key.insert(columns.value(2).toInt(), columns.value(0).toString());
         }
         table.key = key.values();
-        QSqlQuery references = readRows(sqlite, QStringLiteral("SELECT id, \"table\", \"from\", "
-                                                               "\"to\" FROM pragma_foreign_key_list(?) "
-                                                               "ORDER BY id, seq"),
+        QSqlQuery references = readRows(sqlite,
+                                        QStringLiteral("SELECT id, \"table\", \"from\", "
+                                                       "\"to\" FROM pragma_foreign_key_list(?) "
+                                                       "ORDER BY id, seq"),
                                         {table.name});
         int reference = -1;
         while (references.next()) {
@@ -174,8 +174,8 @@ VersionLayout versionLayout(int version) {
     layout.tables = readLayout(layoutSource.connection());
     layout.entries = schemaEntries(layoutSource.connection());
     for (const LayoutTable& table : layout.tables)
-        layout.columns.insert(table.name.toLower(), columnEntries(layoutSource.connection(),
-                                                                  table.name));
+        layout.columns.insert(table.name.toLower(),
+                              columnEntries(layoutSource.connection(), table.name));
     return layout;
 }
 
@@ -191,8 +191,7 @@ void checkLayout(const QSqlDatabase& backup, const VersionLayout& layout, const 
                                 .arg(difference));
 }
 
-void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables,
-                const QString& file) {
+void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables, const QString& file) {
     QHash<QString, const LayoutTable*> byName;
     for (const LayoutTable& table : tables)
         byName.insert(table.name.toLower(), &table);
@@ -216,8 +215,8 @@ void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables,
             QString sql = QStringLiteral("SELECT r.%1, %2 FROM %3 r WHERE %4 AND NOT EXISTS "
                                          "(SELECT 1 FROM %5 p WHERE %6)")
                               .arg(first, QStringLiteral("r.") + reference.from.join(", r."),
-                                   table.name, present.join(QLatin1String(" AND ")),
-                                   referred->name, matches.join(QLatin1String(" AND ")));
+                                   table.name, present.join(QLatin1String(" AND ")), referred->name,
+                                   matches.join(QLatin1String(" AND ")));
             if (!table.key.isEmpty())
                 sql += QStringLiteral(" ORDER BY r.") + table.key.join(QLatin1String(", r."));
             QSqlQuery broken = readRows(backup, sql + QStringLiteral(" LIMIT 1"));
@@ -232,9 +231,8 @@ void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables,
                               "%3 %4, column %5: %6, which no row of %7 has as %8; nothing was "
                               "changed.")
                     .arg(file, table.name, first, shownSafely(broken.value(0).toString(), 20),
-                         reference.from.join(QLatin1String(", ")),
-                         values.join(QLatin1String(", ")), referred->name,
-                         to.join(QLatin1String(", "))));
+                         reference.from.join(QLatin1String(", ")), values.join(QLatin1String(", ")),
+                         referred->name, to.join(QLatin1String(", "))));
         }
     }
 }

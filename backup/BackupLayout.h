@@ -62,7 +62,6 @@ void checkLayout(const QSqlDatabase& backup, const VersionLayout& layout, const 
 
 // Throws BackupRefused naming `file` when a row of the backup refers to a row that it does not
 // hold (a pigeon whose owner is missing): the table, the row and the column are named.
-void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables,
-                const QString& file);
+void checkLinks(const QSqlDatabase& backup, const QList<LayoutTable>& tables, const QString& file);
 
 } // namespace kdt::backup

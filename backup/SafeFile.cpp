@@ -60,8 +60,8 @@ void replaceFile(const QString& from, const QString& to) {
 void renameNoReplace(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
         return;
     if (errno != EINVAL && errno != ENOSYS)
         throw DbError(cannotWrite(to, errno == EEXIST ? existsAlready() : systemError()));

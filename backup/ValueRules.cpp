@@ -75,8 +75,8 @@ bool isDateText(const QString& text) {
 // A date, or a date and a time to the minute, second or fraction of a second ("T" or a space
 // between them), as both engines read it.
 bool isMomentText(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})(?:[ T](\\d{2}:\\d{2}(?::\\d{2})?)(?:\\.\\d{1,6})?)?$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4}-\\d{2}-\\d{2})(?:[ T](\\d{2}:\\d{2}(?::\\d{2})?)(?:\\.\\d{1,6})?)?$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch() || !isDateText(match.captured(1)))
         return false;
@@ -146,8 +146,7 @@ QString valueProblem(const QVariant& value, const ColumnRule& rule) {
                    ? QString()
                    : QCoreApplication::translate("Backup", "not a date (year-month-day)");
     case ColumnRule::Moment:
-        return value.metaType() == QMetaType::fromType<QString>() &&
-                       isMomentText(value.toString())
+        return value.metaType() == QMetaType::fromType<QString>() && isMomentText(value.toString())
                    ? QString()
                    : QStringLiteral("not a date and time");
     case ColumnRule::Other:

@@ -7,12 +7,12 @@
 // TARGET is a benchmark database made by "kdt-db bench" (file or postgresql:// URL). When it holds
 // no clients the rows are generated into it; without a TARGET into a temporary SQLite database:
 // 20,000 clients, one of them with 1,000 account entries, 40,000 subscriptions with their entries.
-#include "accounts/store/AccountStore.h"
 #include "accounts/SubscriptionListModel.h"
-#include "accounts/store/SubscriptionStore.h"
 #include "accounts/frmAccount.h"
 #include "accounts/frmInschrijving.h"
 #include "accounts/frmSubscript.h"
+#include "accounts/store/AccountStore.h"
+#include "accounts/store/SubscriptionStore.h"
 #include "bench/BareGrid.h"
 #include "clients/store/ClientStore.h"
 #include "core/Database.h"
@@ -202,8 +202,8 @@ int main(int argc, char* argv[]) {
         screen.show();
         QCoreApplication::processEvents();
     });
-    const double listBare = bench::medianMs(
-        [&] { bench::openBareGrid(db, SubscriptionListStore::listQuery()); });
+    const double listBare =
+        bench::medianMs([&] { bench::openBareGrid(db, SubscriptionListStore::listQuery()); });
     report(QStringLiteral("Subscription list opening (%1 rows)").arg(listed), listScreen, listBare);
     return 0;
 }

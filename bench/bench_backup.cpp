@@ -9,8 +9,8 @@
 //   DATABASE defaults to a temporary SQLite file that kdt-db bench fills (200,000 pigeons,
 //   1,000,000 results); FILE to a temporary backup file. On PostgreSQL measure on a server with
 //   durable commits (fsync=on, synchronous_commit=on): without them a save costs no disk wait.
-#include "bench/BenchSandbox.h"
 #include "backup/Backup.h"
+#include "bench/BenchSandbox.h"
 #include "subscribing/store/BandStore.h"
 
 #include <QCoreApplication>

@@ -12,9 +12,9 @@
 //   tables. A database without clients gets 20,000 generated clients. Without DATABASE a
 //   temporary SQLite file is used.
 #include "bench/BareGrid.h"
-#include "clients/store/ClientStore.h"
 #include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
+#include "clients/store/ClientStore.h"
 #include "core/ProgramState.h"
 #include "core/Schema.h"
 #include "ui_frmKlanten.h" // the screen's form, generated for this benchmark
@@ -23,16 +23,16 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSqlError>
-#include <QSqlRecord>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
 using namespace kdt;
 
@@ -159,8 +159,8 @@ void benchChooserKeystroke(Database& db) {
             frmKiesKlant chooser(db);
             openChooser(chooser);
             for (int n = 1; n <= word.size(); ++n) {
-                const double ms = timed(
-                    [&] { QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1()); });
+                const double ms =
+                    timed([&] { QTest::keyClick(chooser.grdKlanten, word.at(n - 1).toLatin1()); });
                 (n > 1 ? later : pause ? afterPause : atOnce).append(ms);
                 filters << word.left(n);
             }
@@ -176,16 +176,18 @@ void benchChooserKeystroke(Database& db) {
             // The floor: a key that does nothing (Shift), delivered to a chooser just opened.
             frmKiesKlant chooser(db);
             openChooser(chooser);
-            (pause ? idleKeyAfterPause : idleKeyAtOnce)
-                .append(timed([&] { QTest::keyClick(chooser.grdKlanten, Qt::Key_Shift); }));
+            (pause ? idleKeyAfterPause : idleKeyAtOnce).append(timed([&] {
+                QTest::keyClick(chooser.grdKlanten, Qt::Key_Shift);
+            }));
         }
         {
             frmKiesKlant chooser(db);
             ChooserSearch search(db);
             search.around(0, QString(), 0, rowsRead); // prepared, as the chooser's is when it opens
             openChooser(chooser);
-            (pause ? seekAfterPause : seekAtOnce)
-                .append(timed([&] { search.around(0, word.left(1), 0, rowsRead); }));
+            (pause ? seekAfterPause : seekAtOnce).append(timed([&] {
+                search.around(0, word.left(1), 0, rowsRead);
+            }));
         }
     }
     QVector<double> warm;

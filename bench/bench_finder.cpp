@@ -13,8 +13,8 @@
 #include "bench/BenchSandbox.h"
 #include "core/Database.h"
 #include "core/Schema.h"
-#include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
+#include "subscribing/store/BandStore.h"
 #include "tools/kdt-db/DemoData.h"
 
 #include <QCoreApplication>

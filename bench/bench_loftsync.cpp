@@ -4,8 +4,8 @@
 #include "bench/BenchSandbox.h"
 #include "core/Settings.h"
 #include "loftsync/FrmUpload.h"
-#include "ui/ShowMessage.h"
 #include "serial/PortSettings.h"
+#include "ui/ShowMessage.h"
 
 #include <QApplication>
 #include <QDir>

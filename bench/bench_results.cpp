@@ -34,22 +34,29 @@ QList<Row> seasonRows() {
     rows.reserve(kRaces * kPerRace);
     for (int race = 0; race < kRaces; ++race)
         for (int i = 0; i < kPerRace; ++i)
-            rows.append({race, 1 + (race * 97 + i * 37) % kPigeons, i + 1, double(kPerRace - i) / 7});
+            rows.append(
+                {race, 1 + (race * 97 + i * 37) % kPigeons, i + 1, double(kPerRace - i) / 7});
     return rows;
 }
 
-QDate raceDate(int race) { return QDate(2026, 4, 1).addDays(race); }
-QString siteName(int race) { return QStringLiteral("SITE %1").arg(race % 8 + 1); }
-int category(int race) { return race % 8 / 2 + 1; }
+QDate raceDate(int race) {
+    return QDate(2026, 4, 1).addDays(race);
+}
+QString siteName(int race) {
+    return QStringLiteral("SITE %1").arg(race % 8 + 1);
+}
+int category(int race) {
+    return race % 8 / 2 + 1;
+}
 
 QByteArray seasonFile(const QList<Row>& rows) {
     QByteArray file = "Date;Release site;Category;Band;Place;KDT place;KDT points;Speed\n";
     for (const Row& row : rows)
-        file += raceDate(row.race).toString(Qt::ISODate).toLatin1() + ';' + siteName(row.race).toLatin1() +
-                ';' + QByteArray::number(category(row.race)) + ";BE26-" +
-                QByteArray::number(1000000 + row.pigeon) + ';' + QByteArray::number(row.place) + ';' +
-                QByteArray::number(row.place) + ';' + QByteArray::number(row.points, 'f', 2) +
-                ";1234.5\n";
+        file += raceDate(row.race).toString(Qt::ISODate).toLatin1() + ';' +
+                siteName(row.race).toLatin1() + ';' + QByteArray::number(category(row.race)) +
+                ";BE26-" + QByteArray::number(1000000 + row.pigeon) + ';' +
+                QByteArray::number(row.place) + ';' + QByteArray::number(row.place) + ';' +
+                QByteArray::number(row.points, 'f', 2) + ";1234.5\n";
     return file;
 }
 
@@ -85,19 +92,22 @@ double bareSeconds(Database& db, const QList<Row>& rows) {
     clock.start();
     Transaction transaction(db);
     for (int site = 0; site < 8; ++site)
-        db.run(QStringLiteral("INSERT INTO Losplaats (IDLosplaats, Naam, Codering) VALUES (?, ?, ?)"),
-               {site + 1, siteName(site), category(site)});
+        db.run(
+            QStringLiteral("INSERT INTO Losplaats (IDLosplaats, Naam, Codering) VALUES (?, ?, ?)"),
+            {site + 1, siteName(site), category(site)});
     for (int race = 0; race < kRaces; ++race)
-        db.run(QStringLiteral("INSERT INTO Wedstrijd (IDWedstrijd, IDLocation, Datum) VALUES (?, ?, ?)"),
+        db.run(QStringLiteral(
+                   "INSERT INTO Wedstrijd (IDWedstrijd, IDLocation, Datum) VALUES (?, ?, ?)"),
                {race + 1, race % 8 + 1, db.dateValue(raceDate(race))});
     int id = 0;
     for (const Row& row : rows)
-        db.runPrepared(QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, "
-                                      "IDDuif, Plaats, KDTPLaats, KDTPunten, Aankomst, Snelheid, "
-                                      "Afstand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {++id, row.race + 1, row.pigeon, row.place, row.place, row.points,
-                        QVariant(QMetaType::fromType<QString>()), 1234.5,
-                        QVariant(QMetaType::fromType<double>())});
+        db.runPrepared(
+            QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, "
+                           "IDDuif, Plaats, KDTPLaats, KDTPunten, Aankomst, Snelheid, "
+                           "Afstand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {++id, row.race + 1, row.pigeon, row.place, row.place, row.points,
+             QVariant(QMetaType::fromType<QString>()), 1234.5,
+             QVariant(QMetaType::fromType<double>())});
     transaction.commit();
     return clock.nsecsElapsed() / 1e9;
 }
@@ -143,7 +153,8 @@ int main(int argc, char* argv[]) {
     if (argc < 2)
         return 0;
     const QString server = QString::fromLocal8Bit(argv[1]);
-    const QString name = QStringLiteral("kdt_bench_results_%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("kdt_bench_results_%1").arg(QCoreApplication::applicationPid());
     Database admin;
     DatabaseTarget target;
     QString error;

@@ -63,7 +63,7 @@ private:
     std::unique_ptr<Ui::frmKiesKlant> ui_;
     ClientChoiceModel* model_ = nullptr;
     QString filter_;
-    bool placing_ = false; // the list is being placed on a row: the grid's scrolling is ours
+    bool placing_ = false;      // the list is being placed on a row: the grid's scrolling is ours
     bool showingPlace_ = false; // the bar is being set from the grid, not moved by the user
 };
 

@@ -4,9 +4,9 @@
 
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QPushButton>
 

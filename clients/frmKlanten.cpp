@@ -1,24 +1,24 @@
 #include "clients/frmKlanten.h"
 
-#include "clients/store/CardNumber.h"
 #include "clients/ClientChooser.h"
 #include "clients/ClientModels.h"
 #include "clients/frmKlantDatabase.h"
+#include "clients/store/CardNumber.h"
 #include "clients/ui_frmKlanten.h"
 
+#include "clients/store/PortalAccessStore.h"
+#include "core/AmountText.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
-#include "core/AmountText.h"
+#include "core/Settings.h"
+#include "documents/PortalSlip.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageTitles.h"
+#include "ui/Printing.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
-#include "clients/store/PortalAccessStore.h"
-#include "core/Settings.h"
-#include "documents/PortalSlip.h"
-#include "ui/Printing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -340,11 +340,11 @@ void frmKlanten::bindKeys() {
     auto* keys = new ScreenKeys(this);
     keys->setHome(this);
     const std::pair<int, QPushButton*> buttons[] = {
-        {Qt::Key_F2, ui_->cmdNew},       {Qt::Key_F3, ui_->cmdEdit},
-        {Qt::Key_F4, ui_->cmdDelete},    {Qt::Key_F7, ui_->cmdSearch},
-        {Qt::Key_F8, ui_->cmdPigeons},   {Qt::Key_F9, ui_->cmdTransfer},
-        {Qt::Key_F11, ui_->cmdDatabase}, {Qt::Key_F12, ui_->cmdClose},
-        {Qt::Key_F10, ui_->cmdUpdate},   {Qt::Key_Escape, ui_->cmdCancel},
+        {Qt::Key_F2, ui_->cmdNew},        {Qt::Key_F3, ui_->cmdEdit},
+        {Qt::Key_F4, ui_->cmdDelete},     {Qt::Key_F7, ui_->cmdSearch},
+        {Qt::Key_F8, ui_->cmdPigeons},    {Qt::Key_F9, ui_->cmdTransfer},
+        {Qt::Key_F11, ui_->cmdDatabase},  {Qt::Key_F12, ui_->cmdClose},
+        {Qt::Key_F10, ui_->cmdUpdate},    {Qt::Key_Escape, ui_->cmdCancel},
         {Qt::Key_F5, ui_->cmdPortalCode}, {Qt::Key_F6, ui_->cmdRevokePortalCode}};
     for (const auto& [key, button] : buttons)
         keys->bind(key, button, ScreenKeys::OnRelease);

@@ -16,11 +16,11 @@ class QTranslator;
 namespace kdt {
 
 struct Language {
-    int setting = 0;      // the value of "Systeem"/"Taal" that switches the desk to it
-    QString code;         // "nl": names the translation file kdt_nl
-    QString localeName;   // "nl_BE": dates and amounts on paper
-    QString name;         // "Nederlands", as a chooser shows it
-    QStringList taal;     // upper-case spellings of the client's Taal field: "N", "NL", "NED"
+    int setting = 0;    // the value of "Systeem"/"Taal" that switches the desk to it
+    QString code;       // "nl": names the translation file kdt_nl
+    QString localeName; // "nl_BE": dates and amounts on paper
+    QString name;       // "Nederlands", as a chooser shows it
+    QStringList taal;   // upper-case spellings of the client's Taal field: "N", "NL", "NED"
 };
 
 // The languages of the list that have a compiled translation file, in the list's order.

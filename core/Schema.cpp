@@ -69,11 +69,11 @@ void coverClientNumberAndTown(Database& database) {
     database.run(QStringLiteral("DROP INDEX Klanten_Volgorde"));
     const QString keys = clientOrderKeys(database).join(QStringLiteral(", "));
     const QString shown = QStringLiteral("Naam, Voornaam, klantnummer, Gemeente");
-    database.run(database.engine() == Engine::PostgreSQL
-                     ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
-                           .arg(keys, shown)
-                     : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)")
-                           .arg(keys, shown));
+    database.run(
+        database.engine() == Engine::PostgreSQL
+            ? QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1) INCLUDE (%2)")
+                  .arg(keys, shown)
+            : QStringLiteral("CREATE INDEX Klanten_Volgorde ON Klanten (%1, %2)").arg(keys, shown));
 }
 } // namespace
 
@@ -102,7 +102,7 @@ const QList<SchemaStep>& schemaSteps() {
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX Duiven_ELCodeUpper_Uniek ON Duiven ((UPPER(ELCode))) "
                  "WHERE TRIM(ELCode) <> ''")),
-          }},
+         }},
         {4,
          {
              // The client lists' order (case-folded last and first name, then the record
@@ -113,11 +113,11 @@ const QList<SchemaStep>& schemaSteps() {
          {
              // The portal's access codes: a client's code is known by its hash alone, and stays
              // as a row once revoked.
-             schemaStatement(QStringLiteral(
-                 "CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
-                 "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
-                 "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
-                 "RevokedAt TIMESTAMP)")),
+             schemaStatement(
+                 QStringLiteral("CREATE TABLE PortalAccess (IDPortalAccess INTEGER PRIMARY KEY, "
+                                "IDklant INTEGER NOT NULL REFERENCES Klanten (IDklant), "
+                                "CodeHash VARCHAR(64) NOT NULL, IssuedAt TIMESTAMP NOT NULL, "
+                                "RevokedAt TIMESTAMP)")),
              schemaStatement(QStringLiteral(
                  "CREATE UNIQUE INDEX PortalAccess_Code ON PortalAccess (CodeHash)")),
              schemaStatement(
@@ -131,13 +131,13 @@ const QList<SchemaStep>& schemaSteps() {
                  "CREATE TABLE PortalSession (TokenHash VARCHAR(64) PRIMARY KEY, IDklant INTEGER "
                  "NOT NULL, IDAccess INTEGER NOT NULL, Begonnen TIMESTAMP NOT NULL, GebruiktOm "
                  "TIMESTAMP NOT NULL, Beeindigd TIMESTAMP)")),
-             schemaStatement(QStringLiteral(
-                 "CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX PortalSession_Begonnen ON PortalSession (Begonnen)")),
              schemaStatement(QStringLiteral(
                  "CREATE TABLE PortalTry (IDTry BIGINT PRIMARY KEY, Sleutel VARCHAR(80) NOT NULL, "
                  "Tijd TIMESTAMP NOT NULL)")),
-             schemaStatement(QStringLiteral(
-                 "CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX PortalTry_Sleutel ON PortalTry (Sleutel, Tijd)")),
              schemaStatement(QStringLiteral("CREATE INDEX PortalTry_Tijd ON PortalTry (Tijd)")),
          }},
         {7,
@@ -152,8 +152,8 @@ const QList<SchemaStep>& schemaSteps() {
              // subscription deleted at the desk leaves its pigeons as they are.
              schemaStatement(
                  QStringLiteral("ALTER TABLE Duiven ADD COLUMN IDInschrijving INTEGER")),
-             schemaStatement(QStringLiteral(
-                 "CREATE INDEX Duiven_Inschrijving ON Duiven (IDInschrijving)")),
+             schemaStatement(
+                 QStringLiteral("CREATE INDEX Duiven_Inschrijving ON Duiven (IDInschrijving)")),
              // A pigeon's results with the figures the lists add up, read from the index alone:
              // the portal draws a fancier's pigeons with their results for every request.
              schemaStatement(QStringLiteral(
@@ -170,10 +170,10 @@ const QList<SchemaStep>& schemaSteps() {
                  QStringLiteral("ALTER TABLE WedstrijdDetail ADD COLUMN Snelheid REAL")),
              schemaStatement(QStringLiteral("ALTER TABLE WedstrijdDetail ADD COLUMN Afstand REAL")),
              // A race is found by its release site and date.
-             schemaStatement(
-                 QStringLiteral("CREATE INDEX Wedstrijd_Losplaats ON Wedstrijd (IDLocation, Datum)")),
-             schemaStatement(
-                 QStringLiteral("CREATE INDEX WedstrijdDetail_Wedstrijd ON WedstrijdDetail (IDWedstrijd)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX Wedstrijd_Losplaats ON Wedstrijd (IDLocation, Datum)")),
+             schemaStatement(QStringLiteral(
+                 "CREATE INDEX WedstrijdDetail_Wedstrijd ON WedstrijdDetail (IDWedstrijd)")),
          }},
         {10,
          {

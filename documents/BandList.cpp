@@ -28,8 +28,8 @@ QString printedAtText(const TextsIn& texts, const QDateTime& printedAt) {
 
 // A line of the list at the left edge, shortened so that it ends at `right`.
 void line(PrintJob& job, double y, const QString& text, double right) {
-    PrintTextAt(job, kLeft, y, ElidedToColumn(job, text, right - kLeft, kSize, kFont), false,
-                false, false, kSize, kFont, AlignLeftAt);
+    PrintTextAt(job, kLeft, y, ElidedToColumn(job, text, right - kLeft, kSize, kFont), false, false,
+                false, kSize, kFont, AlignLeftAt);
 }
 
 void heading(PrintJob& job, const QString& title, const BandListFancier& fancier,

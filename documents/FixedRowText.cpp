@@ -46,10 +46,14 @@ constexpr FixedRow kRows[] = {
 
 const char* tableName(FixedTable table) {
     switch (table) {
-    case FixedTable::Sex: return "Geslacht";
-    case FixedTable::Colour: return "Kleur";
-    case FixedTable::Status: return "Status";
-    case FixedTable::BookingCode: return "BoekingCodes";
+    case FixedTable::Sex:
+        return "Geslacht";
+    case FixedTable::Colour:
+        return "Kleur";
+    case FixedTable::Status:
+        return "Status";
+    case FixedTable::BookingCode:
+        return "BoekingCodes";
     }
     return "";
 }

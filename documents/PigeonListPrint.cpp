@@ -60,8 +60,8 @@ QString CategoryMark(bool set) {
     return set ? QString(QChar(0x221A)) : QStringLiteral("-");
 }
 
-void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner,
-                          const QDate& date, const TextsIn& texts) {
+void PrintPigeonListFrame(PrintJob& job, int page, const PigeonListOwner& owner, const QDate& date,
+                          const TextsIn& texts) {
     const double W = job.width();
     const double H = job.height();
     if (texts.code().isEmpty()) {

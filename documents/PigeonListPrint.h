@@ -10,12 +10,12 @@
 namespace kdt {
 
 // The printed page of a client's pigeons, shared by the subscription receipt and the current
-// pigeons list: every page carries the same frame (page number, the headings, the client box with the date and the owner, column headings, rule, legend), and the pigeons
-// follow one line each from y = 79, 4.5 mm apart, a new page beginning when the next line would
-// lie below H - 20. Positions in millimetres from the printable area's top left; W and H are its
-// width and height.
-// The page is printed in one language (the client's): its texts, headings and date. Without one
-// (language "") it is the built-in page, headed in Dutch, English and French.
+// pigeons list: every page carries the same frame (page number, the headings, the client box with
+// the date and the owner, column headings, rule, legend), and the pigeons follow one line each from
+// y = 79, 4.5 mm apart, a new page beginning when the next line would lie below H - 20. Positions
+// in millimetres from the printable area's top left; W and H are its width and height. The page is
+// printed in one language (the client's): its texts, headings and date. Without one (language "")
+// it is the built-in page, headed in Dutch, English and French.
 
 // The owner printed in the client box.
 struct PigeonListOwner {

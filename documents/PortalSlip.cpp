@@ -43,13 +43,17 @@ void PrintPortalSlip(PrintJob& job, const PortalSlip& slip) {
     text(job, 66, say(QT_TRANSLATE_NOOP("PortalSlip", "Sign in at:")), 10);
     text(job, 72, slip.address.trimmed(), 12);
     text(job, 84, say(QT_TRANSLATE_NOOP("PortalSlip", "or scan this code with your phone:")), 10);
-    PrintQrCode(job, kLeft - 4, 90, kQrSide, QrMatrix::encode(PortalSignInUrl(slip.address,
-                                                                              slip.code)));
+    PrintQrCode(job, kLeft - 4, 90, kQrSide,
+                QrMatrix::encode(PortalSignInUrl(slip.address, slip.code)));
     const double notes = 90 + kQrSide + 6;
-    text(job, notes, say(QT_TRANSLATE_NOOP("PortalSlip", "Keep this code to yourself: it shows "
-                                                     "your pigeons, results and account.")), 9);
-    text(job, notes + 5, say(QT_TRANSLATE_NOOP("PortalSlip", "A new code replaces this one; the "
-                                                         "desk can revoke it at any time.")), 9);
+    text(job, notes,
+         say(QT_TRANSLATE_NOOP("PortalSlip", "Keep this code to yourself: it shows "
+                                             "your pigeons, results and account.")),
+         9);
+    text(job, notes + 5,
+         say(QT_TRANSLATE_NOOP("PortalSlip", "A new code replaces this one; the "
+                                             "desk can revoke it at any time.")),
+         9);
 }
 
 PrintRequest PortalSlipRequest(const PortalSlip& slip) {

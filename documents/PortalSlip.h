@@ -10,8 +10,8 @@ namespace kdt {
 // address, and a QR code that opens the sign-in page with the code filled in.
 struct PortalSlip {
     QString name;
-    QString code;    // as issued, grouped ("K7QF-2M9X-HT4C-PB8N")
-    QString address; // the portal's address ("http://127.0.0.1:8080/")
+    QString code;     // as issued, grouped ("K7QF-2M9X-HT4C-PB8N")
+    QString address;  // the portal's address ("http://127.0.0.1:8080/")
     QString language; // the code of the client's language (LanguageForTaal); "" the built-in
 };
 

@@ -137,8 +137,8 @@ bool PrintCopies(int copies, const std::function<QPagedPaintDevice*(int copy)>& 
 
 // A document as it is handed to be printed, previewed or saved.
 struct PrintRequest {
-    QString title;   // the print job's name
-    QString pdfName; // the file name proposed by Save as PDF
+    QString title;        // the print job's name
+    QString pdfName;      // the file name proposed by Save as PDF
     QString messageTitle; // title of a failure's message; empty: the program's own title
     int copies = 1;
     CopyPrinter printCopy;

@@ -43,7 +43,6 @@ void PrintReceiptCopy(PrintJob& job, const SubscriptionSlot& subscription,
 // proposes "Receipt <client> <YYYY-MM-DD>.pdf".
 PrintRequest ReceiptRequest(int copies, const SubscriptionSlot& subscription,
                             const QList<ReceiptLine>& pigeons,
-                            const QDate& date = QDate::currentDate(),
-                            const QString& language = {});
+                            const QDate& date = QDate::currentDate(), const QString& language = {});
 
 } // namespace kdt

@@ -4,17 +4,16 @@
 #include "serial/ClockExchange.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
-#include "ui_FrmUpload.h"
 #include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
+#include "ui_FrmUpload.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
-#include <QDir>
 #include <QPushButton>
 #include <QStyle>
 
@@ -169,9 +168,9 @@ bool FrmUpload::openPort() {
     closePort();
     if (error == SerialPort::DeviceMissing || error == SerialPort::DeviceBusy ||
         error == SerialPort::OpenFailed)
-        stopWithMessage(tr("The device on %1 cannot be opened.")
-                            .arg(comPortName(stored.portNumber())) +
-                        QLatin1Char('\r') + MSComm1->errorText());
+        stopWithMessage(
+            tr("The device on %1 cannot be opened.").arg(comPortName(stored.portNumber())) +
+            QLatin1Char('\r') + MSComm1->errorText());
     else
         stopWithMessage(tr("Something is wrong with the settings"));
     return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/SqlGridModel.h"
 #include "core/Database.h"
+#include "ui/SqlGridModel.h"
 
 namespace kdt {
 

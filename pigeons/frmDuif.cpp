@@ -1,18 +1,18 @@
 #include "pigeons/frmDuif.h"
 #include "ui_frmDuif.h"
 
+#include "core/AmountText.h"
 #include "core/Database.h"
 #include "core/ProgramState.h"
 #include "pigeons/store/PigeonStore.h"
 #include "pigeons/store/RaceCategories.h"
 #include "transponders/frmELBadge.h"
-#include "core/AmountText.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -2,17 +2,17 @@
 #include "ui_frmDuivenLijst.h"
 
 #include "clients/store/ClientStore.h"
+#include "core/AmountText.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "documents/PigeonListPrint.h"
-#include "core/AmountText.h"
 #include "ui/BusyPointer.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
 #include "ui/GridHeaders.h"
+#include "ui/MessageTitles.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
-#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 
@@ -157,8 +157,9 @@ void frmDuivenLijst::showSelectedPigeon() {
     for (int box = 0; box < 5; ++box)
         chkRace[box]->setChecked((categories & kRaceBits[box]) != 0);
     // Shown as the selection moves: the list stays either way.
-    if (!RunScreenAction([&] { showResults(store_.results(model_->value(row, C::IDDuif).toInt())); },
-                         {tr("The results of the pigeon were not read"), tr("None are shown.")}))
+    if (!RunScreenAction(
+            [&] { showResults(store_.results(model_->value(row, C::IDDuif).toInt())); },
+            {tr("The results of the pigeon were not read"), tr("None are shown.")}))
         showResults({});
 }
 

@@ -2,8 +2,8 @@
 
 #include "clients/store/ClientStore.h"
 #include "core/Database.h"
-#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "ui/Printing.h"
 
 #include <QDate>

@@ -4,11 +4,11 @@
 #include "core/ProgramState.h"
 #include "pigeons/store/HousingStore.h"
 #include "ui/FieldRules.h"
-#include "ui/ScreenKeys.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -2,13 +2,13 @@
 #include "ui_frmHok.h"
 
 #include "core/ProgramState.h"
-#include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
+#include "pigeons/store/HousingStore.h"
 #include "ui/GridHeaders.h"
+#include "ui/MessageTitles.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
-#include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 

@@ -16,7 +16,7 @@ struct Request {
     QByteArray target;  // the path with its query, as sent ("/signin?code=...")
     HeaderList headers; // names as sent; looked up ignoring case
     QByteArray body;
-    QString peer;       // the address the connection came from ("127.0.0.1", "::1")
+    QString peer; // the address the connection came from ("127.0.0.1", "::1")
 
     // The first header of that name (case ignored); empty when absent.
     QByteArray header(const QByteArray& name) const;

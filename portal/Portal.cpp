@@ -7,14 +7,13 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <QUrl>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace kdt::portal {
 
 namespace {
-
 
 Response htmlResponse(int status, const QByteArray& body) {
     Response response;
@@ -65,8 +64,8 @@ bool wellFormedToken(const QByteArray& token) {
 // A part of a file name: its letters and digits, every other run of characters one dash; in
 // ASCII alone the accents are left off ("Müller" gives "Muller").
 QString fileNamePart(const QString& text, bool asciiOnly) {
-    const QString letters = text.normalized(asciiOnly ? QString::NormalizationForm_KD
-                                                      : QString::NormalizationForm_C);
+    const QString letters =
+        text.normalized(asciiOnly ? QString::NormalizationForm_KD : QString::NormalizationForm_C);
     QString part;
     bool gap = false;
     for (const QChar c : letters) {
@@ -89,8 +88,8 @@ QString fileNamePart(const QString& text, bool asciiOnly) {
 QString receiptFileName(const PortalTexts& t, const QString& centre, const QDate& date,
                         const QString& fancier, bool asciiOnly) {
     QStringList parts;
-    for (const QString& text : {t(QT_TRANSLATE_NOOP("Portal", "Receipt")), centre,
-                                date.toString(Qt::ISODate), fancier}) {
+    for (const QString& text :
+         {t(QT_TRANSLATE_NOOP("Portal", "Receipt")), centre, date.toString(Qt::ISODate), fancier}) {
         const QString part = fileNamePart(text, asciiOnly);
         if (!part.isEmpty())
             parts << part;
@@ -244,7 +243,10 @@ Response Portal::route(const Request& request) {
             const QByteArray given = parseCookies(request.header("Cookie")).value(kFormCookie);
             if (!wellFormedToken(given) ||
                 !constantTimeEquals(formValue(fields, QStringLiteral("form")).toLatin1(), given))
-                return signInForm(request, 403, anonymous(QT_TRANSLATE_NOOP("Portal", "The sign-in page had expired. Type the code again.")));
+                return signInForm(
+                    request, 403,
+                    anonymous(QT_TRANSLATE_NOOP(
+                        "Portal", "The sign-in page had expired. Type the code again.")));
             return signIn(request, formValue(fields, QStringLiteral("code")));
         }
         // The code in the link of the slip's QR code: exchanged at once for the cookie, and the
@@ -279,8 +281,8 @@ Response Portal::route(const Request& request) {
     const QByteArray token = parseCookies(request.header("Cookie")).value(kSessionCookie);
     if (settings_.pageCacheSeconds <= 0)
         return fancierPage(*found, captured, target.query, *owner, token);
-    const QPair<QByteArray, QString> key{token,
-                                         path + QLatin1Char('?') + QString::fromLatin1(target.query)};
+    const QPair<QByteArray, QString> key{token, path + QLatin1Char('?') +
+                                                    QString::fromLatin1(target.query)};
     const auto cached = drawn_.constFind(key);
     // Results a program has just stored show at once: a page is kept only while the race tables
     // hold what it was drawn from.
@@ -302,7 +304,8 @@ const QList<Portal::PageRoute>& Portal::pageRoutes() {
         {QRegularExpression(QStringLiteral("^/pigeons$")), &Portal::pigeons},
         {QRegularExpression(QStringLiteral("^/subscriptions$")), &Portal::subscriptions},
         {QRegularExpression(QStringLiteral("^/account$")), &Portal::account},
-        {QRegularExpression(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$")), &Portal::receipt},
+        {QRegularExpression(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$")),
+         &Portal::receipt},
         {QRegularExpression(QStringLiteral("^/races$")), &Portal::races},
         {QRegularExpression(QStringLiteral("^/pigeons/([1-9][0-9]{0,8})$")), &Portal::pigeonRaces},
     };
@@ -326,19 +329,19 @@ Response Portal::fancierPage(const PageRoute& route, const QStringList& captured
 }
 
 Response Portal::pigeons(const PageRequest& page) {
-    return htmlResponse(200, pigeonsPage(page.t, page.fancier,
-                                         data_.pigeons(page.owner.clientId, page.t)));
+    return htmlResponse(
+        200, pigeonsPage(page.t, page.fancier, data_.pigeons(page.owner.clientId, page.t)));
 }
 
 Response Portal::subscriptions(const PageRequest& page) {
-    return htmlResponse(200, subscriptionsPage(page.t, page.fancier,
-                                               data_.subscriptions(page.owner.clientId)));
+    return htmlResponse(
+        200, subscriptionsPage(page.t, page.fancier, data_.subscriptions(page.owner.clientId)));
 }
 
 Response Portal::account(const PageRequest& page) {
-    return htmlResponse(200, accountPage(page.t, page.fancier,
-                                         data_.ledger(page.owner.clientId, askedPage(page.query),
-                                                      page.t)));
+    return htmlResponse(
+        200, accountPage(page.t, page.fancier,
+                         data_.ledger(page.owner.clientId, askedPage(page.query), page.t)));
 }
 
 Response Portal::races(const PageRequest& page) {
@@ -358,10 +361,10 @@ Response Portal::receipt(const PageRequest& page) {
     Response response;
     response.setHeader("Content-Type", "application/pdf");
     // The plain name for every browser, the name with its accents for those that read it.
-    const QString plain = receiptFileName(page.t, settings_.centreName, receipt.date,
-                                          receipt.fancierName, true);
-    const QString full = receiptFileName(page.t, settings_.centreName, receipt.date,
-                                         receipt.fancierName, false);
+    const QString plain =
+        receiptFileName(page.t, settings_.centreName, receipt.date, receipt.fancierName, true);
+    const QString full =
+        receiptFileName(page.t, settings_.centreName, receipt.date, receipt.fancierName, false);
     response.setHeader("Content-Disposition", "attachment; filename=\"" + plain.toLatin1() +
                                                   "\"; filename*=UTF-8''" +
                                                   QUrl::toPercentEncoding(full));
@@ -388,7 +391,9 @@ Response Portal::busy(const Request& request, const QString& language) {
     db_.rollbackAll();
     const QString shown = language.isEmpty() ? browserLanguage(request) : language;
     const PortalTexts t(shown);
-    Response response = signInForm(request, 503, t(QT_TRANSLATE_NOOP("Portal", "The portal is busy. Try again in a moment.")), shown);
+    Response response = signInForm(
+        request, 503, t(QT_TRANSLATE_NOOP("Portal", "The portal is busy. Try again in a moment.")),
+        shown);
     response.setHeader("Retry-After", "2");
     return response;
 }
@@ -403,14 +408,19 @@ Response Portal::signIn(const Request& request, const QString& code) {
     const QString address = addressGroup(origin.address);
     const int wait = sessions_.minutesToWait(address, codeKey, now);
     if (wait > 0)
-        return signInForm(request, 429, t(QT_TRANSLATE_NOOP("Portal", "Too many tries, wait %1 minutes.")).arg(wait));
+        return signInForm(
+            request, 429,
+            t(QT_TRANSLATE_NOOP("Portal", "Too many tries, wait %1 minutes.")).arg(wait));
     const std::optional<SessionOwner> owner =
         typed.isEmpty() ? std::nullopt : data_.ownerForCode(QString::fromUtf8(typed));
     QByteArray token;
     try {
         if (!owner) {
             sessions_.recordWrongTry(address, codeKey, now);
-            return signInForm(request, 401, t(QT_TRANSLATE_NOOP("Portal", "This code does not open a page. Check it and try again.")));
+            return signInForm(
+                request, 401,
+                t(QT_TRANSLATE_NOOP("Portal",
+                                    "This code does not open a page. Check it and try again.")));
         }
         token = sessions_.openSession(*owner, now);
     } catch (const DbError&) {
@@ -421,9 +431,10 @@ Response Portal::signIn(const Request& request, const QString& code) {
     // a redirect; a page of our own that moves on to the pages makes it a same-site visit.
     const bool fromAnotherSite =
         request.header("Sec-Fetch-Site").trimmed().compare("cross-site", Qt::CaseInsensitive) == 0;
-    Response response = fromAnotherSite && request.method != "POST"
-                            ? htmlResponse(200, landingPage(PortalTexts(data_.fancier(owner->clientId).language)))
-                            : redirect("/pigeons");
+    Response response =
+        fromAnotherSite && request.method != "POST"
+            ? htmlResponse(200, landingPage(PortalTexts(data_.fancier(owner->clientId).language)))
+            : redirect("/pigeons");
     response.setHeader("Set-Cookie", cookieValue(token, origin.tls, false));
     return response;
 }

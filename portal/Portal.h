@@ -35,10 +35,10 @@ private:
 struct PortalSettings {
     QStringList trustedProxies; // addresses whose X-Forwarded-For and -Proto are believed
     AccessRules rules;
-    QByteArray staticPage;      // served at /static.html when set (the benchmark's reference)
-    QString defaultLanguage;    // of pages before sign-in when the browser names none we have
+    QByteArray staticPage;   // served at /static.html when set (the benchmark's reference)
+    QString defaultLanguage; // of pages before sign-in when the browser names none we have
     QString centreName = QStringLiteral("KDT"); // names a receipt's file
-    int pageCacheSeconds = 5;   // a fancier's page is drawn again when older than this (0: always)
+    int pageCacheSeconds = 5; // a fancier's page is drawn again when older than this (0: always)
     // A session found valid is taken as valid for this long without asking the database again
     // (0: every request asks). A sign-out here ends it here at once; a sign-out at another
     // process or a code revoked at the desk reaches this process within that time.

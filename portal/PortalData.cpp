@@ -83,16 +83,19 @@ LedgerView PortalData::ledger(qint32 clientId, int page, const PortalTexts& text
     // The true difference of the two sums, said as what the fancier owes or has in credit.
     const double balance = cents(credit - debit);
     if (balance < 0)
-        view.balance = texts(QT_TRANSLATE_NOOP("Portal", "You owe %1 €")).arg(texts.amount(-balance));
+        view.balance =
+            texts(QT_TRANSLATE_NOOP("Portal", "You owe %1 €")).arg(texts.amount(-balance));
     else if (balance > 0)
-        view.balance = texts(QT_TRANSLATE_NOOP("Portal", "In credit: %1 €")).arg(texts.amount(balance));
+        view.balance =
+            texts(QT_TRANSLATE_NOOP("Portal", "In credit: %1 €")).arg(texts.amount(balance));
     else
         view.balance = texts(QT_TRANSLATE_NOOP("Portal", "Settled: nothing is owed."));
     return view;
 }
 
 ReceiptView PortalData::receipt(qint32 clientId, int number) {
-    const QList<SubscriptionRecord> subscriptions = SubscriptionStore(db_).subscriptionsOf(clientId);
+    const QList<SubscriptionRecord> subscriptions =
+        SubscriptionStore(db_).subscriptionsOf(clientId);
     if (number < 1 || number > subscriptions.size())
         return {};
     const std::optional<ClientAddressee> client = ClientStore(db_).addressee(clientId);

@@ -6,10 +6,13 @@ namespace kdt::portal {
 
 namespace {
 
+QString money(const PortalTexts& t, double amount) {
+    return t.amount(amount);
+}
 
-QString money(const PortalTexts& t, double amount) { return t.amount(amount); }
-
-QString date(const PortalTexts& t, const QDate& day) { return t.date(day); }
+QString date(const PortalTexts& t, const QDate& day) {
+    return t.date(day);
+}
 
 // A cell of a table that a narrow screen shows as stacked rows: each cell then carries its
 // column's heading (the style sheet writes it before the value).
@@ -18,17 +21,20 @@ QString labelled(const QString& label, const QString& text, bool number = false)
         .arg(number ? QStringLiteral(" class=\"n\"") : QString(), escapeHtml(label),
              escapeHtml(text));
 }
-QString head(const QString& text) { return QStringLiteral("<th>") + escapeHtml(text) + QStringLiteral("</th>"); }
+QString head(const QString& text) {
+    return QStringLiteral("<th>") + escapeHtml(text) + QStringLiteral("</th>");
+}
 
 // The frame of every page: language, title, style sheet; with a fancier, the menu and sign-out.
 QByteArray framed(const PortalTexts& t, const QString& title, const FancierView* fancier,
                   const QString& current, const QString& body) {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                                  "<meta name=\"viewport\" content=\"width=device-width, "
-                                  "initial-scale=1\"><title>%2</title>"
-                                  "<link rel=\"stylesheet\" href=\"/style.css\"></head><body>")
-                       .arg(escapeHtml(t.language().isEmpty() ? QStringLiteral("en") : t.language()),
-                            escapeHtml(title));
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                       "<meta name=\"viewport\" content=\"width=device-width, "
+                       "initial-scale=1\"><title>%2</title>"
+                       "<link rel=\"stylesheet\" href=\"/style.css\"></head><body>")
+            .arg(escapeHtml(t.language().isEmpty() ? QStringLiteral("en") : t.language()),
+                 escapeHtml(title));
     if (fancier) {
         html += QStringLiteral("<header><p class=\"who\">") + escapeHtml(fancier->name) +
                 QStringLiteral("</p><nav>");
@@ -42,9 +48,10 @@ QByteArray framed(const PortalTexts& t, const QString& title, const FancierView*
                         .arg(path, path == current ? QStringLiteral(" class=\"here\"") : QString(),
                              escapeHtml(label));
         html += QStringLiteral("<form method=\"post\" action=\"/signout\"><input type=\"hidden\" "
-                               "name=\"form\" value=\"") + escapeHtml(fancier->formToken) +
-                QStringLiteral("\"><button type=\"submit\">") +
-                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign out"))) + QStringLiteral("</button></form></nav></header>");
+                               "name=\"form\" value=\"") +
+                escapeHtml(fancier->formToken) + QStringLiteral("\"><button type=\"submit\">") +
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign out"))) +
+                QStringLiteral("</button></form></nav></header>");
     }
     html += QStringLiteral("<main><h1>") + escapeHtml(title) + QStringLiteral("</h1>") + body +
             QStringLiteral("</main></body></html>\n");
@@ -63,12 +70,23 @@ QString escapeHtml(const QString& text) {
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
+        case '&':
+            out += QStringLiteral("&amp;");
+            break;
+        case '<':
+            out += QStringLiteral("&lt;");
+            break;
+        case '>':
+            out += QStringLiteral("&gt;");
+            break;
+        case '"':
+            out += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            out += QStringLiteral("&#39;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -79,28 +97,32 @@ QByteArray signInPage(const PortalTexts& t, const QString& message, const QByteA
     if (!message.isEmpty())
         body += QStringLiteral("<p class=\"message\" role=\"alert\">") + escapeHtml(message) +
                 QStringLiteral("</p>");
-    body += QStringLiteral("<form method=\"post\" action=\"/signin\"><input type=\"hidden\" "
-                           "name=\"form\" value=\"") + escapeHtml(QString::fromLatin1(formToken)) +
-            QStringLiteral("\"><label for=\"code\">") +
-            escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your access code"))) +
-            QStringLiteral("</label><input id=\"code\" name=\"code\" autocomplete=\"off\" "
-                           "autocapitalize=\"characters\" spellcheck=\"false\" maxlength=\"64\" "
-                           "required><button type=\"submit\">") +
-            escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign in"))) + QStringLiteral("</button></form><p class=\"hint\">") +
-            escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "The code is on the slip the desk gave you."))) +
-            QStringLiteral("</p>");
-    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons at the race centre")), nullptr, QString(), body);
+    body +=
+        QStringLiteral("<form method=\"post\" action=\"/signin\"><input type=\"hidden\" "
+                       "name=\"form\" value=\"") +
+        escapeHtml(QString::fromLatin1(formToken)) + QStringLiteral("\"><label for=\"code\">") +
+        escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your access code"))) +
+        QStringLiteral("</label><input id=\"code\" name=\"code\" autocomplete=\"off\" "
+                       "autocapitalize=\"characters\" spellcheck=\"false\" maxlength=\"64\" "
+                       "required><button type=\"submit\">") +
+        escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Sign in"))) +
+        QStringLiteral("</button></form><p class=\"hint\">") +
+        escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "The code is on the slip the desk gave you."))) +
+        QStringLiteral("</p>");
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons at the race centre")), nullptr,
+                  QString(), body);
 }
 
 QByteArray landingPage(const PortalTexts& t) {
     const QString open = t(QT_TRANSLATE_NOOP("Portal", "Open your pages"));
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                                  "<meta http-equiv=\"refresh\" content=\"0; url=/pigeons\">"
-                                  "<title>%2</title><link rel=\"stylesheet\" href=\"/style.css\">"
-                                  "</head><body><main><p><a href=\"/pigeons\">%2</a></p></main>"
-                                  "</body></html>\n")
-                       .arg(escapeHtml(t.language().isEmpty() ? QStringLiteral("en") : t.language()),
-                            escapeHtml(open));
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                       "<meta http-equiv=\"refresh\" content=\"0; url=/pigeons\">"
+                       "<title>%2</title><link rel=\"stylesheet\" href=\"/style.css\">"
+                       "</head><body><main><p><a href=\"/pigeons\">%2</a></p></main>"
+                       "</body></html>\n")
+            .arg(escapeHtml(t.language().isEmpty() ? QStringLiteral("en") : t.language()),
+                 escapeHtml(open));
     return html.toUtf8();
 }
 
@@ -109,27 +131,29 @@ QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
     QString body;
     body.reserve(256 + pigeons.size() * 1400); // about what one pigeon's section takes
     if (pigeons.isEmpty())
-        body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "No pigeons are stored for you."))) +
+        body += QStringLiteral("<p>") +
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "No pigeons are stored for you."))) +
                 QStringLiteral("</p>");
-    const QString categories[4] = {t(QT_TRANSLATE_NOOP("Portal", "Speed")), t(QT_TRANSLATE_NOOP("Portal", "Light Fond")), t(QT_TRANSLATE_NOOP("Portal", "Fond")),
-                                   t(QT_TRANSLATE_NOOP("Portal", "Large Fond"))};
-    const QString figureNames[4] = {t(QT_TRANSLATE_NOOP("Portal", "Points")),
-                                    t(QT_TRANSLATE_NOOP("Portal", "Best KDT place")),
-                                    t(QT_TRANSLATE_NOOP("Portal", "Best place")),
-                                    t(QT_TRANSLATE_NOOP("Portal", "Races"))};
+    const QString categories[4] = {
+        t(QT_TRANSLATE_NOOP("Portal", "Speed")), t(QT_TRANSLATE_NOOP("Portal", "Light Fond")),
+        t(QT_TRANSLATE_NOOP("Portal", "Fond")), t(QT_TRANSLATE_NOOP("Portal", "Large Fond"))};
+    const QString figureNames[4] = {
+        t(QT_TRANSLATE_NOOP("Portal", "Points")), t(QT_TRANSLATE_NOOP("Portal", "Best KDT place")),
+        t(QT_TRANSLATE_NOOP("Portal", "Best place")), t(QT_TRANSLATE_NOOP("Portal", "Races"))};
     QString figureHeads = head(QString());
     for (const QString& name : figureNames)
         figureHeads += head(name);
     for (const PigeonView& pigeon : pigeons) {
-        body += QStringLiteral("<section class=\"pigeon\"><h2><a href=\"/pigeons/%1\">").arg(pigeon.id) +
+        body += QStringLiteral("<section class=\"pigeon\"><h2><a href=\"/pigeons/%1\">")
+                    .arg(pigeon.id) +
                 escapeHtml(pigeon.band) + QStringLiteral("</a></h2><dl>");
         const QList<QPair<QString, QString>> facts{
             {t(QT_TRANSLATE_NOOP("Portal", "Sex")), pigeon.sex},
             {t(QT_TRANSLATE_NOOP("Portal", "Colour")), pigeon.colour},
-            {t(QT_TRANSLATE_NOOP("Portal", "Housing")), pigeon.department.isEmpty()
-                                   ? pigeon.housing
-                                   : pigeon.housing + QStringLiteral(" (") + pigeon.department +
-                                         QLatin1Char(')')},
+            {t(QT_TRANSLATE_NOOP("Portal", "Housing")),
+             pigeon.department.isEmpty()
+                 ? pigeon.housing
+                 : pigeon.housing + QStringLiteral(" (") + pigeon.department + QLatin1Char(')')},
             {t(QT_TRANSLATE_NOOP("Portal", "Status")), pigeon.status}};
         for (const auto& [label, value] : facts)
             body += QStringLiteral("<dt>") + escapeHtml(label) + QStringLiteral("</dt><dd>") +
@@ -145,14 +169,16 @@ QByteArray pigeonsPage(const PortalTexts& t, const FancierView& fancier,
         }
         body += QStringLiteral("</tbody></table></section>");
     }
-    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons")), &fancier, QStringLiteral("/pigeons"), body);
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your pigeons")), &fancier,
+                  QStringLiteral("/pigeons"), body);
 }
 
 QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,
                              const QList<SubscriptionView>& subscriptions) {
     QString body;
     if (subscriptions.isEmpty()) {
-        body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "You have no subscriptions."))) +
+        body += QStringLiteral("<p>") +
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "You have no subscriptions."))) +
                 QStringLiteral("</p>");
     } else {
         const QString heads[8] = {t(QT_TRANSLATE_NOOP("Portal", "Date")),
@@ -171,36 +197,37 @@ QByteArray subscriptionsPage(const PortalTexts& t, const FancierView& fancier,
         int number = 0;
         for (const SubscriptionView& s : subscriptions) {
             ++number;
-            body += QStringLiteral("<tr>") + labelled(heads[0], date(t, s.date)) +
-                    labelled(heads[1], QString::number(s.bought), true) +
-                    labelled(heads[2], QString::number(s.entered), true) +
-                    labelled(heads[3], QString::number(s.reserve), true) +
-                    labelled(heads[4], QString::number(s.reserveEntered), true) +
-                    labelled(heads[5], money(t, s.price), true) +
-                    labelled(heads[6], money(t, s.amount), true) +
-                    QStringLiteral("<td data-label=\"%1\"><a href=\"/receipt/%2.pdf\">%3</a></td></tr>")
-                        .arg(escapeHtml(heads[7]))
-                        .arg(number)
-                        .arg(escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "PDF"))));
+            body +=
+                QStringLiteral("<tr>") + labelled(heads[0], date(t, s.date)) +
+                labelled(heads[1], QString::number(s.bought), true) +
+                labelled(heads[2], QString::number(s.entered), true) +
+                labelled(heads[3], QString::number(s.reserve), true) +
+                labelled(heads[4], QString::number(s.reserveEntered), true) +
+                labelled(heads[5], money(t, s.price), true) +
+                labelled(heads[6], money(t, s.amount), true) +
+                QStringLiteral("<td data-label=\"%1\"><a href=\"/receipt/%2.pdf\">%3</a></td></tr>")
+                    .arg(escapeHtml(heads[7]))
+                    .arg(number)
+                    .arg(escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "PDF"))));
         }
         body += QStringLiteral("</tbody></table>");
     }
-    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your subscriptions")), &fancier, QStringLiteral("/subscriptions"),
-                  body);
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your subscriptions")), &fancier,
+                  QStringLiteral("/subscriptions"), body);
 }
 
 QByteArray accountPage(const PortalTexts& t, const FancierView& fancier, const LedgerView& ledger) {
     QString body = QStringLiteral("<p class=\"balance\">") + escapeHtml(ledger.balance) +
                    QStringLiteral("</p>");
     if (ledger.lines.isEmpty())
-        body += QStringLiteral("<p>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your account has no entries."))) +
+        body += QStringLiteral("<p>") +
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Your account has no entries."))) +
                 QStringLiteral("</p>");
     else {
-        const QString heads[5] = {t(QT_TRANSLATE_NOOP("Portal", "Date")),
-                                  t(QT_TRANSLATE_NOOP("Portal", "Code")),
-                                  t(QT_TRANSLATE_NOOP("Portal", "Description")),
-                                  t(QT_TRANSLATE_NOOP("Portal", "Debit")),
-                                  t(QT_TRANSLATE_NOOP("Portal", "Credit"))};
+        const QString heads[5] = {
+            t(QT_TRANSLATE_NOOP("Portal", "Date")), t(QT_TRANSLATE_NOOP("Portal", "Code")),
+            t(QT_TRANSLATE_NOOP("Portal", "Description")), t(QT_TRANSLATE_NOOP("Portal", "Debit")),
+            t(QT_TRANSLATE_NOOP("Portal", "Credit"))};
         body += QStringLiteral("<table class=\"stack\"><thead><tr>");
         for (const QString& heading : heads)
             body += head(heading);
@@ -219,7 +246,9 @@ QByteArray accountPage(const PortalTexts& t, const FancierView& fancier, const L
                         .arg(ledger.page - 1)
                         .arg(escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Newer entries"))));
         body += QStringLiteral("<span>") +
-                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Page %1 of %2")).arg(ledger.page).arg(ledger.pages)) +
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Page %1 of %2"))
+                               .arg(ledger.page)
+                               .arg(ledger.pages)) +
                 QStringLiteral("</span>");
         if (ledger.page < ledger.pages)
             body += QStringLiteral("<a rel=\"next\" href=\"/account?page=%1\">%2</a>")
@@ -227,17 +256,20 @@ QByteArray accountPage(const PortalTexts& t, const FancierView& fancier, const L
                         .arg(escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Older entries"))));
         body += QStringLiteral("</nav>");
     }
-    body += QStringLiteral("<dl class=\"totals\"><dt>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Total debit"))) +
-            QStringLiteral("</dt><dd>") + escapeHtml(ledger.totalDebit) +
-            QStringLiteral(" &euro;</dd><dt>") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Total credit"))) +
-            QStringLiteral("</dt><dd>") + escapeHtml(ledger.totalCredit) +
-            QStringLiteral(" &euro;</dd></dl>");
-    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your account")), &fancier, QStringLiteral("/account"), body);
+    body +=
+        QStringLiteral("<dl class=\"totals\"><dt>") +
+        escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Total debit"))) + QStringLiteral("</dt><dd>") +
+        escapeHtml(ledger.totalDebit) + QStringLiteral(" &euro;</dd><dt>") +
+        escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "Total credit"))) + QStringLiteral("</dt><dd>") +
+        escapeHtml(ledger.totalCredit) + QStringLiteral(" &euro;</dd></dl>");
+    return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Your account")), &fancier,
+                  QStringLiteral("/account"), body);
 }
 
 QByteArray notFoundPage(const PortalTexts& t) {
     return framed(t, t(QT_TRANSLATE_NOOP("Portal", "Page not found")), nullptr, QString(),
-                  QStringLiteral("<p><a href=\"/\">") + escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "To the first page"))) +
+                  QStringLiteral("<p><a href=\"/\">") +
+                      escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "To the first page"))) +
                       QStringLiteral("</a></p>"));
 }
 

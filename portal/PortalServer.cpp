@@ -38,29 +38,46 @@ int connectionRoom() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return 10000;
-    return int(qBound<rlim_t>(16, limit.rlim_cur > kReserved ? limit.rlim_cur - kReserved : 16,
-                              100000));
+    return int(
+        qBound<rlim_t>(16, limit.rlim_cur > kReserved ? limit.rlim_cur - kReserved : 16, 100000));
 }
 
 QByteArray reason(int status) {
     switch (status) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 303: return "See Other";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 413: return "Content Too Large";
-    case 414: return "URI Too Long";
-    case 429: return "Too Many Requests";
-    case 431: return "Request Header Fields Too Large";
-    case 501: return "Not Implemented";
-    case 503: return "Service Unavailable";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Status";
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 303:
+        return "See Other";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 413:
+        return "Content Too Large";
+    case 414:
+        return "URI Too Long";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 501:
+        return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
+    case 505:
+        return "HTTP Version Not Supported";
+    default:
+        return "Status";
     }
 }
 
@@ -102,8 +119,8 @@ PortalServer::~PortalServer() {
     for (std::size_t i = 0; i < workers_.size(); ++i) {
         PortalWorker* worker = workers_[i];
         // The handler (its database connection) ends on the thread it was made on.
-        QMetaObject::invokeMethod(worker, [worker] { worker->handler = {}; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->handler = {}; }, Qt::BlockingQueuedConnection);
         threads_[i]->quit();
         threads_[i]->wait();
         delete worker;
@@ -211,11 +228,12 @@ void PortalServer::handle(PortalConnection* connection, const Request& request) 
 
 void PortalServer::log(const Request& request, int status) const {
     const qsizetype query = request.target.indexOf('?');
-    const QByteArray path = (query < 0 ? request.target : request.target.left(query)).left(kLoggedPath);
-    const QByteArray line = printable(request.method.isEmpty() ? QByteArray("-") : request.method.left(16)) +
-                            ' ' + printable(path.isEmpty() ? QByteArray("-") : path) + ' ' +
-                            QByteArray::number(status) + ' ' +
-                            requestOrigin(request, trustedProxies_).address.toUtf8();
+    const QByteArray path =
+        (query < 0 ? request.target : request.target.left(query)).left(kLoggedPath);
+    const QByteArray line =
+        printable(request.method.isEmpty() ? QByteArray("-") : request.method.left(16)) + ' ' +
+        printable(path.isEmpty() ? QByteArray("-") : path) + ' ' + QByteArray::number(status) +
+        ' ' + requestOrigin(request, trustedProxies_).address.toUtf8();
     if (log_)
         log_(line);
     else
@@ -376,8 +394,8 @@ void PortalConnection::answer(const Response& response) {
 }
 
 void PortalConnection::write(const Response& response, bool head) {
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                     reason(response.status) + "\r\n";
+    QByteArray out =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     for (const auto& [name, value] : response.headers)
         out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";

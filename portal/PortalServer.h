@@ -18,12 +18,14 @@ namespace kdt::portal {
 
 // What one connection may take of the server, and for how long.
 struct ServerLimits {
-    int idleTimeoutMs = 30000;   // a kept-alive connection without a new request is closed
-    int requestTimeoutMs = 10000; // a request's head and body must be in whole this long after its first byte
-    int perAddress = 32;         // open connections from one address (an IPv6 /64); proxies excepted
-    int maxConnections = 0;      // in all; 0: what the open-files limit leaves room for
-    qint64 maxUnsent = 256 * 1024; // a connection's answers waiting unsent before it is read no further
-    int workers = 4;             // threads that handle requests; 0: the server's own thread
+    int idleTimeoutMs = 30000; // a kept-alive connection without a new request is closed
+    int requestTimeoutMs =
+        10000; // a request's head and body must be in whole this long after its first byte
+    int perAddress = 32;    // open connections from one address (an IPv6 /64); proxies excepted
+    int maxConnections = 0; // in all; 0: what the open-files limit leaves room for
+    qint64 maxUnsent =
+        256 * 1024;  // a connection's answers waiting unsent before it is read no further
+    int workers = 4; // threads that handle requests; 0: the server's own thread
 };
 
 // The request handling of one worker: built on that worker's thread, called only there.
@@ -96,7 +98,6 @@ private:
     void write(const Response& response, bool head);
     void waitForRequest();
     void close();
-
 
     PortalServer& server_;
     QTcpSocket* socket_;

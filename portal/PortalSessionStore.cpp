@@ -8,7 +8,9 @@
 namespace kdt::portal {
 
 namespace {
-QString addressKey(const QString& address) { return QStringLiteral("a:") + address; }
+QString addressKey(const QString& address) {
+    return QStringLiteral("a:") + address;
+}
 QString codeKeyText(const QByteArray& codeKey) {
     return QStringLiteral("c:") + QString::fromLatin1(codeKey.toHex());
 }
@@ -29,10 +31,11 @@ QByteArray PortalSessionStore::openSession(const SessionOwner& owner, const QDat
                            "GebruiktOm, Beeindigd) VALUES (?, ?, ?, ?, ?, NULL)"),
             {hash, owner.clientId, owner.accessId, db_.dateTimeValue(now), db_.dateTimeValue(now)});
     // One code keeps a few sessions (a phone, a computer); the oldest beyond them end.
-    QSqlQuery others = db_.run(QStringLiteral("SELECT TokenHash FROM PortalSession WHERE IDAccess = ? "
-                                              "AND Beeindigd IS NULL AND TokenHash <> ? ORDER BY "
-                                              "Begonnen DESC, GebruiktOm DESC"),
-                               {owner.accessId, hash});
+    QSqlQuery others =
+        db_.run(QStringLiteral("SELECT TokenHash FROM PortalSession WHERE IDAccess = ? "
+                               "AND Beeindigd IS NULL AND TokenHash <> ? ORDER BY "
+                               "Begonnen DESC, GebruiktOm DESC"),
+                {owner.accessId, hash});
     QStringList ended;
     for (int kept = 1; others.next();)
         if (++kept > rules_.sessionsPerCode)

@@ -17,11 +17,11 @@ struct SessionOwner {
 
 // How long sessions live and how many wrong codes are let through.
 struct AccessRules {
-    int idleMinutes = 60;       // a session not used for this long is over
-    int lifetimeHours = 12;     // and one this old in any case
-    int maxTries = 5;           // wrong codes from one address, or for one code, in the window
+    int idleMinutes = 60;   // a session not used for this long is over
+    int lifetimeHours = 12; // and one this old in any case
+    int maxTries = 5;       // wrong codes from one address, or for one code, in the window
     int tryWindowMinutes = 15;
-    int sessionsPerCode = 5;    // open sessions of one access code; a new one ends the oldest
+    int sessionsPerCode = 5; // open sessions of one access code; a new one ends the oldest
 };
 
 // The portal's own tables: the sessions (PortalSession, by the SHA-256 of their token, never

@@ -34,11 +34,11 @@ namespace {
 
 // A pigeon's sex, housing, colour and status may be not given (NULL, or 0 as ring linking
 // writes it): listed with an empty cell. One that names a row that does not exist stays out.
-const QString kChoiceJoins = QStringLiteral(
-    "LEFT JOIN Geslacht ON Duiven.IDGeslacht = Geslacht.IDGeslacht "
-    "LEFT JOIN Hok ON Duiven.IDHok = Hok.IDHok "
-    "LEFT JOIN Kleur ON Duiven.IDKleur = Kleur.IDKleur "
-    "LEFT JOIN Status ON Duiven.IDstatus = Status.IDStatus ");
+const QString kChoiceJoins =
+    QStringLiteral("LEFT JOIN Geslacht ON Duiven.IDGeslacht = Geslacht.IDGeslacht "
+                   "LEFT JOIN Hok ON Duiven.IDHok = Hok.IDHok "
+                   "LEFT JOIN Kleur ON Duiven.IDKleur = Kleur.IDKleur "
+                   "LEFT JOIN Status ON Duiven.IDstatus = Status.IDStatus ");
 const QString kChoicesPresent = QStringLiteral(
     "(Duiven.IDGeslacht IS NULL OR Duiven.IDGeslacht = 0 OR Geslacht.IDGeslacht IS NOT NULL) "
     "AND (Duiven.IDHok IS NULL OR Duiven.IDHok = 0 OR Hok.IDHok IS NOT NULL) "
@@ -145,11 +145,11 @@ QList<PortalPigeon> PortalStore::receiptPigeons(qint32 clientId) {
 }
 
 LedgerSums PortalStore::ledgerSums(qint32 clientId) {
-    KeptStatements::Rows rows = statements_.run(
-        QStringLiteral("SELECT COUNT(*), SUM(CAST(Debet AS DOUBLE PRECISION)), "
-                       "SUM(CAST(Credit AS DOUBLE PRECISION)) FROM RekeningCourant "
-                       "WHERE IDklant = ?"),
-        {clientId});
+    KeptStatements::Rows rows =
+        statements_.run(QStringLiteral("SELECT COUNT(*), SUM(CAST(Debet AS DOUBLE PRECISION)), "
+                                       "SUM(CAST(Credit AS DOUBLE PRECISION)) FROM RekeningCourant "
+                                       "WHERE IDklant = ?"),
+                        {clientId});
     LedgerSums sums;
     if (rows.next()) {
         sums.entries = rows.value(0).toInt();

@@ -26,12 +26,16 @@ QString PortalTexts::date(const QDate& date) const {
     return date.isValid() ? texts_->date(date) : QString();
 }
 
-QString PortalTexts::amount(double amount) const { return texts_->amount(amount); }
+QString PortalTexts::amount(double amount) const {
+    return texts_->amount(amount);
+}
 
 QString PortalTexts::fixedRow(FixedTable table, const QString& stored) const {
     return fixedRowText(table, stored, *texts_);
 }
 
-QString PortalTexts::language() const { return texts_->code(); }
+QString PortalTexts::language() const {
+    return texts_->code();
+}
 
 } // namespace kdt::portal

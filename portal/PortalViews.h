@@ -32,7 +32,7 @@ using CategoryFigures = std::array<QString, 4>;
 // A pigeon's sex, colour and status are in the fancier's language where the fixed rows have one.
 struct PigeonView {
     qint32 id = 0; // names the pigeon's own page
-    QString band; // composed as at the desk
+    QString band;  // composed as at the desk
     QString sex;
     QString colour;
     QString housing;

@@ -16,11 +16,16 @@ const QRegularExpression& pigeonPath() {
 
 QString categoryName(const PortalTexts& t, int category) {
     switch (category) {
-    case 1: return t(QT_TRANSLATE_NOOP("Portal", "Speed"));
-    case 2: return t(QT_TRANSLATE_NOOP("Portal", "Light Fond"));
-    case 3: return t(QT_TRANSLATE_NOOP("Portal", "Fond"));
-    case 4: return t(QT_TRANSLATE_NOOP("Portal", "Large Fond"));
-    default: return QString::number(category);
+    case 1:
+        return t(QT_TRANSLATE_NOOP("Portal", "Speed"));
+    case 2:
+        return t(QT_TRANSLATE_NOOP("Portal", "Light Fond"));
+    case 3:
+        return t(QT_TRANSLATE_NOOP("Portal", "Fond"));
+    case 4:
+        return t(QT_TRANSLATE_NOOP("Portal", "Large Fond"));
+    default:
+        return QString::number(category);
     }
 }
 
@@ -75,12 +80,11 @@ QString chartWithTable(const PortalTexts& t, const QString& title,
                        const QList<RaceWithResults>& races) {
     if (races.isEmpty())
         return {};
-    QString html = QStringLiteral("<div class=\"chart\">") + pointsChart(t, title, races) +
-                   QStringLiteral("</div><table class=\"chart-data\"><caption>") +
-                   escapeHtml(title) + QStringLiteral("</caption><thead><tr>") +
-                   th(t(QT_TRANSLATE_NOOP("Portal", "Race"))) +
-                   th(t(QT_TRANSLATE_NOOP("Portal", "Points"))) +
-                   QStringLiteral("</tr></thead><tbody>");
+    QString html =
+        QStringLiteral("<div class=\"chart\">") + pointsChart(t, title, races) +
+        QStringLiteral("</div><table class=\"chart-data\"><caption>") + escapeHtml(title) +
+        QStringLiteral("</caption><thead><tr>") + th(t(QT_TRANSLATE_NOOP("Portal", "Race"))) +
+        th(t(QT_TRANSLATE_NOOP("Portal", "Points"))) + QStringLiteral("</tr></thead><tbody>");
     for (qsizetype i = races.size() - 1; i >= 0; --i)
         html += QStringLiteral("<tr>") +
                 td(t(QT_TRANSLATE_NOOP("Portal", "Race")), raceTitle(t, races[i])) +
@@ -198,9 +202,10 @@ QByteArray racesPage(const PortalTexts& t, const FancierView& fancier,
         body += QStringLiteral("<section class=\"race\"><h2>") + escapeHtml(raceTitle(t, race)) +
                 QStringLiteral("</h2>");
         if (race.results.isEmpty()) {
-            body += QStringLiteral("<p>") +
-                    escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "None of your pigeons flew this race."))) +
-                    QStringLiteral("</p></section>");
+            body +=
+                QStringLiteral("<p>") +
+                escapeHtml(t(QT_TRANSLATE_NOOP("Portal", "None of your pigeons flew this race."))) +
+                QStringLiteral("</p></section>");
             continue;
         }
         body += QStringLiteral("<table class=\"stack\"><thead><tr>") +

@@ -27,6 +27,7 @@ QByteArray pigeonRacesPage(const PortalTexts& t, const FancierView& fancier, con
                            const QList<RaceWithResults>& races);
 // Points per race, oldest race first, as an SVG bar chart drawn here (no script), with its title
 // for screen readers; `races` come newest first.
-QString pointsChart(const PortalTexts& t, const QString& title, const QList<RaceWithResults>& races);
+QString pointsChart(const PortalTexts& t, const QString& title,
+                    const QList<RaceWithResults>& races);
 
 } // namespace kdt::portal

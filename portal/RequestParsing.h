@@ -72,8 +72,8 @@ struct Target {
 };
 Target parseTarget(const QByteArray& target);
 
-// Where a request came from and whether it came over TLS. A proxy's X-Forwarded-For (or X-Real-IP) and
-// X-Forwarded-Proto count only when the connection comes from one of the trusted addresses;
+// Where a request came from and whether it came over TLS. A proxy's X-Forwarded-For (or X-Real-IP)
+// and X-Forwarded-Proto count only when the connection comes from one of the trusted addresses;
 // otherwise the connection's own address counts and the request is plain HTTP.
 struct Origin {
     QString address;

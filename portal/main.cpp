@@ -94,10 +94,10 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     QTextStream err(stderr);
-    const QString setting = parser.isSet(QStringLiteral("database"))
-                                ? parser.value(QStringLiteral("database"))
-                                : Settings::value(QStringLiteral("Database"),
-                                                  QStringLiteral("Database"));
+    const QString setting =
+        parser.isSet(QStringLiteral("database"))
+            ? parser.value(QStringLiteral("database"))
+            : Settings::value(QStringLiteral("Database"), QStringLiteral("Database"));
     portal::PortalSettings settings;
     settings.trustedProxies = parser.values(QStringLiteral("trusted-proxy"));
     if (settings.trustedProxies.isEmpty())
@@ -114,9 +114,10 @@ int main(int argc, char** argv) {
         // Read only when it is there: the portal makes no file.
         QFile config(QDir(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Root")))
                          .filePath(QString::fromLatin1(kConfigFileName)));
-        const QString name = config.open(QIODevice::ReadOnly)
-                                 ? ConfigRecord::fromBytes(config.readAll()).texts.value(0).trimmed()
-                                 : QString();
+        const QString name =
+            config.open(QIODevice::ReadOnly)
+                ? ConfigRecord::fromBytes(config.readAll()).texts.value(0).trimmed()
+                : QString();
         if (!name.isEmpty())
             settings.centreName = name;
     }
@@ -137,13 +138,13 @@ int main(int argc, char** argv) {
         QString error;
         if (setting.isEmpty() || !database->open(setting, &error)) {
             err << "kdt-portal: the database cannot be opened: "
-                << (notWritable(setting) ? QStringLiteral(
-                                               "the SQLite file or its folder is read-only to the "
-                                               "portal, which writes its sessions there and the "
-                                               "file's -wal and -shm files beside it (under "
-                                               "systemd: ReadWritePaths, README: the portal's "
-                                               "service)")
-                                         : error)
+                << (notWritable(setting)
+                        ? QStringLiteral("the SQLite file or its folder is read-only to the "
+                                         "portal, which writes its sessions there and the "
+                                         "file's -wal and -shm files beside it (under "
+                                         "systemd: ReadWritePaths, README: the portal's "
+                                         "service)")
+                        : error)
                 << Qt::endl;
             return {};
         }
@@ -170,8 +171,8 @@ int main(int argc, char** argv) {
     const quint16 wanted = quint16(parser.value(QStringLiteral("port")).toUInt());
     const quint16 port = address.isNull() ? 0 : server.listenOn(address, wanted);
     if (port == 0) {
-        err << "kdt-portal: cannot listen on " << parser.value(QStringLiteral("address")) << " port "
-            << wanted << Qt::endl;
+        err << "kdt-portal: cannot listen on " << parser.value(QStringLiteral("address"))
+            << " port " << wanted << Qt::endl;
         return 1;
     }
     err << "kdt-portal: listening on " << address.toString() << " port " << port << Qt::endl;

@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace kdt {
@@ -82,8 +82,7 @@ void frmResultsImport::store() {
     show(report);
     if (!report.stored)
         return; // the database changed since the check: the refused lines are listed
-    ShowMessage(reportSummary(report).join(QLatin1Char('\n')), MsgInformation,
-                windowTitle());
+    ShowMessage(reportSummary(report).join(QLatin1Char('\n')), MsgInformation, windowTitle());
     accept();
 }
 

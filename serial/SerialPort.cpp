@@ -11,7 +11,7 @@
 namespace kdt {
 
 LineSettings::Part LineSettings::read(const QString& text, LineSettings* settings,
-                                     QString* partText) {
+                                      QString* partText) {
     const QStringList parts = text.trimmed().split(QLatin1Char(','));
     auto faulty = [partText](Part part, const QString& value) {
         if (partText)

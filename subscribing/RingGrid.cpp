@@ -76,8 +76,9 @@ bool RingGrid::processLeftCell(int row, int col, const QDate& today) {
         if (text.size() > 2)
             text = text.right(2);
         if (text.size() < 2)
-            text = row == 1 ? QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0')).right(2)
-                            : cell(row - 1, Year);
+            text = row == 1
+                       ? QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0')).right(2)
+                       : cell(row - 1, Year);
         setCell(row, Year, text);
         return false;
     }

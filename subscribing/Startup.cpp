@@ -1,9 +1,9 @@
 #include "subscribing/Startup.h"
 
 #include "core/Database.h"
-#include "ui/MessageTitles.h"
 #include "subscribing/frmsubscribing.h"
 #include "ui/DeskStartup.h"
+#include "ui/MessageTitles.h"
 
 #include <QApplication>
 

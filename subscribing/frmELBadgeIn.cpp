@@ -2,9 +2,9 @@
 
 #include "core/Database.h"
 #include "core/ProgramState.h"
-#include "ui/MessageTitles.h"
 #include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
+#include "ui/MessageTitles.h"
 #include "ui_frmELBadgeIn.h"
 
 #include <QApplication>
@@ -28,7 +28,8 @@ frmELBadgeIn::frmELBadgeIn(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     txtBadge = ui_->txtBadge;
     cmdCancel = ui_->cmdCancel;
-    for (auto [label, points] : {std::pair{ui_->lblPlace, 14.25}, std::pair{ui_->lblEscape, 15.75}}) {
+    for (auto [label, points] :
+         {std::pair{ui_->lblPlace, 14.25}, std::pair{ui_->lblEscape, 15.75}}) {
         QFont font = label->font();
         font.setPointSizeF(points);
         label->setFont(font);

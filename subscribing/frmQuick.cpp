@@ -1,8 +1,8 @@
 #include "subscribing/frmQuick.h"
 
 #include "core/ProgramState.h"
-#include "subscribing/store/BandStore.h"
 #include "subscribing/PigeonFinderModel.h"
+#include "subscribing/store/BandStore.h"
 #include "ui/FieldRules.h"
 #include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"

@@ -4,10 +4,10 @@
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "documents/BandList.h"
-#include "ui/MessageTitles.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
 #include "ui/GridHeaders.h"
+#include "ui/MessageTitles.h"
 #include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDralen.h"
@@ -379,8 +379,8 @@ bool frmsubscribing::PrintRingList(QString* failure) {
     // The heading is the fancier's name and address as the client's record holds them now, the
     // list in the language of its Taal.
     const Fancier fancier = listFancier();
-    const BandListFancier heading{fancier.naam + QLatin1Char(' ') + fancier.voornaam,
-                                  fancier.adres, fancier.postcode, fancier.gemeente, fancier.land};
+    const BandListFancier heading{fancier.naam + QLatin1Char(' ') + fancier.voornaam, fancier.adres,
+                                  fancier.postcode, fancier.gemeente, fancier.land};
     const QString language = LanguageForTaal(fancier.taal);
     const QDateTime printedAt = QDateTime::currentDateTime();
     // The pigeons as they were stored, not the rows of the grid.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "subscribing/store/BandStore.h"
 #include "subscribing/RingGrid.h"
+#include "subscribing/store/BandStore.h"
 #include "ui/Printing.h"
 
 #include <QWidget>

@@ -5,11 +5,11 @@
 #include "subscriptions/mdiBack.h"
 #include "ui/MessageIcons.h"
 #include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
 #include "ui_frmMenu.h"
-#include "ui/ScreenAction.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -82,8 +82,9 @@ void mdiBack::openScreen(QWidget* screen) {
     screen->raise();
     screen->setFocus();
     // Queued: the screen is gone from the workspace by the time the focus moves on.
-    connect(screen, &QObject::destroyed, this,
-            [this, before] { QTimer::singleShot(0, this, [this, before] { focusTopScreen(before); }); });
+    connect(screen, &QObject::destroyed, this, [this, before] {
+        QTimer::singleShot(0, this, [this, before] { focusTopScreen(before); });
+    });
 }
 
 void mdiBack::focusTopScreen(QWidget* before) {

@@ -5,8 +5,8 @@
 #include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageTitles.h"
-#include "ui/TextResources.h"
 #include "ui/ScreenAction.h"
+#include "ui/TextResources.h"
 #include "ui_frmELBadge.h"
 
 #include <QApplication>

@@ -17,8 +17,7 @@
 
 namespace kdt {
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 frmReuse::frmReuse(QWidget* parent)
     : AntennaDialog({Antenna::reuse(), Titles::kDesk, false}, parent),

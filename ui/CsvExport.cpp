@@ -2,8 +2,8 @@
 
 #include "core/Settings.h"
 #include "ui/BusyPointer.h"
-#include "ui/Printing.h"
 #include "ui/MessageTitles.h"
+#include "ui/Printing.h"
 #include "ui/ShowMessage.h"
 #include "ui/SqlGridModel.h"
 #include "ui/TextResources.h"

@@ -3,8 +3,8 @@
 #include "core/Database.h"
 #include "core/Language.h"
 #include "core/Settings.h"
-#include "ui/ShowMessage.h"
 #include "ui/MessageTitles.h"
+#include "ui/ShowMessage.h"
 
 #include <cstdio>
 

@@ -120,7 +120,8 @@ FrmMsgBox::FrmMsgBox(QWidget* parent)
     cmdOK = button("cmdOK", caption("OK", tr("OK")), kLeftButton, true, MsgOk);
     cmdJa = button("cmdJa", caption("&Ja", tr("&Yes")), kLeftButton, true, MsgYes);
     cmdNee = button("cmdNee", caption("&Nee", tr("&No")), kRightButton, true, MsgNo);
-    cmdAnnuleer = button("cmdAnnuleer", caption("Annuleer", tr("Cancel")), kRightButton, true, MsgCancel);
+    cmdAnnuleer =
+        button("cmdAnnuleer", caption("Annuleer", tr("Cancel")), kRightButton, true, MsgCancel);
 
     // Off the form: it holds the focus so that every key reaches the form.
     keyCatcher_ = new QLineEdit(this);

@@ -2,10 +2,10 @@
 
 #include "ui/ui_PrintPreviewDialog.h"
 
+#include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
-#include "ui/ScreenAction.h"
-#include "ui/MessageTitles.h"
 
 #include <QKeyEvent>
 #include <QLabel>

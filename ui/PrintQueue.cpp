@@ -179,9 +179,9 @@ std::optional<QueueOutcome> decided(const QByteArray& queue, const QList<int>& j
     }
     if (held || (stopped && timeIsUp)) {
         outcome.state = QueueOutcome::Waiting;
-        outcome.reason = withMessage(
-            QCoreApplication::translate("PrintQueue", "the job is held in the queue"),
-            printer.message);
+        outcome.reason =
+            withMessage(QCoreApplication::translate("PrintQueue", "the job is held in the queue"),
+                        printer.message);
         return outcome;
     }
     return std::nullopt;

@@ -1,9 +1,9 @@
 #include "ui/Printing.h"
 
 #include "core/Settings.h"
+#include "ui/MessageTitles.h"
 #include "ui/PrintPreviewDialog.h"
 #include "ui/ShowMessage.h"
-#include "ui/MessageTitles.h"
 
 #include <QCoreApplication>
 #include <QDir>

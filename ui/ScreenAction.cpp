@@ -126,18 +126,16 @@ void ConnectAction(QAbstractButton* button, QWidget* screen, std::function<void(
 
 void ConnectTimerAction(QTimer* timer, QWidget* screen, std::function<void()> action,
                         ActionText text) {
-    QObject::connect(timer, &QTimer::timeout, screen,
-                     [action = std::move(action), text = std::move(text)] {
-                         RunScreenAction(action, text);
-                     });
+    QObject::connect(
+        timer, &QTimer::timeout, screen,
+        [action = std::move(action), text = std::move(text)] { RunScreenAction(action, text); });
 }
 
 void ScreenActionLater(int milliseconds, QWidget* screen, std::function<void()> action,
                        ActionText text) {
-    QTimer::singleShot(milliseconds, screen,
-                       [action = std::move(action), text = std::move(text)] {
-                           RunScreenAction(action, text);
-                       });
+    QTimer::singleShot(milliseconds, screen, [action = std::move(action), text = std::move(text)] {
+        RunScreenAction(action, text);
+    });
 }
 
 } // namespace kdt

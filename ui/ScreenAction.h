@@ -46,8 +46,7 @@ void ShowActionFailure(const DbError& error, const ActionText& text = {});
 void ShowReadFailureLater(QWidget* screen, const DbError& error);
 
 // Connects a model's readFailure(const DbError&) signal to ShowReadFailureLater on the screen.
-template <class Model>
-void ShowReadFailuresOf(Model* model, QWidget* screen) {
+template <class Model> void ShowReadFailuresOf(Model* model, QWidget* screen) {
     QObject::connect(model, &Model::readFailure, screen,
                      [screen](const DbError& error) { ShowReadFailureLater(screen, error); });
 }

@@ -8,8 +8,14 @@ class QWidget;
 namespace kdt {
 
 // Style bits and button codes of the message box.
-enum MessageStyle { MsgOkCancel = 1, MsgYesNo = 4, MsgCritical = 16, MsgQuestion = 32,
-                    MsgExclamation = 48, MsgInformation = 64 };
+enum MessageStyle {
+    MsgOkCancel = 1,
+    MsgYesNo = 4,
+    MsgCritical = 16,
+    MsgQuestion = 32,
+    MsgExclamation = 48,
+    MsgInformation = 64
+};
 enum MessageButton { MsgNone = 0, MsgOk = 1, MsgCancel = 2, MsgYes = 6, MsgNo = 7 };
 
 // Shows the program's modal message box and returns the code of the button pressed.

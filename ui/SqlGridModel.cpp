@@ -1,6 +1,5 @@
 #include "ui/SqlGridModel.h"
 
-
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSqlError>
@@ -73,7 +72,6 @@ void SqlGridModel::readAhead(int rows) {
     if (canFetchMore())
         fetch(Page, {}, rows);
 }
-
 
 QString SqlGridModel::wholeStatement(const Database& database, const GridQuery& query) {
     return WholeGridStatement(database, query);

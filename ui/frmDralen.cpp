@@ -4,26 +4,26 @@
 #include "core/Settings.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
+#include "ui/DeskFolder.h"
 #include "ui/FieldRules.h"
+#include "ui/MessageTitles.h"
+#include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ShowMessage.h"
-#include "ui/MessageTitles.h"
 #include "ui/TextResources.h"
-#include "ui/DeskFolder.h"
 #include "ui/frmDatabase.h"
 #include "ui/frmTaal.h"
 #include "ui_frmDralen.h"
-#include "ui/ScreenAction.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <algorithm>
 
 namespace kdt {
 

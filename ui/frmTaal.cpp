@@ -5,8 +5,8 @@
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
-#include "ui/ScreenKeys.h"
 #include "ui/ScreenAction.h"
+#include "ui/ScreenKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -11,9 +11,9 @@
 // fancier is the client with the lowest number; the bench gives them the pigeons of three more
 // clients when they have fewer than 40 (the benchmark data gives each client 10), and a new
 // access code. Needs wrk (Debian's package) and kdt-portal beside this program.
+#include "bench/BenchSandbox.h"
 #include "clients/store/PortalAccessStore.h"
 #include "core/Database.h"
-#include "bench/BenchSandbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,9 +66,11 @@ struct Server {
             ss.start(QStringLiteral("ss"), {QStringLiteral("-Hltnp")});
             ss.waitForFinished();
             const QString pid = QStringLiteral("pid=%1,").arg(process.processId());
-            for (const QString& line : QString::fromLocal8Bit(ss.readAllStandardOutput()).split('\n'))
+            for (const QString& line :
+                 QString::fromLocal8Bit(ss.readAllStandardOutput()).split('\n'))
                 if (line.contains(pid)) {
-                    static const QRegularExpression portOf(QStringLiteral("127\\.0\\.0\\.1:(\\d+)"));
+                    static const QRegularExpression portOf(
+                        QStringLiteral("127\\.0\\.0\\.1:(\\d+)"));
                     const auto m = portOf.match(line);
                     if (m.hasMatch())
                         port = quint16(m.captured(1).toUInt());
@@ -124,7 +126,8 @@ WrkFigures runWrk(quint16 port, const QString& path, const QString& cookie, int 
     WrkFigures figures;
     static const QRegularExpression rps(QStringLiteral("Requests/sec:\\s+([0-9.]+)"));
     static const QRegularExpression p99(QStringLiteral("99%\\s+(\\S+)"));
-    static const QRegularExpression bad(QStringLiteral("(Non-2xx or 3xx responses: \\d+|Socket errors:[^\\n]*)"));
+    static const QRegularExpression bad(
+        QStringLiteral("(Non-2xx or 3xx responses: \\d+|Socket errors:[^\\n]*)"));
     figures.requestsPerSecond = rps.match(text).captured(1).toDouble();
     figures.p99 = p99.match(text).captured(1);
     figures.errors = bad.match(text).captured(1);
@@ -198,8 +201,8 @@ private:
                 while ((end = bytes.indexOf("\r\n\r\n")) >= 0) {
                     bytes.remove(0, end + 4);
                     for (qsizetype sent = 0; sent < response_.size();) {
-                        const ssize_t wrote =
-                            ::write(fd, response_.constData() + sent, size_t(response_.size() - sent));
+                        const ssize_t wrote = ::write(fd, response_.constData() + sent,
+                                                      size_t(response_.size() - sent));
                         if (wrote <= 0)
                             break;
                         sent += wrote;
@@ -221,7 +224,9 @@ private:
 QString figuresLine(const WrkFigures& figures) {
     return QStringLiteral("%1 requests/s, p99 %2%3")
         .arg(figures.requestsPerSecond, 0, 'f', 0)
-        .arg(figures.p99, figures.errors.isEmpty() ? QString() : QStringLiteral(" (") + figures.errors + QLatin1Char(')'));
+        .arg(figures.p99, figures.errors.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" (") + figures.errors + QLatin1Char(')'));
 }
 
 double ratio(const WrkFigures& part, const WrkFigures& whole) {
@@ -249,8 +254,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const qint32 fancier = db.scalar(QStringLiteral("SELECT MIN(IDEigenaar) FROM Duiven")).toInt();
-    int pigeons = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDEigenaar = ?"),
-                            {fancier}).toInt();
+    int pigeons =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDEigenaar = ?"), {fancier})
+            .toInt();
     if (pigeons < 40) {
         // Whole lists of the next clients, until the fancier has at least 40.
         QSqlQuery others = db.run(QStringLiteral("SELECT IDEigenaar, COUNT(*) FROM Duiven WHERE "
@@ -273,7 +279,8 @@ int main(int argc, char** argv) {
     const int results = db.scalar(QStringLiteral("SELECT COUNT(*) FROM WedstrijdDetail INNER JOIN "
                                                  "Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
                                                  "WHERE Duiven.IDEigenaar = ?"),
-                                  {fancier}).toInt();
+                                  {fancier})
+                            .toInt();
     db.close();
 
     // The pigeons page as the fancier gets it, and a static page of the same size.
@@ -286,12 +293,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         // By the slip's link: the sign-in form's post needs the form's token.
-        const QByteArray signIn = request(server.port, "GET /signin?code=" + code.toLatin1() +
-                                                           " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        const QByteArray signIn =
+            request(server.port, "GET /signin?code=" + code.toLatin1() +
+                                     " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
         static const QRegularExpression session(QStringLiteral("kdt_session=[0-9a-f]+"));
         cookie = session.match(QString::fromLatin1(signIn)).captured(0);
-        const QByteArray reply = request(server.port, "GET /pigeons HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " +
-                                                          cookie.toLatin1() + "\r\n\r\n");
+        const QByteArray reply = request(
+            server.port, "GET /pigeons HTTP/1.1\r\nHost: x\r\nConnection: close\r\nCookie: " +
+                             cookie.toLatin1() + "\r\n\r\n");
         page = reply.mid(reply.indexOf("\r\n\r\n") + 4);
     }
     if (cookie.isEmpty() || page.count("class=\"pigeon\"") != pigeons) {
@@ -329,7 +338,9 @@ int main(int argc, char** argv) {
         double goal;
     } runs[] = {
         {"page cache on (5 s)", {}, 0.9},
-        {"page cache off, drawn for every request", {QStringLiteral("--page-cache"), QStringLiteral("0")}, 0.25},
+        {"page cache off, drawn for every request",
+         {QStringLiteral("--page-cache"), QStringLiteral("0")},
+         0.25},
     };
     for (const auto& run : runs) {
         Server server;
@@ -356,7 +367,8 @@ int main(int argc, char** argv) {
         goals = goals && share >= run.goal;
         // A static page this far below the loopback rate is held up by the connection layer
         // (a stalled answer), not by any work: then no ratio to it says anything.
-        if (ratio(fixed, raw) < kSaneShareOfRaw || !fixed.errors.isEmpty() || !dynamic.errors.isEmpty())
+        if (ratio(fixed, raw) < kSaneShareOfRaw || !fixed.errors.isEmpty() ||
+            !dynamic.errors.isEmpty())
             sane = false;
     }
     if (!sane) {

@@ -74,11 +74,10 @@ int PortalAccessStore::RevokeCodes(qint32 clientId) {
 }
 
 bool PortalAccessStore::HasValidCode(qint32 clientId) const {
-    return db_
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess WHERE IDklant = ? AND "
-                               "RevokedAt IS NULL"),
-                {clientId})
-        .toInt() > 0;
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess WHERE IDklant = ? AND "
+                                     "RevokedAt IS NULL"),
+                      {clientId})
+               .toInt() > 0;
 }
 
 std::optional<qint32> PortalAccessStore::ClientForCode(const QString& typed) const {

@@ -157,7 +157,8 @@ QList<OwnedPigeon> CurrentPigeonsStore::ownedPigeons(qint32 clientId) const {
         p.status = query.value(10).toString();
         p.statusKort = query.value(11).toString();
         const QDate birth = Database::toDate(query.value(12));
-        p.geboorteDatum = birth.isValid() ? birth.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        p.geboorteDatum =
+            birth.isValid() ? birth.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         p.sinds = Database::toDate(query.value(13));
         p.inzetWedstrijd = query.value(14).toInt();
         list.append(p);
@@ -168,18 +169,21 @@ QList<OwnedPigeon> CurrentPigeonsStore::ownedPigeons(qint32 clientId) const {
 QHash<qint32, PigeonResults> CurrentPigeonsStore::ownerResults(qint32 clientId) const {
     // The same aggregates as results(), for all the client's pigeons at once (index on
     // IDEigenaar, then on the results' IDDuif).
-    QSqlQuery query = db_.run(QStringLiteral(
-        "SELECT WedstrijdDetail.IDDuif, LosplaatsCodering.IDCode, MIN(WedstrijdDetail.KDTPLaats), "
-        "SUM(CAST(WedstrijdDetail.KDTPunten AS DOUBLE PRECISION)), MIN(WedstrijdDetail.Plaats), "
-        "COUNT(WedstrijdDetail.IDWedstrijdDetail) "
-        "FROM Duiven "
-        "INNER JOIN WedstrijdDetail ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
-        "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
-        "INNER JOIN Losplaats ON Wedstrijd.IDLocation = Losplaats.IDLosplaats "
-        "INNER JOIN LosplaatsCodering ON Losplaats.Codering = LosplaatsCodering.IDCode "
-        "WHERE Duiven.IDEigenaar = ? AND LosplaatsCodering.IDCode BETWEEN 1 AND 4 "
-        "GROUP BY WedstrijdDetail.IDDuif, LosplaatsCodering.IDCode"),
-                              {clientId});
+    QSqlQuery query =
+        db_.run(QStringLiteral(
+                    "SELECT WedstrijdDetail.IDDuif, LosplaatsCodering.IDCode, "
+                    "MIN(WedstrijdDetail.KDTPLaats), "
+                    "SUM(CAST(WedstrijdDetail.KDTPunten AS DOUBLE PRECISION)), "
+                    "MIN(WedstrijdDetail.Plaats), "
+                    "COUNT(WedstrijdDetail.IDWedstrijdDetail) "
+                    "FROM Duiven "
+                    "INNER JOIN WedstrijdDetail ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
+                    "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
+                    "INNER JOIN Losplaats ON Wedstrijd.IDLocation = Losplaats.IDLosplaats "
+                    "INNER JOIN LosplaatsCodering ON Losplaats.Codering = LosplaatsCodering.IDCode "
+                    "WHERE Duiven.IDEigenaar = ? AND LosplaatsCodering.IDCode BETWEEN 1 AND 4 "
+                    "GROUP BY WedstrijdDetail.IDDuif, LosplaatsCodering.IDCode"),
+                {clientId});
     QHash<qint32, PigeonResults> all;
     while (query.next())
         takeResult(all[query.value(0).toInt()][query.value(1).toInt() - 1], query, 2);

@@ -1,9 +1,9 @@
 #include "pigeons/store/PigeonStore.h"
 
+#include "core/AmountText.h"
 #include "core/RecordIdentity.h"
 #include "core/TransponderCode.h"
 #include "pigeons/store/RingNumber.h"
-#include "core/AmountText.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -102,8 +102,9 @@ qint32 PigeonStore::storePigeon(const ListedPigeon& listed, const PigeonEntryTar
          {QStringLiteral("IDstatus"), listed.statusId},
          {QStringLiteral("IDHok"), target.housingId},
          {QStringLiteral("IDEigenaar"), target.clientId},
-         {QStringLiteral("IDInschrijving"),
-          target.subscriptionId > 0 ? QVariant(target.subscriptionId) : QVariant(QMetaType(QMetaType::Int))},
+         {QStringLiteral("IDInschrijving"), target.subscriptionId > 0
+                                                ? QVariant(target.subscriptionId)
+                                                : QVariant(QMetaType(QMetaType::Int))},
          {QStringLiteral("ReserveDuif"), false},
          {QStringLiteral("InzetWedstrijd"), pigeon.raceCategories}});
     // The ownership date is today; the engine keeps it as a date and it reads as DD/MM/YYYY.

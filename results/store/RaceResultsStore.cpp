@@ -75,14 +75,15 @@ QList<RaceWithResults> RaceResultsStore::seasonRaces(qint32 clientId) const {
         byId.insert(q.value(0).toInt(), races.size());
         races << raceOf(q);
     }
-    QSqlQuery r = db_.run(
-        QStringLiteral("SELECT WedstrijdDetail.IDWedstrijd, %1 FROM WedstrijdDetail "
-                       "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
-                       "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
-                       "WHERE Duiven.IDEigenaar = ? AND Wedstrijd.Datum >= ? AND Wedstrijd.Datum < ? "
-                       "ORDER BY Duiven.Landcode, Duiven.RingCode, Duiven.IDDuif")
-            .arg(QLatin1String(kResultColumns)),
-        {clientId, from, to});
+    QSqlQuery r =
+        db_.run(QStringLiteral(
+                    "SELECT WedstrijdDetail.IDWedstrijd, %1 FROM WedstrijdDetail "
+                    "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
+                    "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
+                    "WHERE Duiven.IDEigenaar = ? AND Wedstrijd.Datum >= ? AND Wedstrijd.Datum < ? "
+                    "ORDER BY Duiven.Landcode, Duiven.RingCode, Duiven.IDDuif")
+                    .arg(QLatin1String(kResultColumns)),
+                {clientId, from, to});
     while (r.next()) {
         const auto race = byId.constFind(r.value(0).toInt());
         if (race != byId.constEnd())
@@ -105,15 +106,16 @@ std::optional<QList<RaceWithResults>> RaceResultsStore::pigeonRaces(qint32 clien
     if (!pigeonBand(clientId, pigeonId))
         return std::nullopt;
     QList<RaceWithResults> races;
-    QSqlQuery q = db_.run(
-        QStringLiteral("SELECT %1, %2 FROM WedstrijdDetail "
-                       "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
-                       "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
-                       "INNER JOIN Losplaats ON Wedstrijd.IDLocation = Losplaats.IDLosplaats "
-                       "WHERE Duiven.IDDuif = ? AND Duiven.IDEigenaar = ? "
-                       "ORDER BY Wedstrijd.Datum DESC, Wedstrijd.IDWedstrijd DESC")
-            .arg(QLatin1String(kRaceColumns), QLatin1String(kResultColumns)),
-        {pigeonId, clientId});
+    QSqlQuery q =
+        db_.run(QStringLiteral(
+                    "SELECT %1, %2 FROM WedstrijdDetail "
+                    "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
+                    "INNER JOIN Wedstrijd ON WedstrijdDetail.IDWedstrijd = Wedstrijd.IDWedstrijd "
+                    "INNER JOIN Losplaats ON Wedstrijd.IDLocation = Losplaats.IDLosplaats "
+                    "WHERE Duiven.IDDuif = ? AND Duiven.IDEigenaar = ? "
+                    "ORDER BY Wedstrijd.Datum DESC, Wedstrijd.IDWedstrijd DESC")
+                    .arg(QLatin1String(kRaceColumns), QLatin1String(kResultColumns)),
+                {pigeonId, clientId});
     while (q.next()) {
         RaceWithResults race = raceOf(q);
         race.results << resultOf(q, 4);
@@ -128,14 +130,14 @@ QByteArray RaceResultsStore::stamp(qint32 clientId) const {
     QSqlQuery races = db_.run(QStringLiteral(
         "SELECT COUNT(*), MAX(IDWedstrijd), SUM(IDWedstrijd), SUM(IDLocation), MAX(Datum), "
         "MIN(Datum) FROM Wedstrijd"));
-    QSqlQuery results = db_.run(
-        QStringLiteral("SELECT COUNT(*), SUM(WedstrijdDetail.IDWedstrijdDetail), "
-                       "SUM(WedstrijdDetail.IDWedstrijd), SUM(WedstrijdDetail.Plaats), "
-                       "SUM(WedstrijdDetail.KDTPLaats), SUM(WedstrijdDetail.KDTPunten), "
-                       "SUM(WedstrijdDetail.Snelheid) FROM WedstrijdDetail "
-                       "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
-                       "WHERE Duiven.IDEigenaar = ?"),
-        {clientId});
+    QSqlQuery results =
+        db_.run(QStringLiteral("SELECT COUNT(*), SUM(WedstrijdDetail.IDWedstrijdDetail), "
+                               "SUM(WedstrijdDetail.IDWedstrijd), SUM(WedstrijdDetail.Plaats), "
+                               "SUM(WedstrijdDetail.KDTPLaats), SUM(WedstrijdDetail.KDTPunten), "
+                               "SUM(WedstrijdDetail.Snelheid) FROM WedstrijdDetail "
+                               "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
+                               "WHERE Duiven.IDEigenaar = ?"),
+                {clientId});
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (QSqlQuery* q : {&races, &results}) {
         if (!q->next())

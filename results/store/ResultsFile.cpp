@@ -55,17 +55,17 @@ const QHash<QString, Column>& headerNames() {
         add(Column::Date, {"date", "race date", "datum", "wedstrijddatum", "date du concours"});
         add(Column::Site, {"release site", "site", "losplaats", "lieu de lâcher", "lâcher"});
         add(Column::Category, {"category", "categorie", "catégorie", "codering"});
-        add(Column::Band, {"band", "band number", "ring", "ringnummer", "ringcode",
-                           "ringcompleet", "bague", "numéro de bague"});
+        add(Column::Band, {"band", "band number", "ring", "ringnummer", "ringcode", "ringcompleet",
+                           "bague", "numéro de bague"});
         add(Column::Country, {"country", "land", "landcode", "pays"});
         add(Column::Year, {"year", "jaar", "année"});
         add(Column::Transponder, {"transponder", "transponder code", "elcode", "chip", "puce"});
         add(Column::Place, {"place", "plaats"});
         add(Column::KdtPlace, {"kdt place", "kdt plaats", "kdtplaats", "place kdt"});
-        add(Column::Points, {"kdt points", "kdt punten", "kdtpunten", "points kdt", "points",
-                             "punten"});
-        add(Column::Arrival, {"arrival", "arrival time", "aankomst", "aankomsttijd", "arrivée",
-                              "heure d'arrivée"});
+        add(Column::Points,
+            {"kdt points", "kdt punten", "kdtpunten", "points kdt", "points", "punten"});
+        add(Column::Arrival,
+            {"arrival", "arrival time", "aankomst", "aankomsttijd", "arrivée", "heure d'arrivée"});
         add(Column::Speed, {"speed", "snelheid", "vitesse"});
         add(Column::Distance, {"distance", "afstand"});
         return map;
@@ -75,20 +75,34 @@ const QHash<QString, Column>& headerNames() {
 
 QString columnName(Column column) {
     switch (column) {
-    case Column::Date: return ResultsTexts::tr("race date");
-    case Column::Site: return ResultsTexts::tr("release site");
-    case Column::Category: return ResultsTexts::tr("category");
-    case Column::Band: return ResultsTexts::tr("band");
-    case Column::Country: return ResultsTexts::tr("country");
-    case Column::Year: return ResultsTexts::tr("year");
-    case Column::Transponder: return ResultsTexts::tr("transponder");
-    case Column::Place: return ResultsTexts::tr("place");
-    case Column::KdtPlace: return ResultsTexts::tr("KDT place");
-    case Column::Points: return ResultsTexts::tr("KDT points");
-    case Column::Arrival: return ResultsTexts::tr("arrival time");
-    case Column::Speed: return ResultsTexts::tr("speed");
-    case Column::Distance: return ResultsTexts::tr("distance");
-    case Column::Count: break;
+    case Column::Date:
+        return ResultsTexts::tr("race date");
+    case Column::Site:
+        return ResultsTexts::tr("release site");
+    case Column::Category:
+        return ResultsTexts::tr("category");
+    case Column::Band:
+        return ResultsTexts::tr("band");
+    case Column::Country:
+        return ResultsTexts::tr("country");
+    case Column::Year:
+        return ResultsTexts::tr("year");
+    case Column::Transponder:
+        return ResultsTexts::tr("transponder");
+    case Column::Place:
+        return ResultsTexts::tr("place");
+    case Column::KdtPlace:
+        return ResultsTexts::tr("KDT place");
+    case Column::Points:
+        return ResultsTexts::tr("KDT points");
+    case Column::Arrival:
+        return ResultsTexts::tr("arrival time");
+    case Column::Speed:
+        return ResultsTexts::tr("speed");
+    case Column::Distance:
+        return ResultsTexts::tr("distance");
+    case Column::Count:
+        break;
     }
     return {};
 }
@@ -393,10 +407,10 @@ private:
     void refuse(const QString& reason) { file_.refusals << ResultsRefusal{record_->line, reason}; }
     void notNumber(Column column) {
         const QString value = field(column);
-        refuse(value.isEmpty()
-                   ? ResultsTexts::tr("the %1 is empty").arg(columnName(column))
-                   : ResultsTexts::tr("the %1 \"%2\" is not a number")
-                         .arg(columnName(column), value));
+        refuse(
+            value.isEmpty()
+                ? ResultsTexts::tr("the %1 is empty").arg(columnName(column))
+                : ResultsTexts::tr("the %1 \"%2\" is not a number").arg(columnName(column), value));
     }
 
     bool readPigeon(PigeonReference& pigeon) {
@@ -444,8 +458,7 @@ bool readHeader(const Record& header, QList<int>& columns, QList<ResultsRefusal>
             continue;
         if (columns[int(*known)] >= 0) {
             refusals << ResultsRefusal{
-                header.line,
-                ResultsTexts::tr("two columns are headed %1").arg(columnName(*known))};
+                header.line, ResultsTexts::tr("two columns are headed %1").arg(columnName(*known))};
             continue;
         }
         columns[int(*known)] = i;
@@ -454,8 +467,7 @@ bool readHeader(const Record& header, QList<int>& columns, QList<ResultsRefusal>
                                   Column::KdtPlace, Column::Points}) {
         if (columns[int(required)] < 0)
             refusals << ResultsRefusal{
-                header.line,
-                ResultsTexts::tr("no column is headed %1").arg(columnName(required))};
+                header.line, ResultsTexts::tr("no column is headed %1").arg(columnName(required))};
     }
     if (columns[int(Column::Band)] < 0 && columns[int(Column::Transponder)] < 0)
         refusals << ResultsRefusal{

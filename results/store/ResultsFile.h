@@ -31,8 +31,8 @@ struct PigeonReference {
 struct ResultLine {
     int line = 0;
     QDate date;
-    QString site;       // the release site, as written (blanks trimmed)
-    QString category;   // as written: 1 to 4, or a category's name
+    QString site;     // the release site, as written (blanks trimmed)
+    QString category; // as written: 1 to 4, or a category's name
     PigeonReference pigeon;
     int place = 0;
     int kdtPlace = 0;

@@ -54,7 +54,8 @@ struct PigeonIndex {
             const qint32 id = query.value(0).toInt();
             const QString ring = query.value(3).toString().trimmed();
             if (!ring.isEmpty())
-                add(byBand, bandKey(query.value(1).toString(), query.value(2).toString(), ring), id);
+                add(byBand, bandKey(query.value(1).toString(), query.value(2).toString(), ring),
+                    id);
             const QString code = query.value(4).toString().trimmed().toUpper();
             if (!code.isEmpty())
                 add(byTransponder, code, id);
@@ -178,16 +179,15 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         const qint32 pigeon =
             ref.byTransponder()
                 ? pigeons.byTransponder.value(ref.transponder, -1)
-                : pigeons.byBand.value(ref.country + QLatin1Char('|') + ref.year +
-                                           QLatin1Char('|') + ref.ring,
-                                       -1);
+                : pigeons.byBand.value(
+                      ref.country + QLatin1Char('|') + ref.year + QLatin1Char('|') + ref.ring, -1);
         if (pigeon <= 0) {
             const QString reason =
                 pigeon == 0
                     ? ResultsTexts::tr("two stored pigeons carry %1; the line cannot tell which")
-                    : ref.byTransponder()
-                          ? ResultsTexts::tr("no pigeon is stored with the transponder %1")
-                          : ResultsTexts::tr("no pigeon is stored with the band %1");
+                : ref.byTransponder()
+                    ? ResultsTexts::tr("no pigeon is stored with the transponder %1")
+                    : ResultsTexts::tr("no pigeon is stored with the band %1");
             report.refusals << ResultsRefusal{line.line, reason.arg(ref.shown())};
             continue;
         }
@@ -225,8 +225,8 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
     // The release sites and races stored already.
     QHash<QString, qint32> sites;
     {
-        QSqlQuery query = database_.run(
-            QStringLiteral("SELECT IDLosplaats, Naam, Codering FROM Losplaats ORDER BY IDLosplaats"));
+        QSqlQuery query = database_.run(QStringLiteral(
+            "SELECT IDLosplaats, Naam, Codering FROM Losplaats ORDER BY IDLosplaats"));
         while (query.next()) {
             const QString key = siteKey(query.value(1).toString(), query.value(2).toInt());
             if (!sites.contains(key))
@@ -240,7 +240,8 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         while (query.next())
             storedRaces[query.value(1).toString() + QLatin1Char('|') +
                         Database::toDate(query.value(2)).toString(Qt::ISODate)]
-                .ids << query.value(0).toInt();
+                    .ids
+                << query.value(0).toInt();
     }
     QSet<QString> newSiteKeys;
     QList<qint32> raceSite(report.races.size(), 0);
@@ -295,7 +296,8 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         // A corrected file: the race keeps its number and gets the file's results alone.
         raceId[r] = stored.first();
         for (const qint32 id : stored)
-            database_.run(QStringLiteral("DELETE FROM WedstrijdDetail WHERE IDWedstrijd = ?"), {id});
+            database_.run(QStringLiteral("DELETE FROM WedstrijdDetail WHERE IDWedstrijd = ?"),
+                          {id});
         for (const qint32 id : stored.mid(1))
             database_.run(QStringLiteral("DELETE FROM Wedstrijd WHERE IDWedstrijd = ?"), {id});
     }
@@ -318,10 +320,12 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         if (progress && i % 4096 == 0)
             progress(file.lines.size() + i, total);
         const ResultLine& line = file.lines[i];
-        const qint32 id = next(QStringLiteral("WedstrijdDetail"), QStringLiteral("IDWedstrijdDetail"));
+        const qint32 id =
+            next(QStringLiteral("WedstrijdDetail"), QStringLiteral("IDWedstrijdDetail"));
         values << id << raceId[raceOfLine[i]] << pigeonOfLine[i] << line.place << line.kdtPlace
                << line.points
-               << (line.arrival ? QVariant(*line.arrival) : QVariant(QMetaType::fromType<QString>()))
+               << (line.arrival ? QVariant(*line.arrival)
+                                : QVariant(QMetaType::fromType<QString>()))
                << optionalNumber(line.speed) << optionalNumber(line.distance);
         const bool last = i + 1 == file.lines.size();
         if (values.size() == kBatch * 9 || last) {

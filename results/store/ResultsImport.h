@@ -21,10 +21,10 @@ struct RaceKey {
 
 // What an import stored, or would store, or why it stores nothing.
 struct ResultsReport {
-    int lines = 0;                 // result lines read
-    QList<RaceKey> races;          // every race of the file, in the file's order
-    QList<RaceKey> replaced;       // the races that were stored before and are replaced whole
-    QStringList newSites;          // release sites not known before, added
+    int lines = 0;                  // result lines read
+    QList<RaceKey> races;           // every race of the file, in the file's order
+    QList<RaceKey> replaced;        // the races that were stored before and are replaced whole
+    QStringList newSites;           // release sites not known before, added
     QList<ResultsRefusal> refusals; // when any, nothing is stored
     bool stored = false;
     bool accepted() const { return refusals.isEmpty(); }

@@ -1,13 +1,13 @@
-#include "accounts/store/AccountStore.h"
 #include "accounts/frmAccount.h"
+#include "accounts/store/AccountStore.h"
 #include "core/RecordIdentity.h"
 #include "tests/accounts/AccountsFixture.h"
 
 #include <QComboBox>
 #include <QProcess>
 #include <QSemaphore>
-#include <QThread>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 using namespace kdt;
@@ -166,8 +166,9 @@ private slots:
         QVERIFY(desk->wait(30000));
         delete desk;
         QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
-        QCOMPARE(fixture.db().scalar("SELECT Code FROM RekeningCourant WHERE IDrekening = ?",
-                                     {entry}).toString(),
+        QCOMPARE(fixture.db()
+                     .scalar("SELECT Code FROM RekeningCourant WHERE IDrekening = ?", {entry})
+                     .toString(),
                  QStringLiteral("C002"));
         if (work == "payment") {
             QVERIFY2(error.isEmpty(), qPrintable(error));

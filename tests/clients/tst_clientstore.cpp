@@ -1,5 +1,5 @@
-#include "clients/store/CardNumber.h"
 #include "clients/ClientModels.h"
+#include "clients/store/CardNumber.h"
 #include "clients/store/ClientNumber.h"
 #include "clients/store/ClientStore.h"
 #include "core/Schema.h"
@@ -230,8 +230,8 @@ private slots:
                      qPrintable(shown));
         }
         // A later page of a list seeks on the index to the row after the last one read.
-        QString laterPage = GridStatement(db, ClientStore::clientListQuery(0), true,
-                                          GridQuery::Page);
+        QString laterPage =
+            GridStatement(db, ClientStore::clientListQuery(0), true, GridQuery::Page);
         for (const char* value : {"0", "'N'", "'N'", "''", "0", "256"})
             laterPage.replace(laterPage.indexOf(QLatin1Char('?')), 1, value);
         const QString pagePlan = plan(laterPage);
@@ -247,7 +247,7 @@ private slots:
             seekStatement.replace(seekStatement.indexOf(QLatin1Char('?')), 1, value);
         const QString seek = plan(seekStatement);
         QVERIFY2(mentions(seek, sqlite ? QStringLiteral("USING COVERING INDEX Klanten_Volgorde")
-                                    : QStringLiteral("Index Only Scan using klanten_volgorde")),
+                                       : QStringLiteral("Index Only Scan using klanten_volgorde")),
                  qPrintable(seek));
         ClientChoiceModel chooser(db);
         chooser.refresh(0);

@@ -163,10 +163,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, clients.remove(kept));
         QCOMPARE(store.ClientForCode(keptCode), std::optional<qint32>(kept));
         clients.remove(gone);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess WHERE IDklant = ?"),
-                           {gone})
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess WHERE IDklant = ?"), {gone})
+                .toInt(),
+            0);
         QCOMPARE(store.ClientForCode(goneCode), std::nullopt);
     }
 

@@ -3,8 +3,8 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "documents/PortalSlip.h"
-#include "tests/support/PdfText.h"
 #include "tests/support/GuiTestBase.h"
+#include "tests/support/PdfText.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
 #include "ui/ShowMessage.h"
@@ -57,17 +57,17 @@ QString sha256(const QString& text) {
 QString scannedQrText(const QString& pdf, QString* error) {
     const QString image = pdf + QStringLiteral(".page");
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
-                                               QStringLiteral("-png"), QStringLiteral("-f"),
-                                               QStringLiteral("1"), QStringLiteral("-singlefile"),
-                                               pdf, image});
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                  image});
     if (!render.waitForFinished(30000) || render.exitCode() != 0) {
         *error = QStringLiteral("pdftoppm failed: ") + render.readAllStandardError();
         return QString();
     }
     QProcess scan;
-    scan.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--quiet"), QStringLiteral("--raw"), image + QStringLiteral(".png")});
+    scan.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
+                                           image + QStringLiteral(".png")});
     if (!scan.waitForFinished(30000)) {
         *error = QStringLiteral("zbarimg (zbar-tools) could not be run");
         return QString();

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(db.scalar("SELECT Naam FROM Klanten WHERE IDklant = 1").toString(),
                  QStringLiteral("PEETERS-MAES"));
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM Inschrijving WHERE IDklant = 1").toInt(), 2);
-        QCOMPARE(db.scalar("SELECT DuivenIn FROM Inschrijving WHERE IDInschrijving = 1").toInt(), 1);
+        QCOMPARE(db.scalar("SELECT DuivenIn FROM Inschrijving WHERE IDInschrijving = 1").toInt(),
+                 1);
         QSqlQuery messages =
             db.run("SELECT TabelNaam, IDrecord FROM InternetMessage ORDER BY IDmessage");
         QStringList written;

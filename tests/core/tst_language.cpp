@@ -29,14 +29,22 @@ private slots:
     void workstationLanguage_data() {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("code");
-        QTest::newRow("built-in texts") << "0" << "";
-        QTest::newRow("English") << "1" << "en";
-        QTest::newRow("Dutch") << "2" << "nl";
-        QTest::newRow("French") << "3" << "fr";
-        QTest::newRow("a number without a language") << "7" << "";
-        QTest::newRow("negative") << "-3" << "";
-        QTest::newRow("not a number") << "NL" << "";
-        QTest::newRow("blanks around") << " 2 " << "nl";
+        QTest::newRow("built-in texts") << "0"
+                                        << "";
+        QTest::newRow("English") << "1"
+                                 << "en";
+        QTest::newRow("Dutch") << "2"
+                               << "nl";
+        QTest::newRow("French") << "3"
+                                << "fr";
+        QTest::newRow("a number without a language") << "7"
+                                                     << "";
+        QTest::newRow("negative") << "-3"
+                                  << "";
+        QTest::newRow("not a number") << "NL"
+                                      << "";
+        QTest::newRow("blanks around") << " 2 "
+                                       << "nl";
     }
     void workstationLanguage() {
         QFETCH(QString, setting);
@@ -61,9 +69,10 @@ private slots:
         const struct {
             const char* taal;
             const char* code;
-        } spellings[] = {{"N", "nl"},   {"NL", "nl"},  {"NED", "nl"},  {"nl", "nl"},  {" ned ", "nl"},
-                         {"F", "fr"},   {"FR", "fr"},  {"FRA", "fr"},  {"fra", "fr"}, {"Français", "fr"},
-                         {"E", "en"},   {"EN", "en"},  {"ENG", "en"},  {"eng", "en"}};
+        } spellings[] = {{"N", "nl"},     {"NL", "nl"},       {"NED", "nl"}, {"nl", "nl"},
+                         {" ned ", "nl"}, {"F", "fr"},        {"FR", "fr"},  {"FRA", "fr"},
+                         {"fra", "fr"},   {"Français", "fr"}, {"E", "en"},   {"EN", "en"},
+                         {"ENG", "en"},   {"eng", "en"}};
         for (const auto& s : spellings)
             QTest::addRow("%s on a Dutch desk", s.taal) << 2 << s.taal << s.code;
         // Anything the list does not know gives the workstation's language.
@@ -72,7 +81,8 @@ private slots:
             QTest::addRow("'%s' on a French desk", other) << 3 << other << "fr";
             QTest::addRow("'%s' on a built-in desk", other) << 0 << other << "";
         }
-        QTest::newRow("French client at a built-in desk") << 0 << "F" << "fr";
+        QTest::newRow("French client at a built-in desk") << 0 << "F"
+                                                          << "fr";
     }
     void languageForTaal() {
         QFETCH(int, workstation);
@@ -116,11 +126,15 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("English") << "en" << "06/03/2026" << "-1,234,567.13";
-        QTest::newRow("Dutch") << "nl" << "6/03/2026" << "-1.234.567,13";
+        QTest::newRow("English") << "en"
+                                 << "06/03/2026"
+                                 << "-1,234,567.13";
+        QTest::newRow("Dutch") << "nl"
+                               << "6/03/2026"
+                               << "-1.234.567,13";
         // French groups thousands with a narrow no-break space.
-        QTest::newRow("French") << "fr" << "6/03/2026"
-                                << QStringLiteral("-1\u202F234\u202F567,13");
+        QTest::newRow("French") << "fr"
+                                << "6/03/2026" << QStringLiteral("-1\u202F234\u202F567,13");
     }
     void datesAndAmountsOnPaper() {
         QFETCH(QString, code);

@@ -23,8 +23,8 @@ struct Message {
     QString source;
     QString disambiguation;
     bool numerus = false;
-    QString type;          // "", "unfinished", "vanished", "obsolete"
-    QStringList forms;     // the translation, or its plural forms
+    QString type;      // "", "unfinished", "vanished", "obsolete"
+    QStringList forms; // the translation, or its plural forms
 };
 
 // An element's text as lupdate writes it: a control character such as a carriage return stands
@@ -66,8 +66,8 @@ QList<Message> readMessages(const QString& file, QString* language, QString* err
         } else if (name == QLatin1String("message")) {
             message = Message();
             message.context = context;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) ==
-                              QLatin1String("yes");
+            message.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = elementText(xml);
         } else if (name == QLatin1String("comment")) {
@@ -166,9 +166,8 @@ private slots:
     void noTagsOrStylesAmongTheTexts() {
         QString language;
         QString error;
-        const QList<Message> messages =
-            readMessages(QDir(updated_.path()).filePath(QStringLiteral("kdt_nl.ts")), &language,
-                         &error);
+        const QList<Message> messages = readMessages(
+            QDir(updated_.path()).filePath(QStringLiteral("kdt_nl.ts")), &language, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         static const QRegularExpression tagOrStyle(
             QStringLiteral("^\\s*/[A-Z>]|^(/[A-Z]+[0-9.]* ?)+$|^\\s*[a-z-]+\\s*:\\s*[^;]+;|"

@@ -45,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     portal::Request request;
     request.method = part(0);
     request.target = part(1);
-    request.headers = {{"Cookie", part(2)}, {"X-Forwarded-For", part(3)},
-                       {"X-Forwarded-Proto", "https"}, {"Accept-Language", part(3)}};
+    request.headers = {{"Cookie", part(2)},
+                       {"X-Forwarded-For", part(3)},
+                       {"X-Forwarded-Proto", "https"},
+                       {"Accept-Language", part(3)}};
     request.body = part(4);
     request.peer = QStringLiteral("127.0.0.1");
 
@@ -63,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (head.refusal == 0)
         fuzz::require(!head.method.isEmpty() && !head.target.isEmpty() &&
                       (!head.chunked || head.contentLength == 0));
-    const portal::ChunkedBody chunks = portal::decodeChunked(fuzz::bytes(data, size), portal::kMaxBodyLength);
+    const portal::ChunkedBody chunks =
+        portal::decodeChunked(fuzz::bytes(data, size), portal::kMaxBodyLength);
     fuzz::require(chunks.body.size() <= portal::kMaxBodyLength);
     portal::addressGroup(QString::fromLatin1(part(3)));
 

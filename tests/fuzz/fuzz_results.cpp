@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(!line.arrival || line.arrival->size() == 8);
     }
     for (const ResultsRefusal& refusal : file.refusals)
-        fuzz::require(refusal.line >= 0 && refusal.line <= physicalLines && !refusal.reason.isEmpty());
+        fuzz::require(refusal.line >= 0 && refusal.line <= physicalLines &&
+                      !refusal.reason.isEmpty());
     return 0;
 }

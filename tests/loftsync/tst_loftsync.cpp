@@ -5,9 +5,9 @@
 #include "loftsync/FrmUpload.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
+#include "tests/support/GuiTestBase.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
-#include "tests/support/GuiTestBase.h"
 #include "tests/support/TestSupport.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/ShowMessage.h"
@@ -204,10 +204,9 @@ private slots:
         QVERIFY2(exit.left() <= 12 && window.width() - 1 - exit.right() <= 16,
                  qPrintable(QStringLiteral("%1..%2").arg(exit.left()).arg(exit.right())));
         QVERIFY(status.left() <= exit.left() && status.right() >= exit.right());
-        for (QWidget* control : {static_cast<QWidget*>(window.Label1),
-                                 static_cast<QWidget*>(window.Command1),
-                                 static_cast<QWidget*>(window.Command2),
-                                 static_cast<QWidget*>(window.Command3)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(window.Label1), static_cast<QWidget*>(window.Command1),
+              static_cast<QWidget*>(window.Command2), static_cast<QWidget*>(window.Command3)}) {
             QVERIFY2(window.rect().contains(control->geometry()),
                      qPrintable(control->objectName()));
             QVERIFY2(control->width() >= control->minimumSizeHint().width(),
@@ -570,8 +569,8 @@ private slots:
                          window.lblBasket->width(),
                      qPrintable(line));
         QCOMPARE(whole.value(1), pigeons.arg(dir_.path()));
-        QCOMPARE(whole.value(2), QStringLiteral("Port: COM1: (%1) at 19200,E,7,1")
-                               .arg(clock_->device.path()));
+        QCOMPARE(whole.value(2),
+                 QStringLiteral("Port: COM1: (%1) at 19200,E,7,1").arg(clock_->device.path()));
         QVERIFY(window.lblBasket->isVisible());
         QVERIFY(window.lblBasket->geometry().bottom() < window.Command1->geometry().top());
         QVERIFY(window.rect().contains(window.Command3->geometry()));

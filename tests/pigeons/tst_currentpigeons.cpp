@@ -1,5 +1,5 @@
-#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "tests/support/TestSupport.h"
 

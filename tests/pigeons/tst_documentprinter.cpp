@@ -3,12 +3,12 @@
 // document printer in a fresh session, never on another printer; a receipt or a current pigeons
 // list that the queue refuses is told with the printer named and printed again on Yes, one that
 // a stopped queue holds is said to wait there and prints once the queue goes on.
+#include "pigeons/frmDuif.h"
 #include "pigeons/frmDuivenLijst.h"
 #include "pigeons/frmInschrijven.h"
-#include "pigeons/frmDuif.h"
 #include "subscriptions/mdiBack.h"
-#include "tests/support/DeskWindow.h"
 #include "tests/pigeons/EntryScreenFixture.h"
+#include "tests/support/DeskWindow.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
 #include "ui/FrmMsgBox.h"
@@ -68,9 +68,7 @@ class TestDocumentPrinter : public QObject {
     int jobs(const QString& queue) { return cups_->completedJobs(queue); }
 
     // The queue back to printing, while the box of a document it did not print is shown.
-    void mendQueue() {
-        QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true));
-    }
+    void mendQueue() { QVERIFY(cups_->setAccepting(QStringLiteral("Bonprinter"), true)); }
 
     // The queue set up as the case says; the document printer's name is one it does not know
     // when the case is of a missing printer.
@@ -83,8 +81,9 @@ class TestDocumentPrinter : public QObject {
             QVERIFY(cups_->setEnabled(QStringLiteral("Bonprinter"), false));
     }
 
-    // After the box: a stopped queue holds the job until it goes on; a refused document was printed again on Yes; either way the queue's PDF then holds the document. A missing
-    // printer printed nothing anywhere.
+    // After the box: a stopped queue holds the job until it goes on; a refused document was printed
+    // again on Yes; either way the queue's PDF then holds the document. A missing printer printed
+    // nothing anywhere.
     void checkPrintedAfterAll(const QString& fault, int jobsBefore, const QString& phrase) {
         if (fault == QLatin1String("missing")) {
             QTest::qWait(300);
@@ -145,8 +144,10 @@ private slots:
         QTest::addColumn<QString>("chosenBefore");
         QTest::addColumn<bool>("printed");
         QTest::newRow("fresh session") << "Bonprinter" << QString() << true;
-        QTest::newRow("after another printer") << "Bonprinter" << "Kantoor" << true;
-        QTest::newRow("not installed") << "Bonprinter2" << "Kantoor" << false;
+        QTest::newRow("after another printer") << "Bonprinter"
+                                               << "Kantoor" << true;
+        QTest::newRow("not installed") << "Bonprinter2"
+                                       << "Kantoor" << false;
     }
     void currentPigeonsOnTheDocumentPrinter() {
         QFETCH(QString, documentPrinter);
@@ -231,8 +232,7 @@ private slots:
         QTRY_VERIFY(!told.isEmpty());
         if (notPrinted(fault)) {
             for (const QString& part :
-                 {QStringLiteral("The printer \"Bonprinter\" did not print the receipt") +
-                      kRefusal,
+                 {QStringLiteral("The printer \"Bonprinter\" did not print the receipt") + kRefusal,
                   QStringLiteral("The pigeons are stored."),
                   QStringLiteral("Print the receipt again ?")})
                 QVERIFY2(told.contains(part), qPrintable(told));

@@ -365,8 +365,7 @@ private slots:
                     << engine << desk << QString::fromUtf8(taal) << p;
             };
             add("Dutch client, built-in desk", 0, "N",
-                {"ONTVANGSTBEWIJS INSCHRIJVING DUIVEN", "Blad : 1", "Geslacht",
-                 "Blauw 4/03/2025"});
+                {"ONTVANGSTBEWIJS INSCHRIJVING DUIVEN", "Blad : 1", "Geslacht", "Blauw 4/03/2025"});
             add("French client, Dutch desk", 2, "F",
                 {"REÇU D'INSCRIPTION DES PIGEONS", "Page : 1", "Sexe",
                  "BE26-001 Mâle Bleu 4/03/2025"});

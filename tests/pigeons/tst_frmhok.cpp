@@ -1,8 +1,8 @@
 #include "core/ProgramState.h"
-#include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
 #include "pigeons/frmEditHok.h"
 #include "pigeons/frmHok.h"
+#include "pigeons/store/HousingStore.h"
 #include "tests/accounts/AccountsFixture.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "ui/ShowMessage.h"
@@ -276,9 +276,10 @@ private slots:
         test::strikeKey(Qt::Key_F3);
         QVERIFY(openAfterRefusal);
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QCOMPARE(MessageSeam::asked()[0].message,
-                 QStringLiteral("The housing facility was changed at another workstation meanwhile: "
-                                "nothing was saved. It is shown again as it is now."));
+        QCOMPARE(
+            MessageSeam::asked()[0].message,
+            QStringLiteral("The housing facility was changed at another workstation meanwhile: "
+                           "nothing was saved. It is shown again as it is now."));
         QCOMPARE(MessageSeam::asked()[0].title, QStringLiteral("KDT Subscriptions"));
         const std::optional<Housing> now = HousingStore(f.db()).housing(c3);
         QVERIFY(now);

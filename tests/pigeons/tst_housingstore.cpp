@@ -1,5 +1,5 @@
-#include "pigeons/store/HousingStore.h"
 #include "pigeons/PigeonModels.h"
+#include "pigeons/store/HousingStore.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "tests/support/TestSupport.h"
 

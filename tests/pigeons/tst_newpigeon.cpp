@@ -1,9 +1,9 @@
 // The new-pigeon dialog and the race-settings dialog with real keys: presets, the five checks in
 // their order with their messages and focus, the transponder read by an antenna on a
 // pseudo-terminal, the pigeon handed on, and the race-categories rule.
-#include "pigeons/store/RaceCategories.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
+#include "pigeons/store/RaceCategories.h"
 #include "tests/pigeons/EntryScreenFixture.h"
 
 #include <QCheckBox>

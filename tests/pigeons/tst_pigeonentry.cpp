@@ -1,10 +1,10 @@
 // The pigeon entry screen with real keys on both engines: pigeons listed through the new-pigeon
 // dialog and an antenna on a pseudo-terminal, removed and re-categorised on the grid, and the
 // whole list stored by Subscribe at once or not at all.
-#include "pigeons/store/RaceCategories.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmInschrijven.h"
 #include "pigeons/frmraceSettings.h"
+#include "pigeons/store/RaceCategories.h"
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/mdiBack.h"
 #include "tests/pigeons/EntryScreenFixture.h"

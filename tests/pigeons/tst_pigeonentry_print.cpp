@@ -164,8 +164,9 @@ private slots:
         });
         pressKey(Qt::Key_F10);
         QTRY_VERIFY(alive.isNull());
-        QCOMPARE(prompt, QStringLiteral("Enter the number of copies you want to print of the pigeon "
-                                        "subscription receipt."));
+        QCOMPARE(prompt,
+                 QStringLiteral("Enter the number of copies you want to print of the pigeon "
+                                "subscription receipt."));
         QCOMPARE(ScreenExchange.DialogResult, qint16(0));
         QVERIFY(MessageSeam::asked().isEmpty());
         QCOMPARE(f.pigeons(), 2);

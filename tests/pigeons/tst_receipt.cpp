@@ -72,11 +72,9 @@ QList<ReceiptLine> pigeons(int count) {
 // Prints the receipt to one PDF file per copy and reads each back.
 class RenderedReceipt {
 public:
-    RenderedReceipt(const QList<ReceiptLine>& lines, int copies = 1,
-                    const QString& language = {}) {
+    RenderedReceipt(const QList<ReceiptLine>& lines, int copies = 1, const QString& language = {}) {
         std::vector<std::unique_ptr<QPrinter>> printers;
-        const PrintRequest request =
-            ReceiptRequest(copies, subscription(), lines, kDate, language);
+        const PrintRequest request = ReceiptRequest(copies, subscription(), lines, kDate, language);
         printed = PrintCopies(
             copies,
             [&](int copy) {
@@ -275,9 +273,9 @@ private slots:
             double x;
             double y;
             int alignment;
-        } places[] = {{15, kH - 10, 0}, {15, 15, 0},   {kW - 12, 49, 1}, {15, 72, 0},
-                      {50, 72, 0},      {80, 72, 0},   {120, 72, 0},     {152, 72, 2},
-                      {160, 72, 2},     {168, 72, 2},  {176, 72, 2},     {184, 72, 2},
+        } places[] = {{15, kH - 10, 0},      {15, 15, 0},  {kW - 12, 49, 1}, {15, 72, 0},
+                      {50, 72, 0},           {80, 72, 0},  {120, 72, 0},     {152, 72, 2},
+                      {160, 72, 2},          {168, 72, 2}, {176, 72, 2},     {184, 72, 2},
                       {kW / 2, kH - 14.5, 2}};
         QCOMPARE(phrases.size(), int(std::size(places)));
         RenderedReceipt receipt(pigeons(1), 1, language);
@@ -287,8 +285,8 @@ private slots:
         QList<QRectF> boxes;
         for (int i = 0; i < phrases.size(); ++i) {
             const QRectF box = page.find(phrases[i], pageY(places[i].y));
-            QVERIFY2(!box.isNull(), qPrintable(phrases[i] + QStringLiteral(" not in: ") +
-                                               page.text()));
+            QVERIFY2(!box.isNull(),
+                     qPrintable(phrases[i] + QStringLiteral(" not in: ") + page.text()));
             const double edge = places[i].alignment == 0   ? box.left()
                                 : places[i].alignment == 1 ? box.right()
                                                            : box.center().x();
@@ -338,7 +336,6 @@ private slots:
         QVERIFY(darkShare(image, 16, 45.5, kW - 11, 45.5) < 0.05);
     }
 
-
     // The sex and colour rows in the client's language at their columns; the built-in page and a
     // colour the centre added keep the names as stored.
     void pigeonLinesInTheClientsLanguage_data() {
@@ -362,7 +359,8 @@ private slots:
             QString text;
             double x;
             double y;
-        } cells[] = {{shown[0], 50, 79}, {shown[1], 80, 79}, {shown[2], 50, 83.5}, {shown[3], 80, 83.5}};
+        } cells[] = {
+            {shown[0], 50, 79}, {shown[1], 80, 79}, {shown[2], 50, 83.5}, {shown[3], 80, 83.5}};
         for (const auto& cell : cells) {
             // The hen is stored in capitals, and printed so.
             const bool hen = &cell == &cells[2];

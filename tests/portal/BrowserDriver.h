@@ -30,13 +30,17 @@ public:
         driver_.setArguments({QStringLiteral("--port=%1").arg(port_)});
         driver_.start();
         if (!driver_.waitForStarted()) {
-            error_ = QStringLiteral("chromedriver cannot be started (apt-get install chromium-driver)");
+            error_ =
+                QStringLiteral("chromedriver cannot be started (apt-get install chromium-driver)");
             return;
         }
         QElapsedTimer waited;
         waited.start();
-        while (call("GET", QStringLiteral("/status")).value(QStringLiteral("value")).toObject()
-                   .value(QStringLiteral("ready")).toBool() == false) {
+        while (call("GET", QStringLiteral("/status"))
+                   .value(QStringLiteral("value"))
+                   .toObject()
+                   .value(QStringLiteral("ready"))
+                   .toBool() == false) {
             if (waited.elapsed() > 10000) {
                 error_ = QStringLiteral("chromedriver did not get ready");
                 return;
@@ -52,10 +56,14 @@ public:
                         QStringLiteral("--user-data-dir=") + profile_.path()}}};
         const QJsonObject created = call(
             "POST", QStringLiteral("/session"),
-            QJsonObject{{QStringLiteral("capabilities"),
-                         QJsonObject{{QStringLiteral("alwaysMatch"),
-                                      QJsonObject{{QStringLiteral("goog:chromeOptions"), options}}}}}});
-        session_ = created.value(QStringLiteral("value")).toObject().value(QStringLiteral("sessionId")).toString();
+            QJsonObject{
+                {QStringLiteral("capabilities"),
+                 QJsonObject{{QStringLiteral("alwaysMatch"),
+                              QJsonObject{{QStringLiteral("goog:chromeOptions"), options}}}}}});
+        session_ = created.value(QStringLiteral("value"))
+                       .toObject()
+                       .value(QStringLiteral("sessionId"))
+                       .toString();
         if (session_.isEmpty()) {
             error_ = QString::fromUtf8(QJsonDocument(created).toJson());
             return;
@@ -80,9 +88,13 @@ public:
     void open(const QString& url) {
         call("POST", path(QStringLiteral("/url")), QJsonObject{{QStringLiteral("url"), url}});
     }
-    QString url() { return call("GET", path(QStringLiteral("/url"))).value(QStringLiteral("value")).toString(); }
+    QString url() {
+        return call("GET", path(QStringLiteral("/url"))).value(QStringLiteral("value")).toString();
+    }
     QString source() {
-        return call("GET", path(QStringLiteral("/source"))).value(QStringLiteral("value")).toString();
+        return call("GET", path(QStringLiteral("/source")))
+            .value(QStringLiteral("value"))
+            .toString();
     }
     // The text of the page as it is shown (no markup).
     QString text() { return elementText(element(QStringLiteral("body"))); }
@@ -99,7 +111,8 @@ public:
     }
     QString elementText(const QString& id) {
         return call("GET", path(QStringLiteral("/element/%1/text").arg(id)))
-            .value(QStringLiteral("value")).toString();
+            .value(QStringLiteral("value"))
+            .toString();
     }
     void type(const QString& css, const QString& text) {
         const QString id = element(css);
@@ -128,7 +141,10 @@ public:
     // The value of a cookie the browser holds for the page's site (HttpOnly ones included).
     QString cookie(const QString& name) {
         return call("GET", path(QStringLiteral("/cookie/") + name))
-            .value(QStringLiteral("value")).toObject().value(QStringLiteral("value")).toString();
+            .value(QStringLiteral("value"))
+            .toObject()
+            .value(QStringLiteral("value"))
+            .toString();
     }
     // The window's size in CSS pixels (headless: the page's viewport).
     void setWindowSize(int width, int height) {
@@ -148,13 +164,17 @@ public:
              QJsonObject{{QStringLiteral("cmd"), QStringLiteral("Network.enable")},
                          {QStringLiteral("params"), QJsonObject{}}});
         call("POST", path(QStringLiteral("/goog/cdp/execute")),
-             QJsonObject{{QStringLiteral("cmd"), QStringLiteral("Network.setExtraHTTPHeaders")},
-                         {QStringLiteral("params"), QJsonObject{{QStringLiteral("headers"), headers}}}});
+             QJsonObject{
+                 {QStringLiteral("cmd"), QStringLiteral("Network.setExtraHTTPHeaders")},
+                 {QStringLiteral("params"), QJsonObject{{QStringLiteral("headers"), headers}}}});
     }
     // A picture of the window as a PNG file; false when none came.
     bool screenshot(const QString& file) {
-        const QByteArray png = QByteArray::fromBase64(
-            call("GET", path(QStringLiteral("/screenshot"))).value(QStringLiteral("value")).toString().toLatin1());
+        const QByteArray png =
+            QByteArray::fromBase64(call("GET", path(QStringLiteral("/screenshot")))
+                                       .value(QStringLiteral("value"))
+                                       .toString()
+                                       .toLatin1());
         QFile out(file);
         return !png.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(png) == png.size();
     }
@@ -175,26 +195,33 @@ public:
     // Lays the page out as a screen of that width (and height) in CSS pixels shows it.
     void setViewport(int width, int height) {
         cdp(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-            QJsonObject{{QStringLiteral("width"), width}, {QStringLiteral("height"), height},
-                        {QStringLiteral("deviceScaleFactor"), 1}, {QStringLiteral("mobile"), false}});
+            QJsonObject{{QStringLiteral("width"), width},
+                        {QStringLiteral("height"), height},
+                        {QStringLiteral("deviceScaleFactor"), 1},
+                        {QStringLiteral("mobile"), false}});
     }
     // Lays the page out as it prints ("print") or as a screen shows it ("screen").
     void setMedia(const QString& media) {
-        cdp(QStringLiteral("Emulation.setEmulatedMedia"), QJsonObject{{QStringLiteral("media"), media}});
+        cdp(QStringLiteral("Emulation.setEmulatedMedia"),
+            QJsonObject{{QStringLiteral("media"), media}});
     }
 
 private:
-    QString path(const QString& rest) const { return QStringLiteral("/session/") + session_ + rest; }
+    QString path(const QString& rest) const {
+        return QStringLiteral("/session/") + session_ + rest;
+    }
     void cdp(const QString& command, const QJsonObject& parameters) {
         call("POST", path(QStringLiteral("/goog/cdp/execute")),
              QJsonObject{{QStringLiteral("cmd"), command}, {QStringLiteral("params"), parameters}});
     }
     QJsonObject call(const QByteArray& verb, const QString& route, const QJsonObject& body = {}) {
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(route)));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(route)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setTransferTimeout(60000);
         QNetworkReply* reply = network_.sendCustomRequest(
-            request, verb, verb == "POST" ? QJsonDocument(body).toJson(QJsonDocument::Compact) : QByteArray());
+            request, verb,
+            verb == "POST" ? QJsonDocument(body).toJson(QJsonDocument::Compact) : QByteArray());
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();

@@ -29,9 +29,10 @@ public:
         if (!temp_.ok())
             return;
         now = QDateTime(QDate(2026, 12, 16), QTime(10, 0));
-        const qint32 housing = insertNumbered(db(), Numbered::Hok,
-                                              {{QStringLiteral("HokNummer"), QStringLiteral("H7")},
-                                               {QStringLiteral("Afdeling"), QStringLiteral("NORTH")}});
+        const qint32 housing =
+            insertNumbered(db(), Numbered::Hok,
+                           {{QStringLiteral("HokNummer"), QStringLiteral("H7")},
+                            {QStringLiteral("Afdeling"), QStringLiteral("NORTH")}});
         for (int site = 1; site <= 4; ++site) {
             db().run(QStringLiteral("INSERT INTO Losplaats (IDLosplaats, Naam, Codering) "
                                     "VALUES (?, ?, ?)"),
@@ -79,7 +80,8 @@ public:
         QByteArray cookies = cookie;
         // As a browser posts the portal's own forms: with the token each form carries.
         if (withFormTokens && method == "POST" && target == "/signin") {
-            cookies += QByteArray(cookies.isEmpty() ? "" : "; ") + portal::kFormCookie + '=' + kFormToken;
+            cookies +=
+                QByteArray(cookies.isEmpty() ? "" : "; ") + portal::kFormCookie + '=' + kFormToken;
             request.body = "form=" + kFormToken + '&' + body;
         }
         if (withFormTokens && method == "POST" && target == "/signout")
@@ -87,7 +89,8 @@ public:
         if (!cookies.isEmpty())
             request.headers.append(qMakePair(QByteArray("Cookie"), cookies));
         if (method == "POST")
-            request.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
+            request.headers.append(qMakePair(QByteArray("Content-Type"),
+                                             QByteArray("application/x-www-form-urlencoded")));
         request.headers += extra;
         return portal->handle(request);
     }
@@ -131,24 +134,28 @@ private:
              {QStringLiteral("Taal"), taal},
              {QStringLiteral("Telefoon"), QStringLiteral("03-555%1").arg(rings.size())},
              {QStringLiteral("GSM"), QStringLiteral("0470-99887%1").arg(rings.size())},
-             {QStringLiteral("KredietKaart"), QStringLiteral("4111-2222-3333-444%1").arg(rings.size())},
-             {QStringLiteral("Bankrekening"), QStringLiteral("BE71-0961-2345-67%1").arg(rings.size())}});
+             {QStringLiteral("KredietKaart"),
+              QStringLiteral("4111-2222-3333-444%1").arg(rings.size())},
+             {QStringLiteral("Bankrekening"),
+              QStringLiteral("BE71-0961-2345-67%1").arg(rings.size())}});
         const qint32 subscription =
             insertNumbered(db(), Numbered::Inschrijving,
                            {{QStringLiteral("IDklant"), f.client},
-                            {QStringLiteral("Datum"), db().dateTimeValue(QDateTime(QDate(2026, 3, 1), QTime(9, 0)))},
+                            {QStringLiteral("Datum"),
+                             db().dateTimeValue(QDateTime(QDate(2026, 3, 1), QTime(9, 0)))},
                             {QStringLiteral("Duiven"), 10},
                             {QStringLiteral("DuivenIn"), int(rings.size())},
                             {QStringLiteral("Reserve"), 2},
                             {QStringLiteral("Prijs"), 25.0}});
-        insertNumbered(db(), Numbered::RekeningCourant,
-                       {{QStringLiteral("IDklant"), f.client},
-                        {QStringLiteral("Datum"), db().dateValue(QDate(2026, 3, 1))},
-                        {QStringLiteral("Code"), QStringLiteral("C001")},
-                        {QStringLiteral("Omschrijving"), QStringLiteral("PIGEON SUBSCRIPTION (10)")},
-                        {QStringLiteral("Debet"), 250.0},
-                        {QStringLiteral("Credit"), 100.0},
-                        {QStringLiteral("Info"), subscription}});
+        insertNumbered(
+            db(), Numbered::RekeningCourant,
+            {{QStringLiteral("IDklant"), f.client},
+             {QStringLiteral("Datum"), db().dateValue(QDate(2026, 3, 1))},
+             {QStringLiteral("Code"), QStringLiteral("C001")},
+             {QStringLiteral("Omschrijving"), QStringLiteral("PIGEON SUBSCRIPTION (10)")},
+             {QStringLiteral("Debet"), 250.0},
+             {QStringLiteral("Credit"), 100.0},
+             {QStringLiteral("Info"), subscription}});
         int sex = 1;
         for (const QString& ring : rings) {
             f.pigeons << insertNumbered(

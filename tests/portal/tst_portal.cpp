@@ -61,8 +61,10 @@ QString receiptText(const portal::Response& receipt) {
 // The text of a page as a browser shows it: no markup, entities read.
 QString shownText(const QByteArray& body) {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-    return QString::fromUtf8(body).replace(tags, QStringLiteral(" ")).replace(
-        QLatin1String("&euro;"), QLatin1String("€")).simplified();
+    return QString::fromUtf8(body)
+        .replace(tags, QStringLiteral(" "))
+        .replace(QLatin1String("&euro;"), QLatin1String("€"))
+        .simplified();
 }
 
 ListedPigeon listed(const QString& badge, qint32 sexId = 1, qint32 colourId = 1) {
@@ -122,9 +124,10 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("PortalSession")), 1);
         QCOMPARE(f.db().scalar(QStringLiteral("SELECT IDklant FROM PortalSession")).toInt(),
                  f.anna.client);
-        QVERIFY(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalSession WHERE "
-                                             "TokenHash = ?"),
-                              {QString::fromLatin1(token)})
+        QVERIFY(f.db()
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM PortalSession WHERE "
+                                           "TokenHash = ?"),
+                            {QString::fromLatin1(token)})
                     .toInt() == 0);
         const QByteArray cookie = "kdt_session=" + token;
 
@@ -143,7 +146,8 @@ private slots:
                 page.indexOf(QStringLiteral("<h2><a href=\"/pigeons/%1\">").arg(f.anna.pigeons[i]) +
                              f.anna.bands[i] + QLatin1String("</a></h2>"));
             QVERIFY(start >= 0);
-            const QString section = page.mid(start, page.indexOf(QLatin1String("</section>"), start) - start);
+            const QString section =
+                page.mid(start, page.indexOf(QLatin1String("</section>"), start) - start);
             // The four category rows in order, each with the panel's four figures.
             const PigeonResults results = desk.results(f.anna.pigeons[i]);
             qsizetype at = 0;
@@ -165,14 +169,16 @@ private slots:
 
         const QString subscriptions =
             QString::fromUtf8(f.send("GET", "/subscriptions", cookie).body).remove(labels);
-        QVERIFY2(subscriptions.contains(QLatin1String("<td class=\"n\">10</td><td class=\"n\">2</td>"
-                                                      "<td class=\"n\">2</td><td class=\"n\">0</td>")),
-                 qPrintable(subscriptions));
+        QVERIFY2(
+            subscriptions.contains(QLatin1String("<td class=\"n\">10</td><td class=\"n\">2</td>"
+                                                 "<td class=\"n\">2</td><td class=\"n\">0</td>")),
+            qPrintable(subscriptions));
         QVERIFY(subscriptions.contains(QLatin1String("250,00")));
         QVERIFY(subscriptions.contains(QLatin1String("href=\"/receipt/1.pdf\"")));
         const QString account = QString::fromUtf8(f.send("GET", "/account", cookie).body);
         QVERIFY2(account.contains(QLatin1String("INSCHRIJVING DUIVEN (10)")), qPrintable(account));
-        QVERIFY2(account.contains(QStringLiteral("U bent 150,00 € verschuldigd")), qPrintable(account));
+        QVERIFY2(account.contains(QStringLiteral("U bent 150,00 € verschuldigd")),
+                 qPrintable(account));
 
         // Nothing of Bert, though his pigeon shares Anna's housing; none of Anna's numbers.
         for (const char* path : {"/pigeons", "/subscriptions", "/account"}) {
@@ -186,9 +192,10 @@ private slots:
         QCOMPARE(receipt.status, 200);
         QCOMPARE(receipt.header("Content-Type"), QByteArray("application/pdf"));
         // Named by the centre, the receipt's date (the day its pigeons were stored) and Anna.
-        QCOMPARE(receipt.header("Content-Disposition"),
-                 QByteArray("attachment; filename=\"Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf\"; "
-                            "filename*=UTF-8''Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf"));
+        QCOMPARE(
+            receipt.header("Content-Disposition"),
+            QByteArray("attachment; filename=\"Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf\"; "
+                       "filename*=UTF-8''Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf"));
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("receipt.pdf"));
         QFile out(file);
@@ -228,13 +235,14 @@ private slots:
         KDT_VERIFY_PORTAL(f);
         const QString fallback =
             QString::fromUtf8(f.send("GET", "/").body).section(QLatin1Char('"'), 1, 1);
-        const portal::Response page =
-            f.send("GET", "/", {}, {}, QStringLiteral("127.0.0.1"), {{"Accept-Language", accepted}});
+        const portal::Response page = f.send("GET", "/", {}, {}, QStringLiteral("127.0.0.1"),
+                                             {{"Accept-Language", accepted}});
         QCOMPARE(page.status, 200);
         const QString html = QString::fromUtf8(page.body);
-        QVERIFY2(html.contains(QStringLiteral("<html lang=\"%1\"")
-                                   .arg(language.isEmpty() ? fallback : language)),
-                 qPrintable(html.left(200)));
+        QVERIFY2(
+            html.contains(
+                QStringLiteral("<html lang=\"%1\"").arg(language.isEmpty() ? fallback : language)),
+            qPrintable(html.left(200)));
     }
 
     void refusedCodes_data() {
@@ -264,7 +272,8 @@ private slots:
             f.send("POST", "/signin", {}, "code=" + QUrl::toPercentEncoding(code));
         QCOMPARE(response.status, 401);
         QVERIFY(response.header("Set-Cookie").isEmpty());
-        QVERIFY2(response.body.contains("This code does not open a page"), response.body.constData());
+        QVERIFY2(response.body.contains("This code does not open a page"),
+                 response.body.constData());
         verifySafetyHeaders(response);
         QCOMPARE(f.rows(QStringLiteral("PortalSession")), 0);
         QCOMPARE(f.rows(QStringLiteral("PortalTry")), 2); // one for the address, one for the code
@@ -285,7 +294,8 @@ private slots:
         const portal::Response refused =
             f.send("POST", "/signin", {}, "code=" + f.anna.code.toUtf8(), attacker);
         QCOMPARE(refused.status, 429);
-        QVERIFY2(refused.body.contains("Too many tries, wait 14 minutes."), refused.body.constData());
+        QVERIFY2(refused.body.contains("Too many tries, wait 14 minutes."),
+                 refused.body.constData());
         QVERIFY(refused.header("Set-Cookie").isEmpty());
         // From the link of the slip as well.
         QCOMPARE(f.send("GET", "/signin?code=" + f.anna.code.toUtf8(), {}, {}, attacker).status,
@@ -296,14 +306,16 @@ private slots:
         // One code tried from many addresses: held up per code.
         const QByteArray guessed = "code=K7QF-2M9X-HT4C-PB8N";
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(f.send("POST", "/signin", {}, guessed, QStringLiteral("10.3.3.%1").arg(i)).status,
-                     401);
+            QCOMPARE(
+                f.send("POST", "/signin", {}, guessed, QStringLiteral("10.3.3.%1").arg(i)).status,
+                401);
         QCOMPARE(f.send("POST", "/signin", {}, guessed, QStringLiteral("10.4.4.4")).status, 429);
 
         // A proxy's forwarded address counts only when the proxy is trusted: tries forwarded by
         // anyone else count against the address they came from.
         for (int i = 0; i < 5; ++i)
-            f.send("POST", "/signin", {}, "code=X" + QByteArray::number(i), QStringLiteral("10.5.5.5"),
+            f.send("POST", "/signin", {}, "code=X" + QByteArray::number(i),
+                   QStringLiteral("10.5.5.5"),
                    {{"X-Forwarded-For", "10.6.6." + QByteArray::number(i)}});
         QCOMPARE(f.send("POST", "/signin", {}, "code=" + f.anna.code.toUtf8(),
                         QStringLiteral("10.5.5.5"), {{"X-Forwarded-For", "10.7.7.7"}})
@@ -324,11 +336,15 @@ private slots:
         std::unique_ptr<portal::Portal> second = f.makePortal();
         const QByteArray cookie = f.signIn(f.anna.code);
         QVERIFY(!cookie.isEmpty());
-        portal::Request page{"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")};
+        portal::Request page{
+            "GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")};
         QCOMPARE(second->handle(page).status, 200);
 
         // Signed out at the second: the cookie, kept by a thief, opens nothing at the first.
-        portal::Request signOut{"POST", "/signout", {{"Cookie", cookie}}, PortalFixture::signOutForm(cookie),
+        portal::Request signOut{"POST",
+                                "/signout",
+                                {{"Cookie", cookie}},
+                                PortalFixture::signOutForm(cookie),
                                 QStringLiteral("127.0.0.1")};
         const portal::Response out = second->handle(signOut);
         QCOMPARE(out.status, 303);
@@ -343,7 +359,11 @@ private slots:
         const QByteArray again = f.signIn(f.anna.code);
         QCOMPARE(f.send("GET", "/account", again).status, 200);
         PortalAccessStore(f.db()).RevokeCodes(f.anna.client);
-        QCOMPARE(second->handle({"GET", "/account", {{"Cookie", again}}, {}, QStringLiteral("127.0.0.1")}).status, 303);
+        QCOMPARE(
+            second
+                ->handle({"GET", "/account", {{"Cookie", again}}, {}, QStringLiteral("127.0.0.1")})
+                .status,
+            303);
 
         // A session not used for an hour is over.
         const QByteArray bert = f.signIn(f.bert.code);
@@ -362,7 +382,9 @@ private slots:
         KDT_VERIFY_PORTAL(f);
         std::unique_ptr<portal::Portal> keeping = f.makePortal(1);
         const auto get = [&](const QByteArray& cookie) {
-            return keeping->handle({"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")}).status;
+            return keeping
+                ->handle({"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")})
+                .status;
         };
         const QByteArray anna = f.signIn(f.anna.code);
         QCOMPARE(get(anna), 200);
@@ -380,7 +402,10 @@ private slots:
 
         const QByteArray again = f.signIn(f.anna.code);
         QCOMPARE(get(again), 200);
-        keeping->handle({"POST", "/signout", {{"Cookie", again}}, PortalFixture::signOutForm(again),
+        keeping->handle({"POST",
+                         "/signout",
+                         {{"Cookie", again}},
+                         PortalFixture::signOutForm(again),
                          QStringLiteral("127.0.0.1")});
         QCOMPARE(get(again), 303);
     }
@@ -396,11 +421,16 @@ private slots:
         QVERIFY(link.header("Set-Cookie").startsWith("kdt_session="));
         // Behind a trusted proxy that speaks TLS the cookie is Secure; the same header from
         // anyone else is not believed.
-        const portal::HeaderList tls{{"X-Forwarded-Proto", "https"}, {"X-Forwarded-For", "10.9.9.9"}};
-        QVERIFY(f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {}, QStringLiteral("127.0.0.9"), tls)
-                    .header("Set-Cookie").contains("; Secure"));
-        QVERIFY(!f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {}, QStringLiteral("127.0.0.1"), tls)
-                     .header("Set-Cookie").contains("Secure"));
+        const portal::HeaderList tls{{"X-Forwarded-Proto", "https"},
+                                     {"X-Forwarded-For", "10.9.9.9"}};
+        QVERIFY(f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {}, QStringLiteral("127.0.0.9"),
+                       tls)
+                    .header("Set-Cookie")
+                    .contains("; Secure"));
+        QVERIFY(!f.send("GET", "/?code=" + f.bert.code.toUtf8(), {}, {},
+                        QStringLiteral("127.0.0.1"), tls)
+                     .header("Set-Cookie")
+                     .contains("Secure"));
     }
 
     // The sign-in and sign-out forms are honoured only with the token their page gave: a form
@@ -442,7 +472,8 @@ private slots:
             {"token and cookie alike but made up", "kdt_form=x", "form=x&" + code},
         };
         for (const Forged& attempt : forged) {
-            const portal::Response refused = f.send("POST", "/signin", attempt.cookie, attempt.body);
+            const portal::Response refused =
+                f.send("POST", "/signin", attempt.cookie, attempt.body);
             QVERIFY2(refused.status == 403, attempt.name);
             QVERIFY2(!refused.header("Set-Cookie").startsWith("kdt_session"), attempt.name);
             QVERIFY2(refused.body.contains("The sign-in page had expired. Type the code again."),
@@ -450,9 +481,11 @@ private slots:
         }
         QCOMPARE(f.rows(QStringLiteral("PortalSession")), 0);
         QCOMPARE(f.rows(QStringLiteral("PortalTry")), 2); // the one wrong code only
-        const portal::Response signIn = f.send("POST", "/signin", formCookie, "form=" + token + '&' + code);
+        const portal::Response signIn =
+            f.send("POST", "/signin", formCookie, "form=" + token + '&' + code);
         QCOMPARE(signIn.status, 303);
-        const QByteArray session = signIn.header("Set-Cookie").left(signIn.header("Set-Cookie").indexOf(';'));
+        const QByteArray session =
+            signIn.header("Set-Cookie").left(signIn.header("Set-Cookie").indexOf(';'));
 
         // Sign-out: the page carries its session's token; without it nothing ends.
         const QByteArray page = f.send("GET", "/pigeons", session).body;
@@ -462,7 +495,8 @@ private slots:
         const QByteArray other = f.signIn(f.bert.code);
         QVERIFY(!other.isEmpty());
         f.withFormTokens = false;
-        for (const QByteArray& body : {QByteArray(), PortalFixture::signOutForm(other), "form=" + token}) {
+        for (const QByteArray& body :
+             {QByteArray(), PortalFixture::signOutForm(other), "form=" + token}) {
             const portal::Response refused = f.send("POST", "/signout", session, body);
             QCOMPARE(refused.status, 403);
             QVERIFY(refused.header("Set-Cookie").isEmpty());
@@ -484,21 +518,22 @@ private slots:
         PortalFixture f(engine);
         KDT_VERIFY_PORTAL(f);
         const QByteArray link = "/signin?code=" + f.bert.code.toUtf8();
-        const portal::Response landing =
-            f.send("GET", link, {}, {}, QStringLiteral("127.0.0.1"), {{"Sec-Fetch-Site", "cross-site"}});
+        const portal::Response landing = f.send("GET", link, {}, {}, QStringLiteral("127.0.0.1"),
+                                                {{"Sec-Fetch-Site", "cross-site"}});
         QCOMPARE(landing.status, 200);
         QVERIFY(landing.header("Location").isEmpty());
         const QByteArray setCookie = landing.header("Set-Cookie");
         QVERIFY(setCookie.startsWith("kdt_session=") && setCookie.contains("SameSite=Strict"));
         QVERIFY2(landing.body.contains("<meta http-equiv=\"refresh\" content=\"0; url=/pigeons\">"),
                  landing.body.constData());
-        QVERIFY(landing.body.contains("<a href=\"/pigeons\">Ouvrir vos pages</a>")); // Bert reads French
+        QVERIFY(landing.body.contains(
+            "<a href=\"/pigeons\">Ouvrir vos pages</a>")); // Bert reads French
         QVERIFY(!landing.body.contains(f.bert.code.toUtf8()));
         QCOMPARE(f.send("GET", "/pigeons", setCookie.left(setCookie.indexOf(';'))).status, 200);
 
         for (const QByteArray& site : {QByteArray("none"), QByteArray("same-origin")}) {
-            const portal::Response direct =
-                f.send("GET", link, {}, {}, QStringLiteral("127.0.0.1"), {{"Sec-Fetch-Site", site}});
+            const portal::Response direct = f.send("GET", link, {}, {}, QStringLiteral("127.0.0.1"),
+                                                   {{"Sec-Fetch-Site", site}});
             QCOMPARE(direct.status, 303);
             QCOMPARE(direct.header("Location"), QByteArray("/pigeons"));
         }
@@ -520,9 +555,11 @@ private slots:
         for (int i = 0; i < cookies.size(); ++i)
             QCOMPARE(f.send("GET", "/pigeons", cookies[i]).status, i < 2 ? 303 : 200);
         QCOMPARE(f.send("GET", "/pigeons", bert).status, 200);
-        QCOMPARE(f.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalSession WHERE IDklant = ? "
-                                              "AND Beeindigd IS NULL"),
-                               {f.anna.client}).toInt(),
+        QCOMPARE(f.db()
+                     .scalar(QStringLiteral("SELECT COUNT(*) FROM PortalSession WHERE IDklant = ? "
+                                            "AND Beeindigd IS NULL"),
+                             {f.anna.client})
+                     .toInt(),
                  5);
     }
 
@@ -566,20 +603,25 @@ private slots:
         QString error;
         QVERIFY2(desk.open(f.db().target().describe(), &error), qPrintable(error));
         desk.run(QStringLiteral("BEGIN IMMEDIATE"));
-        desk.run(QStringLiteral("UPDATE Klanten SET Naam = Naam WHERE IDklant = ?"), {f.bert.client});
+        desk.run(QStringLiteral("UPDATE Klanten SET Naam = Naam WHERE IDklant = ?"),
+                 {f.bert.client});
 
         const portal::Response sheet = f.send("GET", "/style.css");
         QCOMPARE(sheet.status, 200);
         QCOMPARE(f.send("GET", "/pigeons", anna).status, 200);
         const portal::Response busy = f.send("POST", "/signin", {}, "code=" + f.bert.code.toUtf8());
         QCOMPARE(busy.status, 503);
-        QVERIFY2(QString::fromUtf8(busy.body).contains(QStringLiteral("Le portail est occupé. Réessayez dans un instant.")),
+        QVERIFY2(QString::fromUtf8(busy.body).contains(
+                     QStringLiteral("Le portail est occupé. Réessayez dans un instant.")),
                  busy.body.constData());
         QVERIFY(!busy.header("Set-Cookie").startsWith("kdt_session"));
-        const portal::Response wrong = f.send("POST", "/signin", {}, "code=WRONG",
-                                              QStringLiteral("127.0.0.1"), {{"Accept-Language", "nl"}});
+        const portal::Response wrong =
+            f.send("POST", "/signin", {}, "code=WRONG", QStringLiteral("127.0.0.1"),
+                   {{"Accept-Language", "nl"}});
         QCOMPARE(wrong.status, 503);
-        QVERIFY(QString::fromUtf8(wrong.body).contains(QStringLiteral("Het portaal is bezet. Probeer het zo dadelijk opnieuw.")));
+        QVERIFY(QString::fromUtf8(wrong.body)
+                    .contains(
+                        QStringLiteral("Het portaal is bezet. Probeer het zo dadelijk opnieuw.")));
 
         desk.run(QStringLiteral("ROLLBACK"));
         QVERIFY(!f.signIn(f.bert.code).isEmpty());
@@ -613,7 +655,8 @@ private slots:
             add("NUL in path", "GET", "/pigeons%00.css");
             add("injection in path", "GET", "/pigeons'%20OR%20'1'='1");
             add("injection in query", "GET", "/pigeons?x=1'%3B%20DROP%20TABLE%20Klanten%3B--");
-            add("injection in code", "POST", "/signin", "code=x%27)%3B%20DELETE%20FROM%20Klanten%3B--");
+            add("injection in code", "POST", "/signin",
+                "code=x%27)%3B%20DELETE%20FROM%20Klanten%3B--");
             add("script in code", "POST", "/signin", "code=%3Cscript%3Ealert(1)%3C%2Fscript%3E");
             add("unknown method", "DELETE", "/pigeons");
             add("huge body", "POST", "/signin", "code=" + QByteArray(100000, 'A'));
@@ -632,9 +675,11 @@ private slots:
         KDT_VERIFY_PORTAL(f);
         const QByteArray cookie = signedIn ? f.signIn(f.anna.code) : QByteArray();
         QByteArray bertsId = QByteArray::number(f.bert.client);
-        QByteArray bertsSubscription = f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM "
-                                                                    "Inschrijving WHERE IDklant = ?"),
-                                                     {f.bert.client}).toByteArray();
+        QByteArray bertsSubscription = f.db()
+                                           .scalar(QStringLiteral("SELECT IDInschrijving FROM "
+                                                                  "Inschrijving WHERE IDklant = ?"),
+                                                   {f.bert.client})
+                                           .toByteArray();
         target.replace("BERTSUB", bertsSubscription).replace("BERT", bertsId);
         const int clients = f.rows(QStringLiteral("Klanten"));
 
@@ -695,7 +740,6 @@ private slots:
             QVERIFY2(account.contains(QLatin1String(amount)), amount);
     }
 
-
     // The desk's fixed rows (sex, colour, status, booking) in the fancier's language on the
     // pages and the receipt, while the rows stay as stored; a row the centre added is shown as
     // it is.
@@ -706,15 +750,17 @@ private slots:
         for (const QString& engine : test::engines()) {
             QTest::addRow("%s Dutch", qPrintable(engine))
                 << engine << "NL"
-                << QStringList{"Doffer", "Duivin", "Blauw gebalkt", "Actief",
-                               "INSCHRIJVING DUIVEN (10)", "BETALING"};
+                << QStringList{
+                       "Doffer",  "Duivin", "Blauw gebalkt", "Actief", "INSCHRIJVING DUIVEN (10)",
+                       "BETALING"};
             QTest::addRow("%s French", qPrintable(engine))
                 << engine << "FR"
-                << QStringList{"Mâle", "Femelle", "Bleu barré", "Actif",
-                               "INSCRIPTION DE PIGEONS (10)", "PAIEMENT"};
+                << QStringList{
+                       "Mâle",    "Femelle", "Bleu barré", "Actif", "INSCRIPTION DE PIGEONS (10)",
+                       "PAIEMENT"};
             QTest::addRow("%s English", qPrintable(engine))
                 << engine << "E"
-                << QStringList{"Cock", "Hen", "Blue Bar", "Active", "PIGEON SUBSCRIPTION (10)",
+                << QStringList{"Cock",   "Hen", "Blue Bar", "Active", "PIGEON SUBSCRIPTION (10)",
                                "PAYMENT"};
         }
     }
@@ -749,9 +795,11 @@ private slots:
         for (const QString& text : {shown[0], shown[1], shown[2], QStringLiteral("Vos Zilver")})
             QVERIFY2(receipt.contains(text), qPrintable(text + " not in " + receipt));
 
-        QCOMPARE(f.db().scalar(QStringLiteral("SELECT Kleur FROM Kleur WHERE IDKleur = 2")).toString(),
-                 QStringLiteral("Blue Bar"));
-        QCOMPARE(f.db().scalar(QStringLiteral("SELECT Geslacht FROM Geslacht WHERE IDGeslacht = 1"))
+        QCOMPARE(
+            f.db().scalar(QStringLiteral("SELECT Kleur FROM Kleur WHERE IDKleur = 2")).toString(),
+            QStringLiteral("Blue Bar"));
+        QCOMPARE(f.db()
+                     .scalar(QStringLiteral("SELECT Geslacht FROM Geslacht WHERE IDGeslacht = 1"))
                      .toString(),
                  QStringLiteral("Cock"));
     }
@@ -781,8 +829,9 @@ private slots:
         QFETCH(QString, said);
         PortalFixture f(engine);
         KDT_VERIFY_PORTAL(f);
-        f.db().run(QStringLiteral("UPDATE RekeningCourant SET Debet = ?, Credit = ? WHERE IDklant = ?"),
-                   {debit, credit, f.anna.client});
+        f.db().run(
+            QStringLiteral("UPDATE RekeningCourant SET Debet = ?, Credit = ? WHERE IDklant = ?"),
+            {debit, credit, f.anna.client});
         const QString account = shownText(f.send("GET", "/account", f.signIn(f.anna.code)).body);
         QVERIFY2(account.contains(said), qPrintable(account));
         QVERIFY(!account.contains(QLatin1String("Saldo")));
@@ -797,21 +846,33 @@ private slots:
         PortalFixture f(engine);
         KDT_VERIFY_PORTAL(f);
         const qint32 housing = f.db().scalar(QStringLiteral("SELECT MIN(IDHok) FROM Hok")).toInt();
-        const qint32 morning = addSubscription(f, f.anna.client, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
-        const qint32 noon = addSubscription(f, f.anna.client, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
+        const qint32 morning =
+            addSubscription(f, f.anna.client, QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+        const qint32 noon =
+            addSubscription(f, f.anna.client, QDateTime(QDate(2026, 12, 16), QTime(12, 0)));
         PigeonStore store(f.db());
         const QList<qint32> first =
-            store.subscribe({listed("3001"), listed("3002")}, {morning, f.anna.client, housing}).pigeonIds;
+            store.subscribe({listed("3001"), listed("3002")}, {morning, f.anna.client, housing})
+                .pigeonIds;
         const QList<qint32> second =
             store.subscribe({listed("4001")}, {noon, f.anna.client, housing}).pigeonIds;
         QCOMPARE(first.size(), 2);
         for (qint32 id : first)
-            QCOMPARE(f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"), {id}).toInt(),
-                     morning);
-        QCOMPARE(f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"), {second[0]}).toInt(),
+            QCOMPARE(
+                f.db()
+                    .scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"),
+                            {id})
+                    .toInt(),
+                morning);
+        QCOMPARE(f.db()
+                     .scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"),
+                             {second[0]})
+                     .toInt(),
                  noon);
-        QVERIFY(f.db().scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"),
-                              {f.anna.pigeons[0]}).isNull());
+        QVERIFY(f.db()
+                    .scalar(QStringLiteral("SELECT IDInschrijving FROM Duiven WHERE IDDuif = ?"),
+                            {f.anna.pigeons[0]})
+                    .isNull());
 
         const QByteArray cookie = f.signIn(f.anna.code);
         const struct {
@@ -839,13 +900,15 @@ private slots:
         QFETCH(QString, engine);
         PortalFixture f(engine);
         KDT_VERIFY_PORTAL(f);
-        f.db().run(QStringLiteral("UPDATE Klanten SET Naam = ?, Voornaam = ? WHERE IDklant = ?"),
-                   {QStringLiteral("D'Hondt/../\\"), QStringLiteral("Ève \"Zoë\"\r\n"), f.bert.client});
+        f.db().run(
+            QStringLiteral("UPDATE Klanten SET Naam = ?, Voornaam = ? WHERE IDklant = ?"),
+            {QStringLiteral("D'Hondt/../\\"), QStringLiteral("Ève \"Zoë\"\r\n"), f.bert.client});
         const portal::Response receipt = f.send("GET", "/receipt/1.pdf", f.signIn(f.bert.code));
         QCOMPARE(receipt.status, 200);
-        QCOMPARE(receipt.header("Content-Disposition"),
-                 QByteArray("attachment; filename=\"Recu-KDT-2026-03-02-D-Hondt-Eve-Zoe.pdf\"; "
-                            "filename*=UTF-8''Re%C3%A7u-KDT-2026-03-02-D-Hondt-%C3%88ve-Zo%C3%AB.pdf"));
+        QCOMPARE(
+            receipt.header("Content-Disposition"),
+            QByteArray("attachment; filename=\"Recu-KDT-2026-03-02-D-Hondt-Eve-Zoe.pdf\"; "
+                       "filename*=UTF-8''Re%C3%A7u-KDT-2026-03-02-D-Hondt-%C3%88ve-Zo%C3%AB.pdf"));
     }
 
     // A long account comes a page of 50 entries at a time, the newest first, with links to the
@@ -859,8 +922,9 @@ private slots:
             Transaction transaction(f.db());
             for (int i = 1; i <= 999; ++i)
                 f.db().runPrepared(
-                    QStringLiteral("INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Code, "
-                                   "Omschrijving, Debet, Credit) VALUES (?, ?, ?, 'C005', ?, 1, 0)"),
+                    QStringLiteral(
+                        "INSERT INTO RekeningCourant (IDrekening, IDklant, Datum, Code, "
+                        "Omschrijving, Debet, Credit) VALUES (?, ?, ?, 'C005', ?, 1, 0)"),
                     {1000 + i, f.anna.client, f.db().dateValue(QDate(2026, 4, 1).addDays(i)),
                      QStringLiteral("ENTRY %1").arg(i)});
             transaction.commit();
@@ -870,19 +934,24 @@ private slots:
         const QByteArray first = f.send("GET", "/account", cookie).body;
         const QString page = QString::fromUtf8(first);
         QCOMPARE(page.count(row), 50);
-        QVERIFY(page.indexOf(QLatin1String("ENTRY 999<")) < page.indexOf(QLatin1String("ENTRY 998<")));
-        QVERIFY(!page.contains(QLatin1String("ENTRY 949<")) && page.contains(QLatin1String("ENTRY 950<")));
+        QVERIFY(page.indexOf(QLatin1String("ENTRY 999<")) <
+                page.indexOf(QLatin1String("ENTRY 998<")));
+        QVERIFY(!page.contains(QLatin1String("ENTRY 949<")) &&
+                page.contains(QLatin1String("ENTRY 950<")));
         QVERIFY(page.contains(QLatin1String("href=\"/account?page=2\"")));
         QVERIFY(!page.contains(QLatin1String("rel=\"prev\"")));
         // Over all 1,000 entries: 250 + 999 debited, 100 credited.
         QVERIFY2(shownText(first).contains(QStringLiteral("U bent 1.149,00 € verschuldigd")),
                  qPrintable(shownText(first)));
-        QVERIFY2(shownText(first).contains(QStringLiteral("Blad 1 van 20")), qPrintable(shownText(first)));
+        QVERIFY2(shownText(first).contains(QStringLiteral("Blad 1 van 20")),
+                 qPrintable(shownText(first)));
 
         const QString last = QString::fromUtf8(f.send("GET", "/account?page=20", cookie).body);
         QCOMPARE(last.count(row), 50);
-        QVERIFY(last.contains(QLatin1String("PIGEON SUBSCRIPTION")) || last.contains(QLatin1String("INSCHRIJVING DUIVEN (10)")));
-        QVERIFY(last.contains(QLatin1String("href=\"/account?page=19\"")) && !last.contains(QLatin1String("rel=\"next\"")));
+        QVERIFY(last.contains(QLatin1String("PIGEON SUBSCRIPTION")) ||
+                last.contains(QLatin1String("INSCHRIJVING DUIVEN (10)")));
+        QVERIFY(last.contains(QLatin1String("href=\"/account?page=19\"")) &&
+                !last.contains(QLatin1String("rel=\"next\"")));
         QCOMPARE(QString::fromUtf8(f.send("GET", "/account?page=21", cookie).body), last);
         QCOMPARE(QString::fromUtf8(f.send("GET", "/account?page=x", cookie).body), page);
     }
@@ -896,11 +965,13 @@ private slots:
         KDT_VERIFY_PORTAL(f);
         const portal::HeaderList dutchBrowser{{"Accept-Language", "nl-BE,nl;q=0.9"}};
         const QByteArray bert = f.signIn(f.bert.code);
-        for (const QByteArray& target : {QByteArray("/no-such-page"), QByteArray("/receipt/9.pdf")}) {
+        for (const QByteArray& target :
+             {QByteArray("/no-such-page"), QByteArray("/receipt/9.pdf")}) {
             const portal::Response signedIn =
                 f.send("GET", target, bert, {}, QStringLiteral("127.0.0.1"), dutchBrowser);
             QCOMPARE(signedIn.status, 404);
-            QVERIFY2(signedIn.body.contains("Page introuvable") && signedIn.body.contains("lang=\"fr\""),
+            QVERIFY2(signedIn.body.contains("Page introuvable") &&
+                         signedIn.body.contains("lang=\"fr\""),
                      signedIn.body.constData());
         }
         const portal::Response anonymous =
@@ -929,7 +1000,8 @@ private slots:
                             {QStringLiteral("IDHok"), none},
                             {QStringLiteral("Sinds"), f.db().dateValue(QDate(2026, 3, 2))}});
         };
-        add(QStringLiteral("5001"), QVariant(QMetaType(QMetaType::Int)), QVariant(QMetaType(QMetaType::Int)));
+        add(QStringLiteral("5001"), QVariant(QMetaType(QMetaType::Int)),
+            QVariant(QMetaType(QMetaType::Int)));
         add(QStringLiteral("5002"), 0, 0);
         add(QStringLiteral("5003"), 1, 99);
         const QByteArray cookie = f.signIn(f.anna.code);
@@ -939,7 +1011,8 @@ private slots:
         QVERIFY(!page.contains(QLatin1String("5003")));
         QCOMPARE(page.count(QLatin1String("class=\"pigeon\"")), 4);
         const QString receipt = receiptText(f.send("GET", "/receipt/1.pdf", cookie));
-        QVERIFY2(receipt.contains(QLatin1String("5001")) && receipt.contains(QLatin1String("5002")) &&
+        QVERIFY2(receipt.contains(QLatin1String("5001")) &&
+                     receipt.contains(QLatin1String("5002")) &&
                      !receipt.contains(QLatin1String("5003")),
                  qPrintable(receipt));
     }
@@ -954,24 +1027,31 @@ private slots:
         std::unique_ptr<portal::Portal> strict = f.makePortal(0, 0);
         const QByteArray cookie = f.signIn(f.anna.code);
         const auto page = [&] {
-            return strict->handle({"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")});
+            return strict->handle(
+                {"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")});
         };
-        const QString lightFond = QStringLiteral(">33</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>");
+        const QString lightFond =
+            QStringLiteral(">33</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>");
         QVERIFY(!QString::fromUtf8(page().body).contains(lightFond));
         Database desk;
         QString error;
         QVERIFY2(desk.open(f.setting(), &error), qPrintable(error));
-        desk.run(QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, "
-                                "Plaats, KDTPLaats, KDTPunten) VALUES (900, 2, ?, 9, 7, 33)"),
-                 {f.anna.pigeons[0]});
-        QVERIFY2(QString::fromUtf8(page().body).contains(lightFond), qPrintable(QString::fromUtf8(page().body)));
+        desk.run(
+            QStringLiteral("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, "
+                           "Plaats, KDTPLaats, KDTPunten) VALUES (900, 2, ?, 9, 7, 33)"),
+            {f.anna.pigeons[0]});
+        QVERIFY2(QString::fromUtf8(page().body).contains(lightFond),
+                 qPrintable(QString::fromUtf8(page().body)));
 
         f.db().connection().close();
         page(); // the loss is told once; the connection is opened again at the next request
-        desk.run(QStringLiteral("UPDATE WedstrijdDetail SET KDTPunten = 44 WHERE IDWedstrijdDetail = 900"));
+        desk.run(QStringLiteral(
+            "UPDATE WedstrijdDetail SET KDTPunten = 44 WHERE IDWedstrijdDetail = 900"));
         const portal::Response again = page();
         QCOMPARE(again.status, 200);
-        QVERIFY(QString::fromUtf8(again.body).contains(QStringLiteral(">44</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>")));
+        QVERIFY(QString::fromUtf8(again.body)
+                    .contains(QStringLiteral(
+                        ">44</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>")));
     }
 
     void requestParts_data() {
@@ -982,12 +1062,15 @@ private slots:
         QTest::newRow("plain") << QByteArray("/pigeons") << true << "/pigeons" << QByteArray();
         QTest::newRow("query") << QByteArray("/signin?code=AB%2DC") << true << "/signin"
                                << QByteArray("code=AB%2DC");
-        QTest::newRow("encoded letters") << QByteArray("/pig%65ons") << true << "/pigeons" << QByteArray();
+        QTest::newRow("encoded letters")
+            << QByteArray("/pig%65ons") << true << "/pigeons" << QByteArray();
         QTest::newRow("dot dot") << QByteArray("/a/../b") << false << "" << QByteArray();
-        QTest::newRow("encoded dot dot") << QByteArray("/a/%2E%2e/b") << false << "" << QByteArray();
+        QTest::newRow("encoded dot dot")
+            << QByteArray("/a/%2E%2e/b") << false << "" << QByteArray();
         QTest::newRow("dot") << QByteArray("/./pigeons") << false << "" << QByteArray();
         QTest::newRow("encoded slash") << QByteArray("/a%2Fb") << false << "" << QByteArray();
-        QTest::newRow("control byte") << QByteArray("/a%0d%0aSet-Cookie:x") << false << "" << QByteArray();
+        QTest::newRow("control byte")
+            << QByteArray("/a%0d%0aSet-Cookie:x") << false << "" << QByteArray();
         QTest::newRow("no slash") << QByteArray("pigeons") << false << "" << QByteArray();
         QTest::newRow("too long") << "/" + QByteArray(3000, 'a') << false << "" << QByteArray();
     }
@@ -1005,7 +1088,8 @@ private slots:
     }
 
     void formsAndCookies() {
-        const auto fields = portal::parseFormFields("code=ab+cd%2D12&code=second&x&=y&%ZZ=%e2%82%ac");
+        const auto fields =
+            portal::parseFormFields("code=ab+cd%2D12&code=second&x&=y&%ZZ=%e2%82%ac");
         QCOMPARE(portal::formValue(fields, QStringLiteral("code")), QStringLiteral("ab cd-12"));
         QCOMPARE(portal::formValue(fields, QStringLiteral("x")), QString());
         QCOMPARE(portal::formValue(fields, QStringLiteral("%ZZ")), QStringLiteral("€"));
@@ -1044,13 +1128,15 @@ private slots:
         }
         QVERIFY(std::is_sorted(at.begin(), at.end()));
         // Race 1: Anna's Speed result, never Bert's win in it.
-        const QString race1 = page.mid(at[3], page.indexOf(QLatin1String("</section>"), at[3]) - at[3]);
+        const QString race1 =
+            page.mid(at[3], page.indexOf(QLatin1String("</section>"), at[3]) - at[3]);
         QVERIFY2(race1.contains(QStringLiteral("<a href=\"/pigeons/%1\">BE26-1001</a></td><td "
                                                "class=\"n\">-</td><td class=\"n\">-</td><td "
                                                "class=\"n\">10</td><td class=\"n\">-</td>")
                                     .arg(f.anna.pigeons[0])),
                  qPrintable(race1));
-        const QString race3 = page.mid(at[1], page.indexOf(QLatin1String("</section>"), at[1]) - at[1]);
+        const QString race3 =
+            page.mid(at[1], page.indexOf(QLatin1String("</section>"), at[1]) - at[1]);
         QVERIFY2(race3.contains(QLatin1String("<td class=\"n\">12</td><td class=\"n\">4</td><td "
                                               "class=\"n\">81,50</td>")),
                  qPrintable(race3));
@@ -1060,7 +1146,8 @@ private slots:
         QVERIFY(!page.contains(QLatin1String(">100<")));
         // The chart: one bar per race, and the same figures as a table.
         QCOMPARE(page.count(QLatin1String("<rect ")), 4);
-        QVERIFY(page.contains(QLatin1String("<svg ")) && page.contains(QLatin1String("role=\"img\"")));
+        QVERIFY(page.contains(QLatin1String("<svg ")) &&
+                page.contains(QLatin1String("role=\"img\"")));
         QVERIFY(page.contains(QLatin1String("<caption>Uw punten per wedvlucht</caption>")));
         QVERIFY(!page.contains(QLatin1String("<script")));
 
@@ -1096,7 +1183,8 @@ private slots:
         f.portal = std::make_unique<portal::Portal>(f.db(), portal::PortalSettings{},
                                                     [&f] { return f.now; });
         const QByteArray anna = f.signIn(f.anna.code);
-        const QByteArray pigeonPath = QByteArray("/pigeons/") + QByteArray::number(f.anna.pigeons[1]);
+        const QByteArray pigeonPath =
+            QByteArray("/pigeons/") + QByteArray::number(f.anna.pigeons[1]);
         for (const QByteArray& path : {QByteArray("/pigeons"), QByteArray("/races"), pigeonPath})
             QCOMPARE(f.send("GET", path, anna).status, 200);
         QVERIFY(!f.send("GET", "/races", anna).body.contains("NIEUWPOORT"));
@@ -1104,8 +1192,10 @@ private slots:
                                 "2026-07-04;NIEUWPOORT;Speed;BE26-1002;7;3;55;1250,5\n";
         QVERIFY(ResultsImport(f.db()).store(file).stored);
         const QString races = withoutLabels(f.send("GET", "/races", anna).body);
-        QVERIFY2(races.contains(QStringLiteral("4/07/2026 – NIEUWPOORT")), qPrintable(races.mid(races.indexOf("<h2>"), 300)));
-        QVERIFY(races.contains(QLatin1String("<td class=\"n\">55</td><td class=\"n\">1250,5</td>")));
+        QVERIFY2(races.contains(QStringLiteral("4/07/2026 – NIEUWPOORT")),
+                 qPrintable(races.mid(races.indexOf("<h2>"), 300)));
+        QVERIFY(
+            races.contains(QLatin1String("<td class=\"n\">55</td><td class=\"n\">1250,5</td>")));
         QVERIFY(QString::fromUtf8(f.send("GET", pigeonPath, anna).body)
                     .contains(QLatin1String("NIEUWPOORT")));
         // The pigeons page's Speed row now counts the race.
@@ -1119,7 +1209,8 @@ private slots:
                     .store("Date;Site;Category;Band;Place;KDT place;KDT points\n"
                            "2026-07-04;NIEUWPOORT;Speed;BE26-1002;8;4;44\n")
                     .stored);
-        QVERIFY(withoutLabels(f.send("GET", "/races", anna).body).contains(QLatin1String("<td class=\"n\">44</td>")));
+        QVERIFY(withoutLabels(f.send("GET", "/races", anna).body)
+                    .contains(QLatin1String("<td class=\"n\">44</td>")));
     }
 };
 

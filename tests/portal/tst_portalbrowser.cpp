@@ -21,9 +21,11 @@ class PortalProcess {
 public:
     explicit PortalProcess(const QString& databaseSetting, const QStringList& more = {}) {
         process_.setProgram(qEnvironmentVariable("KDT_TOOLS_DIR") + QStringLiteral("/kdt-portal"));
-        process_.setArguments(QStringList{QStringLiteral("--database"), databaseSetting, QStringLiteral("--port"),
-                               QStringLiteral("0"), QStringLiteral("--max-tries"), QStringLiteral("3"),
-                               QStringLiteral("--session-recheck"), QStringLiteral("0")} + more);
+        process_.setArguments(
+            QStringList{QStringLiteral("--database"), databaseSetting, QStringLiteral("--port"),
+                        QStringLiteral("0"), QStringLiteral("--max-tries"), QStringLiteral("3"),
+                        QStringLiteral("--session-recheck"), QStringLiteral("0")} +
+            more);
         process_.setReadChannel(QProcess::StandardError);
         process_.start();
         QByteArray said;
@@ -135,8 +137,8 @@ private slots:
         QVERIFY(browser.text().contains(QLatin1String("Uw inschrijvingen")));
         // The receipt link is in sight on a phone, not behind a scroller.
         browser.click(QStringLiteral("a[href='/receipt/1.pdf']"));
-        const QString pdf =
-            browser.waitForDownload(QStringLiteral("Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf"));
+        const QString pdf = browser.waitForDownload(
+            QStringLiteral("Ontvangstbewijs-KDT-2026-03-02-JANSSENS-Anna.pdf"));
         QVERIFY2(!pdf.isEmpty(), qPrintable(browser.downloadFolder()));
         QString error;
         const QList<test::PdfPage> pages = test::readPdfWords(pdf, &error);
@@ -145,13 +147,17 @@ private slots:
         QVERIFY(pages[0].text().contains(QLatin1String("1001")));
 
         // The cookie a thief copies before the fancier signs out opens nothing afterwards.
-        const QByteArray stolen = "kdt_session=" + browser.cookie(QStringLiteral("kdt_session")).toLatin1();
+        const QByteArray stolen =
+            "kdt_session=" + browser.cookie(QStringLiteral("kdt_session")).toLatin1();
         QVERIFY(stolen.size() > 40);
-        QCOMPARE(rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n").status, 200);
+        QCOMPARE(
+            rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n").status,
+            200);
         browser.open(server.url(QStringLiteral("/account")));
         browser.click(QStringLiteral("nav form button"));
         QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/")), kPageWait);
-        const RawResponse replay = rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n");
+        const RawResponse replay =
+            rawRequest(server.port, "GET /account HTTP/1.1", "Cookie: " + stolen + "\r\n");
         QCOMPARE(replay.status, 303);
         QVERIFY(!replay.body.contains("PIGEON SUBSCRIPTION"));
 
@@ -164,12 +170,14 @@ private slots:
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
             PrintJob job(writer);
-            PrintPortalSlip(job, {QStringLiteral("DUBOIS Bert"), f.bert.code, server.url(QStringLiteral("/")), QString()});
+            PrintPortalSlip(job, {QStringLiteral("DUBOIS Bert"), f.bert.code,
+                                  server.url(QStringLiteral("/")), QString()});
             QVERIFY(job.end());
         }
         const QList<test::PdfPage> slip = test::readPdfWords(slipFile, &error);
         QVERIFY2(!slip.isEmpty(), qPrintable(error));
-        static const QRegularExpression grouped(QStringLiteral("\\b[2-9A-HJ-NP-Z]{4}(-[2-9A-HJ-NP-Z]{4}){3}\\b"));
+        static const QRegularExpression grouped(
+            QStringLiteral("\\b[2-9A-HJ-NP-Z]{4}(-[2-9A-HJ-NP-Z]{4}){3}\\b"));
         const QString printedCode = grouped.match(slip[0].text()).captured(0);
         QCOMPARE(printedCode, f.bert.code);
         browser.open(PortalSignInUrl(server.url(QStringLiteral("/")), printedCode));
@@ -192,7 +200,8 @@ private slots:
         browser.type(QStringLiteral("#code"), f.anna.code);
         browser.click(QStringLiteral("button[type=submit]"));
         // The wait runs from the try that reached the limit: up to this server's 15 minutes.
-        static const QRegularExpression wait(QStringLiteral("Too many tries, wait (1[0-5]|[1-9]) minutes\\."));
+        static const QRegularExpression wait(
+            QStringLiteral("Too many tries, wait (1[0-5]|[1-9]) minutes\\."));
         QTRY_VERIFY2_WITH_TIMEOUT(wait.match(browser.text()).hasMatch(), qPrintable(browser.text()),
                                   kPageWait);
         QCOMPARE(browser.url(), server.url(QStringLiteral("/signin")));
@@ -200,7 +209,8 @@ private slots:
         // The log names paths and statuses, never a code or a cookie.
         const QByteArray log = server.log();
         QVERIFY(log.contains("POST /signin 303"));
-        for (const QString& secret : {f.anna.code, f.bert.code, QString::fromLatin1(stolen.mid(12))})
+        for (const QString& secret :
+             {f.anna.code, f.bert.code, QString::fromLatin1(stolen.mid(12))})
             QVERIFY2(!log.contains(secret.toLatin1()) && !log.contains(secret.toLower().toLatin1()),
                      log.constData());
     }
@@ -227,43 +237,62 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(browser.url(),
                                   server.url(QStringLiteral("/pigeons/%1").arg(f.anna.pigeons[0])),
                                   kPageWait);
-        QVERIFY2(browser.text().contains(QLatin1String("Punten per wedvlucht")), qPrintable(browser.text()));
+        QVERIFY2(browser.text().contains(QLatin1String("Punten per wedvlucht")),
+                 qPrintable(browser.text()));
 
-        const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        const QString shots =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         QDir().mkpath(shots);
         for (const int width : {360, 1280}) {
             browser.setViewport(width, 900);
-            for (const QString& page : {QStringLiteral("/races"),
-                                        QStringLiteral("/pigeons/%1").arg(f.anna.pigeons[0])}) {
+            for (const QString& page :
+                 {QStringLiteral("/races"), QStringLiteral("/pigeons/%1").arg(f.anna.pigeons[0])}) {
                 browser.open(server.url(page));
                 QVERIFY(browser.text().contains(QLatin1String("3/06/2026")));
                 const QString where = QStringLiteral("%1 at %2 px").arg(page).arg(width);
-                QVERIFY2(browser.evaluate(QStringLiteral("return document.documentElement.scrollWidth;"))
-                                 .toInt() <= width,
-                         qPrintable(where));
-                const double chartWidth = browser.evaluate(QStringLiteral(
-                    "return document.querySelector('div.chart svg').getBoundingClientRect().width;"))
-                                              .toDouble();
+                QVERIFY2(
+                    browser.evaluate(QStringLiteral("return document.documentElement.scrollWidth;"))
+                            .toInt() <= width,
+                    qPrintable(where));
+                const double chartWidth =
+                    browser
+                        .evaluate(QStringLiteral("return document.querySelector('div.chart "
+                                                 "svg').getBoundingClientRect().width;"))
+                        .toDouble();
                 QVERIFY2(chartWidth >= 0.75 * std::min(width, 360) && chartWidth <= width,
                          qPrintable(where + QStringLiteral(": chart %1 px").arg(chartWidth)));
                 // The smallest label of the chart as drawn, in pixels.
-                const double label = browser.evaluate(QStringLiteral(
-                    "return Math.min(...[...document.querySelectorAll('div.chart svg text')]"
-                    ".map(t => t.getBoundingClientRect().height));")).toDouble();
-                QVERIFY2(label >= 9, qPrintable(where + QStringLiteral(": labels %1 px").arg(label)));
-                QVERIFY(browser.evaluate(QStringLiteral(
-                    "return document.querySelectorAll('table.chart-data tbody tr').length;")).toInt() >= 2);
+                const double label =
+                    browser
+                        .evaluate(QStringLiteral(
+                            "return Math.min(...[...document.querySelectorAll('div.chart svg "
+                            "text')]"
+                            ".map(t => t.getBoundingClientRect().height));"))
+                        .toDouble();
+                QVERIFY2(label >= 9,
+                         qPrintable(where + QStringLiteral(": labels %1 px").arg(label)));
+                QVERIFY(browser
+                            .evaluate(
+                                QStringLiteral("return document.querySelectorAll('table.chart-data "
+                                               "tbody tr').length;"))
+                            .toInt() >= 2);
                 const QString name = page.mid(1).replace(QLatin1Char('/'), QLatin1Char('-'));
-                QVERIFY(browser.screenshot(QStringLiteral("%1/%2-%3-%4.png").arg(shots, engine, name).arg(width)));
+                QVERIFY(browser.screenshot(
+                    QStringLiteral("%1/%2-%3-%4.png").arg(shots, engine, name).arg(width)));
             }
         }
         // In print the chart keeps its size and the text table is there.
         browser.setMedia(QStringLiteral("print"));
         browser.open(server.url(QStringLiteral("/races")));
-        QVERIFY(browser.evaluate(QStringLiteral(
-            "return document.querySelector('div.chart svg').getBoundingClientRect().width;")).toDouble() > 200);
-        QVERIFY(browser.evaluate(QStringLiteral(
-            "return getComputedStyle(document.querySelector('table.chart-data')).display;")).toString() != QLatin1String("none"));
+        QVERIFY(browser
+                    .evaluate(QStringLiteral("return document.querySelector('div.chart "
+                                             "svg').getBoundingClientRect().width;"))
+                    .toDouble() > 200);
+        QVERIFY(
+            browser
+                .evaluate(QStringLiteral(
+                    "return getComputedStyle(document.querySelector('table.chart-data')).display;"))
+                .toString() != QLatin1String("none"));
         QVERIFY(browser.screenshot(QStringLiteral("%1/%2-races-print.png").arg(shots, engine)));
         QVERIFY(!browser.text().contains(f.bert.bands[0]));
     }
@@ -285,11 +314,10 @@ private slots:
                          .arg(link.toHtmlEscaped()));
         browser.click(QStringLiteral("#mail"));
         QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/pigeons")), kPageWait);
-        QTRY_VERIFY2_WITH_TIMEOUT(browser.text().contains(f.bert.bands[0]), qPrintable(browser.text()),
-                                  kPageWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(browser.text().contains(f.bert.bands[0]),
+                                  qPrintable(browser.text()), kPageWait);
         QVERIFY(browser.text().contains(QLatin1String("Vos pigeons")));
     }
-
 
     // Every page fits a phone's 360 px without sideways scrolling, in each language: tables
     // become stacked rows. A picture of each page is kept (KDT_PORTAL_SHOTS, else portal-shots
@@ -317,8 +345,8 @@ private slots:
         test::BrowserDriver browser;
         QVERIFY2(browser.ok(), qPrintable(browser.error()));
         browser.setWindowSize(360, 740);
-        const QDir shots(qEnvironmentVariable("KDT_PORTAL_SHOTS",
-                                              QDir::current().filePath(QStringLiteral("portal-shots"))));
+        const QDir shots(qEnvironmentVariable(
+            "KDT_PORTAL_SHOTS", QDir::current().filePath(QStringLiteral("portal-shots"))));
         QVERIFY(shots.mkpath(QStringLiteral(".")));
 
         const struct {
@@ -336,8 +364,9 @@ private slots:
                                           QString(page).replace(notInName, QStringLiteral("-")));
             QVERIFY(browser.screenshot(shots.filePath(name)));
             const QJsonArray size =
-                browser.evaluate(QStringLiteral("return [document.documentElement.scrollWidth, "
-                                                "window.innerWidth, document.documentElement.lang];"))
+                browser
+                    .evaluate(QStringLiteral("return [document.documentElement.scrollWidth, "
+                                             "window.innerWidth, document.documentElement.lang];"))
                     .toArray();
             QCOMPARE(size.at(1).toInt(), 360);
             QVERIFY2(size.at(0).toInt() <= size.at(1).toInt(),
@@ -362,15 +391,25 @@ private slots:
             }
             // The receipt link and the account's last column are on the screen.
             browser.open(server.url(QStringLiteral("/subscriptions")));
-            const QJsonArray link = browser.evaluate(QStringLiteral(
-                "const r = document.querySelector(\"a[href='/receipt/1.pdf']\").getBoundingClientRect();"
-                "return [r.left, r.right];")).toArray();
+            const QJsonArray link =
+                browser
+                    .evaluate(QStringLiteral("const r = "
+                                             "document.querySelector(\"a[href='/receipt/"
+                                             "1.pdf']\").getBoundingClientRect();"
+                                             "return [r.left, r.right];"))
+                    .toArray();
             QVERIFY2(link.at(0).toDouble() >= 0 && link.at(1).toDouble() <= 360,
-                     qPrintable(QStringLiteral("receipt link at %1..%2").arg(link.at(0).toDouble()).arg(link.at(1).toDouble())));
+                     qPrintable(QStringLiteral("receipt link at %1..%2")
+                                    .arg(link.at(0).toDouble())
+                                    .arg(link.at(1).toDouble())));
             browser.open(server.url(QStringLiteral("/account")));
-            const double credit = browser.evaluate(QStringLiteral(
-                "const cells = document.querySelectorAll('tbody td:last-child');"
-                "return Math.max(...Array.from(cells, c => c.getBoundingClientRect().right));")).toDouble();
+            const double credit =
+                browser
+                    .evaluate(QStringLiteral(
+                        "const cells = document.querySelectorAll('tbody td:last-child');"
+                        "return Math.max(...Array.from(cells, c => "
+                        "c.getBoundingClientRect().right));"))
+                    .toDouble();
             QVERIFY2(credit <= 360, qPrintable(QString::number(credit)));
             browser.click(QStringLiteral("nav form button"));
             QTRY_COMPARE_WITH_TIMEOUT(browser.url(), server.url(QStringLiteral("/")), kPageWait);
@@ -391,9 +430,9 @@ private slots:
         const QByteArray formCookie = form.head.mid(form.head.indexOf("kdt_form="), 9 + 64);
         const QByteArray token = formCookie.mid(9);
         QVERIFY2(form.body.contains("value=\"" + token + "\""), form.head.constData());
-        const RawResponse signIn = rawRequest(server.port, "POST /signin HTTP/1.1",
-                                              "Cookie: " + formCookie + "\r\n",
-                                              "form=" + token + "&code=" + f.anna.code.toLatin1());
+        const RawResponse signIn =
+            rawRequest(server.port, "POST /signin HTTP/1.1", "Cookie: " + formCookie + "\r\n",
+                       "form=" + token + "&code=" + f.anna.code.toLatin1());
         QCOMPARE(signIn.status, 303);
         const QByteArray cookieLine = signIn.head.mid(signIn.head.indexOf("kdt_session="));
         const QByteArray cookie = "Cookie: " + cookieLine.left(cookieLine.indexOf(';')) + "\r\n";
@@ -412,8 +451,9 @@ private slots:
         for (const QByteArray& line : lines) {
             const RawResponse response = rawRequest(server.port, line, cookie);
             QVERIFY2(response.status != 0 && response.status != 500, line.constData());
-            for (const char* header : {"Content-Security-Policy: ", "X-Content-Type-Options: nosniff",
-                                       "Referrer-Policy: no-referrer", "X-Frame-Options: DENY"})
+            for (const char* header :
+                 {"Content-Security-Policy: ", "X-Content-Type-Options: nosniff",
+                  "Referrer-Policy: no-referrer", "X-Frame-Options: DENY"})
                 QVERIFY2(response.head.contains(header), (line + "\n" + response.head).constData());
             QVERIFY2(!response.body.contains("7007") && !response.body.contains("DUBOIS") &&
                          !response.body.contains("root:"),

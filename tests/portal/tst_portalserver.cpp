@@ -4,12 +4,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QMutex>
+#include <QProcess>
 #include <QSemaphore>
-#include <QThread>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 #include <memory>
 
@@ -76,10 +76,10 @@ struct Harness {
                     response.setHeader("Content-Type", "text/plain");
                     if (request.target == "/slow")
                         release.tryAcquire(1, kWait);
-                    response.body = request.target == "/big"
-                                        ? QByteArray(32 * 1024, 'x')
-                                        : "echo " + request.method + ' ' + request.target + ' ' +
-                                              request.body;
+                    response.body =
+                        request.target == "/big"
+                            ? QByteArray(32 * 1024, 'x')
+                            : "echo " + request.method + ' ' + request.target + ' ' + request.body;
                     return response;
                 };
             },
@@ -110,7 +110,8 @@ ServerLimits quickLimits() {
 }
 
 // A client from `address` (any address of 127.0.0.0/8 is this machine's own) to the server.
-std::unique_ptr<QTcpSocket> connectTo(quint16 port, const QHostAddress& address = QHostAddress::LocalHost) {
+std::unique_ptr<QTcpSocket> connectTo(quint16 port,
+                                      const QHostAddress& address = QHostAddress::LocalHost) {
     auto socket = std::make_unique<QTcpSocket>();
     socket->bind(address);
     socket->connectToHost(address, port);
@@ -197,7 +198,8 @@ private slots:
         QVERIFY(somaxconn.open(QIODevice::ReadOnly));
         const QByteArray systemMost = somaxconn.readAll().trimmed();
         QProcess ss;
-        ss.start(QStringLiteral("ss"), {QStringLiteral("-Hltn"), QStringLiteral("sport = :%1").arg(h.port)});
+        ss.start(QStringLiteral("ss"),
+                 {QStringLiteral("-Hltn"), QStringLiteral("sport = :%1").arg(h.port)});
         QVERIFY(ss.waitForFinished(kWait));
         // For a listening socket, ss shows the backlog as Send-Q.
         const QList<QByteArray> columns = ss.readAllStandardOutput().simplified().split(' ');
@@ -251,25 +253,33 @@ private slots:
         const QByteArray post = "POST /signin HTTP/1.1\r\nHost: portal\r\n";
         const QByteArray chunk = "BB8\r\n" + QByteArray(3000, 'c') + "\r\n";
         QTest::newRow("length beyond the limit, no body sent")
-            << post + "Content-Length: 100000000\r\n\r\n" << 413 << QByteArray();
+            << post + "Content-Length: 100000000\r\n\r\n"
+            << 413 << QByteArray();
         QTest::newRow("a length of many digits")
-            << post + "Content-Length: 99999999999999999999999\r\n\r\n" << 413 << QByteArray();
+            << post + "Content-Length: 99999999999999999999999\r\n\r\n"
+            << 413 << QByteArray();
         QTest::newRow("chunks beyond the limit")
             << post + "Transfer-Encoding: chunked\r\n\r\n" + chunk + chunk << 413 << QByteArray();
         QTest::newRow("chunks within the limit")
-            << post + "Transfer-Encoding: chunked\r\n\r\n4\r\ncode\r\n3\r\n=AB\r\n0\r\n\r\n" << 200
-            << QByteArray("echo POST /signin code=AB");
+            << post + "Transfer-Encoding: chunked\r\n\r\n4\r\ncode\r\n3\r\n=AB\r\n0\r\n\r\n"
+            << 200 << QByteArray("echo POST /signin code=AB");
         QTest::newRow("a length within the limit")
-            << post + "Content-Length: 7\r\n\r\ncode=AB" << 200 << QByteArray("echo POST /signin code=AB");
-        QTest::newRow("a length and chunks") << post + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"
-                                             << 400 << QByteArray();
-        QTest::newRow("two lengths") << post + "Content-Length: 7\r\nContent-Length: 8\r\n\r\ncode=AB"
-                                     << 400 << QByteArray();
-        QTest::newRow("a folded header") << QByteArray("GET / HTTP/1.1\r\nHost: a\r\n b\r\n\r\n") << 400 << QByteArray();
+            << post + "Content-Length: 7\r\n\r\ncode=AB" << 200
+            << QByteArray("echo POST /signin code=AB");
+        QTest::newRow("a length and chunks")
+            << post + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"
+            << 400 << QByteArray();
+        QTest::newRow("two lengths")
+            << post + "Content-Length: 7\r\nContent-Length: 8\r\n\r\ncode=AB" << 400
+            << QByteArray();
+        QTest::newRow("a folded header")
+            << QByteArray("GET / HTTP/1.1\r\nHost: a\r\n b\r\n\r\n") << 400 << QByteArray();
         QTest::newRow("a head beyond its limit")
-            << "GET / HTTP/1.1\r\nX-Long: " + QByteArray(20000, 'h') + "\r\n\r\n" << 431 << QByteArray();
+            << "GET / HTTP/1.1\r\nX-Long: " + QByteArray(20000, 'h') + "\r\n\r\n"
+            << 431 << QByteArray();
         QTest::newRow("a target beyond its limit")
-            << "GET /" + QByteArray(5000, 't') + " HTTP/1.1\r\n\r\n" << 414 << QByteArray();
+            << "GET /" + QByteArray(5000, 't') + " HTTP/1.1\r\n\r\n"
+            << 414 << QByteArray();
     }
     void aBodyIsRefusedBeforeItIsRead() {
         QFETCH(QByteArray, request);
@@ -300,7 +310,8 @@ private slots:
         QVERIFY(h.ok && h.port != 0);
         auto client = connectTo(h.port);
         QVERIFY(client->waitForConnected(kWait));
-        client->write("POST /signin HTTP/1.1\r\nHost: portal\r\nExpect: 100-continue\r\nContent-Length: 7\r\n\r\n");
+        client->write("POST /signin HTTP/1.1\r\nHost: portal\r\nExpect: "
+                      "100-continue\r\nContent-Length: 7\r\n\r\n");
         AnswerReader reader(*client);
         QCOMPARE(reader.next().status, 100);
         client->write("code=AB");
@@ -330,8 +341,10 @@ private slots:
         QVERIFY(idle->waitForDisconnected(kWait));
         AnswerReader partialReader(*partial);
         QCOMPARE(partialReader.next().status, 408);
-        QVERIFY(partial->state() == QAbstractSocket::UnconnectedState || partial->waitForDisconnected(kWait));
-        QVERIFY(kept->state() == QAbstractSocket::UnconnectedState || kept->waitForDisconnected(kWait));
+        QVERIFY(partial->state() == QAbstractSocket::UnconnectedState ||
+                partial->waitForDisconnected(kWait));
+        QVERIFY(kept->state() == QAbstractSocket::UnconnectedState ||
+                kept->waitForDisconnected(kWait));
 
         // A byte every 50 ms: the head would take 4 s; the connection ends long before.
         auto trickle = connectTo(h.port);
@@ -419,15 +432,23 @@ private slots:
             QByteArray logged;
         };
         const QList<Case> cases{
-            {QHostAddress::LocalHost, get("/pigeons", "X-Forwarded-For: 203.0.113.7\r\n"), "GET /pigeons 200 203.0.113.7"},
-            {QHostAddress::LocalHost, get("/pigeons", "X-Forwarded-For: 10.0.0.1, 203.0.113.8\r\n"), "GET /pigeons 200 203.0.113.8"},
-            {QHostAddress::LocalHost, get("/account", "X-Real-IP: 2001:db8::5\r\n"), "GET /account 200 2001:db8::5"},
-            {QHostAddress(QStringLiteral("127.0.0.2")), get("/pigeons", "X-Forwarded-For: 203.0.113.9\r\n"), "GET /pigeons 200 127.0.0.2"},
-            {QHostAddress::LocalHost, get("/signin?code=K7QF2M9XHT4CPB8N"), "GET /signin 200 127.0.0.1"},
-            {QHostAddress::LocalHost, get("/" + QByteArray(1500, 'p')), "GET /" + QByteArray(199, 'p') + " 200 127.0.0.1"},
-            {QHostAddress::LocalHost, "GET /" + QByteArray(8000, 'q') + " HTTP/1.1\r\n\r\n", "GET /" + QByteArray(199, 'q') + " 414 127.0.0.1"},
+            {QHostAddress::LocalHost, get("/pigeons", "X-Forwarded-For: 203.0.113.7\r\n"),
+             "GET /pigeons 200 203.0.113.7"},
+            {QHostAddress::LocalHost, get("/pigeons", "X-Forwarded-For: 10.0.0.1, 203.0.113.8\r\n"),
+             "GET /pigeons 200 203.0.113.8"},
+            {QHostAddress::LocalHost, get("/account", "X-Real-IP: 2001:db8::5\r\n"),
+             "GET /account 200 2001:db8::5"},
+            {QHostAddress(QStringLiteral("127.0.0.2")),
+             get("/pigeons", "X-Forwarded-For: 203.0.113.9\r\n"), "GET /pigeons 200 127.0.0.2"},
+            {QHostAddress::LocalHost, get("/signin?code=K7QF2M9XHT4CPB8N"),
+             "GET /signin 200 127.0.0.1"},
+            {QHostAddress::LocalHost, get("/" + QByteArray(1500, 'p')),
+             "GET /" + QByteArray(199, 'p') + " 200 127.0.0.1"},
+            {QHostAddress::LocalHost, "GET /" + QByteArray(8000, 'q') + " HTTP/1.1\r\n\r\n",
+             "GET /" + QByteArray(199, 'q') + " 414 127.0.0.1"},
             {QHostAddress::LocalHost, "G\x1b[2J\x7f /x HTTP/1.1\r\n\r\n", "G?[2J? - 400 127.0.0.1"},
-            {QHostAddress::LocalHost, "GET /x\x01\x1b[2J HTTP/1.1\r\n\r\n", "GET /x??[2J 400 127.0.0.1"},
+            {QHostAddress::LocalHost, "GET /x\x01\x1b[2J HTTP/1.1\r\n\r\n",
+             "GET /x??[2J 400 127.0.0.1"},
         };
         for (const Case& c : cases) {
             auto client = connectTo(h.port, c.from);

@@ -82,9 +82,10 @@ private slots:
 
         run = kdtDb({"results", "import", temp.setting(), file});
         QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
-        QVERIFY2(run.output.startsWith("Races stored: 1; results stored: 2.\nNew release sites (1): "
-                                       "Noyon (1)\n"),
-                 qPrintable(run.output));
+        QVERIFY2(
+            run.output.startsWith("Races stored: 1; results stored: 2.\nNew release sites (1): "
+                                  "Noyon (1)\n"),
+            qPrintable(run.output));
         QVERIFY(!run.output.contains('%'));
         QCOMPARE(results(temp.db()), 2);
 
@@ -118,13 +119,13 @@ private slots:
         const QString file = writeFile(dir, lines);
         // script(1) gives the command a pseudo-terminal as its output.
         QProcess process;
-        process.start(QStringLiteral("script"),
-                      {QStringLiteral("-qec"),
-                       QStringLiteral("'%1/kdt-db' results import '%2' '%3'")
-                           .arg(qEnvironmentVariable("KDT_TOOLS_DIR",
-                                                     QCoreApplication::applicationDirPath()),
-                                temp.setting(), file),
-                       QStringLiteral("/dev/null")});
+        process.start(
+            QStringLiteral("script"),
+            {QStringLiteral("-qec"),
+             QStringLiteral("'%1/kdt-db' results import '%2' '%3'")
+                 .arg(qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()),
+                      temp.setting(), file),
+             QStringLiteral("/dev/null")});
         QVERIFY(process.waitForFinished(60000));
         const QString shown = QString::fromUtf8(process.readAllStandardOutput());
         QCOMPARE(process.exitCode(), 0);
@@ -145,7 +146,8 @@ private slots:
         test::TempDatabase temp(QStringLiteral("postgresql"));
         KDT_VERIFY_DB(temp);
         addPigeons(temp.db());
-        const QString role = QStringLiteral("kdt_results_%1").arg(QCoreApplication::applicationPid());
+        const QString role =
+            QStringLiteral("kdt_results_%1").arg(QCoreApplication::applicationPid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KDT_RESULTS_PASSWORD"), QStringLiteral("r3sults-Pw"));
         Run run = kdtDb({"results-role", temp.setting(), role}, environment);

@@ -101,11 +101,15 @@ private slots:
                                   {QStringLiteral("IDstatus"), 1},
                                   {QStringLiteral("IDHok"), f.housing}});
         QTemporaryDir dir;
-        const QByteArray header = "Race date;Release site;Category;Band;Place;KDT place;KDT points\n";
-        const QString bad = writeFile(dir, "bad.csv", header + "2027-05-08;NOYON;Speed;BE26-1001000;3;2;1234\n"
-                                                              "2027-05-08;NOYON;Speed;BE26-7777777;4;3;20\n");
-        const QString good = writeFile(dir, "good.csv", header + "2027-05-08;NOYON;Speed;BE26-1001000;3;2;1234\n"
-                                                                 "2027-06-12;PAU;Large Fond;BE26-1001000;0;999999;7\n");
+        const QByteArray header =
+            "Race date;Release site;Category;Band;Place;KDT place;KDT points\n";
+        const QString bad = writeFile(dir, "bad.csv",
+                                      header + "2027-05-08;NOYON;Speed;BE26-1001000;3;2;1234\n"
+                                               "2027-05-08;NOYON;Speed;BE26-7777777;4;3;20\n");
+        const QString good =
+            writeFile(dir, "good.csv",
+                      header + "2027-05-08;NOYON;Speed;BE26-1001000;3;2;1234\n"
+                               "2027-06-12;PAU;Large Fond;BE26-1001000;0;999999;7\n");
         Desk desk;
         QVERIFY(QTest::qWaitForWindowActive(&desk.window));
         auto* menu = desk.window.findChild<frmMenu*>();
@@ -119,7 +123,8 @@ private slots:
         QVERIFY2(seen.summary.contains("refused"), qPrintable(seen.summary));
         QVERIFY(!seen.storeEnabled);
         QVERIFY(seen.refusedShown);
-        QCOMPARE(seen.refused, QStringLiteral("line 3: no pigeon is stored with the band BE26-7777777"));
+        QCOMPARE(seen.refused,
+                 QStringLiteral("line 3: no pigeon is stored with the band BE26-7777777"));
         QCOMPARE(f.count("SELECT COUNT(*) FROM WedstrijdDetail"), 0);
         QVERIFY(MessageSeam::asked().isEmpty());
 
@@ -130,11 +135,13 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(seen.storeEnabled);
         QVERIFY(!seen.refusedShown);
-        QVERIFY2(seen.summary.contains("The file is good. Races: 2; results: 2."), qPrintable(seen.summary));
+        QVERIFY2(seen.summary.contains("The file is good. Races: 2; results: 2."),
+                 qPrintable(seen.summary));
         QVERIFY(seen.summary.contains("NOYON (1), PAU (4)"));
         QCOMPARE(MessageSeam::asked().size(), 1);
-        QVERIFY2(MessageSeam::asked().first().message.startsWith("Races stored: 2; results stored: 2."),
-                 qPrintable(MessageSeam::asked().first().message));
+        QVERIFY2(
+            MessageSeam::asked().first().message.startsWith("Races stored: 2; results stored: 2."),
+            qPrintable(MessageSeam::asked().first().message));
         QCOMPARE(f.count("SELECT COUNT(*) FROM WedstrijdDetail"), 2);
 
         // The subscription list (F4), then the client's current pigeons (F8).

@@ -45,7 +45,8 @@ QStringList storedResults(Database& db) {
     while (q.next()) {
         QStringList row{Database::toDate(q.value(0)).toString(Qt::ISODate), q.value(1).toString()};
         for (int i = 2; i < 10; ++i)
-            row << (q.value(i).isNull() ? QStringLiteral("-") : QString::number(q.value(i).toDouble(), 'g', 10));
+            row << (q.value(i).isNull() ? QStringLiteral("-")
+                                        : QString::number(q.value(i).toDouble(), 'g', 10));
         row[7] = q.value(7).isNull() ? QStringLiteral("-") : q.value(7).toString();
         rows << row.join(QLatin1Char('|'));
     }
@@ -75,8 +76,7 @@ private slots:
              "Datum,Losplaats,Catégorie,Land,Jaar,Ring,Plaats,KDT plaats,KDT punten\n"
              "08/05/2027,\"Orleans, centre\",Petit fond,BE,2026,1001000,4,1,\"60,25\"\n"
              "09.05.2027,Pau,Grote fond,NL,26,1002000,9,2,7\n",
-             {"2027-05-08|Orleans, centre|2|1|4|1|60.25|-|-|-",
-              "2027-05-09|Pau|4|2|9|2|7|-|-|-"}},
+             {"2027-05-08|Orleans, centre|2|1|4|1|60.25|-|-|-", "2027-05-09|Pau|4|2|9|2|7|-|-|-"}},
             {"category by number, columns in another order, unknown columns passed over",
              "Points;Place;KDT Place;Transponder;Site;Category;Date;Remark\n"
              "12.5;3;2;3A001EEF;Noyon;3;2027-06-01;\"a \"\"good\"\" bird\"\n",
@@ -115,43 +115,73 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QByteArray good = "2027-05-08;Noyon;1;BE26-1001000;;1;1;10;;;\n";
         const QList<std::tuple<const char*, QByteArray, QList<int>, QString>> cases{
-            {"an unknown pigeon", kHeader + good + "2027-05-08;Noyon;1;BE26-9999999;;2;2;9;;;\n",
-             {3}, "no pigeon is stored with the band BE26-9999999"},
-            {"an unknown transponder", kHeader + good + "2027-05-08;Noyon;1;;3A00FFFF;2;2;9;;;\n",
-             {3}, "no pigeon is stored with the transponder 3A00FFFF"},
+            {"an unknown pigeon",
+             kHeader + good + "2027-05-08;Noyon;1;BE26-9999999;;2;2;9;;;\n",
+             {3},
+             "no pigeon is stored with the band BE26-9999999"},
+            {"an unknown transponder",
+             kHeader + good + "2027-05-08;Noyon;1;;3A00FFFF;2;2;9;;;\n",
+             {3},
+             "no pigeon is stored with the transponder 3A00FFFF"},
             {"a pigeon twice in one race, by band and by transponder",
-             kHeader + good + "2027-05-08;NOYON;Speed;;3A001EEF;2;2;9;;;\n", {3},
+             kHeader + good + "2027-05-08;NOYON;Speed;;3A001EEF;2;2;9;;;\n",
+             {3},
              "the pigeon 3A001EEF is in this race already (line 2)"},
-            {"a place that is not a number", kHeader + good + "2027-05-09;Noyon;1;NL26-1002000;;3rd;2;9;;;\n",
-             {3}, "the place \"3rd\" is not a number"},
-            {"points that are not a number", kHeader + "2027-05-08;Noyon;1;BE26-1001000;;1;1;ten;;;\n",
-             {2}, "the KDT points \"ten\" is not a number"},
-            {"empty points", kHeader + "2027-05-08;Noyon;1;BE26-1001000;;1;1;;;;\n", {2},
+            {"a place that is not a number",
+             kHeader + good + "2027-05-09;Noyon;1;NL26-1002000;;3rd;2;9;;;\n",
+             {3},
+             "the place \"3rd\" is not a number"},
+            {"points that are not a number",
+             kHeader + "2027-05-08;Noyon;1;BE26-1001000;;1;1;ten;;;\n",
+             {2},
+             "the KDT points \"ten\" is not a number"},
+            {"empty points",
+             kHeader + "2027-05-08;Noyon;1;BE26-1001000;;1;1;;;;\n",
+             {2},
              "the KDT points is empty"},
-            {"a date that is not a date", kHeader + good + "2027-02-30;Noyon;1;NL26-1002000;;1;1;1;;;\n",
-             {3}, "the race date \"2027-02-30\" is not a date"},
-            {"an unknown category", kHeader + good + "2027-05-08;Noyon;Sprint;NL26-1002000;;1;1;1;;;\n",
-             {3}, "the category \"Sprint\" is not known"},
-            {"category 5", kHeader + "2027-05-08;Noyon;5;NL26-1002000;;1;1;1;;;\n", {2},
+            {"a date that is not a date",
+             kHeader + good + "2027-02-30;Noyon;1;NL26-1002000;;1;1;1;;;\n",
+             {3},
+             "the race date \"2027-02-30\" is not a date"},
+            {"an unknown category",
+             kHeader + good + "2027-05-08;Noyon;Sprint;NL26-1002000;;1;1;1;;;\n",
+             {3},
+             "the category \"Sprint\" is not known"},
+            {"category 5",
+             kHeader + "2027-05-08;Noyon;5;NL26-1002000;;1;1;1;;;\n",
+             {2},
              "the category \"5\" is not known"},
-            {"a speed that is not a number", kHeader + "2027-05-08;Noyon;1;NL26-1002000;;1;1;1;;fast;\n",
-             {2}, "the speed \"fast\" is not a number"},
-            {"every fault of the file listed", kHeader + "x;Noyon;1;BE26-1001000;;1;1;1;;;\n" + good +
+            {"a speed that is not a number",
+             kHeader + "2027-05-08;Noyon;1;NL26-1002000;;1;1;1;;fast;\n",
+             {2},
+             "the speed \"fast\" is not a number"},
+            {"every fault of the file listed",
+             kHeader + "x;Noyon;1;BE26-1001000;;1;1;1;;;\n" + good +
                  "2027-05-08;Noyon;1;BE26-1;;1;1;1;;;\n",
-             {2, 4}, "is not a date"},
-            {"not text", kHeader + good + QByteArray("\x00\x01\x02\xff\xfe", 5) + "\n", {3},
+             {2, 4},
+             "is not a date"},
+            {"not text",
+             kHeader + good + QByteArray("\x00\x01\x02\xff\xfe", 5) + "\n",
+             {3},
              "the file is not text"},
-            {"not UTF-8", kHeader + "2027-05-08;Li\xe8ge;1;BE26-1001000;;1;1;10;;;\n", {2},
+            {"not UTF-8",
+             kHeader + "2027-05-08;Li\xe8ge;1;BE26-1001000;;1;1;10;;;\n",
+             {2},
              "the file is not text"},
-            {"a header without points", "Date;Site;Category;Band;Place;KDT place\n" + good, {1},
+            {"a header without points",
+             "Date;Site;Category;Band;Place;KDT place\n" + good,
+             {1},
              "no column is headed KDT points"},
-            {"a quote left open", kHeader + "2027-05-08;\"Noyon;1;BE26-1001000;;1;1;10;;;\n", {2},
+            {"a quote left open",
+             kHeader + "2027-05-08;\"Noyon;1;BE26-1001000;;1;1;10;;;\n",
+             {2},
              "a quoted field is not closed"},
             {"no results", kHeader, {0}, "the file holds no results"},
         };
         for (const QString& engine : test::engines())
             for (const auto& [name, file, lines, reason] : cases)
-                QTest::newRow(qPrintable(engine + ": " + name)) << engine << file << lines << reason;
+                QTest::newRow(qPrintable(engine + ": " + name))
+                    << engine << file << lines << reason;
     }
     // A file with any bad line is refused whole: each bad line with its number and reason, and
     // nothing stored, not even its good lines or a new release site.
@@ -203,10 +233,10 @@ private slots:
         QCOMPARE(report.replaced.first().shown(), QStringLiteral("2027-05-08 NOYON (1)"));
         QVERIFY(report.newSites.isEmpty());
         QVERIFY(reportSummary(report).join('\n').contains("now replaced"));
-        QCOMPARE(storedResults(temp.db()),
-                 QStringList({"2027-05-08|Noyon|1|1|2|2|11|-|-|-", "2027-05-08|Noyon|1|3|1|1|12|-|-|-",
-                              "2027-05-08|Pau|4|2|7|7|7|-|-|-",
-                              "2027-05-15|Noyon|1|2|5|5|5|-|-|-"}));
+        QCOMPARE(
+            storedResults(temp.db()),
+            QStringList({"2027-05-08|Noyon|1|1|2|2|11|-|-|-", "2027-05-08|Noyon|1|3|1|1|12|-|-|-",
+                         "2027-05-08|Pau|4|2|7|7|7|-|-|-", "2027-05-15|Noyon|1|2|5|5|5|-|-|-"}));
         QCOMPARE(count(temp.db(), "SELECT COUNT(*) FROM Wedstrijd"), 3);
         QCOMPARE(count(temp.db(), "SELECT COUNT(*) FROM Losplaats"), 2);
     }
@@ -221,8 +251,9 @@ private slots:
         ResultsImport import(temp.db());
         QVERIFY(import.store(kHeader + "2027-05-08;Noyon;1;BE26-1001000;;1;1;10;;;\n").stored);
         const QStringList before = storedResults(temp.db());
-        const ResultsReport report = import.check(kHeader + "2027-05-08;Noyon;1;BE26-1001000;;3;3;3;;;\n"
-                                                            "2027-05-09;Brive;3;BE26-1001000;;1;1;1;;;\n");
+        const ResultsReport report =
+            import.check(kHeader + "2027-05-08;Noyon;1;BE26-1001000;;3;3;3;;;\n"
+                                   "2027-05-09;Brive;3;BE26-1001000;;1;1;1;;;\n");
         QVERIFY(report.accepted());
         QVERIFY(!report.stored);
         QCOMPARE(report.replaced.size(), 1);

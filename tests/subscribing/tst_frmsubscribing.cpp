@@ -72,7 +72,9 @@ class TestFrmSubscribing : public QObject {
         return QTest::qWaitFor([this] { return w().FlexRings->hasFocus(); });
     }
 
-    void chooseNextFancier(const QString& startOfName) { chooseFancier(w().Command2[2], startOfName); }
+    void chooseNextFancier(const QString& startOfName) {
+        chooseFancier(w().Command2[2], startOfName);
+    }
 
     // Chooses in the client chooser that the button opens the first client whose name starts so.
     void chooseFancier(QPushButton* button, const QString& startOfName) {
@@ -616,13 +618,21 @@ private slots:
         QTest::addColumn<QString>("language");
         for (const QString& engine : engines()) {
             QTest::addRow("%s, French fancier, Dutch desk", qPrintable(engine))
-                << engine << 2 << "fr" << "Inscription des pigeons" << "fr";
+                << engine << 2 << "fr"
+                << "Inscription des pigeons"
+                << "fr";
             QTest::addRow("%s, German fancier, Dutch desk", qPrintable(engine))
-                << engine << 2 << "D" << "Inschrijving duiven" << "nl";
+                << engine << 2 << "D"
+                << "Inschrijving duiven"
+                << "nl";
             QTest::addRow("%s, Dutch fancier, built-in desk", qPrintable(engine))
-                << engine << 0 << "NED" << "Inschrijving duiven" << "nl";
+                << engine << 0 << "NED"
+                << "Inschrijving duiven"
+                << "nl";
             QTest::addRow("%s, no language, built-in desk", qPrintable(engine))
-                << engine << 0 << "" << "Subscribing Pigeons" << "";
+                << engine << 0 << ""
+                << "Subscribing Pigeons"
+                << "";
         }
     }
     void listInTheFanciersLanguage() {
@@ -957,7 +967,8 @@ private slots:
     void listHeadedByTheChosenFancier() {
         QFETCH(QString, engine);
         QVERIFY(open(engine));
-        fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"), QStringLiteral("Gent"));
+        fixture_->addClient(QStringLiteral("WOUTERS"), QStringLiteral("Eva"),
+                            QStringLiteral("Gent"));
         enterRow(QStringLiteral("BE"), QStringLiteral("04"), QStringLiteral("1"));
         w().Command2[0]->click();
         QCOMPARE(printed_.size(), 1);
@@ -1037,7 +1048,8 @@ private slots:
         QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
         w().Command2[0]->click();
         const QString owner = QString::number(peeters_);
-        QCOMPARE(storedPigeon(QStringLiteral("7")), (QStringList{"BE", "04", "BE-04-7", owner, owner}));
+        QCOMPARE(storedPigeon(QStringLiteral("7")),
+                 (QStringList{"BE", "04", "BE-04-7", owner, owner}));
     }
 
     // Save takes the band number being typed as Enter would, with the country and year above.
@@ -1098,8 +1110,8 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QSize>("size");
         for (const char* panel : {"SSFedRings", "SSScanRings"})
-            for (const QSize size : {QSize(1024, 666), QSize(1280, 960), QSize(1920, 1080),
-                                     QSize(640, 480)})
+            for (const QSize size :
+                 {QSize(1024, 666), QSize(1280, 960), QSize(1920, 1080), QSize(640, 480)})
                 QTest::addRow("%s %dx%d", panel, size.width(), size.height()) << panel << size;
     }
     void screenFillsItsWindow() {
@@ -1126,11 +1138,13 @@ private slots:
         const QRect menu = place(w().SSMenu);
         const QRect work = place(shown);
         constexpr int margin = 16;
-        QVERIFY2(window.right() - menu.right() <= margin, qPrintable(QString::number(menu.right())));
+        QVERIFY2(window.right() - menu.right() <= margin,
+                 qPrintable(QString::number(menu.right())));
         QVERIFY(menu.left() > work.right());
         QVERIFY2(menu.left() - work.right() <= margin, qPrintable(QString::number(work.right())));
         QVERIFY(work.left() <= margin && work.top() <= margin);
-        QVERIFY2(window.bottom() - work.bottom() <= margin, qPrintable(QString::number(work.bottom())));
+        QVERIFY2(window.bottom() - work.bottom() <= margin,
+                 qPrintable(QString::number(work.bottom())));
         QPushButton* const* buttons = scan ? w().Command3 : w().Command2;
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(place(buttons[i]).top(), place(w().Command1[2 + i]).top());
@@ -1161,11 +1175,11 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("round");
         QTest::newRow("menu") << "menu"
-                              << QStringList{"Command1_0", "Command1_1", "Command1_6", "Command1_7"};
+                              << QStringList{"Command1_0", "Command1_1", "Command1_6",
+                                             "Command1_7"};
         QTest::newRow("band entry")
-            << "entry"
-            << QStringList{"FlexRings",  "Command2_0", "Command2_1", "Command2_2",
-                           "Command1_1", "Command1_2", "Command1_3", "Command1_7"};
+            << "entry" << QStringList{"FlexRings",  "Command2_0", "Command2_1", "Command2_2",
+                                      "Command1_1", "Command1_2", "Command1_3", "Command1_7"};
         QTest::newRow("ring linking")
             << "scan"
             << QStringList{"Command3_2", "Command1_0", "Command1_4", "Command1_5", "Command1_7",

@@ -261,7 +261,8 @@ private slots:
         for (int i = 0; i < SqlGridModel::kPageSize + 40; ++i)
             f.addPigeon(owner, i % 2 ? "NL" : "BE", "05", QString::number(1000 + i) + "67");
         PigeonFinderModel list;
-        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(list.rowCount(), 0);
         list.refresh(f.db(), "67");
         QCOMPARE(list.rowCount(), SqlGridModel::kPageSize);

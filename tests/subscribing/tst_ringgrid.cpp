@@ -48,8 +48,8 @@ class TestRingGrid : public QObject {
     // full band number was composed; "enter": the row the cursor goes to, 0 to stay).
     static void addCase(const char* name, const QStringList& before, const char* action, int row,
                         int col, const QString& typed, const QStringList& after, int answer) {
-        QTest::newRow(name) << before << QString::fromLatin1(action) << row << col << typed
-                            << after << answer;
+        QTest::newRow(name) << before << QString::fromLatin1(action) << row << col << typed << after
+                            << answer;
     }
 
 private slots:
@@ -69,41 +69,41 @@ private slots:
         addCase("letter refused in the band number", {"||12|"}, "type", 1, 2, "a", {"||12|"}, 0);
         addCase("slash taken in the band number", {"||12|"}, "type", 1, 2, "/", {"||12/|"}, 1);
         addCase("hyphen taken in the band number", {"||12|"}, "type", 1, 2, "-", {"||12-|"}, 1);
-        addCase("band number cut to 10", {"||1234567890|"}, "type", 1, 2, "1",
-                {"||1234567890|"}, 1);
+        addCase("band number cut to 10", {"||1234567890|"}, "type", 1, 2, "1", {"||1234567890|"},
+                1);
         addCase("full band number takes nothing", empty, "type", 1, 3, "1", empty, 0);
         addCase("backspace", {"||123|"}, "backspace", 1, 2, "", {"||12|"}, 0);
         addCase("backspace on an empty cell", empty, "backspace", 1, 2, "", empty, 0);
         // Leaving a cell.
         addCase("country of four letters keeps the last three", {"BELG|||"}, "leave", 1, 0, "",
                 {"ELG|||"}, 0);
-        addCase("empty country in row 1 becomes three spaces", empty, "leave", 1, 0, "",
-                {"   |||"}, 0);
-        addCase("empty country further down is the one above", {"BE|04|1|BE-04-1", "|||"},
-                "leave", 2, 0, "", {"BE|04|1|BE-04-1", "BE|||"}, 0);
-        addCase("year of four digits keeps the last two", {"|2004||"}, "leave", 1, 1, "",
-                {"|04||"}, 0);
-        addCase("year of one digit in row 1 is this year", {"|7||"}, "leave", 1, 1, "",
-                {"|26||"}, 0);
-        addCase("short year further down is the one above", {"BE|04|1|BE-04-1", "|7||"},
-                "leave", 2, 1, "", {"BE|04|1|BE-04-1", "|04||"}, 0);
+        addCase("empty country in row 1 becomes three spaces", empty, "leave", 1, 0, "", {"   |||"},
+                0);
+        addCase("empty country further down is the one above", {"BE|04|1|BE-04-1", "|||"}, "leave",
+                2, 0, "", {"BE|04|1|BE-04-1", "BE|||"}, 0);
+        addCase("year of four digits keeps the last two", {"|2004||"}, "leave", 1, 1, "", {"|04||"},
+                0);
+        addCase("year of one digit in row 1 is this year", {"|7||"}, "leave", 1, 1, "", {"|26||"},
+                0);
+        addCase("short year further down is the one above", {"BE|04|1|BE-04-1", "|7||"}, "leave", 2,
+                1, "", {"BE|04|1|BE-04-1", "|04||"}, 0);
         addCase("band number composes the full one", {"BE|04|123|"}, "leave", 1, 2, "",
                 {"BE|04|123|BE-04-123"}, 1);
-        addCase("empty band number composes nothing", {"BE|04||"}, "leave", 1, 2, "",
-                {"BE|04||"}, 0);
+        addCase("empty band number composes nothing", {"BE|04||"}, "leave", 1, 2, "", {"BE|04||"},
+                0);
         addCase("emptied band number empties the full one", {"BE|04|1|BE-04-1", "BE|04||BE-04-1"},
                 "leave", 2, 2, "", {"BE|04|1|BE-04-1", "BE|04||"}, 0);
         addCase("first pass in a new row: no country and year yet", {"BE|04|1|BE-04-1", "||2|"},
                 "leave", 2, 2, "", {"BE|04|1|BE-04-1", "||2|--2"}, 1);
         addCase("second pass takes country and year from above", {"BE|04|1|BE-04-1", "||2|--2"},
                 "leave", 2, 2, "", {"BE|04|1|BE-04-1", "BE|04|2|BE-04-2"}, 1);
-        addCase("full band number column: nothing", {"BE|04|1|X"}, "leave", 1, 3, "",
-                {"BE|04|1|X"}, 0);
+        addCase("full band number column: nothing", {"BE|04|1|X"}, "leave", 1, 3, "", {"BE|04|1|X"},
+                0);
         // Enter.
         addCase("enter on the last row appends one", {"BE|04|123|"}, "enter", 1, 2, "",
                 {"BE|04|123|BE-04-123", "|||"}, 2);
-        addCase("enter without a band number stays", {"BE|04||"}, "enter", 1, 0, "",
-                {"BE|04||"}, 0);
+        addCase("enter without a band number stays", {"BE|04||"}, "enter", 1, 0, "", {"BE|04||"},
+                0);
         addCase("enter above the last row moves down only", {"BE|04|1|BE-04-1", "BE|04|2|"},
                 "enter", 1, 2, "", {"BE|04|1|BE-04-1", "BE|04|2|"}, 2);
         // The confirmation before a save: as Enter, both passes.
@@ -126,8 +126,7 @@ private slots:
             answered = 1;
             for (QChar c : typed)
                 answered = grid.typeCharacter(row, col, c) ? answered : 0;
-        }
-        else if (action == QLatin1String("backspace"))
+        } else if (action == QLatin1String("backspace"))
             grid.backspace(row, col);
         else if (action == QLatin1String("leave"))
             answered = grid.processLeftCell(row, col, kToday);
@@ -141,8 +140,8 @@ private slots:
 
     // The duplicate check's first pass: the other rows with the same full band number.
     void sameFullNumber() {
-        const RingGrid grid =
-            gridOf({"BE|04|5|BE-04-5", "NL|04|5|NL-04-5", "BE|04|5|BE-04-5", "|||", "BE|04|5|BE-04-5"});
+        const RingGrid grid = gridOf(
+            {"BE|04|5|BE-04-5", "NL|04|5|NL-04-5", "BE|04|5|BE-04-5", "|||", "BE|04|5|BE-04-5"});
         QCOMPARE(grid.rowsWithSameFullNumber(1), (QList<int>{3, 5}));
         QCOMPARE(grid.rowsWithSameFullNumber(2), QList<int>());
         QCOMPARE(grid.rowsWithSameFullNumber(5), (QList<int>{1, 3}));

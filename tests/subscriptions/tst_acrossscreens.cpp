@@ -11,8 +11,8 @@
 #include "pigeons/frmInschrijven.h"
 #include "subscriptions/frmMenu.h"
 #include "subscriptions/mdiBack.h"
-#include "tests/support/DeskWindow.h"
 #include "tests/pigeons/EntryScreenFixture.h"
+#include "tests/support/DeskWindow.h"
 #include "transponders/frmELBadge.h"
 #include "ui/PrintPreviewDialog.h"
 #include "ui/Printing.h"
@@ -34,7 +34,6 @@ namespace {
 const QString kCancelQuestion =
     QStringLiteral("Are you sure you want to cancel the current subscription ?");
 const QString kNoPrinter = QStringLiteral("The document printer is not available !");
-
 
 // "Pigeon Entry [F4]" of the menu: the subscription list.
 frmInschrijving* openSubscriptionList(Desk& desk) {

@@ -201,10 +201,10 @@ private slots:
                 }
         QVERIFY2(nameColumns > image.width() / 5, qPrintable(QString::number(nameColumns)));
         const int roomEdge = int(image.width() * 0.98);
-        QVERIFY2(rightmost < roomEdge - 2,
-                 qPrintable(QStringLiteral("name up to %1, its room ends at %2")
-                                .arg(rightmost)
-                                .arg(roomEdge)));
+        QVERIFY2(
+            rightmost < roomEdge - 2,
+            qPrintable(
+                QStringLiteral("name up to %1, its room ends at %2").arg(rightmost).arg(roomEdge)));
     }
 
     void captionsFromTheTableWithLanguageOn() {

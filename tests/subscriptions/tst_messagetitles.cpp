@@ -8,8 +8,8 @@
 #include "serial/PortSettings.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "tests/subscribing/BandFixture.h"
-#include "tests/support/Simulator.h"
 #include "tests/support/GuiTestBase.h"
+#include "tests/support/Simulator.h"
 #include "transponders/frmELBadge.h"
 #include "transponders/frmReuse.h"
 #include "ui/MessageTitles.h"
@@ -143,8 +143,8 @@ private slots:
              "KDT Subscriptions"},
             {"Subscribing antenna: port unusable", "Subscriptions", subscribingAntennaWithoutPort,
              "The device on COM1: (/nonexistent/tty) cannot be opened.", "Subscriptions"},
-            {"Subscribing port settings: no settings", "Subscriptions",
-             portSettingsWithoutSettings, "The settings must be entered !", "KDT Subscriptions"},
+            {"Subscribing port settings: no settings", "Subscriptions", portSettingsWithoutSettings,
+             "The settings must be entered !", "KDT Subscriptions"},
             {"port settings: no settings", "KDT Subscriptions", portSettingsWithoutSettings,
              "The settings must be entered !", "KDT Subscriptions"},
             {"pigeon entry antenna: port unusable", "KDT Subscriptions",

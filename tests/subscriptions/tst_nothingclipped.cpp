@@ -15,10 +15,10 @@
 #include "pigeons/frmEditHok.h"
 #include "pigeons/frmHok.h"
 #include "pigeons/frmraceSettings.h"
-#include "subscribing/store/BandStore.h"
 #include "subscribing/frmELBadgeIn.h"
 #include "subscribing/frmQuick.h"
 #include "subscribing/frmsubscribing.h"
+#include "subscribing/store/BandStore.h"
 #include "subscriptions/MenuChoices.h"
 #include "subscriptions/frmMenu.h"
 #include "tests/support/DeskWindow.h"
@@ -30,9 +30,9 @@
 #include "ui/PrintPreviewDialog.h"
 #include "ui/ShowMessage.h"
 #include "ui/TextResources.h"
+#include "ui/frmDatabase.h"
 #include "ui/frmDralen.h"
 #include "ui/frmKopie.h"
-#include "ui/frmDatabase.h"
 #include "ui/frmTaal.h"
 
 #include <QAbstractButton>
@@ -545,7 +545,8 @@ private slots:
         QTest::addColumn<bool>("clipped");
         for (const char* kind : {"label", "wrapped label", "button", "check box", "option button",
                                  "frame title", "grid header"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 too small").arg(kind))) << kind << 40 << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 too small").arg(kind)))
+                << kind << 40 << true;
             QTest::newRow(qPrintable(QStringLiteral("%1 wide enough").arg(kind)))
                 << kind << 400 << false;
         }

@@ -14,16 +14,16 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QLineEdit>
-#include <QUrl>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
 #include <unistd.h>
 
 using namespace kdt;
@@ -256,12 +256,21 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("exitCaption");
-        QTest::newRow("built-in texts") << 0 << "0" << "" << "Exit Program [F12]";
-        QTest::newRow("English") << 1 << "1" << "en" << "Exit Program [F12]";
-        QTest::newRow("Dutch") << 2 << "2" << "nl" << "Programma afsluiten [F12]";
-        QTest::newRow("French") << 3 << "3" << "fr" << "Quitter le programme [F12]";
-        QTest::newRow("beyond the last stays on French")
-            << 5 << "3" << "fr" << "Quitter le programme [F12]";
+        QTest::newRow("built-in texts") << 0 << "0"
+                                        << ""
+                                        << "Exit Program [F12]";
+        QTest::newRow("English") << 1 << "1"
+                                 << "en"
+                                 << "Exit Program [F12]";
+        QTest::newRow("Dutch") << 2 << "2"
+                               << "nl"
+                               << "Programma afsluiten [F12]";
+        QTest::newRow("French") << 3 << "3"
+                                << "fr"
+                                << "Quitter le programme [F12]";
+        QTest::newRow("beyond the last stays on French") << 5 << "3"
+                                                         << "fr"
+                                                         << "Quitter le programme [F12]";
     }
     void firstStartAsksTheLanguage() {
         QFETCH(int, downs);

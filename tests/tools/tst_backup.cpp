@@ -1,8 +1,8 @@
 #include "accounts/store/SubscriptionStore.h"
+#include "backup/Backup.h"
 #include "bench/soak/DeskWork.h"
 #include "bench/soak/Invariants.h"
 #include "clients/store/ClientStore.h"
-#include "backup/Backup.h"
 #include "core/Schema.h"
 #include "tests/support/TestSupport.h"
 
@@ -141,8 +141,8 @@ class TestBackup : public QObject {
     static void verifyNothingRestored(const QString& engine, const QString& target,
                                       test::TempDatabase* holder) {
         if (engine == "sqlite") {
-            for (const char* suffix : {"", "-journal", "-wal", "-shm", ".restoring",
-                                       ".restoring-journal"})
+            for (const char* suffix :
+                 {"", "-journal", "-wal", "-shm", ".restoring", ".restoring-journal"})
                 QVERIFY2(!QFileInfo::exists(target + suffix), qPrintable(target + suffix));
         } else {
             QCOMPARE(holder->db()
@@ -614,7 +614,8 @@ private slots:
         const QString misfit = "holds a value that does not fit the layout: ";
         const QString firstClient = "(SELECT MIN(IDklant) FROM Klanten)";
         const auto cutBy = [](qsizetype bytes, int pages = 0) {
-            return [bytes, pages](DamagedBackup& b) { b.cut(qsizetype(pages) * b.pageSize + bytes); };
+            return
+                [bytes, pages](DamagedBackup& b) { b.cut(qsizetype(pages) * b.pageSize + bytes); };
         };
         const auto sealed = [](const QStringList& statements) {
             return [statements](DamagedBackup& b) { b.editSealed(statements); };
@@ -741,9 +742,9 @@ private slots:
         QVERIFY(!target.isEmpty());
         const Run run = kdtDb({"restore", file, target}, 30000);
         QVERIFY2(run.exitCode == 1, qPrintable(run.output));
-        const QString expected = message.startsWith("is damaged") ? file + ' ' + message
+        const QString expected = message.startsWith("is damaged")   ? file + ' ' + message
                                  : message.startsWith("has layout") ? file + ' ' + message
-                                                                     : message;
+                                                                    : message;
         QVERIFY2(run.output.contains(expected), qPrintable(run.output.left(2000)));
         QVERIFY2(run.output.contains("nothing was changed"), qPrintable(run.output));
         QVERIFY2(run.output.size() < 2000, qPrintable(run.output.left(2000)));
@@ -784,8 +785,7 @@ private slots:
 
         run = kdtDb({"restore", pristine_, target});
         QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"KDT.MDB"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"KDT.MDB"});
         Database restored;
         open(restored, target);
         QCOMPARE(restored.scalar("SELECT Naam FROM Klanten WHERE IDklant = 800").toString(),
@@ -809,10 +809,9 @@ private slots:
             row("an older backup as FILE", "");
             row("a cut backup as FILE", "");
         }
-        QTest::newRow("arguments swapped (sqlite)")
-            << "sqlite"
-            << "arguments swapped"
-            << "old.kdtbak is a backup, not a database";
+        QTest::newRow("arguments swapped (sqlite)") << "sqlite"
+                                                    << "arguments swapped"
+                                                    << "old.kdtbak is a backup, not a database";
     }
     void backupReplacesOnlyABackup() {
         QFETCH(QString, engine);
@@ -854,8 +853,7 @@ private slots:
 
         run = kdtDb(command);
         if (message.isEmpty()) {
-            QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"),
-                     qPrintable(run.output));
+            QVERIFY2(run.exitCode == 0 && run.output.contains("Backed up"), qPrintable(run.output));
             const BackupInfo info = readBackupInfo(file);
             QCOMPARE(info.sourceEngine, engine == "sqlite" ? "SQLite" : "PostgreSQL");
             QCOMPARE(verifyBackup(file).checksum, info.checksum);

@@ -1,7 +1,7 @@
 #include "core/ConfigFile.h"
 #include "core/Schema.h"
-#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/PigeonModels.h"
+#include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/store/RaceCategories.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,11 +38,26 @@ class TestKdtDb : public QObject {
             return folder.filePath("new.mdb");
         holder = std::make_unique<test::TempDatabase>(engine);
         holder->db().run("DROP TABLE InternetMessage");
-        for (const char* table :
-             {"PortalSession", "PortalTry", "PortalAccess", "WedstrijdDetail", "Wedstrijd",
-              "Losplaats", "LosplaatsCodering", "RekeningCourant", "BTW", "BoekingCodes",
-              "Inschrijving", "Eigenaar", "Duiven", "Hok", "Status", "Geslacht", "Kleur",
-              "Klanten", "Vertegenwoordiger", "SchemaInfo"})
+        for (const char* table : {"PortalSession",
+                                  "PortalTry",
+                                  "PortalAccess",
+                                  "WedstrijdDetail",
+                                  "Wedstrijd",
+                                  "Losplaats",
+                                  "LosplaatsCodering",
+                                  "RekeningCourant",
+                                  "BTW",
+                                  "BoekingCodes",
+                                  "Inschrijving",
+                                  "Eigenaar",
+                                  "Duiven",
+                                  "Hok",
+                                  "Status",
+                                  "Geslacht",
+                                  "Kleur",
+                                  "Klanten",
+                                  "Vertegenwoordiger",
+                                  "SchemaInfo"})
             holder->db().run(QStringLiteral("DROP TABLE %1").arg(table));
         return holder->setting();
     }
@@ -320,19 +335,20 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("firstLine");
-        const QString version = QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR);
-        QTest::newRow("kdt-db --version") << "kdt-db" << QStringList{"--version"}
-                                          << "kdt-db " + version;
+        const QString version =
+            QStringLiteral("%1.%2").arg(KDT_VERSION_MAJOR).arg(KDT_VERSION_MINOR);
+        QTest::newRow("kdt-db --version")
+            << "kdt-db" << QStringList{"--version"} << "kdt-db " + version;
         QTest::newRow("kdt-db -v") << "kdt-db" << QStringList{"-v"} << "kdt-db " + version;
-        QTest::newRow("kdt-devsim --version") << "kdt-devsim" << QStringList{"--version"}
-                                              << "kdt-devsim " + version;
-        QTest::newRow("kdt-devsim -v") << "kdt-devsim" << QStringList{"-v"}
-                                       << "kdt-devsim " + version;
-        QTest::newRow("kdt-db --help") << "kdt-db" << QStringList{"--help"}
-                                       << "Usage: kdt-db COMMAND [options]";
+        QTest::newRow("kdt-devsim --version")
+            << "kdt-devsim" << QStringList{"--version"} << "kdt-devsim " + version;
+        QTest::newRow("kdt-devsim -v")
+            << "kdt-devsim" << QStringList{"-v"} << "kdt-devsim " + version;
+        QTest::newRow("kdt-db --help")
+            << "kdt-db" << QStringList{"--help"} << "Usage: kdt-db COMMAND [options]";
         const QList<std::pair<const char*, const char*>> commands{
-            {"create", "TARGET"}, {"demo", "TARGET"},         {"bench", "TARGET"},
-            {"config", "FOLDER"}, {"upgrade", "TARGET"},      {"backup", "TARGET FILE"},
+            {"create", "TARGET"},      {"demo", "TARGET"},    {"bench", "TARGET"},
+            {"config", "FOLDER"},      {"upgrade", "TARGET"}, {"backup", "TARGET FILE"},
             {"restore", "FILE TARGET"}};
         for (const auto& [command, positional] : commands)
             for (const char* help : {"--help", "-h"})
@@ -345,9 +361,10 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, firstLine);
         QProcess process;
-        process.start(qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) +
-                          '/' + tool,
-                      arguments);
+        process.start(
+            qEnvironmentVariable("KDT_TOOLS_DIR", QCoreApplication::applicationDirPath()) + '/' +
+                tool,
+            arguments);
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
@@ -376,12 +393,12 @@ private slots:
                                << "Gebruik: kdt-db COMMAND [opties]"
                                << "kdt-db: de naam van de rol moet uit kleine letters, cijfers en "
                                   "_ bestaan (hoogstens 63); er werd niets gewijzigd.";
-        QTest::newRow("French") << QByteArray("3")
-                                << "kdt-db: le dossier de %1 n'existe pas ; rien n'a été modifié."
-                                << "L'adresse de base de données ne doit pas contenir de mot de passe"
-                                << "Usage : kdt-db COMMAND [options]"
-                                << "kdt-db: le nom du rôle doit être fait de lettres minuscules, "
-                                   "de chiffres et de _ (63 au plus) ; rien n'a été modifié.";
+        QTest::newRow("French")
+            << QByteArray("3") << "kdt-db: le dossier de %1 n'existe pas ; rien n'a été modifié."
+            << "L'adresse de base de données ne doit pas contenir de mot de passe"
+            << "Usage : kdt-db COMMAND [options]"
+            << "kdt-db: le nom du rôle doit être fait de lettres minuscules, "
+               "de chiffres et de _ (63 au plus) ; rien n'a été modifié.";
     }
     void speaksTheWorkstationLanguage() {
         QFETCH(QByteArray, setting);

@@ -63,8 +63,9 @@ private slots:
     void cleanup() {
         if (temp_ && temp_->ok() &&
             temp_->db()
-                .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {role_})
-                .toInt() > 0) {
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"),
+                            {role_})
+                    .toInt() > 0) {
             temp_->db().run(QStringLiteral("DROP OWNED BY %1").arg(role_));
             temp_->db().run(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role_));
         }
@@ -80,7 +81,8 @@ private slots:
                                        "INTEGER PRIMARY KEY)"));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KDT_PORTAL_PASSWORD"), QStringLiteral("s3cret-Pw"));
-        const Run run = kdtDb({QStringLiteral("portal-role"), temp_->setting(), role_}, environment);
+        const Run run =
+            kdtDb({QStringLiteral("portal-role"), temp_->setting(), role_}, environment);
         QVERIFY2(run.exitCode == 0 && run.output.contains(QStringLiteral("writes PortalSession")),
                  qPrintable(run.output));
         QVERIFY(!run.output.contains(QStringLiteral("s3cret")));
@@ -121,11 +123,11 @@ private slots:
         Run run = kdtDb({QStringLiteral("portal-role"), temp_->setting(), role_}, environment);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.output.contains(QStringLiteral("no password")), qPrintable(run.output));
-        QCOMPARE(temp_->db()
-                     .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"),
-                             {role_})
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            temp_->db()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = ?"), {role_})
+                .toInt(),
+            0);
 
         const QUrl url(temp_->setting());
         QFile pgpass(home.filePath(QStringLiteral(".pgpass")));
@@ -142,9 +144,9 @@ private slots:
         QVERIFY(roleMay(QStringLiteral("SELECT Naam FROM Klanten")));
 
         QTemporaryDir folder;
-        run = kdtDb({QStringLiteral("portal-role"), folder.filePath(QStringLiteral("x.mdb")),
-                     role_},
-                    environment);
+        run =
+            kdtDb({QStringLiteral("portal-role"), folder.filePath(QStringLiteral("x.mdb")), role_},
+                  environment);
         QCOMPARE(run.exitCode, 1);
     }
 };

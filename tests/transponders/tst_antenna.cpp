@@ -592,14 +592,16 @@ private slots:
             portLine = dialog.lblPort->text();
         });
         device.answer(ReadRequest, [](int) { return QByteArray(); });
-        whenTrue(&dialog, [&] { return dialog.lblNoAnswer->isVisible(); }, [&] {
-            notice = dialog.lblNoAnswer->text();
-            QVERIFY(dialog.isReading());
-            if (antennaAnswersLate)
-                device.send(antennaReply("5A5A0002"));
-            else
-                QTest::keyClicks(dialog.txtBadge, QStringLiteral("5a5a0002"));
-        });
+        whenTrue(
+            &dialog, [&] { return dialog.lblNoAnswer->isVisible(); },
+            [&] {
+                notice = dialog.lblNoAnswer->text();
+                QVERIFY(dialog.isReading());
+                if (antennaAnswersLate)
+                    device.send(antennaReply("5A5A0002"));
+                else
+                    QTest::keyClicks(dialog.txtBadge, QStringLiteral("5a5a0002"));
+            });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         QVERIFY(quietAtFirst);
         QCOMPARE(portLine, QStringLiteral("Port: COM1: (%1)").arg(device.path()));

@@ -6,9 +6,9 @@
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "subscriptions/mdiBack.h"
+#include "tests/support/GuiTestBase.h"
 #include "tests/support/PtyDevice.h"
 #include "tests/support/Simulator.h"
-#include "tests/support/GuiTestBase.h"
 #include "transponders/ReuseTransponder.h"
 #include "transponders/frmReuse.h"
 #include "ui/FrmMsgBox.h"
@@ -389,7 +389,8 @@ private slots:
                 auto seen = std::make_shared<int>(0);
                 QObject::connect(done, &QTimer::timeout, [done, seen, &boxes] {
                     auto* box = qobject_cast<FrmMsgBox*>(QApplication::activeModalWidget());
-                    if (!box || !box->isVisible() || !box->label->text().contains(QLatin1String("is free")))
+                    if (!box || !box->isVisible() ||
+                        !box->label->text().contains(QLatin1String("is free")))
                         return;
                     // Its keys reach it once it is the active window (a busy machine is slow).
                     if (QApplication::activeWindow() != box && ++*seen < 100)
@@ -502,7 +503,10 @@ private slots:
         useDatabase(QStringLiteral("sqlite"));
         Settings::setValue(QStringLiteral("Dralen"), QStringLiteral("TimeOut"),
                            QStringLiteral("1"));
-        device_->answer(QByteArray("\x1b" "AE\xa1", 4), [](int) { return QByteArray(); });
+        device_->answer(QByteArray("\x1b"
+                                   "AE\xa1",
+                                   4),
+                        [](int) { return QByteArray(); });
         QString portLine;
         QString notice;
         bool scanningOn = false;
@@ -515,9 +519,10 @@ private slots:
         });
         runTransponderReuse(nullptr);
         QCOMPARE(portLine, QStringLiteral("Port: COM1: (%1)").arg(device_->path()));
-        QVERIFY2(notice.startsWith(QStringLiteral("The antenna does not answer on COM1: (%1).")
-                                       .arg(device_->path())),
-                 qPrintable(notice));
+        QVERIFY2(
+            notice.startsWith(
+                QStringLiteral("The antenna does not answer on COM1: (%1).").arg(device_->path())),
+            qPrintable(notice));
         QVERIFY(scanningOn);
         QCOMPARE(ScreenExchange.DialogResult, qint16(-1));
         QVERIFY(MessageSeam::asked().isEmpty());

@@ -15,16 +15,16 @@ private slots:
     void init() { MessageSeam::reset(); }
     void unwrappedButtonFails() {
         QPushButton button(QStringLiteral("Save [F10]"));
-        QObject::connect(&button, &QPushButton::clicked, [] {
-            throw DbError(QStringLiteral("no such table: Hok"));
-        });
+        QObject::connect(&button, &QPushButton::clicked,
+                         [] { throw DbError(QStringLiteral("no such table: Hok")); });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
     }
     void wrappedButtonPasses() {
         QPushButton button(QStringLiteral("Save [F10]"));
         QWidget screen;
-        ConnectAction(&button, &screen, [] { throw DbError(QStringLiteral("no such table: Hok")); });
+        ConnectAction(&button, &screen,
+                      [] { throw DbError(QStringLiteral("no such table: Hok")); });
         MessageSeam::queueAnswers({MsgOk});
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);

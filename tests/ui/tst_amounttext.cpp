@@ -1,5 +1,5 @@
-#include "tests/support/TestEnvironment.h"
 #include "core/AmountText.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDate>
 

@@ -1,11 +1,11 @@
 // The port settings dialog: its presets, the two refusals of Update, what Update stores, and the
 // device each COM entry stands for.
 #include "core/ProgramState.h"
-#include "tests/support/TestEnvironment.h"
 #include "core/Settings.h"
 #include "serial/PortSettings.h"
 #include "serial/SerialPort.h"
 #include "tests/support/GuiTestBase.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/ShowMessage.h"
 #include "ui/frmDatabase.h"
 #include "ui/frmDralen.h"
@@ -113,12 +113,12 @@ private slots:
             << "The speed \"0\" in the settings must be a number of bits per second, as 9600.";
         QTest::newRow("parity Q") << 0 << "9600,Q,9,7"
                                   << "The parity \"Q\" in the settings must be N, E, O, M or S.";
-        QTest::newRow("data bits 9")
-            << 0 << "9600,E,9,1" << "The data bits \"9\" in the settings must be 5, 6, 7 or 8.";
-        QTest::newRow("data bits 4")
-            << 0 << "9600,E,4,1" << "The data bits \"4\" in the settings must be 5, 6, 7 or 8.";
-        QTest::newRow("stop bits 7")
-            << 0 << "9600,N,8,7" << "The stop bits \"7\" in the settings must be 1, 1.5 or 2.";
+        QTest::newRow("data bits 9") << 0 << "9600,E,9,1"
+                                     << "The data bits \"9\" in the settings must be 5, 6, 7 or 8.";
+        QTest::newRow("data bits 4") << 0 << "9600,E,4,1"
+                                     << "The data bits \"4\" in the settings must be 5, 6, 7 or 8.";
+        QTest::newRow("stop bits 7") << 0 << "9600,N,8,7"
+                                     << "The stop bits \"7\" in the settings must be 1, 1.5 or 2.";
         QTest::newRow("empty time-out") << 1 << QString() << zero;
         QTest::newRow("time-out 0") << 1 << "000" << zero;
     }
@@ -129,10 +129,12 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("message");
         QTest::newRow("time-out in tenths")
-            << "TimeOut" << "2.5" << 1
+            << "TimeOut"
+            << "2.5" << 1
             << "The timeout \"2.5\" cannot be used.\r\rThe timeout is a whole number of seconds.";
         QTest::newRow("retry a letter")
-            << "Retry" << "x" << 2 << "The retry count \"x\" must be a whole number from 0 to 9.";
+            << "Retry"
+            << "x" << 2 << "The retry count \"x\" must be a whole number from 0 to 9.";
     }
     void storedValueRefused() {
         QFETCH(QString, key);
@@ -247,13 +249,16 @@ private slots:
         QTest::addColumn<int>("downs");
         QTest::addColumn<bool>("escape");
         QTest::addColumn<QString>("after"); // "" for no setting
-        QTest::newRow("none, kept") << "" << "English (proofread)" << 0 << false << "";
-        QTest::newRow("none, Dutch chosen") << "" << "English (proofread)" << 2 << false << "2";
-        QTest::newRow("French, English chosen") << "3" << QStringLiteral("Français") << -2 << false
-                                                << "1";
-        QTest::newRow("Dutch chosen, Escape") << "0" << "English (proofread)" << 2 << true
-                                              << "0";
-        QTest::newRow("a number without a language, kept") << "7" << "7" << 0 << false << "7";
+        QTest::newRow("none, kept") << ""
+                                    << "English (proofread)" << 0 << false << "";
+        QTest::newRow("none, Dutch chosen") << ""
+                                            << "English (proofread)" << 2 << false << "2";
+        QTest::newRow("French, English chosen")
+            << "3" << QStringLiteral("Français") << -2 << false << "1";
+        QTest::newRow("Dutch chosen, Escape") << "0"
+                                              << "English (proofread)" << 2 << true << "0";
+        QTest::newRow("a number without a language, kept") << "7"
+                                                           << "7" << 0 << false << "7";
     }
     void languageField() {
         QFETCH(QString, stored);
@@ -272,9 +277,9 @@ private slots:
             QTest::keyClick(dialog.lstTaal, downs > 0 ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(dialog.lstTaal, escape ? Qt::Key_Escape : Qt::Key_F10);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"),
-                                 QStringLiteral("")),
-                 after);
+        QCOMPARE(
+            Settings::value(QStringLiteral("Systeem"), QStringLiteral("Taal"), QStringLiteral("")),
+            after);
     }
 
     // The database is chosen from the port settings too: the server, tried and kept (a second

@@ -80,10 +80,10 @@ private slots:
     void keyActionFailsOnce_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("failed");
-        QTest::newRow("key action") << int(Qt::Key_F5)
-                                    << QStringLiteral("The action was not completed");
-        QTest::newRow("button's key") << int(Qt::Key_F10)
-                                      << QStringLiteral("Save was not completed");
+        QTest::newRow("key action")
+            << int(Qt::Key_F5) << QStringLiteral("The action was not completed");
+        QTest::newRow("button's key")
+            << int(Qt::Key_F10) << QStringLiteral("Save was not completed");
     }
     void keyActionFailsOnce() {
         QFETCH(int, key);
@@ -93,10 +93,10 @@ private slots:
         MessageSeam::queueAnswers({MsgOk, MsgOk});
         test::strikeKey(Qt::Key(key));
         QCOMPARE(asked().size(), 1);
-        QVERIFY2(asked().first().startsWith(failed +
-                                             QStringLiteral(": the database cannot be reached. "
-                                                            "Nothing of it was saved.")),
-                 qPrintable(asked().first()));
+        QVERIFY2(
+            asked().first().startsWith(failed + QStringLiteral(": the database cannot be reached. "
+                                                               "Nothing of it was saved.")),
+            qPrintable(asked().first()));
         QVERIFY(asked().first().contains(QStringLiteral("server closed the connection")));
         QCOMPARE(MessageSeam::asked().first().style, int(MsgExclamation));
         QVERIFY(screen.box->hasFocus());

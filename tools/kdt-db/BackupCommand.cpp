@@ -8,8 +8,8 @@ namespace kdt::kdtdb {
 
 int backupCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
-    describe(parser, command, {targetHelp(),
-                              KdtDb::tr("the backup file to write (an older backup is replaced)")});
+    describe(parser, command,
+             {targetHelp(), KdtDb::tr("the backup file to write (an older backup is replaced)")});
     processArguments(parser, command, arguments);
     if (parser.positionalArguments().size() != 2) {
         err() << "kdt-db backup: " << KdtDb::tr("give TARGET and FILE (see --help).") << "\n";

@@ -41,8 +41,7 @@ QTextStream& err();
 
 // A command's parser: its help, -h and --help, and its positional arguments (the names of the
 // row's usage line, each with its text in `texts`).
-void describe(QCommandLineParser& parser, const Command& command,
-              const QStringList& argumentTexts);
+void describe(QCommandLineParser& parser, const Command& command, const QStringList& argumentTexts);
 // Reads a command's arguments; -h or --help shows the command's help (its usage line naming the
 // command) and ends, as a wrong option ends with the parser's message.
 void processArguments(QCommandLineParser& parser, const Command& command,

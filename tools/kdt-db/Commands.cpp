@@ -12,7 +12,8 @@ int backupCommand(const Command& command, const QStringList& arguments);
 int restoreCommand(const Command& command, const QStringList& arguments);
 int configCommand(const Command& command, const QStringList& arguments);
 int portalRoleCommand(const Command& command, const QStringList& arguments);
-int raceResultsCommand(const Command& command, const QStringList& arguments); // results, results-role
+int raceResultsCommand(const Command& command,
+                       const QStringList& arguments); // results, results-role
 
 const QList<Command>& commands() {
     static const QList<Command> table{
@@ -36,8 +37,8 @@ const QList<Command>& commands() {
                            "number), each is listed and nothing is changed."),
          upgradeCommand},
         {"backup", "TARGET FILE",
-         QT_TRANSLATE_NOOP("KdtDb",
-                           "copies every row of the database into FILE, while the programs work on"),
+         QT_TRANSLATE_NOOP(
+             "KdtDb", "copies every row of the database into FILE, while the programs work on"),
          QT_TRANSLATE_NOOP(
              "KdtDb",
              "Copies every row of every table of the database at TARGET into FILE, a SQLite file "
@@ -80,11 +81,11 @@ const QList<Command>& commands() {
          portalRoleCommand},
         {"results", "import TARGET FILE [--dry-run]",
          QT_TRANSLATE_NOOP("KdtDb", "stores a race-results file (CSV) in the race tables"),
-         QT_TRANSLATE_NOOP("KdtDb",
-                           "Checks a race-results file (CSV) and stores its races in the race "
-                           "tables of the database at TARGET, in one transaction: all or nothing. "
-                           "A race stored before is replaced whole; a release site not yet known is "
-                           "added. With --dry-run the file is checked and nothing is stored."),
+         QT_TRANSLATE_NOOP(
+             "KdtDb", "Checks a race-results file (CSV) and stores its races in the race "
+                      "tables of the database at TARGET, in one transaction: all or nothing. "
+                      "A race stored before is replaced whole; a release site not yet known is "
+                      "added. With --dry-run the file is checked and nothing is stored."),
          raceResultsCommand},
         {"results-role", "TARGET ROLE",
          QT_TRANSLATE_NOOP("KdtDb", "creates the PostgreSQL role a results program fills them as"),

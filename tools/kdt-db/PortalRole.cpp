@@ -14,14 +14,22 @@ QStringList PortalClientColumns() {
 }
 
 QStringList PortalReadTables() {
-    return {QStringLiteral("SchemaInfo"),     QStringLiteral("Kleur"),
-            QStringLiteral("Geslacht"),       QStringLiteral("Status"),
-            QStringLiteral("Hok"),            QStringLiteral("Duiven"),
-            QStringLiteral("Eigenaar"),       QStringLiteral("Inschrijving"),
-            QStringLiteral("BoekingCodes"),   QStringLiteral("BTW"),
-            QStringLiteral("RekeningCourant"), QStringLiteral("LosplaatsCodering"),
-            QStringLiteral("Losplaats"),      QStringLiteral("Wedstrijd"),
-            QStringLiteral("WedstrijdDetail"), QStringLiteral("PortalAccess")};
+    return {QStringLiteral("SchemaInfo"),
+            QStringLiteral("Kleur"),
+            QStringLiteral("Geslacht"),
+            QStringLiteral("Status"),
+            QStringLiteral("Hok"),
+            QStringLiteral("Duiven"),
+            QStringLiteral("Eigenaar"),
+            QStringLiteral("Inschrijving"),
+            QStringLiteral("BoekingCodes"),
+            QStringLiteral("BTW"),
+            QStringLiteral("RekeningCourant"),
+            QStringLiteral("LosplaatsCodering"),
+            QStringLiteral("Losplaats"),
+            QStringLiteral("Wedstrijd"),
+            QStringLiteral("WedstrijdDetail"),
+            QStringLiteral("PortalAccess")};
 }
 
 QStringList PortalOwnTables() {
@@ -76,7 +84,8 @@ std::optional<QString> PasswordFileEntry(const DatabaseTarget& target, const QSt
         const QStringList fields = passwordFileFields(line);
         if (fields.size() != 5)
             continue;
-        if (fieldMatches(fields[0], host) && fieldMatches(fields[1], QString::number(target.port)) &&
+        if (fieldMatches(fields[0], host) &&
+            fieldMatches(fields[1], QString::number(target.port)) &&
             fieldMatches(fields[2], target.databaseName) && fieldMatches(fields[3], role) &&
             !fields[4].isEmpty())
             return fields[4];

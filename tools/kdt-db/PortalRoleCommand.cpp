@@ -7,8 +7,9 @@ namespace kdt::kdtdb {
 
 int portalRoleCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
-    describe(parser, command, {QStringLiteral("postgresql://user@host:port/dbname"),
-                              KdtDb::tr("the role's name: lower-case letters, digits and _")});
+    describe(parser, command,
+             {QStringLiteral("postgresql://user@host:port/dbname"),
+              KdtDb::tr("the role's name: lower-case letters, digits and _")});
     processArguments(parser, command, arguments);
     if (parser.positionalArguments().size() != 2) {
         err() << "kdt-db portal-role: " << KdtDb::tr("give TARGET and ROLE (see --help).") << "\n";

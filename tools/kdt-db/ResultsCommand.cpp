@@ -44,7 +44,8 @@ bool parse(QCommandLineParser& parser, const QString& command, const QStringList
     }
     if (parser.isSet(QStringLiteral("help"))) {
         QString help = parser.helpText();
-        help.replace(QCoreApplication::arguments().constFirst(), QStringLiteral("kdt-db ") + command);
+        help.replace(QCoreApplication::arguments().constFirst(),
+                     QStringLiteral("kdt-db ") + command);
         out() << help;
         out().flush();
         std::exit(0);
@@ -89,22 +90,25 @@ int importCommand(const QStringList& arguments) {
         "known is added. A file with any line that cannot be taken is refused whole, each such "
         "line with its number and the reason, and nothing is stored."));
     parser.addPositionalArgument(QStringLiteral("import"), QString());
-    parser.addPositionalArgument(QStringLiteral("TARGET"),
-                                 KdtDbResults::tr("file path or postgresql://user@host:port/dbname"));
+    parser.addPositionalArgument(
+        QStringLiteral("TARGET"),
+        KdtDbResults::tr("file path or postgresql://user@host:port/dbname"));
     parser.addPositionalArgument(QStringLiteral("FILE"), KdtDbResults::tr("the results file"));
-    parser.addOption({QStringLiteral("dry-run"),
-                      KdtDbResults::tr("check the file and say what it would store; store nothing")});
+    parser.addOption(
+        {QStringLiteral("dry-run"),
+         KdtDbResults::tr("check the file and say what it would store; store nothing")});
     if (!parse(parser, QStringLiteral("results"), arguments))
         return 2;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 3 || positional.first() != QLatin1String("import")) {
-        err() << "kdt-db results: " << KdtDbResults::tr("give import, TARGET and FILE (see --help).")
-              << "\n";
+        err() << "kdt-db results: "
+              << KdtDbResults::tr("give import, TARGET and FILE (see --help).") << "\n";
         return 2;
     }
     QFile file(positional.at(2));
     if (!file.open(QIODevice::ReadOnly)) {
-        err() << "kdt-db: " << KdtDbResults::tr("cannot read %1: %2").arg(file.fileName(), file.errorString())
+        err() << "kdt-db: "
+              << KdtDbResults::tr("cannot read %1: %2").arg(file.fileName(), file.errorString())
               << "\n";
         return 1;
     }
@@ -130,7 +134,8 @@ int importCommand(const QStringList& arguments) {
     } catch (const DbError& e) {
         if (terminal)
             out() << "\r";
-        err() << "kdt-db: " << e.message() << "\n" << KdtDbResults::tr("Nothing was stored.") << "\n";
+        err() << "kdt-db: " << e.message() << "\n"
+              << KdtDbResults::tr("Nothing was stored.") << "\n";
         return 1;
     }
     if (terminal)
@@ -159,14 +164,17 @@ int roleCommand(const QStringList& arguments) {
         "existing role gets the password and these rights, and loses any others on the tables. "
         "The password comes from the environment variable KDT_RESULTS_PASSWORD, or else from "
         "the line of ~/.pgpass (or PGPASSFILE) for TARGET's host, port and database and ROLE."));
-    parser.addPositionalArgument(QStringLiteral("TARGET"), QStringLiteral("postgresql://user@host:port/dbname"));
-    parser.addPositionalArgument(QStringLiteral("ROLE"),
-                                 KdtDbResults::tr("the role's name: lower-case letters, digits and _"));
+    parser.addPositionalArgument(QStringLiteral("TARGET"),
+                                 QStringLiteral("postgresql://user@host:port/dbname"));
+    parser.addPositionalArgument(
+        QStringLiteral("ROLE"),
+        KdtDbResults::tr("the role's name: lower-case letters, digits and _"));
     if (!parse(parser, QStringLiteral("results-role"), arguments))
         return 2;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2) {
-        err() << "kdt-db results-role: " << KdtDbResults::tr("give TARGET and ROLE (see --help).") << "\n";
+        err() << "kdt-db results-role: " << KdtDbResults::tr("give TARGET and ROLE (see --help).")
+              << "\n";
         return 2;
     }
     DatabaseTarget target;
@@ -211,10 +219,12 @@ int roleCommand(const QStringList& arguments) {
     try {
         CreateResultsRole(database, role, *password);
     } catch (const DbError& e) {
-        err() << "kdt-db: " << e.message() << "\n" << KdtDbResults::tr("Nothing was changed.") << "\n";
+        err() << "kdt-db: " << e.message() << "\n"
+              << KdtDbResults::tr("Nothing was changed.") << "\n";
         return 1;
     }
-    out() << KdtDbResults::tr("The role %1 writes the race results of %2.").arg(role, target.describe())
+    out() << KdtDbResults::tr("The role %1 writes the race results of %2.")
+                 .arg(role, target.describe())
           << "\n";
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "transponders/store/TransponderStore.h"
 
 #include "core/Database.h"
-#include "core/TransponderCode.h"
 #include "core/FieldValues.h"
+#include "core/TransponderCode.h"
 
 #include <QSqlQuery>
 
