@@ -2,6 +2,8 @@
 
 #include "accounts/store/AccountStore.h"
 #include "core/AmountText.h"
+#include "core/Language.h"
+#include "documents/FixedRowText.h"
 #include "ui/TextResources.h"
 
 namespace kdt {
@@ -36,6 +38,8 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
     case Debet:
     case Credit:
         return raw.isNull() ? QString() : twoDecimals(raw.toFloat());
+    case Omschrijving:
+        return fixedRowText(FixedTable::BookingCode, raw.toString(), WorkstationLanguage());
     default:
         return raw;
     }

@@ -2,7 +2,9 @@
 #include "ui_frmAddRekening.h"
 
 #include "core/AmountText.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
+#include "documents/FixedRowText.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageTitles.h"
 #include "ui/ScreenAction.h"
@@ -17,6 +19,17 @@
 #include <QPushButton>
 
 namespace kdt {
+
+namespace {
+// A booking code as the list shows it: the code, then its category in the desk's language.
+QString shownLabel(const BookingCode& code) {
+    if (!code.label.startsWith(code.code))
+        return code.label;
+    const QString category = code.label.mid(code.code.size()).trimmed();
+    return code.code + QLatin1Char(' ') +
+           fixedRowText(FixedTable::BookingCode, category, WorkstationLanguage());
+}
+} // namespace
 
 frmAddRekening::frmAddRekening(Database& database, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmAddRekening>()), store_(database) {
@@ -54,7 +67,7 @@ bool frmAddRekening::eventFilter(QObject* watched, QEvent* event) {
 
 void frmAddRekening::showEntry() {
     for (const BookingCode& code : store_.bookingCodes())
-        lstCode->addItem(code.label, code.code);
+        lstCode->addItem(shownLabel(code), code.code);
     entryId_ = ScreenExchange.PassValue1.toInt();
     clientId_ = CurrentClient.id;
     asRead_ = entryId_ == 0 ? std::nullopt : store_.entry(entryId_);

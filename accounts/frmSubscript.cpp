@@ -5,6 +5,7 @@
 #include "core/AmountText.h"
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
+#include "ui/GridHeaders.h"
 #include "ui/MessageTitles.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
@@ -82,6 +83,7 @@ void frmSubscript::loadLists() {
     const int widths[ClientListModel::kShownColumns] = {220, 180, 120, 120};
     for (int column = 0; column < ClientListModel::kShownColumns; ++column)
         grdKlant->setColumnWidth(column, widths[column]);
+    FitColumnsToHeaders(grdKlant);
     if (model_->rowCount() > 0)
         grdKlant->setCurrentIndex(model_->index(0, ClientListModel::Naam));
 }

@@ -557,7 +557,8 @@ void frmKlanten::issuePortalCode() {
     }
     lblStatus->clear();
     PortalSlip slip;
-    slip.name = fullName(*current_);
+    slip.name =
+        (current_->naam.trimmed() + QLatin1Char(' ') + current_->voornaam.trimmed()).trimmed();
     slip.address = Settings::value(QStringLiteral("Portaal"), QStringLiteral("Adres"),
                                    QStringLiteral("http://127.0.0.1:8080/"));
     slip.language = LanguageForTaal(current_->taal);

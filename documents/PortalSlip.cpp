@@ -3,6 +3,7 @@
 #include "core/Language.h"
 #include "documents/QrCode.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -58,8 +59,11 @@ void PrintPortalSlip(PrintJob& job, const PortalSlip& slip) {
 
 PrintRequest PortalSlipRequest(const PortalSlip& slip) {
     PrintRequest request;
-    request.title = QStringLiteral("Portal code ") + slip.name.simplified();
-    request.pdfName = QStringLiteral("Portal code %1.pdf").arg(slip.name.simplified());
+    // The clerk's words, in the workstation's language; the slip itself is in the client's.
+    request.title =
+        QCoreApplication::translate("PortalSlip", "Portal code %1").arg(slip.name.simplified());
+    request.pdfName =
+        QCoreApplication::translate("PortalSlip", "Portal code %1.pdf").arg(slip.name.simplified());
     request.copies = 1;
     request.printCopy = [slip](PrintJob& job) { PrintPortalSlip(job, slip); };
     return request;

@@ -1200,6 +1200,14 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>A new code replaces this one; the desk can revoke it at any time.</source>
         <translation>Un nouveau code remplace celui-ci ; le guichet peut le révoquer à tout moment.</translation>
     </message>
+    <message>
+        <source>Portal code %1</source>
+        <translation>Code portail %1</translation>
+    </message>
+    <message>
+        <source>Portal code %1.pdf</source>
+        <translation>Code portail %1.pdf</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewDialog</name>
@@ -2693,6 +2701,33 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     </message>
 </context>
 <context>
+    <name>Titles</name>
+    <message>
+        <source>KDT Subscriptions</source>
+        <translation>KDT Inscriptions</translation>
+    </message>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Inscriptions</translation>
+    </message>
+    <message>
+        <source>KDT Subscriptions !</source>
+        <translation>KDT Inscriptions</translation>
+    </message>
+    <message>
+        <source>KDT Subscritpions</source>
+        <translation>KDT Inscriptions</translation>
+    </message>
+    <message>
+        <source>KDT Subscri</source>
+        <translation>KDT Inscriptions</translation>
+    </message>
+    <message>
+        <source>Dralen</source>
+        <translation>Dralen</translation>
+    </message>
+</context>
+<context>
     <name>frmAccount</name>
     <message>
         <source>CLIENT ACCOUNT INFORMATION</source>
@@ -3006,7 +3041,7 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <name>frmELBadgeIn</name>
     <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation>Placez le pigeon ou le transpondeur dans l&apos;antenne d&apos;enregistrement</translation>
+        <translation>Placez le pigeon ou le transpondeur sur l&apos;antenne d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
@@ -3411,6 +3446,10 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>Number of copies </source>
         <translation>Nombre d&apos;exemplaires </translation>
     </message>
+    <message>
+        <source>Press [ENTER] to print or [ESC] to cancel</source>
+        <translation>Appuyez sur [ENTER] pour imprimer ou sur [ESC] pour annuler</translation>
+    </message>
 </context>
 <context>
     <name>frmMenu</name>
@@ -3472,6 +3511,10 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
     <message>
         <source> Amount </source>
         <translation> Montant </translation>
+    </message>
+    <message>
+        <source>Press [ENTER] to add the amount or [ESC] to cancel</source>
+        <translation>Appuyez sur [ENTER] pour ajouter le montant ou sur [ESC] pour annuler</translation>
     </message>
 </context>
 <context>
@@ -3607,12 +3650,16 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>KDT Choice</source>
         <translation>Choix KDT</translation>
     </message>
+    <message>
+        <source>Press [ENTER] to keep the categories or [ESC] to cancel</source>
+        <translation>Appuyez sur [ENTER] pour garder les catégories ou sur [ESC] pour annuler</translation>
+    </message>
 </context>
 <context>
     <name>frmsubscribing</name>
     <message>
         <source>Subscribing pigeons</source>
-        <translation>Inscription des pigeons</translation>
+        <translation>Inscription des bagues</translation>
     </message>
     <message>
         <source>Enter Ringnumbers</source>
@@ -4787,6 +4834,10 @@ support@quenlor.example</translation>
     <message>
         <source>Exit Subscription Module ?</source>
         <translation>Quitter le module d&apos;inscription ?</translation>
+    </message>
+    <message>
+        <source>Subscriptions powered by Dralen / Quenlor</source>
+        <translation>Subscriptions, réalisé par Dralen / Quenlor</translation>
     </message>
 </context>
 </TS>

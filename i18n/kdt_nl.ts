@@ -1200,6 +1200,14 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>A new code replaces this one; the desk can revoke it at any time.</source>
         <translation>Een nieuwe code vervangt deze; de balie kan ze op elk moment intrekken.</translation>
     </message>
+    <message>
+        <source>Portal code %1</source>
+        <translation>Portaalcode %1</translation>
+    </message>
+    <message>
+        <source>Portal code %1.pdf</source>
+        <translation>Portaalcode %1.pdf</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewDialog</name>
@@ -2693,6 +2701,33 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     </message>
 </context>
 <context>
+    <name>Titles</name>
+    <message>
+        <source>KDT Subscriptions</source>
+        <translation>KDT Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>KDT Subscriptions !</source>
+        <translation>KDT Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>KDT Subscritpions</source>
+        <translation>KDT Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>KDT Subscri</source>
+        <translation>KDT Inschrijvingen</translation>
+    </message>
+    <message>
+        <source>Dralen</source>
+        <translation>Dralen</translation>
+    </message>
+</context>
+<context>
     <name>frmAccount</name>
     <message>
         <source>CLIENT ACCOUNT INFORMATION</source>
@@ -3006,11 +3041,11 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <name>frmELBadgeIn</name>
     <message>
         <source>Place the pigeon or transponder in the registration antenna</source>
-        <translation>Plaats de duif of de transponder in de registratieantenne</translation>
+        <translation>Plaats de duif of de transponder op de registratieantenne</translation>
     </message>
     <message>
         <source>Press [ESC] to reset or cancel</source>
-        <translation>Druk op [ESC] om te herbeginnen of te annuleren</translation>
+        <translation>Druk [ESC] om opnieuw te beginnen of te annuleren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3411,6 +3446,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>Number of copies </source>
         <translation>Aantal exemplaren </translation>
     </message>
+    <message>
+        <source>Press [ENTER] to print or [ESC] to cancel</source>
+        <translation>Druk [ENTER] om af te drukken of [ESC] om te annuleren</translation>
+    </message>
 </context>
 <context>
     <name>frmMenu</name>
@@ -3472,6 +3511,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
     <message>
         <source> Amount </source>
         <translation> Bedrag </translation>
+    </message>
+    <message>
+        <source>Press [ENTER] to add the amount or [ESC] to cancel</source>
+        <translation>Druk [ENTER] om het bedrag toe te voegen of [ESC] om te annuleren</translation>
     </message>
 </context>
 <context>
@@ -3607,12 +3650,16 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>KDT Choice</source>
         <translation>KDT-keuze</translation>
     </message>
+    <message>
+        <source>Press [ENTER] to keep the categories or [ESC] to cancel</source>
+        <translation>Druk [ENTER] om de categorieën te bewaren of [ESC] om te annuleren</translation>
+    </message>
 </context>
 <context>
     <name>frmsubscribing</name>
     <message>
         <source>Subscribing pigeons</source>
-        <translation>Duiven inschrijven</translation>
+        <translation>Ringnummers inschrijven</translation>
     </message>
     <message>
         <source>Enter Ringnumbers</source>
@@ -4787,6 +4834,10 @@ support@quenlor.example</translation>
     <message>
         <source>Exit Subscription Module ?</source>
         <translation>Inschrijvingsmodule afsluiten ?</translation>
+    </message>
+    <message>
+        <source>Subscriptions powered by Dralen / Quenlor</source>
+        <translation>Subscriptions, mogelijk gemaakt door Dralen / Quenlor</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "pigeons/PigeonModels.h"
 
+#include "core/Language.h"
+#include "documents/FixedRowText.h"
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/store/HousingStore.h"
 #include "pigeons/store/RingNumber.h"
@@ -45,6 +47,13 @@ void CurrentPigeonsModel::refresh(Database& database, qint32 clientId) {
 
 QVariant CurrentPigeonsModel::value(int row, Column column) const {
     return rawValue(row, column);
+}
+
+QVariant CurrentPigeonsModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::DisplayRole && index.column() == Kleur)
+        return fixedRowText(FixedTable::Colour, value(index.row(), Kleur).toString(),
+                            WorkstationLanguage());
+    return SqlGridModel::data(index, role);
 }
 
 QString CurrentPigeonsModel::ringNumber(int row) const {

@@ -59,6 +59,8 @@ public:
     // Reads the pigeons of the client (IDklant) again.
     void refresh(Database& database, qint32 clientId);
     QVariant value(int row, Column column) const;
+    // The grid shows a fixed colour row in the workstation's language.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The composed band number of a row: country, year, "-", ring code.
     QString ringNumber(int row) const;
 };

@@ -3,7 +3,9 @@
 
 #include "core/AmountText.h"
 #include "core/Database.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
+#include "documents/FixedRowText.h"
 #include "pigeons/store/PigeonStore.h"
 #include "pigeons/store/RaceCategories.h"
 #include "transponders/frmELBadge.h"
@@ -29,6 +31,13 @@ constexpr int kName = 2;
 constexpr int kBirth = 3;
 constexpr int kYear = 4;
 constexpr qint32 kPresetSex = 3;
+// A choice's row as stored, beside the text shown in the desk's language.
+constexpr int kStoredName = Qt::UserRole + 1;
+
+void addStoredChoice(QComboBox* list, const QString& shown, qint32 id, const QString& stored) {
+    list->addItem(shown, id);
+    list->setItemData(list->count() - 1, stored, kStoredName);
+}
 
 void refuse(const QString& text, int number, QLineEdit* field) {
     ShowMessage(ResText(text, number), MsgExclamation, Titles::kDesk);
@@ -68,10 +77,11 @@ frmDuif::~frmDuif() = default;
 
 void frmDuif::loadLists() {
     PigeonStore store(db_);
+    const QString language = WorkstationLanguage();
     for (const auto& [id, name] : store.sexes())
-        lstGeslacht->addItem(name, id);
+        addStoredChoice(lstGeslacht, fixedRowText(FixedTable::Sex, name, language), id, name);
     for (const auto& [id, name] : store.colours())
-        lstKleur->addItem(name, id);
+        addStoredChoice(lstKleur, fixedRowText(FixedTable::Colour, name, language), id, name);
 }
 
 // A new pigeon starts with the preset sex and the first colour.
@@ -129,8 +139,8 @@ void frmDuif::addPigeon() {
     pigeon.countryCode = txtDuif[kCountry]->text().trimmed();
     pigeon.badge = txtDuif[kBadge]->text().trimmed();
     pigeon.name = txtDuif[kName]->text().trimmed();
-    pigeon.colour = lstKleur->currentText();
-    pigeon.sex = lstGeslacht->currentText();
+    pigeon.colour = lstKleur->currentData(kStoredName).toString();
+    pigeon.sex = lstGeslacht->currentData(kStoredName).toString();
     pigeon.dateOfBirth = txtDuif[kBirth]->text().trimmed();
     pigeon.colourId = lstKleur->currentData().toInt();
     pigeon.sexId = lstGeslacht->currentData().toInt();

@@ -75,8 +75,12 @@ void frmDuivenLijst::buildControls() {
         lblResult[row] = find("lblResult");
         lblEntry[row] = find("lblEntry");
     }
-    for (int box = 0; box < 5; ++box)
+    for (int box = 0; box < 5; ++box) {
         chkRace[box] = findChild<QCheckBox*>(QStringLiteral("chkRace_%1").arg(box));
+        // Shown, not edited: a disabled box would be greyed past reading.
+        chkRace[box]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        chkRace[box]->setFocusPolicy(Qt::NoFocus);
+    }
 
     connect(grdDuif->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmDuivenLijst::showSelectedPigeon);

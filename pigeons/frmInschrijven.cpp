@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/Language.h"
 #include "core/TransponderCode.h"
+#include "documents/FixedRowText.h"
 #include "pigeons/ReceiptRoute.h"
 #include "pigeons/frmDuif.h"
 #include "pigeons/frmraceSettings.h"
@@ -158,12 +159,13 @@ QString frmInschrijven::cell(int row, int column) const {
 }
 
 void frmInschrijven::addRow(const NewPigeonSlot& pigeon) {
+    const QString language = WorkstationLanguage();
     const QStringList texts = {QString(),
                                pigeon.countryCode,
                                pigeon.badge,
                                pigeon.name,
-                               pigeon.sex,
-                               pigeon.colour,
+                               fixedRowText(FixedTable::Sex, pigeon.sex, language),
+                               fixedRowText(FixedTable::Colour, pigeon.colour, language),
                                pigeon.dateOfBirth,
                                QString::number(pigeon.sexId),
                                QString::number(pigeon.colourId),

@@ -114,6 +114,15 @@ void frmsubscribing::LayoutScreen() {
     ShowMainMenu();
     ResetRingGrid();
     ResetScanPanel();
+    FitWindowToPanels();
+}
+
+void frmsubscribing::FitWindowToPanels() {
+    const int width = 15360;
+    const int menuWidth = 2500;
+    const bool panelShown = !SSFedRings->isHidden() || !SSScanRings->isHidden();
+    SSMenu->move(px(panelShown ? width - menuWidth - 200 : 200), SSMenu->y());
+    resize(px(panelShown ? width : menuWidth + 400), height());
 }
 
 void frmsubscribing::ShowMainMenu() {
@@ -121,11 +130,13 @@ void frmsubscribing::ShowMainMenu() {
         Command1[i]->setEnabled(i < 2 || i > 5);
     SSFedRings->hide();
     SSScanRings->hide();
+    FitWindowToPanels();
 }
 
 void frmsubscribing::StartRingEntry() {
     SSScanRings->hide();
     SSFedRings->show();
+    FitWindowToPanels();
     for (int i = 0; i < 7; ++i)
         Command1[i]->setEnabled(i >= 1 && i <= 3);
     // The grid and its fancier stay as they were: the labels show that fancier.
@@ -136,6 +147,7 @@ void frmsubscribing::StartRingEntry() {
 void frmsubscribing::StartRingScan() {
     SSFedRings->hide();
     SSScanRings->show();
+    FitWindowToPanels();
     for (int i = 0; i < 7; ++i)
         Command1[i]->setEnabled(i == 0 || i == 4 || i == 5);
     ResetScanPanel();

@@ -68,6 +68,8 @@ public:
     bool listAwaitsPrinting() const { return listStored_; }
 
     void LayoutScreen();
+    // The menu alone is a narrow window; a panel shown beside it widens the window to hold both.
+    void FitWindowToPanels();
     void ShowMainMenu();
     void StartRingEntry();
     void StartRingScan();

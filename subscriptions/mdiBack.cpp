@@ -18,7 +18,7 @@ namespace kdt {
 
 mdiBack::mdiBack(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mdiBack"));
-    setWindowTitle(QStringLiteral("Subscriptions powered by Dralen / Quenlor"));
+    setWindowTitle(tr("Subscriptions powered by Dralen / Quenlor"));
     workspace_ = new QWidget(this);
     workspace_->setObjectName(QStringLiteral("workspace"));
     workspace_->setAutoFillBackground(true);

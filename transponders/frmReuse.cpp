@@ -1,7 +1,9 @@
 #include "transponders/frmReuse.h"
 
 #include "core/Database.h"
+#include "core/Language.h"
 #include "core/ProgramState.h"
+#include "documents/FixedRowText.h"
 #include "transponders/store/TransponderStore.h"
 #include "ui/FieldRules.h"
 #include "ui/MessageTitles.h"
@@ -47,7 +49,9 @@ void frmReuse::build() {
 void frmReuse::fillStatusList() {
     lstStatus->addItem(tr("NO CHANGE OF THE STATUS"), -1);
     for (const TransponderStore::Status& status : TransponderStore(Database::current()).statuses())
-        lstStatus->addItem(status.name.toUpper(), status.id);
+        lstStatus->addItem(
+            fixedRowText(FixedTable::Status, status.name, WorkstationLanguage()).toUpper(),
+            status.id);
     lstStatus->setCurrentIndex(0);
 }
 

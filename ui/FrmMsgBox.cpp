@@ -181,8 +181,11 @@ void FrmMsgBox::fitText() {
     const QStringList lines = fitLines(message, label->font(), label->width());
     label->setText(lines.join(QLatin1Char('\n')));
 
-    // The label's own measure also counts its margins and the last line's descent.
-    int h = qMax(int(std::ceil(lines.size() * metrics.lineSpacing())), label->sizeHint().height());
+    // The label's own measure also counts its margins and the last line's descent. Half a line
+    // below the text keeps it clear of the rule, which the design lets overlap the label.
+    const int clearance = int(std::ceil(metrics.lineSpacing() / 2));
+    int h = qMax(int(std::ceil(lines.size() * metrics.lineSpacing())), label->sizeHint().height()) +
+            clearance;
     int taller = 0;
     if (h > label->height()) {
         if (h > screen.height())

@@ -21,8 +21,13 @@ void FitColumnsToHeaders(QTableView* grid) {
             caption.chop(1);
         if (caption.isEmpty())
             continue;
-        const QVariant font = model->headerData(column, Qt::Horizontal, Qt::FontRole);
-        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
+        const QVariant fontData = model->headerData(column, Qt::Horizontal, Qt::FontRole);
+        QFont font = fontData.isValid() ? fontData.value<QFont>() : header->font();
+        // A header that highlights the selected column draws its caption bold once the grid
+        // has rows and a current cell: the caption must fit in bold.
+        if (header->highlightSections())
+            font.setBold(true);
+        const QFontMetrics metrics(font);
         const int needed = metrics.horizontalAdvance(caption) + 2 * margin + 2;
         if (header->sectionSize(column) < needed)
             header->resizeSection(column, needed);

@@ -13,6 +13,10 @@ void setProgramMessageTitle(const QString& title) {
     programTitle() = title;
 }
 
+QString shownTitle(const QString& title) {
+    return QCoreApplication::translate("Titles", title.toUtf8().constData());
+}
+
 QString programMessageTitle() {
     return programTitle();
 }

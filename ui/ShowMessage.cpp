@@ -1,6 +1,7 @@
 #include "ui/ShowMessage.h"
 
 #include "ui/FrmMsgBox.h"
+#include "ui/MessageTitles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,7 +44,8 @@ void disarm() {
 }
 } // namespace MessageSeam
 
-int ShowMessage(const QString& message, int style, const QString& title, QWidget* jump) {
+int ShowMessage(const QString& message, int style, const QString& asWritten, QWidget* jump) {
+    const QString title = shownTitle(asWritten);
     if (g_armed) {
         g_asked.append({message, style, title});
         if (!g_answers.isEmpty())

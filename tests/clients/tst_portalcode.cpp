@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "documents/PortalSlip.h"
 #include "tests/support/GuiTestBase.h"
+#include "tests/support/DeskLanguage.h"
 #include "tests/support/PdfText.h"
 #include "ui/FrmMsgBox.h"
 #include "ui/Printing.h"
@@ -11,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -131,6 +133,7 @@ private slots:
     }
     void cleanup() {
         screen_.reset();
+        switchDeskLanguage(0);
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
         clearSettings();
     }
@@ -156,7 +159,7 @@ private slots:
         const QList<PdfPage> pages = readPdfWords(firstPdf, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(pages.size(), 1);
-        QVERIFY2(!pages[0].find(QStringLiteral("Jan Peeters")).isEmpty(),
+        QVERIFY2(!pages[0].find(QStringLiteral("Peeters Jan")).isEmpty(),
                  qPrintable(pages[0].text()));
         QVERIFY2(!pages[0].find(QStringLiteral("https://duiven.example.org/portaal/")).isEmpty(),
                  qPrintable(pages[0].text()));
@@ -226,6 +229,36 @@ private slots:
         QCOMPARE(screen_->lblStatus->text(), QString());
         QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess")).toInt(), 1);
         QCOMPARE(validCodes(), 0);
+    }
+
+    // Save as PDF proposes the slip's file in the clerk's language, the last name first.
+    void slipFileNamedInTheDesksLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("built-in") << 0 << "Portal code Peeters Jan.pdf";
+        QTest::newRow("Dutch") << 2 << "Portaalcode Peeters Jan.pdf";
+        QTest::newRow("French") << 3 << "Code portail Peeters Jan.pdf";
+    }
+    void slipFileNamedInTheDesksLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, proposed);
+        switchDeskLanguage(language);
+        QVERIFY(open(QStringLiteral("sqlite")));
+        QString shown;
+        const QString target = dir_->filePath(QStringLiteral("slip.pdf"));
+        whenModal([&shown, target](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(files);
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            shown = QFileInfo(name->text()).fileName();
+            name->selectAll();
+            QTest::keyClicks(name, target);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        strikeKey(Qt::Key_F5);
+        QCOMPARE(shown, proposed);
+        QVERIFY(QFile::exists(target));
     }
 
     // The sign-in address however the portal's address is written.

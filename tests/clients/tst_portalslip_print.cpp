@@ -81,7 +81,7 @@ class TestPortalSlipPrint : public GuiTestBase {
             qWarning("%s", qPrintable(error));
             return {};
         }
-        if (pages[0].find(QStringLiteral("Jan Peeters")).isNull()) {
+        if (pages[0].find(QStringLiteral("Peeters Jan")).isNull()) {
             qWarning("no name on the slip: %s", qPrintable(pages[0].text()));
             return {};
         }

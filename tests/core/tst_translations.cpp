@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -157,6 +158,35 @@ private slots:
                                            "above")
                                 .arg(language)
                                 .arg(missing.size())));
+    }
+
+    // English holds the proofread texts of the sources kept as filed: bringing the file up to
+    // date keeps each one, with its translation, as long as its source is there.
+    void theProofreadEnglishIsKept() {
+        QString language;
+        QString error;
+        const QList<Message> before =
+            readMessages(kSources + QStringLiteral("/i18n/kdt_en.ts"), &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QList<Message> after = readMessages(
+            QDir(updated_.path()).filePath(QStringLiteral("kdt_en.ts")), &language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto key = [](const Message& m) {
+            return m.context + QLatin1Char('|') + m.source + QLatin1Char('|') + m.disambiguation;
+        };
+        QHash<QString, QStringList> kept;
+        for (const Message& message : after)
+            if (finished(message))
+                kept.insert(key(message), message.forms);
+        QStringList lost;
+        for (const Message& message : before)
+            if (finished(message) && kept.value(key(message)) != message.forms)
+                lost << key(message);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+        // The English file is no copy of the sources: a text it does not mend is left out.
+        for (const Message& message : after)
+            if (!message.numerus)
+                QVERIFY2(message.forms.constFirst() != message.source, qPrintable(key(message)));
     }
 
     // A control's tag (input rules, caption markers) and its style sheet are not texts for a

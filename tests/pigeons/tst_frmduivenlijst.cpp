@@ -176,6 +176,15 @@ private slots:
         QCOMPARE(label(&screen, "lblGemeente"), QStringLiteral("2000 Antwerpen"));
         QCOMPARE(label(&screen, "lblLand"), QStringLiteral("Belgium"));
         QCOMPARE(raceBoxes(screen), (QList<bool>{false, false, true, false, true}));
+        // The boxes read as enabled ones do, yet a click on one (at its place on the window, as
+        // the mouse gives it) changes none of them and the keyboard stays on the grid.
+        for (QCheckBox* box : screen.chkRace) {
+            QVERIFY(box->isEnabled());
+            const QPoint tick(box->height() / 2, box->height() / 2);
+            QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, box->mapTo(&screen, tick));
+        }
+        QCOMPARE(raceBoxes(screen), (QList<bool>{false, false, true, false, true}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen.grdDuif));
         QCOMPARE(resultRow(screen, 0), kNoResults);
         QCOMPARE(resultRow(screen, 1), kNoResults);
         QCOMPARE(resultRow(screen, 2), (QStringList{"1 234", "40", "5", "2"}));

@@ -232,7 +232,8 @@ private slots:
                  QStringList({"KDT.CNF", "KDT.MDB", "KDT.MDB-shm", "KDT.MDB-wal"}));
         const QList<MessageSeam::Asked> asked = MessageSeam::asked();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].title, QStringLiteral("Subscriptions"));
+        // The program's title, in the language just chosen.
+        QCOMPARE(asked[0].title, QStringLiteral("Inschrijvingen"));
         QVERIFY2(asked[0].message.contains(DatabasePath), qPrintable(asked[0].message));
         window.reset();
         Database::setCurrent(nullptr);
@@ -258,6 +259,44 @@ private slots:
         QCOMPARE(enabled(), QStringLiteral("11000011"));
         QVERIFY(!w().SSScanRings->isVisible());
         QVERIFY(!w().SSFedRings->isVisible());
+    }
+
+    // The menu alone is a window no wider than the menu; band entry and ring linking widen it to
+    // hold their panel beside the menu, and leaving them narrows it again.
+    void menuStateFitsTheMenu_data() { addEngineRows(); }
+    void menuStateFitsTheMenu() {
+        QFETCH(QString, engine);
+        QVERIFY(open(engine, false));
+        frmsubscribing& window = w();
+        const auto press = [](QPushButton* button) {
+            button->setFocus();
+            QTRY_VERIFY(button->hasFocus());
+            strikeKey(Qt::Key_Space);
+        };
+        const auto panelBesideMenu = [&window](QWidget* panel) {
+            QVERIFY(panel->isVisible());
+            QVERIFY(panel->geometry().right() < window.SSMenu->x());
+            QVERIFY(window.SSMenu->geometry().right() < window.width());
+        };
+        const auto menuAlone = [&window] {
+            QVERIFY(!window.SSFedRings->isVisible() && !window.SSScanRings->isVisible());
+            QVERIFY(window.SSMenu->geometry().right() < window.width());
+            QVERIFY2(window.SSMenu->width() * 10 >= window.width() * 8,
+                     qPrintable(QStringLiteral("menu %1 wide in a window %2 wide")
+                                    .arg(window.SSMenu->width())
+                                    .arg(window.width())));
+        };
+        panelBesideMenu(window.SSFedRings);
+        const int wide = window.width();
+        press(window.Command1[3]); // leave band entry
+        menuAlone();
+        press(window.Command1[1]); // ring linking
+        panelBesideMenu(window.SSScanRings);
+        QCOMPARE(window.width(), wide);
+        press(window.Command1[5]); // leave ring linking
+        menuAlone();
+        press(window.Command1[0]); // band entry
+        panelBesideMenu(window.SSFedRings);
     }
 
     // Switched to ring linking with its button, from band entry or from the menu, the keyboard

@@ -9,6 +9,8 @@
 #include "subscribing/frmELBadgeIn.h"
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/GuiTestBase.h"
+#include "tests/support/DeskLanguage.h"
+#include "tests/support/DeskWindow.h"
 #include "tests/support/Simulator.h"
 #include "transponders/frmELBadge.h"
 #include "transponders/frmReuse.h"
@@ -118,6 +120,7 @@ private slots:
         ScreenExchange = ScreenExchangeSlots();
     }
     void cleanup() {
+        switchDeskLanguage(0);
         setProgramMessageTitle(Titles::kDesk);
         Database::setCurrent(nullptr);
         GuiTestBase::cleanup();
@@ -185,6 +188,69 @@ private slots:
         QVERIFY2(asked[0].message.startsWith(message), qPrintable(asked[0].message));
         QCOMPARE(asked[0].title, title);
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
+    }
+
+    // On a desk switched to a language the boxes carry the title in it; English mends the
+    // misspelt variants, the built-in texts keep them as written.
+    void titlesInTheDesksLanguage_data() {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<void*>("scenario");
+        QTest::addColumn<QString>("title");
+        struct Row {
+            const char* name;
+            int language;
+            void (*scenario)(BandFixture&);
+            const char* title;
+        };
+        const Row rows[] = {
+            {"Dutch, the desk's title", 2, subscriptionOfNoAmount, "KDT Inschrijvingen"},
+            {"Dutch, a variant", 2, subscriptionOfNoPigeons, "KDT Inschrijvingen"},
+            {"Dutch, the short title", 2, pigeonEntryAntennaWithoutPort, "Inschrijvingen"},
+            {"French, the desk's title", 3, portSettingsWithoutSettings, "KDT Inscriptions"},
+            {"French, the short title", 3, pigeonEntryAntennaWithoutPort, "Inscriptions"},
+            {"English, a variant mended", 1, subscriptionOfNoPigeons, "KDT Subscriptions"},
+            {"built-in, a variant as written", 0, subscriptionOfNoPigeons, "KDT Subscriptions !"},
+        };
+        for (const QString& engine : engines())
+            for (const Row& row : rows)
+                QTest::addRow("%s %s", qPrintable(engine), row.name)
+                    << engine << row.language << reinterpret_cast<void*>(row.scenario)
+                    << QString::fromUtf8(row.title);
+    }
+    void titlesInTheDesksLanguage() {
+        QFETCH(QString, engine);
+        QFETCH(int, language);
+        QFETCH(void*, scenario);
+        QFETCH(QString, title);
+        BandFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        Database::setCurrent(&fixture.db());
+        switchDeskLanguage(language);
+        MessageSeam::queueAnswers({MsgOk});
+        reinterpret_cast<void (*)(BandFixture&)>(scenario)(fixture);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<MessageSeam::Asked> asked = MessageSeam::asked();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, title);
+    }
+
+    // The main window's caption: the program's name stays, the words about it are translated.
+    void mainWindowCaption_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("built-in") << 0 << "Subscriptions powered by Dralen / Quenlor";
+        QTest::newRow("Dutch") << 2 << "Subscriptions, mogelijk gemaakt door Dralen / Quenlor";
+        QTest::newRow("French") << 3
+                                << QStringLiteral("Subscriptions, réalisé par Dralen / Quenlor");
+    }
+    void mainWindowCaption() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        switchDeskLanguage(language);
+        Desk desk;
+        QCOMPARE(desk.window.windowTitle(), caption);
     }
 };
 

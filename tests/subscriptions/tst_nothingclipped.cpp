@@ -254,7 +254,10 @@ private:
                 continue;
             const QVariant fontData =
                 header->model()->headerData(section, Qt::Horizontal, Qt::FontRole);
-            const QFont font = fontData.isValid() ? fontData.value<QFont>() : header->font();
+            QFont font = fontData.isValid() ? fontData.value<QFont>() : header->font();
+            // The column of the current cell shows its caption bold.
+            if (header->highlightSections())
+                font.setBold(true);
             const QSize room(header->sectionSize(section) - 2 * margin,
                              header->height() - 2 * margin);
             const QSize needed = textSize(font, text);

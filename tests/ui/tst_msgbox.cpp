@@ -328,6 +328,38 @@ private slots:
         box.hide();
     }
 
+    // The text keeps clear of the rule above the buttons, however many lines and paragraphs.
+    void textKeepsClearOfTheRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one line") << QStringLiteral("Are you sure ?");
+        QTest::newRow("two paragraphs")
+            << QStringLiteral("There is a problem with the Dralen Configuration !\r\rPlease check "
+                              "the settings from the main menu ...");
+        QTest::newRow("three lines")
+            << QStringLiteral("Unable to remove selected housing facility !\rProbable cause :\r"
+                              "There are probably still some pigeons housed in the facility ...");
+        QTest::newRow("two paragraphs, wrapped")
+            << QStringLiteral("The printer \"Bonprinter\" did not print the receipt: Destination "
+                              "\"Bonprinter\" is not accepting jobs.\r\rThe pigeons are stored. "
+                              "Print the receipt again ?");
+    }
+    void textKeepsClearOfTheRule() {
+        QFETCH(QString, message);
+        FrmMsgBox box;
+        box.label->setText(message);
+        box.Knop = 36;
+        box.show();
+        const QFontMetricsF metrics(box.label->font());
+        const double textBottom = box.label->y() + box.label->contentsRect().top() +
+                                  shownLines(box).size() * metrics.lineSpacing();
+        QVERIFY2(textBottom + metrics.lineSpacing() / 4 <= box.Lijn->y(),
+                 qPrintable(QStringLiteral("text ends at %1, the rule starts at %2")
+                                .arg(textBottom)
+                                .arg(box.Lijn->y())));
+        QVERIFY(box.cmdJa->y() >= box.Lijn->geometry().bottom());
+        box.hide();
+    }
+
     void longLineWidensTheBox() {
         FrmMsgBox box;
         const QString message =

@@ -89,9 +89,12 @@ private slots:
         QTest::newRow("French message") << 3 << 2001 << "Statut : ";
         QTest::newRow("French caption") << 3 << 169 << QStringLiteral("Quitter le programme [F12]");
         QTest::newRow("same English text, own entry") << 3 << 108 << "# Faits ";
-        // English shows the table as filed, which differs a little from the built-in texts.
-        QTest::newRow("English as filed") << 1 << 76 << "Open Accoounts [F2]";
-        QTest::newRow("English as filed, message") << 1 << 2034 << "Delete housing falicity [";
+        // English is the table proofread: its misspellings mended, no blank before "?" or "!".
+        QTest::newRow("English proofread") << 1 << 76 << "Open Accounts [F2]";
+        QTest::newRow("English proofread, message") << 1 << 2034 << "Delete housing facility [";
+        QTest::newRow("English proofread, question") << 1 << 2031 << "Exit Subscription Module?";
+        QTest::newRow("English, an entry without a misspelling") << 1 << 2001 << "Status : ";
+        QTest::newRow("built-in texts: the table untouched") << 0 << 76 << "built-in";
         QTest::newRow("a language number without a file: the table as filed")
             << 7 << 2031 << "Exit Subscription Module ?";
         QTest::newRow("Dutch, a number the table lacks") << 2 << 138 << "built-in";
