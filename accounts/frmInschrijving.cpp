@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "ui/CsvExport.h"
 #include "ui/FieldRules.h"
+#include "ui/GridHeaders.h"
 #include "ui/MessageIcons.h"
 #include "ui/MessageTitles.h"
 #include "ui/ScreenAction.h"
@@ -58,6 +59,7 @@ frmInschrijving::frmInschrijving(Database& database, QWidget* parent)
                                                               60, 60,  60,  70,  80};
     for (int column = 0; column < SubscriptionListModel::kShownColumns; ++column)
         grdInschrijving->setColumnWidth(column, widths[column]);
+    FitColumnsToHeaders(grdInschrijving);
     updateEnabling();
     grdInschrijving->setFocus();
 }

@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "ui/FieldRules.h"
+#include "ui/GridHeaders.h"
 #include "ui/ScreenAction.h"
 #include "ui/ScreenKeys.h"
 #include "ui/TextResources.h"
@@ -57,6 +58,7 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent, qint32 onScreen)
     grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Naam, 150);
     grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Voornaam, 120);
     grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::KlantNummer, 115);
+    FitColumnsToHeaders(grdKlanten);
     int row = 0;
     if (onScreen > 0)
         RunScreenAction([&] { row = std::max(0, model_->placeAtClient(onScreen)); });

@@ -588,7 +588,9 @@ void frmKlanten::issuePortalCode() {
                 ? tr("The portal code slip of %1 is printed or saved: the new code works from "
                      "now on.")
                 : tr("The portal code slip of %1 is printed: the new code works from now on.");
-        lblStatus->setText(done.arg(slip.name));
+        // The status line names the client as the desk's other status lines do, first name
+        // first; the slip itself writes the last name first.
+        lblStatus->setText(done.arg(fullName(*current_)));
     }
     focusScreen();
 }

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -114,15 +115,22 @@ void frmsubscribing::LayoutScreen() {
     ShowMainMenu();
     ResetRingGrid();
     ResetScanPanel();
-    FitWindowToPanels();
 }
 
 void frmsubscribing::FitWindowToPanels() {
-    const int width = 15360;
-    const int menuWidth = 2500;
-    const bool panelShown = !SSFedRings->isHidden() || !SSScanRings->isHidden();
-    SSMenu->move(px(panelShown ? width - menuWidth - 200 : 200), SSMenu->y());
-    resize(px(panelShown ? width : menuWidth + 400), height());
+    const bool menuAlone = SSFedRings->isHidden() && SSScanRings->isHidden();
+    if (menuAlone == menuAlone_)
+        return;
+    menuAlone_ = menuAlone;
+    if (menuAlone) {
+        // The width the clerk gave the window comes back with the next panel.
+        panelWidth_ = width();
+        layout()->activate();
+        resize(layout()->minimumSize().width(), height());
+    } else {
+        layout()->activate();
+        resize(qMax(panelWidth_, minimumWidth()), height());
+    }
 }
 
 void frmsubscribing::ShowMainMenu() {

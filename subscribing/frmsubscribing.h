@@ -123,6 +123,8 @@ private:
     ListPrinter listPrinter_;
     PigeonFinder pigeonFinder_;
     Scanner scanner_;
+    bool menuAlone_ = false; // the window is narrowed to the menu column
+    int panelWidth_ = 0;     // the window's width while a panel is shown
 };
 
 } // namespace kdt

@@ -9,6 +9,7 @@
 #include "pigeons/frmEditHok.h"
 #include "tests/pigeons/PigeonsFixture.h"
 #include "tests/support/DeskLanguage.h"
+#include "tests/support/TestSupport.h"
 #include "transponders/frmReuse.h"
 #include "ui/ShowMessage.h"
 

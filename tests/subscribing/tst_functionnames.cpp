@@ -7,6 +7,7 @@
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/DeskLanguage.h"
 #include "tests/support/DeskWindow.h"
+#include "tests/support/TestSupport.h"
 #include "transponders/frmELBadge.h"
 
 #include <QLabel>
