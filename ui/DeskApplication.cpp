@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "ui/DeskStyle.h"
 #include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 
@@ -12,6 +13,7 @@ namespace kdt {
 
 DeskApplication::DeskApplication(int& argc, char** argv, const QString& messageTitle)
     : QApplication(argc, argv) {
+    setStyle(new DeskStyle);
     setProgramMessageTitle(messageTitle);
 }
 

@@ -215,8 +215,14 @@ private:
         const QRect room =
             button->style()->subElementRect(contents, &option, button) & shownPart(button);
         QSize needed = textSize(button->font(), text);
-        if (!button->icon().isNull() && contents == QStyle::SE_PushButtonContents)
-            needed.rwidth() += button->iconSize().width() + 4;
+        if (contents == QStyle::SE_PushButtonContents) {
+            if (!button->icon().isNull())
+                needed.rwidth() += button->iconSize().width() + 4;
+            // A caption that runs to the edges of its button reads as cut off: it keeps the
+            // style's button margin on either side.
+            needed.rwidth() +=
+                2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        }
         add(button, text, needed, room.size());
     }
 
@@ -553,6 +559,9 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1 wide enough").arg(kind)))
                 << kind << 400 << false;
         }
+        // The caption whole, but against the button's edges: a width of 0 stands for the
+        // caption's own width and the button's frame, with no margin.
+        QTest::newRow("button without margin") << "button" << 0 << true;
     }
     void findsACaptionThatDoesNotFit() {
         QFETCH(QString, kind);
@@ -572,6 +581,10 @@ private slots:
             control = label;
         } else if (kind == QLatin1String("button")) {
             control = new QPushButton(caption, &form);
+            if (width == 0) {
+                const int frame = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                width = QFontMetrics(control->font()).horizontalAdvance(caption) + 2 * frame + 2;
+            }
         } else if (kind == QLatin1String("check box")) {
             control = new QCheckBox(caption, &form);
         } else if (kind == QLatin1String("option button")) {
