@@ -58,6 +58,9 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent, qint32 onScreen)
     grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Naam, 150);
     grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Voornaam, 120);
     grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::KlantNummer, 115);
+    // The town, the last column, takes what the others leave up to the scroll bar: it starts
+    // no wider than its caption and the grid stretches it to the rest.
+    grdKlanten->horizontalHeader()->resizeSection(ClientChoiceModel::Gemeente, 0);
     FitColumnsToHeaders(grdKlanten);
     int row = 0;
     if (onScreen > 0)

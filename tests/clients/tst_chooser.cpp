@@ -1,11 +1,13 @@
 #include "clients/ClientChooser.h"
 #include "clients/frmKiesKlant.h"
 #include "core/ProgramState.h"
+#include "tests/support/DeskLanguage.h"
 #include "tests/support/TestSupport.h"
 #include "ui/MessageTitles.h"
 #include "ui/ShowMessage.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -95,6 +97,59 @@ private slots:
     void cleanup() {
         chooser_.reset();
         temp_.reset();
+        test::switchDeskLanguage(0);
+    }
+
+    // Every column shows whole between the grid's left edge and the list's scroll bar, each
+    // caption (bold, as the current column shows it) with the header's margin, in every
+    // language; the grid needs no scrolling sideways and the scroll bar stays in the window.
+    void everyColumnShowsBesideTheScrollBar_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("built-in") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Dutch") << 2;
+        QTest::newRow("French") << 3;
+    }
+    void everyColumnShowsBesideTheScrollBar() {
+        QFETCH(int, language);
+        test::switchDeskLanguage(language);
+        QVERIFY(open(test::engines().constFirst(), false));
+        addNamesakes(temp_->db());
+        chooser_ = std::make_unique<frmKiesKlant>(temp_->db());
+        chooser_->show();
+        QVERIFY(QTest::qWaitForWindowActive(chooser_.get()));
+        QTableView* grid = c().grdKlanten;
+        QHeaderView* header = grid->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        QStringList shown;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            const QString caption =
+                grid->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+            shown << caption;
+            const int left = header->sectionViewportPosition(column);
+            const int width = header->sectionSize(column);
+            QVERIFY2(left >= 0 && left + width <= grid->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 at %2, %3 wide, in a grid %4 wide")
+                                    .arg(caption)
+                                    .arg(left)
+                                    .arg(width)
+                                    .arg(grid->viewport()->width())));
+            QVERIFY2(metrics.horizontalAdvance(caption) + 2 * margin <= width,
+                     qPrintable(QStringLiteral("%1 in %2").arg(caption).arg(width)));
+        }
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        const QRect bar(c().scrKlanten->mapTo(chooser_.get(), QPoint(0, 0)),
+                        c().scrKlanten->size());
+        const QRect gridPlace(grid->mapTo(chooser_.get(), QPoint(0, 0)), grid->size());
+        QVERIFY(c().scrKlanten->isVisible());
+        QVERIFY(chooser_->rect().contains(bar));
+        QVERIFY(!bar.intersects(gridPlace));
     }
 
     // The list reads on as it scrolls; a read that fails there is told by the chooser as a
