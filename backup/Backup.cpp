@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <fcntl.h>
+#include <future>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -47,17 +49,11 @@ void copyFromSqlite(Database& source, Database& copy, const QString& part,
         copy.run(QStringLiteral("ATTACH DATABASE ? AS stage"), {stage});
         {
             Transaction writing(copy);
-            for (const LayoutTable& table : layout) {
-                const QString columns = table.columns.join(QLatin1String(", "));
-                copy.run(QStringLiteral("DELETE FROM main.%1").arg(table.name));
-                QString rows = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM stage.%1")
-                                   .arg(table.name, columns);
-                if (!table.key.isEmpty())
-                    rows += QStringLiteral(" ORDER BY ") + table.key.join(QLatin1String(", "));
-                copy.run(rows);
+            DeferredIndexes indexes(copy);
+            for (const LayoutTable& table : layout)
                 report.tables.append(
-                    {table.name, copy.scalar(QStringLiteral("SELECT changes()")).toLongLong()});
-            }
+                    {table.name, copyRowsFromAttached(table, QStringLiteral("stage"), copy)});
+            indexes.build();
             const ContentCheck content = checkContent(copy.connection(), layout, report.info);
             report.info.checksum = content.checksum;
             report.misfit = content.problem;
@@ -87,6 +83,8 @@ void openSqlite(Database& database, const QString& path) {
 void writeWithoutJournal(Database& database) {
     database.run(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     database.run(QStringLiteral("PRAGMA synchronous = OFF"));
+    // Building the indexes of a million rows reads their pages again and again.
+    database.run(QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
 QString engineName(Engine engine) {
@@ -101,11 +99,18 @@ CopyReport copyBackupInto(const QString& file, const BackupInfo& info, Database&
     BackupReader backup(file);
     if (!backup.opened())
         throw DbError(damaged(file));
-    const Convert convert = toTargetValue(target.engine());
+    const bool sqlite = target.engine() == Engine::SQLite;
+    std::optional<AttachedForReading> attached;
+    if (sqlite)
+        attached.emplace(target, file, QStringLiteral("backup"));
     Transaction transaction(target);
     installSchema(target, /*fixedRows*/ false, info.version);
+    DeferredIndexes indexes(target);
     for (const LayoutTable& table : layout.tables)
-        report.tables.append({table.name, copyRows(table, backup.connection(), target, convert)});
+        report.tables.append(
+            {table.name, sqlite ? copyRowsFromAttached(table, QStringLiteral("backup"), target)
+                                : copyRowsToPostgres(table, backup.connection(), target)});
+    indexes.build();
     transaction.commit();
     return report;
 }
@@ -171,10 +176,12 @@ CopyReport writeBackup(Database& source, const QString& file) {
             Transaction writing(copy);
             report.info.takenUtc = utcNow();
             ReadSnapshot snapshot(source);
+            DeferredIndexes indexes(copy);
             for (const LayoutTable& table : layout)
                 report.tables.append(
                     {table.name, copyRows(table, source.connection(), copy, toBackupValue)});
             snapshot.end();
+            indexes.build();
             const ContentCheck content = checkContent(copy.connection(), layout, report.info);
             report.info.checksum = content.checksum;
             report.misfit = content.problem;
@@ -250,22 +257,35 @@ BackupInfo verifyBackup(const QString& file) {
         // or a trigger in place of a table never runs.
         const VersionLayout layout = versionLayout(info.version);
         checkLayout(backup, layout, file, info.version);
-        QSqlQuery integrity(backup);
-        if (!integrity.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !integrity.next() ||
-            integrity.value(0).toString() != QLatin1String("ok"))
-            throw BackupRefused(damaged(file));
-        integrity.finish();
-        if (tablesVersion(backup) != info.version)
-            throw BackupRefused(damaged(file));
-        const ContentCheck content = checkContent(backup, layout.tables, info);
-        if (!info.checksum.isEmpty() && content.checksum != info.checksum)
-            throw BackupRefused(damaged(file));
-        if (!content.problem.isEmpty())
-            throw BackupRefused(QCoreApplication::translate(
-                                    "Backup", "%1 holds a value that does not fit the layout: "
-                                              "%2; nothing was changed.")
-                                    .arg(file, content.problem));
-        checkLinks(backup, layout.tables, file);
+        // The engine's integrity check reads every page on a connection of its own meanwhile;
+        // a damage it finds is what the restore reports, whatever the other checks found.
+        std::future<bool> whole = std::async(std::launch::async, [&file] {
+            BackupReader own(file);
+            QSqlQuery integrity(own.connection());
+            return own.opened() && integrity.exec(QStringLiteral("PRAGMA integrity_check(1)")) &&
+                   integrity.next() && integrity.value(0).toString() == QLatin1String("ok");
+        });
+        const auto damageFirst = [&] {
+            if (!whole.get())
+                throw BackupRefused(damaged(file));
+        };
+        try {
+            if (tablesVersion(backup) != info.version)
+                throw BackupRefused(damaged(file));
+            const ContentCheck content = checkContent(backup, layout.tables, info);
+            if (!info.checksum.isEmpty() && content.checksum != info.checksum)
+                throw BackupRefused(damaged(file));
+            if (!content.problem.isEmpty())
+                throw BackupRefused(QCoreApplication::translate(
+                                        "Backup", "%1 holds a value that does not fit the "
+                                                  "layout: %2; nothing was changed.")
+                                        .arg(file, content.problem));
+            checkLinks(backup, layout.tables, file);
+        } catch (...) {
+            damageFirst();
+            throw;
+        }
+        damageFirst();
         return info;
     } catch (const BackupRefused&) {
         throw;
