@@ -178,8 +178,7 @@ CopyReport writeBackup(Database& source, const QString& file) {
             ReadSnapshot snapshot(source);
             DeferredIndexes indexes(copy);
             for (const LayoutTable& table : layout)
-                report.tables.append(
-                    {table.name, copyRows(table, source.connection(), copy, toBackupValue)});
+                report.tables.append({table.name, copyRowsFromPostgres(table, source, copy)});
             snapshot.end();
             indexes.build();
             const ContentCheck content = checkContent(copy.connection(), layout, report.info);
@@ -276,10 +275,10 @@ BackupInfo verifyBackup(const QString& file) {
             if (!info.checksum.isEmpty() && content.checksum != info.checksum)
                 throw BackupRefused(damaged(file));
             if (!content.problem.isEmpty())
-                throw BackupRefused(QCoreApplication::translate(
-                                        "Backup", "%1 holds a value that does not fit the "
-                                                  "layout: %2; nothing was changed.")
-                                        .arg(file, content.problem));
+                throw BackupRefused(
+                    QCoreApplication::translate("Backup", "%1 holds a value that does not fit the "
+                                                          "layout: %2; nothing was changed.")
+                        .arg(file, content.problem));
             checkLinks(backup, layout.tables, file);
         } catch (...) {
             damageFirst();

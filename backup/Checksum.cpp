@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QTime>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -25,19 +26,19 @@ public:
         addValue(info.takenUtc);
     }
     void startTable(const QString& name) {
-        hash_.addData("\x1eTABLE");
+        feed("\x1eTABLE");
         addValue(name);
     }
-    void startRow() { hash_.addData("\x1dROW"); }
+    void startRow() { feed("\x1dROW"); }
     // A value straight from the engine, added as addValue adds the one Qt's driver makes of it.
     void addColumn(const SqliteStatement& row, int column) {
         sqlite3_stmt* statement = row.get();
         switch (row.type(column)) {
         case SQLITE_NULL:
-            hash_.addData("N");
+            feed("N");
             return;
         case SQLITE_INTEGER:
-            add('I', QByteArray::number(qlonglong(sqlite3_column_int64(statement, column))));
+            addWhole(sqlite3_column_int64(statement, column));
             return;
         case SQLITE_FLOAT:
             add('R', QByteArray::number(sqlite3_column_double(statement, column), 'g', 17));
@@ -53,7 +54,7 @@ public:
     }
     void addValue(const QVariant& value) {
         if (value.isNull()) {
-            hash_.addData("N");
+            feed("N");
             return;
         }
         switch (value.metaType().id()) {
@@ -61,7 +62,7 @@ public:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            add('I', QByteArray::number(value.toLongLong()));
+            addWhole(value.toLongLong());
             return;
         case QMetaType::Double:
         case QMetaType::Float:
@@ -74,17 +75,38 @@ public:
             add('T', value.toString().toUtf8());
         }
     }
-    QString hex() const { return QString::fromLatin1(hash_.result().toHex()); }
+    QString hex() {
+        flush();
+        return QString::fromLatin1(hash_.result().toHex());
+    }
 
 private:
-    void add(char kind, const QByteArray& bytes) {
-        hash_.addData(QByteArrayView(&kind, 1));
-        hash_.addData(QByteArray::number(bytes.size()) + ':');
-        hash_.addData(bytes);
+    // The stream goes to the hash in large pieces: a million rows make ten million small ones.
+    void feed(QByteArrayView bytes) {
+        buffer_.append(bytes);
+        if (buffer_.size() >= (1 << 16))
+            flush();
+    }
+    void flush() {
+        hash_.addData(buffer_);
+        buffer_.clear();
+    }
+    void add(char kind, QByteArrayView bytes) {
+        char length[24];
+        const auto end = std::to_chars(length, length + sizeof length, bytes.size()).ptr;
+        buffer_.append(kind);
+        buffer_.append(length, end - length);
+        buffer_.append(':');
+        feed(bytes);
+    }
+    void addWhole(qint64 number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        add('I', QByteArrayView(digits, end - digits));
     }
     QCryptographicHash hash_{QCryptographicHash::Sha256};
+    QByteArray buffer_;
 };
-
 
 int digits(const unsigned char* at, int count) {
     int number = 0;

@@ -4,58 +4,14 @@
 
 #include <QFileInfo>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QUrl>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <libpq-fe.h>
 
-#include <QDate>
-#include <QDateTime>
-#include <QSqlError>
-#include <algorithm>
-
 namespace kdt::backup {
-
-namespace {
-
-// An insert of `rows` rows at once: a statement per row would make a round trip to a server for
-// each of a million rows.
-QString insertStatement(const LayoutTable& table, int rows) {
-    QStringList marks;
-    for (qsizetype i = 0; i < table.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString row = QLatin1Char('(') + marks.join(QLatin1String(", ")) + QLatin1Char(')');
-    QStringList values;
-    for (int r = 0; r < rows; ++r)
-        values << row;
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(table.name, table.columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
-}
-
-} // namespace
-
-// About a thousand values a statement, well within either engine's limit.
-qint64 copyRows(const LayoutTable& table, const QSqlDatabase& from, Database& to,
-                const Convert& convert) {
-    to.run(QStringLiteral("DELETE FROM %1").arg(table.name)); // the row installSchema wrote
-    const int batchRows = std::max(1, 1000 / int(table.columns.size()));
-    const QString batchInsert = insertStatement(table, batchRows);
-    QSqlQuery rows = readRows(from, selectStatement(table));
-    qint64 copied = 0;
-    QVariantList batch;
-    batch.reserve(batchRows * table.columns.size());
-    while (rows.next()) {
-        for (qsizetype c = 0; c < table.columns.size(); ++c)
-            batch << convert(rows.value(int(c)), table.types[c]);
-        if (++copied % batchRows == 0) {
-            to.runPrepared(batchInsert, batch);
-            batch.clear();
-        }
-    }
-    if (rows.lastError().isValid())
-        throw DbError(sqlError(rows.lastError()));
-    if (!batch.isEmpty())
-        to.runPrepared(insertStatement(table, int(copied % batchRows)), batch);
-    return copied;
-}
 
 qint64 copyRowsFromAttached(const LayoutTable& table, const QString& schema, Database& to) {
     const QString columns = table.columns.join(QLatin1String(", "));
@@ -130,7 +86,188 @@ PGconn* postgresHandle(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
+// A field of COPY's text form as its bytes (the backslash escapes undone).
+QByteArray copyField(const char* at, const char* end) {
+    if (!std::memchr(at, '\\', size_t(end - at)))
+        return QByteArray(at, end - at);
+    QByteArray bytes;
+    bytes.reserve(end - at);
+    for (; at < end; ++at) {
+        if (*at != '\\' || at + 1 == end) {
+            bytes += *at;
+            continue;
+        }
+        switch (*++at) {
+        case 'n':
+            bytes += '\n';
+            break;
+        case 'r':
+            bytes += '\r';
+            break;
+        case 't':
+            bytes += '\t';
+            break;
+        case 'b':
+            bytes += '\b';
+            break;
+        case 'f':
+            bytes += '\f';
+            break;
+        case 'v':
+            bytes += '\v';
+            break;
+        default:
+            bytes += *at;
+        }
+    }
+    return bytes;
+}
+
+// A moment as the programs write it on SQLite: to the second, or to the millisecond when it has
+// them (PostgreSQL gives up to six digits of a second; the millisecond is the nearest, at most
+// 999, as the desk's own reading of a moment makes it).
+QByteArray momentText(QByteArray text) {
+    const qsizetype dot = text.indexOf('.');
+    if (dot < 0)
+        return text;
+    QByteArray fraction = text.mid(dot + 1);
+    const int size = int(fraction.size());
+    fraction = (fraction + "000000").left(6);
+    const int micro = fraction.toInt();
+    const int milli = std::min(999, (micro + 500) / 1000);
+    text.truncate(dot);
+    if (milli == 0 || size == 0)
+        return text;
+    return text + '.' + QByteArray::number(milli).rightJustified(3, '0');
+}
+
+enum class Kind { Whole, Real, Flag, Moment, Text };
+
+Kind kindOf(const QString& type) {
+    if (type.startsWith(QLatin1String("INT")) || type.startsWith(QLatin1String("BIGINT")) ||
+        type.startsWith(QLatin1String("SMALLINT")))
+        return Kind::Whole;
+    if (type.startsWith(QLatin1String("REAL")) || type.startsWith(QLatin1String("FLOAT")) ||
+        type.startsWith(QLatin1String("DOUBLE")))
+        return Kind::Real;
+    if (type.startsWith(QLatin1String("BOOL")))
+        return Kind::Flag;
+    if (type.startsWith(QLatin1String("TIMESTAMP")))
+        return Kind::Moment;
+    return Kind::Text; // dates come as year-month-day already
+}
+
+void bindField(sqlite3_stmt* insert, int at, Kind kind, const char* begin, const char* end) {
+    if (end - begin == 2 && begin[0] == '\\' && begin[1] == 'N') {
+        sqlite3_bind_null(insert, at);
+        return;
+    }
+    const QByteArray field = copyField(begin, end);
+    switch (kind) {
+    case Kind::Whole: {
+        qint64 number = 0;
+        const auto [stop, error] =
+            std::from_chars(field.constData(), field.constData() + field.size(), number);
+        if (error == std::errc() && stop == field.constData() + field.size()) {
+            sqlite3_bind_int64(insert, at, number);
+            return;
+        }
+        break;
+    }
+    case Kind::Real: {
+        // Not strtod: the decimal point must not follow the user's language.
+        double number = 0;
+        const auto [stop, error] =
+            std::from_chars(field.constData(), field.constData() + field.size(), number);
+        if (error == std::errc() && stop == field.constData() + field.size()) {
+            sqlite3_bind_double(insert, at, number);
+            return;
+        }
+        break;
+    }
+    case Kind::Flag:
+        sqlite3_bind_int(insert, at, field == "t" ? 1 : 0);
+        return;
+    case Kind::Moment: {
+        const QByteArray moment = momentText(field);
+        sqlite3_bind_text(insert, at, moment.constData(), int(moment.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case Kind::Text:
+        break;
+    }
+    sqlite3_bind_text(insert, at, field.constData(), int(field.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+qint64 copyRowsFromPostgres(const LayoutTable& table, Database& from, Database& to) {
+    to.run(QStringLiteral("DELETE FROM %1").arg(table.name)); // the row installSchema wrote
+    // Dates as year-month-day, reals to the digits that give them back exactly.
+    from.run(QStringLiteral("SET LOCAL DateStyle = 'ISO, YMD'"));
+    from.run(QStringLiteral("SET LOCAL extra_float_digits = 1"));
+    QStringList marks;
+    QList<Kind> kinds;
+    for (const QString& type : table.types) {
+        marks << QStringLiteral("?");
+        kinds << kindOf(type);
+    }
+    const QString columns = table.columns.join(QLatin1String(", "));
+    SqliteStatement insert(sqliteHandle(to.connection()),
+                           QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(table.name, columns, marks.join(QLatin1String(", "))));
+    PGconn* connection = postgresHandle(from.connection());
+    const QByteArray copy =
+        QStringLiteral("COPY (%1) TO STDOUT").arg(selectStatement(table)).toUtf8();
+    PGresult* started = PQexec(connection, copy.constData());
+    const bool copying = PQresultStatus(started) == PGRES_COPY_OUT;
+    PQclear(started);
+    if (!copying)
+        failCopy(connection);
+    const int count = int(kinds.size());
+    qint64 copied = 0;
+    char* line = nullptr;
+    int size = 0;
+    try {
+        while ((size = PQgetCopyData(connection, &line, 0)) > 0) {
+            const char* at = line;
+            const char* end = line + size - 1; // without the newline
+            for (int c = 0; c < count; ++c) {
+                const char* stop =
+                    c + 1 < count
+                        ? static_cast<const char*>(std::memchr(at, '\t', size_t(end - at)))
+                        : end;
+                if (!stop)
+                    throw DbError(QStringLiteral("COPY gave a row of %1 with too few values")
+                                      .arg(table.name));
+                bindField(insert.get(), c + 1, kinds[c], at, stop);
+                at = stop + 1;
+            }
+            PQfreemem(line);
+            line = nullptr;
+            insert.runAndReset();
+            ++copied;
+        }
+    } catch (...) {
+        PQfreemem(line);
+        while (PQgetCopyData(connection, &line, 0) > 0)
+            PQfreemem(line);
+        while (PGresult* result = PQgetResult(connection))
+            PQclear(result);
+        throw;
+    }
+    if (size == -2)
+        failCopy(connection);
+    QString error;
+    while (PGresult* result = PQgetResult(connection)) {
+        if (PQresultStatus(result) != PGRES_COMMAND_OK)
+            error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+        PQclear(result);
+    }
+    if (!error.isEmpty())
+        throw DbError(error);
+    return copied;
+}
 
 qint64 copyRowsToPostgres(const LayoutTable& table, const QSqlDatabase& from, Database& to) {
     to.run(QStringLiteral("DELETE FROM %1").arg(table.name)); // the row installSchema wrote
@@ -253,21 +390,6 @@ void DeferredIndexes::build() {
         db_.run(statement);
     statements_.clear();
     links_.clear();
-}
-
-QVariant toBackupValue(const QVariant& value, const QString&) {
-    if (value.isNull())
-        return value;
-    if (value.metaType() == QMetaType::fromType<QDate>())
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    if (value.metaType() == QMetaType::fromType<QDateTime>()) {
-        const QDateTime moment = value.toDateTime();
-        return moment.toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    if (value.metaType() == QMetaType::fromType<bool>())
-        return value.toBool() ? 1 : 0;
-    return value;
 }
 
 } // namespace kdt::backup

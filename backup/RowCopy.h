@@ -3,17 +3,13 @@
 #include "backup/BackupLayout.h"
 #include "core/Database.h"
 
-#include <functional>
-
 namespace kdt::backup {
 
-// A value read from one engine as the other takes it; `type` is the column's declared type.
-using Convert = std::function<QVariant(const QVariant& value, const QString& type)>;
-
-// Copies the rows of one table, in key order, a batch of rows per statement, after removing the
-// rows the target's table held; the caller holds the transactions. Returns the rows copied.
-qint64 copyRows(const LayoutTable& table, const QSqlDatabase& from, Database& to,
-                const Convert& convert);
+// Copies the rows of one table of a PostgreSQL database into the backup by COPY, in key order,
+// after removing the rows the backup's table held; the caller holds the transactions (the source's
+// a read snapshot). Each value is kept as the programs write it on SQLite: dates as text, a moment
+// to the second, or to the millisecond when it has them, flags as 0 and 1. Returns the rows copied.
+qint64 copyRowsFromPostgres(const LayoutTable& table, Database& from, Database& to);
 
 // Copies the rows of one table from the SQLite database attached to `to` as `schema`, in key
 // order, by the engine alone, after removing the rows the target's table held; the caller holds
@@ -57,9 +53,5 @@ private:
     QStringList dropLinks_;
     QStringList links_;
 };
-
-// A value as the backup file keeps it: what the programs write on SQLite (dates as text, a
-// moment to the second, or to the millisecond when it has them; flags as 0 and 1).
-QVariant toBackupValue(const QVariant& value, const QString& type);
 
 } // namespace kdt::backup

@@ -90,7 +90,7 @@ void progress(const char* what, int run, double seconds) {
 struct Server {
     DatabaseTarget target;
     QStringList connection() const {
-        return {QStringLiteral("-h"), target.host, QStringLiteral("-p"),
+        return {QStringLiteral("-h"),         target.host,          QStringLiteral("-p"),
                 QString::number(target.port), QStringLiteral("-U"), target.user};
     }
     QString database(const QString& name) const {
@@ -116,8 +116,8 @@ void benchSqlite(const QString& database, const QTemporaryDir& sandbox, int runs
     for (int run = 0; run < runs; ++run) {
         backup.push_back(timed({kdtDb(), {QStringLiteral("backup"), database, file}}));
         progress("kdt-db backup", run, backup.back());
-        dump.push_back(timed({QStringLiteral("sqlite3"), {database, QStringLiteral(".dump")}, {},
-                              dumped}));
+        dump.push_back(
+            timed({QStringLiteral("sqlite3"), {database, QStringLiteral(".dump")}, {}, dumped}));
         progress("sqlite3 .dump", run, dump.back());
         const QString restored = sandbox.filePath(QStringLiteral("restored.mdb"));
         const QString loaded = sandbox.filePath(QStringLiteral("loaded.mdb"));

@@ -226,7 +226,7 @@ class TestBackup : public QObject {
                "GeboorteDatum, Opmerking, Reclamebord) VALUES (900, 1, ?, ?, ?, ?, ?, ?, ?)",
                {none, QStringLiteral("Ğüneş-Łódź"), QStringLiteral("Zoë «Ñ»"),
                 QStringLiteral("鳩舎 Liège"), db.dateValue(QDate()),
-                QStringLiteral("line one\nline 'two' \"three\""), true});
+                QStringLiteral("line one\nline 'two' \"three\"\ttab \\N back\\slash\r\\"), true});
         db.run("INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Duiven, Prijs, Btw) "
                "VALUES (900, 900, ?, 3, 12.34, 6)",
                {db.dateTimeValue(QDateTime(QDate(2026, 3, 14), QTime(9, 8, 7, 654)))});
