@@ -87,6 +87,54 @@ void writeWithoutJournal(Database& database) {
     database.run(QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
+// Whether the SQLite database holds exactly the tables, columns and indexes of the layout (as a
+// restore checks them), and the table BackupInfo.
+bool holdsLayout(const QSqlDatabase& db, const VersionLayout& layout, int version) {
+    try {
+        checkLayout(db, layout, db.databaseName(), version);
+        return tablesVersion(db) == version;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+// The engine's copy of a SQLite source (VACUUM INTO, in one read transaction: the writers wait
+// for that copy only) becomes the backup itself when it holds exactly the tables of its layout,
+// as a database that this release made or upgraded does: only BackupInfo is added to it, its
+// rows and indexes are the engine's own copy. False, with nothing left at `part`, for a database
+// whose schema differs, which copyFromSqlite copies table by table.
+bool copyWholeFromSqlite(Database& source, const QString& part, CopyReport& report) {
+    report.info.takenUtc = utcNow();
+    source.run(QStringLiteral("VACUUM INTO ?"), {part});
+    const VersionLayout layout = versionLayout(report.info.version);
+    {
+        Database copy;
+        openSqlite(copy, part);
+        writeWithoutJournal(copy);
+        if (!holdsBackupInfo(copy.connection())) {
+            Transaction writing(copy);
+            createInfoTable(copy);
+            if (holdsLayout(copy.connection(), layout, report.info.version)) {
+                for (const LayoutTable& table : layout.tables)
+                    report.tables.append(
+                        {table.name,
+                         copy.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.name))
+                             .toLongLong()});
+                const ContentCheck content =
+                    checkContent(copy.connection(), layout.tables, report.info);
+                report.info.checksum = content.checksum;
+                report.misfit = content.problem;
+                writeInfoTable(copy, report.info);
+                writing.commit();
+                return true;
+            }
+        }
+    }
+    removeWithJournal(part);
+    report.tables.clear();
+    return false;
+}
+
 QString engineName(Engine engine) {
     return engine == Engine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
 }
@@ -156,7 +204,18 @@ CopyReport writeBackup(Database& source, const QString& file) {
     const QString part = file + QStringLiteral(".part");
     removeWithJournal(part);
     CopyReport report;
+    report.info.version = version;
+    report.info.sourceEngine = engineName(source.engine());
+    report.info.source = source.engine() == Engine::SQLite
+                             ? QFileInfo(source.target().path).absoluteFilePath()
+                             : source.target().describe();
     try {
+        if (source.engine() == Engine::SQLite && copyWholeFromSqlite(source, part, report)) {
+            syncToDisk(part);
+            replaceFile(part, file);
+            syncFolderToDisk(QFileInfo(file).absolutePath());
+            return report;
+        }
         Database copy;
         openSqlite(copy, part);
         writeWithoutJournal(copy);
@@ -164,11 +223,6 @@ CopyReport writeBackup(Database& source, const QString& file) {
         createInfoTable(copy);
         const QList<LayoutTable> layout = readLayout(copy.connection());
 
-        report.info.version = version;
-        report.info.sourceEngine = engineName(source.engine());
-        report.info.source = source.engine() == Engine::SQLite
-                                 ? QFileInfo(source.target().path).absoluteFilePath()
-                                 : source.target().describe();
         if (source.engine() == Engine::SQLite) {
             copyFromSqlite(source, copy, part, layout, report);
         } else {
