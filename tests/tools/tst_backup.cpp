@@ -325,6 +325,49 @@ private slots:
         QCOMPARE(ids.accountEntry, lastEntry + 1);
     }
 
+    // A SQLite database holding more than the layout (a centre's own table and index) is backed
+    // up table by table: the backup holds the layout's tables with every row and nothing else,
+    // and restores; one holding the layout alone becomes the backup as the engine copied it.
+    void backupOfAnAmendedDatabaseHoldsTheLayoutOnly_data() {
+        QTest::addColumn<QStringList>("amendments");
+        QTest::newRow("as made") << QStringList{};
+        QTest::newRow("own table") << QStringList{"CREATE TABLE Notes (Text VARCHAR(50))",
+                                                  "INSERT INTO Notes VALUES ('stick in drawer')"};
+        QTest::newRow("own index") << QStringList{"CREATE INDEX Klanten_Gemeente ON Klanten "
+                                                  "(Gemeente)"};
+    }
+    void backupOfAnAmendedDatabaseHoldsTheLayoutOnly() {
+        QFETCH(QStringList, amendments);
+        QTemporaryDir folder;
+        const QString source = folder.filePath("amended.mdb");
+        QVERIFY(QFile::copy(demo_, source));
+        Database original;
+        open(original, source);
+        addUnusualRows(original);
+        for (const QString& amendment : amendments)
+            original.run(amendment);
+
+        const QString file = folder.filePath("amended.kdtbak");
+        Run run = kdtDb({"backup", source, file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        {
+            Database backup;
+            openFile(backup, file);
+            QCOMPARE(backup
+                         .scalar("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Notes', "
+                                 "'Klanten_Gemeente')")
+                         .toInt(),
+                     0);
+        }
+        const QString target = folder.filePath("restored.mdb");
+        run = kdtDb({"restore", file, target});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
+        Database restored;
+        open(restored, target);
+        for (const auto& [table, columns] : layout())
+            QCOMPARE(rows(restored, table, columns), rows(original, table, columns));
+    }
+
     // An older layout is restored as it is, names the upgrade as the next step, and the upgrade
     // then brings it to this release's layout with the finder column filled.
     void olderBackupRestoresAndNamesTheUpgrade_data() { test::addEngineRows(); }
