@@ -31,14 +31,14 @@ public:
     }
     void startRow() { feed("\x1dROW"); }
     // A value straight from the engine, added as addValue adds the one Qt's driver makes of it.
-    void addColumn(const SqliteStatement& row, int column) {
+    void addColumn(const SqliteStatement& row, int column, int type, qint64 whole) {
         sqlite3_stmt* statement = row.get();
-        switch (row.type(column)) {
+        switch (type) {
         case SQLITE_NULL:
             feed("N");
             return;
         case SQLITE_INTEGER:
-            addWhole(sqlite3_column_int64(statement, column));
+            addWhole(whole);
             return;
         case SQLITE_FLOAT:
             add('R', QByteArray::number(sqlite3_column_double(statement, column), 'g', 17));
@@ -83,20 +83,26 @@ public:
 private:
     // The stream goes to the hash in large pieces: a million rows make ten million small ones.
     void feed(QByteArrayView bytes) {
-        buffer_.append(bytes);
-        if (buffer_.size() >= (1 << 16))
+        if (used_ + bytes.size() > qsizetype(sizeof buffer_)) {
             flush();
+            if (bytes.size() > qsizetype(sizeof buffer_)) {
+                hash_.addData(bytes);
+                return;
+            }
+        }
+        std::memcpy(buffer_ + used_, bytes.data(), size_t(bytes.size()));
+        used_ += bytes.size();
     }
     void flush() {
-        hash_.addData(buffer_);
-        buffer_.clear();
+        hash_.addData(QByteArrayView(buffer_, used_));
+        used_ = 0;
     }
     void add(char kind, QByteArrayView bytes) {
-        char length[24];
-        const auto end = std::to_chars(length, length + sizeof length, bytes.size()).ptr;
-        buffer_.append(kind);
-        buffer_.append(length, end - length);
-        buffer_.append(':');
+        char head[32];
+        head[0] = kind;
+        char* end = std::to_chars(head + 1, head + sizeof head - 1, bytes.size()).ptr;
+        *end++ = ':';
+        feed(QByteArrayView(head, end - head));
         feed(bytes);
     }
     void addWhole(qint64 number) {
@@ -105,7 +111,8 @@ private:
         add('I', QByteArrayView(digits, end - digits));
     }
     QCryptographicHash hash_{QCryptographicHash::Sha256};
-    QByteArray buffer_;
+    char buffer_[1 << 16];
+    qsizetype used_ = 0;
 };
 
 int digits(const unsigned char* at, int count) {
@@ -157,9 +164,9 @@ qsizetype codePoints(const unsigned char* at, int size) {
 
 // Whether the value surely fits its column, judged from the engine's value without a QVariant:
 // the common cases only. Anything else goes to valueProblem, which decides and names the fault.
-bool fitsSurely(const SqliteStatement& row, int column, const ColumnRule& rule) {
+bool fitsSurely(const SqliteStatement& row, int column, int type, qint64 whole,
+                const ColumnRule& rule) {
     sqlite3_stmt* statement = row.get();
-    const int type = row.type(column);
     if (type == SQLITE_NULL)
         return !rule.required;
     switch (rule.kind) {
@@ -169,7 +176,7 @@ bool fitsSurely(const SqliteStatement& row, int column, const ColumnRule& rule) 
     case ColumnRule::Whole: {
         if (type != SQLITE_INTEGER)
             return false;
-        const qint64 number = sqlite3_column_int64(statement, column);
+        const qint64 number = whole;
         return rule.kind == ColumnRule::Flag ? (number == 0 || number == 1)
                                              : (number >= rule.lowest && number <= rule.highest);
     }
@@ -221,8 +228,11 @@ ContentCheck checkContent(const QSqlDatabase& backup, const QList<LayoutTable>& 
         while (rows.next()) {
             hash.startRow();
             for (int c = 0; c < columns; ++c) {
-                hash.addColumn(rows, c);
-                if (!check.problem.isEmpty() || fitsSurely(rows, c, rules[c]))
+                const int type = rows.type(c);
+                const qint64 whole =
+                    type == SQLITE_INTEGER ? sqlite3_column_int64(rows.get(), c) : 0;
+                hash.addColumn(rows, c, type, whole);
+                if (!check.problem.isEmpty() || fitsSurely(rows, c, type, whole, rules[c]))
                     continue;
                 const QString problem = valueProblem(rows.value(c), rules[c]);
                 if (!problem.isEmpty())
