@@ -86,10 +86,11 @@ PGconn* postgresHandle(const QSqlDatabase& db) {
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
-// A field of COPY's text form as its bytes (the backslash escapes undone).
+// A field of COPY's text form as its bytes (the backslash escapes undone); one without escapes
+// is the line's own bytes, valid while the line is.
 QByteArray copyField(const char* at, const char* end) {
     if (!std::memchr(at, '\\', size_t(end - at)))
-        return QByteArray(at, end - at);
+        return QByteArray::fromRawData(at, end - at);
     QByteArray bytes;
     bytes.reserve(end - at);
     for (; at < end; ++at) {
@@ -357,16 +358,19 @@ DeferredIndexes::DeferredIndexes(Database& db) : db_(db) {
             statements_ << indexes.value(1).toString();
         }
     } else {
-        QSqlQuery links = db.run(QStringLiteral(
-            "SELECT conrelid::regclass::text, quote_ident(conname), pg_get_constraintdef(oid) "
-            "FROM pg_constraint WHERE contype = 'f' AND connamespace = "
-            "current_schema()::regnamespace ORDER BY oid"));
-        while (links.next()) {
-            const QString table = links.value(0).toString();
-            const QString name = links.value(1).toString();
-            dropLinks_ << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, name);
-            links_ << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3")
-                          .arg(table, name, links.value(2).toString());
+        // Keys and unique columns as well, as a restore of the engine's own does; links are put
+        // aside first and made last, since they need the keys they refer to.
+        QSqlQuery constraints = db.run(QStringLiteral(
+            "SELECT conrelid::regclass::text, quote_ident(conname), pg_get_constraintdef(oid), "
+            "contype = 'f' FROM pg_constraint WHERE contype IN ('p', 'u', 'f') AND "
+            "connamespace = current_schema()::regnamespace ORDER BY contype = 'f' DESC, oid"));
+        while (constraints.next()) {
+            const QString table = constraints.value(0).toString();
+            const QString name = constraints.value(1).toString();
+            dropFirst_ << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(table, name);
+            (constraints.value(3).toBool() ? links_ : keys_)
+                << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3")
+                       .arg(table, name, constraints.value(2).toString());
         }
         // Those behind a key or a constraint stay with it.
         QSqlQuery indexes = db.run(QStringLiteral(
@@ -379,15 +383,16 @@ DeferredIndexes::DeferredIndexes(Database& db) : db_(db) {
             statements_ << indexes.value(1).toString();
         }
     }
-    for (const QString& statement : std::as_const(dropLinks_))
+    for (const QString& statement : std::as_const(dropFirst_))
         db.run(statement);
     for (const QString& name : names)
         db.run(QStringLiteral("DROP INDEX %1").arg(name));
 }
 
 void DeferredIndexes::build() {
-    for (const QString& statement : std::as_const(statements_) + std::as_const(links_))
+    for (const QString& statement : keys_ + statements_ + links_)
         db_.run(statement);
+    keys_.clear();
     statements_.clear();
     links_.clear();
 }

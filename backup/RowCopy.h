@@ -50,7 +50,8 @@ public:
 private:
     Database& db_;
     QStringList statements_;
-    QStringList dropLinks_;
+    QStringList dropFirst_;
+    QStringList keys_;
     QStringList links_;
 };
 
