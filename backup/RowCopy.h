@@ -40,8 +40,9 @@ qint64 copyRowsToPostgres(const LayoutTable& table, const QSqlDatabase& from, Da
 // The indexes of a database just made (and on PostgreSQL its keys and the links between its
 // tables), put aside while its tables are filled and made again afterwards from the rows all at
 // once: far faster than a row at a time into every index, and a link checked by one query over
-// the table in place of one per row. The statements are the database's own, read from its catalogue. A
-// unique index or a link that the rows break fails when made, as the insert would have.
+// the table in place of one per row. The statements are the database's own, read from its
+// catalogue. A unique index or a link that the rows break fails when made, as the insert would
+// have.
 class DeferredIndexes {
 public:
     explicit DeferredIndexes(Database& db);
