@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <algorithm>
 #include <csignal>
@@ -833,6 +834,60 @@ private slots:
         open(restored, target);
         QCOMPARE(restored.scalar("SELECT Naam FROM Klanten WHERE IDklant = 800").toString(),
                  QString(kMarkerName));
+    }
+
+    // A restore into PostgreSQL that the server stops halfway through a table's rows (a name
+    // that a LATIN1 database cannot hold) leaves the database empty and says so; a restore into
+    // a database that takes the rows then works.
+    void restoreStoppedByTheServerLeavesNothing() {
+        if (!test::engines().contains("postgresql"))
+            QSKIP("no PostgreSQL server for the tests");
+        QTemporaryDir folder;
+        const QString source = folder.filePath("unusual.mdb");
+        QVERIFY(QFile::copy(demo_, source));
+        {
+            Database original;
+            open(original, source);
+            addUnusualRows(original);
+        }
+        const QString file = folder.filePath("unusual.kdtbak");
+        Run run = kdtDb({"backup", source, file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+
+        test::TempDatabase server("postgresql", false);
+        KDT_VERIFY_DB(server);
+        const QString latin = "kdt_latin_" + QString::number(QCoreApplication::applicationPid());
+        server.db().run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(latin));
+        server.db().run(QStringLiteral("CREATE DATABASE %1 ENCODING 'LATIN1' LC_COLLATE 'C' "
+                                       "LC_CTYPE 'C' TEMPLATE template0")
+                            .arg(latin));
+        const auto dropLatin = qScopeGuard(
+            [&] { server.db().run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(latin)); });
+        QString target = server.setting();
+        target = target.left(target.lastIndexOf('/') + 1) + latin;
+
+        run = kdtDb({"restore", file, target});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("Nothing was restored") && run.output.contains("LATIN1"),
+                 qPrintable(run.output));
+        {
+            Database restored;
+            DatabaseTarget raw;
+            QString error;
+            QVERIFY2(DatabaseTarget::parse(target, &raw, &error), qPrintable(error));
+            QVERIFY2(restored.openRaw(raw, &error), qPrintable(error));
+            QCOMPARE(restored
+                         .scalar("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                 "table_schema = 'public'")
+                         .toInt(),
+                     0);
+        }
+
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString utf8 = newTarget("postgresql", folder, QString(), holder);
+        QVERIFY(!utf8.isEmpty());
+        run = kdtDb({"restore", file, utf8});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
     }
 
     // kdt-db backup replaces only an older backup: a database or any other file named as FILE
