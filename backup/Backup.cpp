@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <fcntl.h>
+#include <future>
+#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -47,17 +49,11 @@ void copyFromSqlite(Database& source, Database& copy, const QString& part,
         copy.run(QStringLiteral("ATTACH DATABASE ? AS stage"), {stage});
         {
             Transaction writing(copy);
-            for (const LayoutTable& table : layout) {
-                const QString columns = table.columns.join(QLatin1String(", "));
-                copy.run(QStringLiteral("DELETE FROM main.%1").arg(table.name));
-                QString rows = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM stage.%1")
-                                   .arg(table.name, columns);
-                if (!table.key.isEmpty())
-                    rows += QStringLiteral(" ORDER BY ") + table.key.join(QLatin1String(", "));
-                copy.run(rows);
+            DeferredIndexes indexes(copy);
+            for (const LayoutTable& table : layout)
                 report.tables.append(
-                    {table.name, copy.scalar(QStringLiteral("SELECT changes()")).toLongLong()});
-            }
+                    {table.name, copyRowsFromAttached(table, QStringLiteral("stage"), copy)});
+            indexes.build();
             const ContentCheck content = checkContent(copy.connection(), layout, report.info);
             report.info.checksum = content.checksum;
             report.misfit = content.problem;
@@ -87,6 +83,56 @@ void openSqlite(Database& database, const QString& path) {
 void writeWithoutJournal(Database& database) {
     database.run(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     database.run(QStringLiteral("PRAGMA synchronous = OFF"));
+    // Building the indexes of a million rows reads their pages again and again.
+    database.run(QStringLiteral("PRAGMA cache_size = -262144"));
+}
+
+// Whether the SQLite database holds exactly the tables, columns and indexes of the layout (as a
+// restore checks them), and the table BackupInfo.
+bool holdsLayout(const QSqlDatabase& db, const VersionLayout& layout, int version) {
+    try {
+        checkLayout(db, layout, db.databaseName(), version);
+        return tablesVersion(db) == version;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+// The engine's copy of a SQLite source (VACUUM INTO, in one read transaction: the writers wait
+// for that copy only) becomes the backup itself when it holds exactly the tables of its layout,
+// as a database that this release made or upgraded does: only BackupInfo is added to it, its
+// rows and indexes are the engine's own copy. False, with nothing left at `part`, for a database
+// whose schema differs, which copyFromSqlite copies table by table.
+bool copyWholeFromSqlite(Database& source, const QString& part, CopyReport& report) {
+    report.info.takenUtc = utcNow();
+    source.run(QStringLiteral("VACUUM INTO ?"), {part});
+    const VersionLayout layout = versionLayout(report.info.version);
+    {
+        Database copy;
+        openSqlite(copy, part);
+        writeWithoutJournal(copy);
+        if (!holdsBackupInfo(copy.connection())) {
+            Transaction writing(copy);
+            createInfoTable(copy);
+            if (holdsLayout(copy.connection(), layout, report.info.version)) {
+                for (const LayoutTable& table : layout.tables)
+                    report.tables.append(
+                        {table.name,
+                         copy.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.name))
+                             .toLongLong()});
+                const ContentCheck content =
+                    checkContent(copy.connection(), layout.tables, report.info);
+                report.info.checksum = content.checksum;
+                report.misfit = content.problem;
+                writeInfoTable(copy, report.info);
+                writing.commit();
+                return true;
+            }
+        }
+    }
+    removeWithJournal(part);
+    report.tables.clear();
+    return false;
 }
 
 QString engineName(Engine engine) {
@@ -101,11 +147,18 @@ CopyReport copyBackupInto(const QString& file, const BackupInfo& info, Database&
     BackupReader backup(file);
     if (!backup.opened())
         throw DbError(damaged(file));
-    const Convert convert = toTargetValue(target.engine());
+    const bool sqlite = target.engine() == Engine::SQLite;
+    std::optional<AttachedForReading> attached;
+    if (sqlite)
+        attached.emplace(target, file, QStringLiteral("backup"));
     Transaction transaction(target);
     installSchema(target, /*fixedRows*/ false, info.version);
+    DeferredIndexes indexes(target);
     for (const LayoutTable& table : layout.tables)
-        report.tables.append({table.name, copyRows(table, backup.connection(), target, convert)});
+        report.tables.append(
+            {table.name, sqlite ? copyRowsFromAttached(table, QStringLiteral("backup"), target)
+                                : copyRowsToPostgres(table, backup.connection(), target)});
+    indexes.build();
     transaction.commit();
     return report;
 }
@@ -151,7 +204,18 @@ CopyReport writeBackup(Database& source, const QString& file) {
     const QString part = file + QStringLiteral(".part");
     removeWithJournal(part);
     CopyReport report;
+    report.info.version = version;
+    report.info.sourceEngine = engineName(source.engine());
+    report.info.source = source.engine() == Engine::SQLite
+                             ? QFileInfo(source.target().path).absoluteFilePath()
+                             : source.target().describe();
     try {
+        if (source.engine() == Engine::SQLite && copyWholeFromSqlite(source, part, report)) {
+            syncToDisk(part);
+            replaceFile(part, file);
+            syncFolderToDisk(QFileInfo(file).absolutePath());
+            return report;
+        }
         Database copy;
         openSqlite(copy, part);
         writeWithoutJournal(copy);
@@ -159,11 +223,6 @@ CopyReport writeBackup(Database& source, const QString& file) {
         createInfoTable(copy);
         const QList<LayoutTable> layout = readLayout(copy.connection());
 
-        report.info.version = version;
-        report.info.sourceEngine = engineName(source.engine());
-        report.info.source = source.engine() == Engine::SQLite
-                                 ? QFileInfo(source.target().path).absoluteFilePath()
-                                 : source.target().describe();
         if (source.engine() == Engine::SQLite) {
             copyFromSqlite(source, copy, part, layout, report);
         } else {
@@ -171,10 +230,11 @@ CopyReport writeBackup(Database& source, const QString& file) {
             Transaction writing(copy);
             report.info.takenUtc = utcNow();
             ReadSnapshot snapshot(source);
+            DeferredIndexes indexes(copy);
             for (const LayoutTable& table : layout)
-                report.tables.append(
-                    {table.name, copyRows(table, source.connection(), copy, toBackupValue)});
+                report.tables.append({table.name, copyRowsFromPostgres(table, source, copy)});
             snapshot.end();
+            indexes.build();
             const ContentCheck content = checkContent(copy.connection(), layout, report.info);
             report.info.checksum = content.checksum;
             report.misfit = content.problem;
@@ -250,22 +310,35 @@ BackupInfo verifyBackup(const QString& file) {
         // or a trigger in place of a table never runs.
         const VersionLayout layout = versionLayout(info.version);
         checkLayout(backup, layout, file, info.version);
-        QSqlQuery integrity(backup);
-        if (!integrity.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !integrity.next() ||
-            integrity.value(0).toString() != QLatin1String("ok"))
-            throw BackupRefused(damaged(file));
-        integrity.finish();
-        if (tablesVersion(backup) != info.version)
-            throw BackupRefused(damaged(file));
-        const ContentCheck content = checkContent(backup, layout.tables, info);
-        if (!info.checksum.isEmpty() && content.checksum != info.checksum)
-            throw BackupRefused(damaged(file));
-        if (!content.problem.isEmpty())
-            throw BackupRefused(QCoreApplication::translate(
-                                    "Backup", "%1 holds a value that does not fit the layout: "
-                                              "%2; nothing was changed.")
-                                    .arg(file, content.problem));
-        checkLinks(backup, layout.tables, file);
+        // The engine's integrity check reads every page on a connection of its own meanwhile;
+        // a damage it finds is what the restore reports, whatever the other checks found.
+        std::future<bool> whole = std::async(std::launch::async, [&file] {
+            BackupReader own(file);
+            QSqlQuery integrity(own.connection());
+            return own.opened() && integrity.exec(QStringLiteral("PRAGMA integrity_check(1)")) &&
+                   integrity.next() && integrity.value(0).toString() == QLatin1String("ok");
+        });
+        const auto damageFirst = [&] {
+            if (!whole.get())
+                throw BackupRefused(damaged(file));
+        };
+        try {
+            if (tablesVersion(backup) != info.version)
+                throw BackupRefused(damaged(file));
+            const ContentCheck content = checkContent(backup, layout.tables, info);
+            if (!info.checksum.isEmpty() && content.checksum != info.checksum)
+                throw BackupRefused(damaged(file));
+            if (!content.problem.isEmpty())
+                throw BackupRefused(
+                    QCoreApplication::translate("Backup", "%1 holds a value that does not fit the "
+                                                          "layout: %2; nothing was changed.")
+                        .arg(file, content.problem));
+            checkLinks(backup, layout.tables, file);
+        } catch (...) {
+            damageFirst();
+            throw;
+        }
+        damageFirst();
         return info;
     } catch (const BackupRefused&) {
         throw;

@@ -46,10 +46,11 @@ public:
 // Copies every row of every table of the source's layout into a new backup file at `file`. All of
 // it is read in one snapshot of the source, so a backup taken while the programs write holds each
 // of their saves whole or not at all (on PostgreSQL the writers go on; on SQLite they wait while
-// the engine copies the file, beside the part file as `file`.part.stage, in one read). It is
-// written to `file`.part and renamed over `file` only when complete: a failed backup leaves no half
-// file and an older backup of that name as it was. Columns the engine computes are not copied. A
-// failure throws DbError.
+// the engine copies the file in one read: to the part file itself, which becomes the backup when
+// the database holds exactly the tables of its layout, else beside it as `file`.part.stage, copied
+// from table by table). It is written to `file`.part and renamed over `file` only when complete
+// and on the disk: a failed backup leaves no half file and an older backup of that name as it was.
+// Columns the engine computes are not copied. A failure throws DbError.
 CopyReport writeBackup(Database& source, const QString& file);
 
 // Whether `file` is a backup that kdt-db wrote (whole or not): a SQLite file that holds the table

@@ -20,7 +20,9 @@ BackupReader::BackupReader(const QString& path)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    opened_ = db.open() && QSqlQuery(db).exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    // The integrity check reads the pages of every index against their table's.
+    opened_ = db.open() && QSqlQuery(db).exec(QStringLiteral("PRAGMA trusted_schema = OFF")) &&
+              QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
 BackupReader::~BackupReader() {

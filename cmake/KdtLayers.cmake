@@ -32,7 +32,7 @@ set(KDT_LAYERED_FOLDERS "")
 # Platform is what Qt adds to every target of its own making (resources).
 kdt_layer(core QT Core Sql Platform)
 # The backup of a database and its restore, for kdt-db, which alone links it.
-kdt_layer(backup DEPENDS core)
+kdt_layer(backup DEPENDS core SYSTEM SQLite::SQLite3 PostgreSQL::PostgreSQL)
 
 # The stores (*/store) hold the data of a subsystem without any screen: they use core and other
 # stores alone, so that a program without windows can link them.

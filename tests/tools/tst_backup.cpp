@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <algorithm>
 #include <csignal>
@@ -226,7 +227,7 @@ class TestBackup : public QObject {
                "GeboorteDatum, Opmerking, Reclamebord) VALUES (900, 1, ?, ?, ?, ?, ?, ?, ?)",
                {none, QStringLiteral("Ğüneş-Łódź"), QStringLiteral("Zoë «Ñ»"),
                 QStringLiteral("鳩舎 Liège"), db.dateValue(QDate()),
-                QStringLiteral("line one\nline 'two' \"three\""), true});
+                QStringLiteral("line one\nline 'two' \"three\"\ttab \\N back\\slash\r\\"), true});
         db.run("INSERT INTO Inschrijving (IDInschrijving, IDklant, Datum, Duiven, Prijs, Btw) "
                "VALUES (900, 900, ?, 3, 12.34, 6)",
                {db.dateTimeValue(QDateTime(QDate(2026, 3, 14), QTime(9, 8, 7, 654)))});
@@ -323,6 +324,49 @@ private slots:
         const SubscriptionIds ids = SubscriptionStore(restored).subscribe(order);
         QCOMPARE(ids.subscription, lastSubscription + 1);
         QCOMPARE(ids.accountEntry, lastEntry + 1);
+    }
+
+    // A SQLite database holding more than the layout (a centre's own table and index) is backed
+    // up table by table: the backup holds the layout's tables with every row and nothing else,
+    // and restores; one holding the layout alone becomes the backup as the engine copied it.
+    void backupOfAnAmendedDatabaseHoldsTheLayoutOnly_data() {
+        QTest::addColumn<QStringList>("amendments");
+        QTest::newRow("as made") << QStringList{};
+        QTest::newRow("own table") << QStringList{"CREATE TABLE Notes (Text VARCHAR(50))",
+                                                  "INSERT INTO Notes VALUES ('stick in drawer')"};
+        QTest::newRow("own index") << QStringList{"CREATE INDEX Klanten_Gemeente ON Klanten "
+                                                  "(Gemeente)"};
+    }
+    void backupOfAnAmendedDatabaseHoldsTheLayoutOnly() {
+        QFETCH(QStringList, amendments);
+        QTemporaryDir folder;
+        const QString source = folder.filePath("amended.mdb");
+        QVERIFY(QFile::copy(demo_, source));
+        Database original;
+        open(original, source);
+        addUnusualRows(original);
+        for (const QString& amendment : amendments)
+            original.run(amendment);
+
+        const QString file = folder.filePath("amended.kdtbak");
+        Run run = kdtDb({"backup", source, file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        {
+            Database backup;
+            openFile(backup, file);
+            QCOMPARE(backup
+                         .scalar("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Notes', "
+                                 "'Klanten_Gemeente')")
+                         .toInt(),
+                     0);
+        }
+        const QString target = folder.filePath("restored.mdb");
+        run = kdtDb({"restore", file, target});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
+        Database restored;
+        open(restored, target);
+        for (const auto& [table, columns] : layout())
+            QCOMPARE(rows(restored, table, columns), rows(original, table, columns));
     }
 
     // An older layout is restored as it is, names the upgrade as the next step, and the upgrade
@@ -790,6 +834,60 @@ private slots:
         open(restored, target);
         QCOMPARE(restored.scalar("SELECT Naam FROM Klanten WHERE IDklant = 800").toString(),
                  QString(kMarkerName));
+    }
+
+    // A restore into PostgreSQL that the server stops halfway through a table's rows (a name
+    // that a LATIN1 database cannot hold) leaves the database empty and says so; a restore into
+    // a database that takes the rows then works.
+    void restoreStoppedByTheServerLeavesNothing() {
+        if (!test::engines().contains("postgresql"))
+            QSKIP("no PostgreSQL server for the tests");
+        QTemporaryDir folder;
+        const QString source = folder.filePath("unusual.mdb");
+        QVERIFY(QFile::copy(demo_, source));
+        {
+            Database original;
+            open(original, source);
+            addUnusualRows(original);
+        }
+        const QString file = folder.filePath("unusual.kdtbak");
+        Run run = kdtDb({"backup", source, file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+
+        test::TempDatabase server("postgresql", false);
+        KDT_VERIFY_DB(server);
+        const QString latin = "kdt_latin_" + QString::number(QCoreApplication::applicationPid());
+        server.db().run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(latin));
+        server.db().run(QStringLiteral("CREATE DATABASE %1 ENCODING 'LATIN1' LC_COLLATE 'C' "
+                                       "LC_CTYPE 'C' TEMPLATE template0")
+                            .arg(latin));
+        const auto dropLatin = qScopeGuard(
+            [&] { server.db().run(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(latin)); });
+        QString target = server.setting();
+        target = target.left(target.lastIndexOf('/') + 1) + latin;
+
+        run = kdtDb({"restore", file, target});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.output.contains("Nothing was restored") && run.output.contains("LATIN1"),
+                 qPrintable(run.output));
+        {
+            Database restored;
+            DatabaseTarget raw;
+            QString error;
+            QVERIFY2(DatabaseTarget::parse(target, &raw, &error), qPrintable(error));
+            QVERIFY2(restored.openRaw(raw, &error), qPrintable(error));
+            QCOMPARE(restored
+                         .scalar("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                 "table_schema = 'public'")
+                         .toInt(),
+                     0);
+        }
+
+        std::unique_ptr<test::TempDatabase> holder;
+        const QString utf8 = newTarget("postgresql", folder, QString(), holder);
+        QVERIFY(!utf8.isEmpty());
+        run = kdtDb({"restore", file, utf8});
+        QVERIFY2(run.exitCode == 0 && run.output.contains("Restored"), qPrintable(run.output));
     }
 
     // kdt-db backup replaces only an older backup: a database or any other file named as FILE
