@@ -301,9 +301,11 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         for (const qint32 id : stored.mid(1))
             database_.run(QStringLiteral("DELETE FROM Wedstrijd WHERE IDWedstrijd = ?"), {id});
     }
-    // The results go in batches of rows per statement: a season is a few hundred statements,
-    // not a hundred thousand round trips to the server.
-    constexpr int kBatch = 200;
+    // A server gets the results in batches of rows per statement: a season is a few hundred
+    // statements, not a hundred thousand round trips. SQLite runs in this process and has no
+    // round trip to spare; there a statement of many rows only costs more, as it keeps a journal
+    // of its own (in a temporary file) to undo the rows it wrote should a later one fail.
+    const int kBatch = database_.engine() == Engine::SQLite ? 1 : 200;
     const auto insertStatement = [](qsizetype rows) {
         QString sql = QStringLiteral(
             "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, "
