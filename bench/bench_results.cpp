@@ -2,8 +2,10 @@
 //   Importing a season of race results (100,000 lines of a results file: 200 races of 500 pigeons
 //   each, among 20,000 stored pigeons) against bare inserts of the same rows (races, sites and
 //   results, record numbers known beforehand) in one transaction: both sides, and the ratio, three
-//   runs each, on a temporary SQLite file and, when a server is named
+//   runs each with their median, on a temporary SQLite file and, when a server is named
 //   (postgresql://postgres@127.0.0.1:5432/postgres), on a database made on it for the run.
+//   The reference is the least the rows can cost: the same rows with the same values, one result
+//   a statement prepared once and bound again for every row, in one transaction, nothing read.
 #include "bench/BenchSandbox.h"
 #include "core/Schema.h"
 #include "results/store/ResultsImport.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 using namespace kdt;
@@ -119,6 +122,7 @@ void measure(const QString& engine, Database& db) {
     const QByteArray file = seasonFile(rows);
     std::printf("%s: %d result lines (%.1f MB), %d stored pigeons\n", qPrintable(engine),
                 int(rows.size()), file.size() / 1e6, kPigeons);
+    QList<double> ratios;
     for (int run = 1; run <= 3; ++run) {
         clearRaces(db);
         const double bare = bareSeconds(db, rows);
@@ -132,7 +136,11 @@ void measure(const QString& engine, Database& db) {
                     "reading and checking the file again: %.3f s)\n",
                     run, import, bare, import / bare, check);
         std::fflush(stdout);
+        ratios << import / bare;
     }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("  ratio: median %.2f, %.2f to %.2f\n", ratios[ratios.size() / 2], ratios.first(),
+                ratios.last());
 }
 
 } // namespace

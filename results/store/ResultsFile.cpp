@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTime>
+#include <charconv>
 #include <functional>
 #include <optional>
 
@@ -296,12 +297,14 @@ std::optional<double> readNumber(const QString& text) {
     }
     if (text.isEmpty() || text.size() > 22)
         return std::nullopt;
-    QString value = text;
-    if (separator >= 0)
-        value[separator] = QLatin1Char('.');
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
+    // Digits and one point need no locale: from_chars reads them as exactly as
+    // QString::toDouble does, for a fraction of its cost on every line of a season.
+    char digits[22];
+    for (qsizetype i = 0; i < text.size(); ++i)
+        digits[i] = i == separator ? '.' : char(text[i].unicode());
+    double number = 0;
+    const auto [end, error] = std::from_chars(digits, digits + text.size(), number);
+    if (error != std::errc() || end != digits + text.size())
         return std::nullopt;
     return number;
 }

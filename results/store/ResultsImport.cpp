@@ -301,9 +301,11 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
         for (const qint32 id : stored.mid(1))
             database_.run(QStringLiteral("DELETE FROM Wedstrijd WHERE IDWedstrijd = ?"), {id});
     }
-    // The results go in batches of rows per statement: a season is a few hundred statements,
-    // not a hundred thousand round trips to the server.
-    constexpr int kBatch = 200;
+    // A server gets the results in batches of rows per statement: a season is a few hundred
+    // statements, not a hundred thousand round trips. SQLite runs in this process and has no
+    // round trip to spare; there a statement of many rows only costs more, as it keeps a journal
+    // of its own (in a temporary file) to undo the rows it wrote should a later one fail.
+    const int batch = database_.engine() == Engine::SQLite ? 1 : 200;
     const auto insertStatement = [](qsizetype rows) {
         QString sql = QStringLiteral(
             "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, "
@@ -313,9 +315,9 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
                           : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         return sql;
     };
-    const QString fullBatch = insertStatement(kBatch);
+    const QString fullBatch = insertStatement(batch);
     QVariantList values;
-    values.reserve(kBatch * 9);
+    values.reserve(batch * 9);
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         if (progress && i % 4096 == 0)
             progress(file.lines.size() + i, total);
@@ -328,9 +330,9 @@ ResultsReport ResultsImport::run(const QByteArray& bytes, bool write,
                                 : QVariant(QMetaType::fromType<QString>()))
                << optionalNumber(line.speed) << optionalNumber(line.distance);
         const bool last = i + 1 == file.lines.size();
-        if (values.size() == kBatch * 9 || last) {
-            database_.runPrepared(values.size() == kBatch * 9 ? fullBatch
-                                                              : insertStatement(values.size() / 9),
+        if (values.size() == batch * 9 || last) {
+            database_.runPrepared(values.size() == batch * 9 ? fullBatch
+                                                             : insertStatement(values.size() / 9),
                                   values);
             values.clear();
         }

@@ -41,6 +41,42 @@ qint32 addEntry(Database& db, qint32 client) {
                            {QStringLiteral("Verwerkt"), false}});
 }
 
+// The program's database for a ledger test, with the current client and one entry on its
+// account: a file, or a private PostgreSQL server that the test may stop and start.
+struct LedgerDatabase {
+    std::unique_ptr<TempDatabase> temp;
+    std::unique_ptr<PrivatePostgres> server;
+    Database privateDb;
+    Database* db = nullptr;
+    qint32 entry = 0;
+
+    bool open(const QString& engine) {
+        if (engine == "sqlite") {
+            temp = std::make_unique<TempDatabase>(engine);
+            if (!temp->ok()) {
+                qWarning("%s", qPrintable(temp->error()));
+                return false;
+            }
+            db = &temp->db();
+        } else {
+            server = std::make_unique<PrivatePostgres>();
+            QString error;
+            if (!server->ok() || !privateDb.openRaw(server->target(), &error)) {
+                qWarning("%s", qPrintable(server->error() + error));
+                return false;
+            }
+            installSchema(privateDb);
+            db = &privateDb;
+        }
+        Database::setCurrent(db);
+        CurrentClient.id = insertNumbered(
+            *db, Numbered::Klanten,
+            {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
+        entry = addEntry(*db, CurrentClient.id);
+        return true;
+    }
+};
+
 } // namespace
 
 // A failing database never ends the program: the message is shown, nothing half-done is kept,
@@ -116,35 +152,16 @@ private slots:
     }
     void lostConnectionIsReportedAndTheNextActionWorks() {
         QFETCH(QString, engine);
-        std::unique_ptr<TempDatabase> temp;
-        std::unique_ptr<PrivatePostgres> server;
-        Database privateDb;
-        Database* db = nullptr;
-        if (engine == "sqlite") {
-            temp = std::make_unique<TempDatabase>(engine);
-            KDT_VERIFY_DB(*temp);
-            db = &temp->db();
-        } else {
-            server = std::make_unique<PrivatePostgres>();
-            QVERIFY2(server->ok(), qPrintable(server->error()));
-            QString error;
-            QVERIFY2(privateDb.openRaw(server->target(), &error), qPrintable(error));
-            installSchema(privateDb);
-            db = &privateDb;
-        }
-        Database::setCurrent(db);
-        CurrentClient.id = insertNumbered(
-            *db, Numbered::Klanten,
-            {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
-        const qint32 entry = addEntry(*db, CurrentClient.id);
+        LedgerDatabase ledger;
+        QVERIFY(ledger.open(engine));
         frmAccount screen;
         QVERIFY(showActive(&screen, kScreenSize));
 
-        const QString file = temp ? temp->setting() : QString();
-        if (server) {
-            QVERIFY2(server->stop(), qPrintable(server->error()));
+        const QString file = ledger.temp ? ledger.temp->setting() : QString();
+        if (ledger.server) {
+            QVERIFY2(ledger.server->stop(), qPrintable(ledger.server->error()));
         } else {
-            db->connection().close();
+            ledger.db->connection().close();
             // A folder where the file was: the file cannot be opened again.
             QVERIFY(QFile::rename(file, file + ".away"));
             QVERIFY(QDir().mkdir(file));
@@ -162,8 +179,8 @@ private slots:
         QVERIFY(screen.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
 
-        if (server) {
-            QVERIFY2(server->start(), qPrintable(server->error()));
+        if (ledger.server) {
+            QVERIFY2(ledger.server->start(), qPrintable(ledger.server->error()));
         } else {
             QVERIFY(QDir().rmdir(file));
             QVERIFY(QFile::rename(file + ".away", file));
@@ -171,7 +188,7 @@ private slots:
         MessageSeam::reset();
         pay(screen, QStringLiteral("20"));
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
-        QCOMPARE(credit(*db, entry), 20.0);
+        QCOMPARE(credit(*ledger.db, ledger.entry), 20.0);
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20.00"));
         Database::setCurrent(nullptr);
     }
@@ -188,28 +205,21 @@ private slots:
     }
     void firstActionAfterARestartGoesThrough() {
         QFETCH(QString, engine);
-        std::unique_ptr<TempDatabase> temp;
-        std::unique_ptr<PrivatePostgres> server;
-        Database privateDb;
-        Database* db = openLedgerDatabase(engine, &temp, &server, &privateDb);
-        QVERIFY(db);
-        CurrentClient.id = insertNumbered(
-            *db, Numbered::Klanten,
-            {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
-        const qint32 entry = addEntry(*db, CurrentClient.id);
+        LedgerDatabase ledger;
+        QVERIFY(ledger.open(engine));
         frmAccount screen;
         QVERIFY(showActive(&screen, kScreenSize));
         const auto deadConnection = [&] {
-            if (!server) {
-                db->connection().close();
+            if (!ledger.server) {
+                ledger.db->connection().close();
                 return true;
             }
-            return server->stop() && server->start();
+            return ledger.server->stop() && ledger.server->start();
         };
 
         // A message, were one shown, is answered: a failing row fails, it does not wait.
         MessageSeam::queueAnswers({MsgOk, MsgOk});
-        QVERIFY2(deadConnection(), server ? qPrintable(server->error()) : "");
+        QVERIFY2(deadConnection(), ledger.server ? qPrintable(ledger.server->error()) : "");
         QString dialog;
         whenModal([&dialog](QWidget* modal) {
             dialog = modal->objectName();
@@ -219,12 +229,13 @@ private slots:
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
         QCOMPARE(dialog, QStringLiteral("frmAddRekening"));
 
-        QVERIFY2(deadConnection(), server ? qPrintable(server->error()) : "");
+        QVERIFY2(deadConnection(), ledger.server ? qPrintable(ledger.server->error()) : "");
         pay(screen, QStringLiteral("20"));
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
-        QCOMPARE(credit(*db, entry), 20.0);
+        QCOMPARE(credit(*ledger.db, ledger.entry), 20.0);
         QCOMPARE(screen.lblTotalCredit->text(), QStringLiteral("20.00"));
-        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")).toInt(), 1);
+        QCOMPARE(ledger.db->scalar(QStringLiteral("SELECT COUNT(*) FROM RekeningCourant")).toInt(),
+                 1);
         MessageSeam::reset();
         Database::setCurrent(nullptr);
     }
@@ -240,20 +251,14 @@ private slots:
     }
     void connectionLostInsideTheChangeIsUndone() {
         QFETCH(QString, engine);
-        std::unique_ptr<TempDatabase> temp;
-        std::unique_ptr<PrivatePostgres> server;
-        Database privateDb;
-        Database* db = openLedgerDatabase(engine, &temp, &server, &privateDb);
-        QVERIFY(db);
-        CurrentClient.id = insertNumbered(
-            *db, Numbered::Klanten,
-            {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("Naam"), QStringLiteral("MAES")}});
-        const qint32 entry = addEntry(*db, CurrentClient.id);
-        db->run(QStringLiteral("CREATE FUNCTION end_session() RETURNS trigger AS $$ BEGIN "
-                               "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END "
-                               "$$ LANGUAGE plpgsql"));
-        db->run(QStringLiteral("CREATE TRIGGER end_session BEFORE UPDATE ON RekeningCourant "
-                               "FOR EACH ROW EXECUTE FUNCTION end_session()"));
+        LedgerDatabase ledger;
+        QVERIFY(ledger.open(engine));
+        ledger.db->run(
+            QStringLiteral("CREATE FUNCTION end_session() RETURNS trigger AS $$ BEGIN "
+                           "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END "
+                           "$$ LANGUAGE plpgsql"));
+        ledger.db->run(QStringLiteral("CREATE TRIGGER end_session BEFORE UPDATE ON RekeningCourant "
+                                      "FOR EACH ROW EXECUTE FUNCTION end_session()"));
         frmAccount screen;
         QVERIFY(showActive(&screen, kScreenSize));
 
@@ -269,43 +274,15 @@ private slots:
         QVERIFY(screen.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
 
-        db->run(QStringLiteral("DROP TRIGGER end_session ON RekeningCourant"));
-        QCOMPARE(credit(*db, entry), 0.0);
+        ledger.db->run(QStringLiteral("DROP TRIGGER end_session ON RekeningCourant"));
+        QCOMPARE(credit(*ledger.db, ledger.entry), 0.0);
         MessageSeam::reset();
         MessageSeam::queueAnswers({MsgOk});
         pay(screen, QStringLiteral("20"));
         QVERIFY2(MessageSeam::asked().isEmpty(), qPrintable(MessageSeam::asked().value(0).message));
-        QCOMPARE(credit(*db, entry), 20.0);
+        QCOMPARE(credit(*ledger.db, ledger.entry), 20.0);
         MessageSeam::reset();
         Database::setCurrent(nullptr);
-    }
-
-private:
-    // The program's database for a ledger test: a file, or a private PostgreSQL server that the
-    // test may stop and start. It becomes the program's current database.
-    static Database* openLedgerDatabase(const QString& engine, std::unique_ptr<TempDatabase>* temp,
-                                        std::unique_ptr<PrivatePostgres>* server,
-                                        Database* privateDb) {
-        Database* db = nullptr;
-        if (engine == "sqlite") {
-            *temp = std::make_unique<TempDatabase>(engine);
-            if (!(*temp)->ok()) {
-                qWarning("%s", qPrintable((*temp)->error()));
-                return nullptr;
-            }
-            db = &(*temp)->db();
-        } else {
-            *server = std::make_unique<PrivatePostgres>();
-            QString error;
-            if (!(*server)->ok() || !privateDb->openRaw((*server)->target(), &error)) {
-                qWarning("%s", qPrintable((*server)->error() + error));
-                return nullptr;
-            }
-            installSchema(*privateDb);
-            db = privateDb;
-        }
-        Database::setCurrent(db);
-        return db;
     }
 };
 

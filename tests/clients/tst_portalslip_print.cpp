@@ -8,9 +8,8 @@
 #include "core/Settings.h"
 #include "tests/support/GuiTestBase.h"
 #include "tests/support/PdfText.h"
-#include "tests/support/PrivateCups.h"
+#include "tests/support/PrintQueueFixture.h"
 #include "ui/FrmMsgBox.h"
-#include "ui/Printing.h"
 #include "ui/ShowMessage.h"
 
 #include <QFile>
@@ -42,8 +41,7 @@ void answerBox(QString* text) {
 class TestPortalSlipPrint : public GuiTestBase {
     Q_OBJECT
 
-    std::unique_ptr<PrivateCups> cups_;
-    QString slipFile_;
+    PrintQueueFixture printer_{kQueue, QStringLiteral("slip.pdf")};
     std::unique_ptr<TempDatabase> temp_;
     std::unique_ptr<frmKlanten> screen_;
 
@@ -71,12 +69,12 @@ class TestPortalSlipPrint : public GuiTestBase {
     // The code the printed slip shows, once the queue completed the job; empty when the slip is
     // not there or does not name the client.
     QString printedCode(int jobsBefore) {
-        if (!cups_->waitForCompletedJobs(kQueue, jobsBefore + 1)) {
-            qWarning("%s", qPrintable(cups_->error() + cups_->log()));
+        if (!printer_.cups().waitForCompletedJobs(kQueue, jobsBefore + 1)) {
+            qWarning("%s", qPrintable(printer_.cups().error() + printer_.cups().log()));
             return {};
         }
         QString error;
-        const QList<PdfPage> pages = readPdfWords(slipFile_, &error);
+        const QList<PdfPage> pages = readPdfWords(printer_.pdfFile(), &error);
         if (pages.isEmpty()) {
             qWarning("%s", qPrintable(error));
             return {};
@@ -89,32 +87,20 @@ class TestPortalSlipPrint : public GuiTestBase {
     }
 
 private slots:
-    void initTestCase() {
-        if (PrivateCups::absentByChoice())
-            QSKIP("CUPS is absent: the run set KDT_TEST_CUPS=none");
-        cups_ = std::make_unique<PrivateCups>();
-        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
-        slipFile_ = cups_->folder() + QStringLiteral("/out/slip.pdf");
-        QVERIFY2(cups_->addFileQueue(kQueue, slipFile_), qPrintable(cups_->error()));
-    }
+    void initTestCase() { printer_.initTestCase(); }
     void init() {
         GuiTestBase::init();
-        ClearCurrentPrinter();
-        QFile::remove(slipFile_);
+        printer_.init();
     }
     void cleanup() {
         screen_.reset();
         Database::setCurrent(nullptr);
         temp_.reset();
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
-        QVERIFY(cups_->setAccepting(kQueue, true));
-        QVERIFY(cups_->setEnabled(kQueue, true));
+        printer_.cleanup();
         GuiTestBase::cleanup();
     }
-    void cleanupTestCase() {
-        ClearCurrentPrinter();
-        cups_.reset();
-    }
+    void cleanupTestCase() { printer_.cleanupTestCase(); }
 
     // F5 Portal Code, the new code replacing the old one: a slip the queue refuses never reached
     // the printer, so its code is revoked, and the next F5 prints a slip whose code works; a
@@ -148,12 +134,12 @@ private slots:
         DocumentPrinter =
             fault == QLatin1String("missing") ? QStringLiteral("Bonprinter2") : kQueue;
         if (fault == QLatin1String("rejects"))
-            QVERIFY(cups_->setAccepting(kQueue, false));
+            QVERIFY(printer_.cups().setAccepting(kQueue, false));
         if (fault == QLatin1String("stopped"))
-            QVERIFY(cups_->setEnabled(kQueue, false));
+            QVERIFY(printer_.cups().setEnabled(kQueue, false));
         QString oldCode;
         QVERIFY(open(engine, &oldCode));
-        const int jobsBefore = cups_->completedJobs(kQueue);
+        const int jobsBefore = printer_.cups().completedJobs(kQueue);
 
         // Yes to replacing the old code, where it is asked; then the box of the slip.
         if (fault != QLatin1String("missing"))
@@ -169,21 +155,21 @@ private slots:
             QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PortalAccess")).toInt(), 1);
             QCOMPARE(access.ClientForCode(oldCode), std::optional<qint32>(1));
             QTest::qWait(300);
-            QCOMPARE(cups_->completedJobs(kQueue), jobsBefore);
-            QCOMPARE(cups_->waitingJobs(kQueue), 0);
+            QCOMPARE(printer_.cups().completedJobs(kQueue), jobsBefore);
+            QCOMPARE(printer_.cups().waitingJobs(kQueue), 0);
             return;
         }
         QCOMPARE(access.ClientForCode(oldCode), std::nullopt);
         if (fault == QLatin1String("rejects")) {
             QCOMPARE(validCodes(), 0);
-            QVERIFY(!QFile::exists(slipFile_));
+            QVERIFY(!QFile::exists(printer_.pdfFile()));
             // The printer is back: the next F5 issues and prints another code.
-            QVERIFY(cups_->setAccepting(kQueue, true));
+            QVERIFY(printer_.cups().setAccepting(kQueue, true));
             strikeKey(Qt::Key_F5);
             QCOMPARE(MessageSeam::asked().size(), 2); // no question: no valid code is left
         } else {
-            QCOMPARE(cups_->waitingJobs(kQueue), 1);
-            QVERIFY(cups_->setEnabled(kQueue, true));
+            QCOMPARE(printer_.cups().waitingJobs(kQueue), 1);
+            QVERIFY(printer_.cups().setEnabled(kQueue, true));
         }
         const QString code = printedCode(jobsBefore);
         QVERIFY(!code.isEmpty());

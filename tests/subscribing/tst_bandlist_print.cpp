@@ -7,9 +7,8 @@
 #include "tests/subscribing/BandFixture.h"
 #include "tests/support/GuiTestBase.h"
 #include "tests/support/PdfText.h"
-#include "tests/support/PrivateCups.h"
+#include "tests/support/PrintQueueFixture.h"
 #include "ui/FrmMsgBox.h"
-#include "ui/Printing.h"
 #include "ui/ShowMessage.h"
 
 #include <QFile>
@@ -53,15 +52,12 @@ QStringList printedBands(const QList<PdfPage>& pages) {
 class TestBandListPrint : public GuiTestBase {
     Q_OBJECT
 
-    std::unique_ptr<PrivateCups> cups_;
-    QString listFile_;
+    PrintQueueFixture printer_{kQueue, QStringLiteral("balie.pdf"), true};
     std::unique_ptr<BandFixture> fixture_;
     std::unique_ptr<frmsubscribing> window_;
 
     frmsubscribing& w() { return *window_; }
     int pigeons() { return fixture_->count(QStringLiteral("SELECT COUNT(*) FROM Duiven")); }
-
-    bool addQueue() { return cups_->addFileQueue(kQueue, listFile_) && cups_->setDefault(kQueue); }
 
     // The window on a fresh database in the entry state, PEETERS chosen by Find Next Fancier.
     bool open(const QString& engine) {
@@ -100,45 +96,29 @@ class TestBandListPrint : public GuiTestBase {
 
     QList<PdfPage> printedList() {
         QString error;
-        const QList<PdfPage> pages = readPdfWords(listFile_, &error);
+        const QList<PdfPage> pages = readPdfWords(printer_.pdfFile(), &error);
         if (!error.isEmpty())
             qWarning("%s", qPrintable(error));
         return pages;
     }
 
 private slots:
-    void initTestCase() {
-        if (PrivateCups::absentByChoice())
-            QSKIP("CUPS is absent: the run set KDT_TEST_CUPS=none");
-        cups_ = std::make_unique<PrivateCups>();
-        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
-        listFile_ = cups_->folder() + QStringLiteral("/out/balie.pdf");
-        QVERIFY2(addQueue(), qPrintable(cups_->error()));
-    }
+    void initTestCase() { printer_.initTestCase(); }
     void init() {
         GuiTestBase::init();
         CurrentClient = ClientSlot();
         ScreenExchange = ScreenExchangeSlots();
-        ClearCurrentPrinter();
-        QFile::remove(listFile_);
+        printer_.init();
     }
     void cleanup() {
         window_.reset();
         Database::setCurrent(nullptr);
         fixture_.reset();
-        ClearCurrentPrinter();
         QCOMPARE(MessageSeam::pendingAnswers(), 0);
-        // Every case leaves the default queue there and printing.
-        if (cups_->completedJobs(kQueue) < 0)
-            QVERIFY2(addQueue(), qPrintable(cups_->error()));
-        QVERIFY(cups_->setAccepting(kQueue, true));
-        QVERIFY(cups_->setEnabled(kQueue, true));
+        printer_.cleanup();
         GuiTestBase::cleanup();
     }
-    void cleanupTestCase() {
-        ClearCurrentPrinter();
-        cups_.reset();
-    }
+    void cleanupTestCase() { printer_.cleanupTestCase(); }
 
     // Save Ringnumbers stores the pigeon whatever the queue does. A list the queue refuses, or
     // one without a default printer, is told with the band numbers stored; the fancier and the
@@ -173,12 +153,13 @@ private slots:
         QFETCH(QString, told);
         QVERIFY(open(engine));
         if (fault == QLatin1String("rejects"))
-            QVERIFY(cups_->setAccepting(kQueue, false));
+            QVERIFY(printer_.cups().setAccepting(kQueue, false));
         else if (fault == QLatin1String("stopped"))
-            QVERIFY(cups_->setEnabled(kQueue, false));
+            QVERIFY(printer_.cups().setEnabled(kQueue, false));
         else
-            QVERIFY2(cups_->removeQueue(kQueue), qPrintable(cups_->error()));
-        const int jobsBefore = fault == QLatin1String("missing") ? 0 : cups_->completedJobs(kQueue);
+            QVERIFY2(printer_.cups().removeQueue(kQueue), qPrintable(printer_.cups().error()));
+        const int jobsBefore =
+            fault == QLatin1String("missing") ? 0 : printer_.cups().completedJobs(kQueue);
         typeRows(QStringLiteral("BE"), QStringLiteral("04"), {QStringLiteral("123")});
 
         QString shown;
@@ -189,24 +170,24 @@ private slots:
         if (fault == QLatin1String("stopped")) {
             QCOMPARE(w().fancierId(), 0);
             QCOMPARE(w().FlexRings->item(0, 3)->text(), QString());
-            QCOMPARE(cups_->waitingJobs(kQueue), 2);
-            QVERIFY(cups_->setEnabled(kQueue, true));
+            QCOMPARE(printer_.cups().waitingJobs(kQueue), 2);
+            QVERIFY(printer_.cups().setEnabled(kQueue, true));
         } else {
             QVERIFY(w().fancierId() != 0);
             QCOMPARE(w().FedVar[0]->text(), QStringLiteral("PEETERS Jan"));
             QCOMPARE(w().FlexRings->item(0, 3)->text(), QStringLiteral("BE-04-123"));
-            QVERIFY(!QFile::exists(listFile_));
+            QVERIFY(!QFile::exists(printer_.pdfFile()));
             if (fault == QLatin1String("rejects"))
-                QVERIFY(cups_->setAccepting(kQueue, true));
+                QVERIFY(printer_.cups().setAccepting(kQueue, true));
             else
-                QVERIFY2(addQueue(), qPrintable(cups_->error()));
+                QVERIFY2(printer_.addQueue(), qPrintable(printer_.cups().error()));
             w().Command2[0]->click();
             QCOMPARE(MessageSeam::asked().size(), 1); // the box above only
             QCOMPARE(pigeons(), 1);
             QCOMPARE(w().fancierId(), 0);
         }
-        QVERIFY2(cups_->waitForCompletedJobs(kQueue, jobsBefore + 2),
-                 qPrintable(cups_->error() + cups_->log()));
+        QVERIFY2(printer_.cups().waitForCompletedJobs(kQueue, jobsBefore + 2),
+                 qPrintable(printer_.cups().error() + printer_.cups().log()));
         const QList<PdfPage> pages = printedList();
         QVERIFY(!pages.isEmpty());
         QVERIFY2(!pages[0].find(QStringLiteral("PEETERS Jan")).isNull(),
@@ -220,7 +201,7 @@ private slots:
     void listHoldsThePigeonsStored() {
         QFETCH(QString, engine);
         QVERIFY(open(engine));
-        const int jobsBefore = cups_->completedJobs(kQueue);
+        const int jobsBefore = printer_.cups().completedJobs(kQueue);
         typeRows(QStringLiteral("BE"), QStringLiteral("27"),
                  {QStringLiteral("3001001"), QStringLiteral("3001002"), QStringLiteral("3001003")});
         // The row takes the country and year of the row above as Enter leaves it: then the
@@ -241,8 +222,8 @@ private slots:
         w().Command2[0]->click();
         QCOMPARE(MessageSeam::asked().size(), 1);
         QCOMPARE(pigeons(), 3);
-        QVERIFY2(cups_->waitForCompletedJobs(kQueue, jobsBefore + 2),
-                 qPrintable(cups_->error() + cups_->log()));
+        QVERIFY2(printer_.cups().waitForCompletedJobs(kQueue, jobsBefore + 2),
+                 qPrintable(printer_.cups().error() + printer_.cups().log()));
         QCOMPARE(printedBands(printedList()),
                  (QStringList{"BE-27-3001001", "BE-27-3001002", "BE-27-3001003"}));
     }
