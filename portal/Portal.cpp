@@ -286,7 +286,7 @@ Response Portal::route(const Request& request) {
     const auto cached = drawn_.constFind(key);
     // Results a program has just stored show at once: a page is kept only while the race tables
     // hold what it was drawn from.
-    const QByteArray results = RaceResultsStore(db_).stamp(owner->clientId);
+    const qint64 results = data_.raceChanges();
     if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
         cached->drawn <= now && cached->results == results)
         return cached->response;
@@ -329,8 +329,17 @@ Response Portal::fancierPage(const PageRoute& route, const QStringList& captured
 }
 
 Response Portal::pigeons(const PageRequest& page) {
-    return htmlResponse(
-        200, pigeonsPage(page.t, page.fancier, data_.pigeons(page.owner.clientId, page.t)));
+    QList<PigeonView> pigeons = data_.pigeons(page.owner.clientId, page.t);
+    const auto drawn = drawnPigeons_.constFind(page.owner.clientId);
+    if (drawn != drawnPigeons_.constEnd() && drawn->fancier == page.fancier &&
+        drawn->pigeons == pigeons)
+        return htmlResponse(200, drawn->body);
+    const QByteArray body = pigeonsPage(page.t, page.fancier, pigeons);
+    // Each worker keeps its own, one page per fancier: a few hundred of 35 to 120 kB at most.
+    if (drawnPigeons_.size() >= 500)
+        drawnPigeons_.clear();
+    drawnPigeons_.insert(page.owner.clientId, {page.fancier, std::move(pigeons), body});
+    return htmlResponse(200, body);
 }
 
 Response Portal::subscriptions(const PageRequest& page) {

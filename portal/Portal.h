@@ -114,10 +114,18 @@ private:
     struct DrawnPage {
         QDateTime drawn;
         Response response;
-        QByteArray results; // the race tables' stamp the page was drawn with
+        qint64 results = 0; // the race tables' count of writes the page was drawn with
     };
     // By session token and path: the page holds the session's form token.
     QHash<QPair<QByteArray, QString>, DrawnPage> drawn_;
+    // The pigeons page last drawn for each fancier, with what it was drawn from: a page whose
+    // fancier and pigeons, read afresh, are the same to the letter is the same page.
+    struct DrawnPigeons {
+        FancierView fancier;
+        QList<PigeonView> pigeons;
+        QByteArray body;
+    };
+    QHash<qint32, DrawnPigeons> drawnPigeons_;
     std::shared_ptr<CheckedSessions> checked_;
 };
 

@@ -26,6 +26,8 @@ public:
     bool accessValid(const SessionOwner& owner) const;
 
     FancierView fancier(qint32 clientId);
+    // The race tables' count of writes (RaceChange), by a statement kept prepared.
+    qint64 raceChanges() { return store_.raceChanges(); }
     QList<PigeonView> pigeons(qint32 clientId, const PortalTexts& texts);
     QList<SubscriptionView> subscriptions(qint32 clientId) const;
     // The page of the account (1 the newest entries; a page past the last gives the last).

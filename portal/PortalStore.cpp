@@ -1,5 +1,7 @@
 #include "portal/PortalStore.h"
 
+#include "results/store/RaceResultsStore.h"
+
 #include <QSqlError>
 
 namespace kdt::portal {
@@ -90,7 +92,47 @@ std::optional<FancierRow> PortalStore::fancier(qint32 clientId) {
         rows.value(2).toString()};
 }
 
+qint64 PortalStore::raceChanges() {
+    KeptStatements::Rows rows = statements_.run(RaceResultsStore::changesStatement(), {});
+    return rows.next() ? rows.value(0).toLongLong() : 0;
+}
+
 QList<PortalPigeon> PortalStore::pigeons(qint32 clientId) {
+    // The count first: results stored after it was read make the next page add them up again.
+    const qint64 changes = raceChanges();
+    const auto kept = results_.constFind(clientId);
+    if (kept != results_.constEnd() && kept->changes == changes) {
+        // The pigeons themselves are read afresh (a pigeon renamed, moved or handed over to
+        // the fancier at the desk shows at once); their results come from what was kept.
+        QList<PortalPigeon> list = receiptPigeons(clientId);
+        bool known = true;
+        for (PortalPigeon& pigeon : list) {
+            const auto results = kept->byPigeon.constFind(pigeon.id);
+            if (results == kept->byPigeon.constEnd()) {
+                known = false;
+                break;
+            }
+            pigeon.results = *results;
+        }
+        if (known)
+            return list;
+    }
+    // One statement reads the pigeons and their sums at one moment, after the count was read:
+    // were anything stored between the two, the count has moved on by the next page, which
+    // then adds the sums up again; while it stands, the sums kept are the stored ones.
+    const QList<PortalPigeon> list = pigeonsWithResults(clientId);
+    KeptResults added;
+    added.changes = changes;
+    for (const PortalPigeon& pigeon : list)
+        added.byPigeon.insert(pigeon.id, pigeon.results);
+    // A few hundred fanciers' figures per connection at most.
+    if (results_.size() >= 1000)
+        results_.clear();
+    results_.insert(clientId, std::move(added));
+    return list;
+}
+
+QList<PortalPigeon> PortalStore::pigeonsWithResults(qint32 clientId) {
     // One statement for the page: each pigeon once per category it has results in (once with
     // empty figures when it has none), the figures as the current pigeons' panels add them up.
     static const QString sql =

@@ -91,6 +91,8 @@ public:
     explicit PortalStore(Database& database) : db_(database), statements_(database) {}
 
     std::optional<FancierRow> fancier(qint32 clientId);
+    // The race tables' count of writes, as RaceResultsStore::changes() reads it.
+    qint64 raceChanges();
     // The pigeons in the desk's order (country, ring code), with their results.
     QList<PortalPigeon> pigeons(qint32 clientId);
     // The same pigeons without their results, as a receipt lists them.
@@ -100,8 +102,19 @@ public:
     QList<LedgerRow> ledgerRows(qint32 clientId, int offset, int count);
 
 private:
+    // A fancier's pigeons with their results, drawn in one read of one moment.
+    QList<PortalPigeon> pigeonsWithResults(qint32 clientId);
+
     Database& db_;
     KeptStatements statements_;
+    // The results of a fancier's pigeons as last added up on this connection, with the race
+    // tables' count of writes they were added up at: used while the count stands, so a page
+    // adds them up again only after something was stored in the race tables.
+    struct KeptResults {
+        qint64 changes = 0;
+        QHash<qint32, PigeonResults> byPigeon; // every pigeon the fancier had then
+    };
+    QHash<qint32, KeptResults> results_;
 };
 
 } // namespace kdt::portal

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QTextStream>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -26,6 +27,10 @@ bool notWritable(const QString& setting) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A page of 30 to 120 kB is built and freed for every request: kept in the heap, not mapped
+    // from the kernel and handed back each time (which zeroes fresh pages for every answer).
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     // The receipt is drawn with fonts: a GUI application without a display (offscreen).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
