@@ -104,8 +104,15 @@ CopyReport copyBackupInto(const QString& file, const BackupInfo& info, Database&
     const Convert convert = toTargetValue(target.engine());
     Transaction transaction(target);
     installSchema(target, /*fixedRows*/ false, info.version);
+    // The race tables' count of writes is restored as the backup holds it, not counted up again
+    // by every row put back (on SQLite one write to the counter per row).
+    const bool counted = info.version >= kRaceChangeVersion;
+    if (counted)
+        stopCountingRaceWrites(target);
     for (const LayoutTable& table : layout.tables)
         report.tables.append({table.name, copyRows(table, backup.connection(), target, convert)});
+    if (counted)
+        countRaceWrites(target);
     transaction.commit();
     return report;
 }
@@ -156,6 +163,8 @@ CopyReport writeBackup(Database& source, const QString& file) {
         openSqlite(copy, part);
         writeWithoutJournal(copy);
         installSchema(copy, /*fixedRows*/ false, version);
+        if (version >= kRaceChangeVersion)
+            stopCountingRaceWrites(copy); // plain tables: the count is copied as a row
         createInfoTable(copy);
         const QList<LayoutTable> layout = readLayout(copy.connection());
 

@@ -455,14 +455,27 @@ void Database::countWrites(const QStringList& tables, const QString& counterTabl
     const QString function = counterTable + QStringLiteral("_Count");
     const QString mark =
         QStringLiteral("kdt.") + counterTable.toLower() + QStringLiteral("_counted");
-    run(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                       "IF COALESCE(current_setting('%3', true), '') <> '1' THEN %2; "
-                       "PERFORM set_config('%3', '1', true); END IF; RETURN NULL; END $$")
+    run(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "IF COALESCE(current_setting('%3', true), '') <> '1' THEN %2; "
+            "PERFORM set_config('%3', '1', true); END IF; RETURN NULL; END $$")
             .arg(function, count, mark));
     for (const QString& table : tables)
         run(QStringLiteral("CREATE TRIGGER %1_%2 BEFORE INSERT OR UPDATE OR DELETE OR TRUNCATE ON "
                            "%1 FOR EACH STATEMENT EXECUTE FUNCTION %3()")
                 .arg(table, counterTable, function));
+}
+
+void Database::stopCountingWrites(const QStringList& tables, const QString& counterTable) const {
+    if (target_.engine == Engine::SQLite) {
+        for (const QString& table : tables)
+            for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+                run(QStringLiteral("DROP TRIGGER IF EXISTS %1_%2_%3")
+                        .arg(table, counterTable, QLatin1String(event)));
+        return;
+    }
+    for (const QString& table : tables)
+        run(QStringLiteral("DROP TRIGGER IF EXISTS %1_%2 ON %1").arg(table, counterTable));
 }
 
 QString Database::textByCharacterCode(const QString& expression) const {

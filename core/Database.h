@@ -118,6 +118,9 @@ public:
     // come from the program, never typed text.
     void countWrites(const QStringList& tables, const QString& counterTable,
                      const QString& counterColumn) const;
+    // Writes to the tables count no more (until countWrites is called again); the counter keeps
+    // its value.
+    void stopCountingWrites(const QStringList& tables, const QString& counterTable) const;
 
     // A text expression that sorts and compares by character code on every engine (SQLite does
     // so by itself; PostgreSQL would otherwise follow the database's language rules, which pass

@@ -82,6 +82,14 @@ QStringList raceTables() {
             QStringLiteral("Wedstrijd"), QStringLiteral("WedstrijdDetail")};
 }
 
+void countRaceWrites(Database& database) {
+    database.countWrites(raceTables(), QStringLiteral("RaceChange"), QStringLiteral("Changes"));
+}
+
+void stopCountingRaceWrites(Database& database) {
+    database.stopCountingWrites(raceTables(), QStringLiteral("RaceChange"));
+}
+
 const QList<SchemaStep>& schemaSteps() {
     // Append a change to the newest step with one line; a new version is a new step.
     static const QList<SchemaStep> steps{
@@ -195,10 +203,7 @@ const QList<SchemaStep>& schemaSteps() {
                                 "Changes BIGINT NOT NULL)")),
              schemaStatement(
                  QStringLiteral("INSERT INTO RaceChange (IDRaceChange, Changes) VALUES (1, 0)")),
-             schemaAction([](Database& database) {
-                 database.countWrites(raceTables(), QStringLiteral("RaceChange"),
-                                      QStringLiteral("Changes"));
-             }),
+             schemaAction(countRaceWrites),
          }},
     };
     return steps;

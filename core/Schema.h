@@ -31,8 +31,14 @@ struct SchemaStep {
     QList<SchemaChange> changes;
 };
 
-// The tables a race's results are stored in: every write to them counts in RaceChange.
+// The tables a race's results are stored in: from layout version kRaceChangeVersion on, every
+// write to them counts in RaceChange, by triggers countRaceWrites makes.
 QStringList raceTables();
+constexpr int kRaceChangeVersion = 11;
+void countRaceWrites(Database& database);
+// Takes the triggers away, leaving the count as it stands (a backup holds plain tables only, and
+// a restore copies the rows first and counts from the count it copied).
+void stopCountingRaceWrites(Database& database);
 
 // Every upgrade step, oldest first; the last one reaches kSchemaVersion.
 const QList<SchemaStep>& schemaSteps();
