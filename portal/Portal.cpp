@@ -301,7 +301,7 @@ Response Portal::route(const Request& request) {
 
 const QList<Portal::PageRoute>& Portal::pageRoutes() {
     static const QList<PageRoute> routes{
-        {QRegularExpression(QStringLiteral("^/pigeons$")), &Portal::pigeons},
+        {QRegularExpression(QStringLiteral("^/pigeons$")), nullptr, &Portal::pigeons},
         {QRegularExpression(QStringLiteral("^/subscriptions$")), &Portal::subscriptions},
         {QRegularExpression(QStringLiteral("^/account$")), &Portal::account},
         {QRegularExpression(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$")),
@@ -321,6 +321,8 @@ QString Portal::errorLanguage(const Request& request) {
 Response Portal::fancierPage(const PageRoute& route, const QStringList& captured,
                              const QByteArray& query, const SessionOwner& owner,
                              const QByteArray& token) {
+    if (route.drawWhole)
+        return (this->*route.drawWhole)(owner, token);
     FancierView fancier = data_.fancier(owner.clientId);
     fancier.formToken = QString::fromLatin1(sessionFormToken(token));
     const PortalTexts t(fancier.language);
@@ -328,17 +330,20 @@ Response Portal::fancierPage(const PageRoute& route, const QStringList& captured
     return (this->*route.draw)(PageRequest{owner, fancier, t, captured, fields});
 }
 
-Response Portal::pigeons(const PageRequest& page) {
-    QList<PigeonView> pigeons = data_.pigeons(page.owner.clientId, page.t);
-    const auto drawn = drawnPigeons_.constFind(page.owner.clientId);
-    if (drawn != drawnPigeons_.constEnd() && drawn->fancier == page.fancier &&
-        drawn->pigeons == pigeons)
+Response Portal::pigeons(const SessionOwner& owner, const QByteArray& token) {
+    PigeonsPageRows rows = data_.pigeonsPage(owner.clientId);
+    FancierView fancier = PortalData::fancierView(rows.fancier);
+    fancier.formToken = QString::fromLatin1(sessionFormToken(token));
+    const auto drawn = drawnPigeons_.constFind(owner.clientId);
+    if (drawn != drawnPigeons_.constEnd() && drawn->fancier == fancier &&
+        drawn->pigeons == rows.pigeons)
         return htmlResponse(200, drawn->body);
-    const QByteArray body = pigeonsPage(page.t, page.fancier, pigeons);
+    const PortalTexts t(fancier.language);
+    const QByteArray body = pigeonsPage(t, fancier, PortalData::pigeonViews(rows.pigeons, t));
     // Each worker keeps its own, one page per fancier: a few hundred of 35 to 120 kB at most.
     if (drawnPigeons_.size() >= 500)
         drawnPigeons_.clear();
-    drawnPigeons_.insert(page.owner.clientId, {page.fancier, std::move(pigeons), body});
+    drawnPigeons_.insert(owner.clientId, {fancier, std::move(rows.pigeons), body});
     return htmlResponse(200, body);
 }
 
