@@ -7,6 +7,7 @@
 // makes every ratio meaningless, and the run fails.
 //
 //   bench_portal DATABASE [SECONDS] [-- KDT-PORTAL OPTIONS]
+//   bench_portal DATABASE --sign-in     (prints the fancier's session cookie, for proxy-bench)
 // DATABASE is a benchmark database made by `kdt-db bench` (a file or a postgresql:// URL). The
 // fancier is the client with the lowest number; the bench gives them the pigeons of three more
 // clients when they have fewer than 40 (the benchmark data gives each client 10), and a new
@@ -246,7 +247,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString setting = args[1];
-    const int seconds = args.size() > 2 && args[2] != QLatin1String("--") ? args[2].toInt() : 10;
+    const bool signInOnly = args.value(2) == QLatin1String("--sign-in");
+    const int seconds =
+        args.size() > 2 && args[2] != QLatin1String("--") && !signInOnly ? args[2].toInt() : 10;
     const qsizetype dashes = args.indexOf(QStringLiteral("--"));
     const QStringList portalOptions = dashes > 0 ? args.mid(dashes + 1) : QStringList();
 
@@ -309,6 +312,10 @@ int main(int argc, char** argv) {
     if (cookie.isEmpty() || page.count("class=\"pigeon\"") != pigeons) {
         out << "the sign-in or the pigeons page failed" << Qt::endl;
         return 1;
+    }
+    if (signInOnly) {
+        out << cookie << Qt::endl;
+        return 0;
     }
     const QString staticFile = sandbox.filePath(QStringLiteral("static.html"));
     QFile file(staticFile);

@@ -1,6 +1,7 @@
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/store/PigeonStore.h"
 #include "portal/RequestParsing.h"
+#include "results/store/RaceResultsStore.h"
 #include "results/store/ResultsImport.h"
 #include "subscribing/store/BandStore.h"
 #include "tests/portal/PortalFixture.h"
@@ -1054,6 +1055,42 @@ private slots:
         QVERIFY(QString::fromUtf8(again.body)
                     .contains(QStringLiteral(
                         ">44</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>")));
+    }
+
+    // A pigeon handed over at the desk, with nothing stored in the race tables meanwhile, moves
+    // to its new fancier's strict page at the next request with its results, and leaves the
+    // old fancier's, who then has none left and still sees their own name.
+    void theStrictPageFollowsAPigeonHandedOver_data() { test::addEngineRows(); }
+    void theStrictPageFollowsAPigeonHandedOver() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        std::unique_ptr<portal::Portal> strict = f.makePortal(0, 0);
+        const QByteArray anna = f.signIn(f.anna.code);
+        const QByteArray bert = f.signIn(f.bert.code);
+        const auto page = [&](const QByteArray& cookie) {
+            return QString::fromUtf8(
+                strict
+                    ->handle(
+                        {"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")})
+                    .body);
+        };
+        const QString bertsWin = QStringLiteral(">100</td>"); // his pigeon's Speed points
+        const QString bertsBand = f.bert.bands[0];
+        QVERIFY(!page(anna).contains(bertsBand));
+        QVERIFY(page(bert).contains(bertsWin));
+        const qint64 changes = RaceResultsStore(f.db()).changes();
+
+        f.db().run(QStringLiteral("UPDATE Duiven SET IDEigenaar = ? WHERE IDDuif = ?"),
+                   {f.anna.client, f.bert.pigeons[0]});
+        QCOMPARE(RaceResultsStore(f.db()).changes(), changes);
+        const QString annas = page(anna);
+        QVERIFY2(annas.contains(bertsBand) && annas.contains(bertsWin), qPrintable(annas));
+        QVERIFY(annas.contains(f.anna.bands[0]));
+        const QString berts = page(bert);
+        QVERIFY(!berts.contains(bertsBand));
+        QVERIFY2(berts.contains(QStringLiteral("DUBOIS Bert")), qPrintable(berts));
+        QVERIFY(berts.contains(QStringLiteral("Aucun pigeon")));
     }
 
     // A program of its own writes the race tables under the results role, with none of our
