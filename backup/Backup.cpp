@@ -113,6 +113,10 @@ bool copyWholeFromSqlite(Database& source, const QString& part, CopyReport& repo
         writeWithoutJournal(copy);
         if (!holdsBackupInfo(copy.connection())) {
             Transaction writing(copy);
+            // A backup holds plain tables: the engine's copy also took the triggers that count
+            // the race tables' writes, which a restore makes again.
+            if (report.info.version >= kRaceChangeVersion)
+                stopCountingRaceWrites(copy);
             createInfoTable(copy);
             if (holdsLayout(copy.connection(), layout, report.info.version)) {
                 for (const LayoutTable& table : layout.tables)
@@ -153,12 +157,19 @@ CopyReport copyBackupInto(const QString& file, const BackupInfo& info, Database&
         attached.emplace(target, file, QStringLiteral("backup"));
     Transaction transaction(target);
     installSchema(target, /*fixedRows*/ false, info.version);
+    // The race tables' count of writes is restored as the backup holds it, not counted up again
+    // by every row put back (on SQLite one write to the counter per row).
+    const bool counted = info.version >= kRaceChangeVersion;
+    if (counted)
+        stopCountingRaceWrites(target);
     DeferredIndexes indexes(target);
     for (const LayoutTable& table : layout.tables)
         report.tables.append(
             {table.name, sqlite ? copyRowsFromAttached(table, QStringLiteral("backup"), target)
                                 : copyRowsToPostgres(table, backup.connection(), target)});
     indexes.build();
+    if (counted)
+        countRaceWrites(target);
     transaction.commit();
     return report;
 }
@@ -220,6 +231,8 @@ CopyReport writeBackup(Database& source, const QString& file) {
         openSqlite(copy, part);
         writeWithoutJournal(copy);
         installSchema(copy, /*fixedRows*/ false, version);
+        if (version >= kRaceChangeVersion)
+            stopCountingRaceWrites(copy); // plain tables: the count is copied as a row
         createInfoTable(copy);
         const QList<LayoutTable> layout = readLayout(copy.connection());
 

@@ -170,6 +170,10 @@ VersionLayout versionLayout(int version) {
     if (!layoutSource.openRaw(memory, &error))
         throw DbError(error);
     installSchema(layoutSource, /*fixedRows*/ false, version);
+    // A backup holds plain tables: the triggers that count the race tables' writes are made
+    // again by the restore, never taken from a file.
+    if (version >= kRaceChangeVersion)
+        stopCountingRaceWrites(layoutSource);
     VersionLayout layout;
     layout.tables = readLayout(layoutSource.connection());
     layout.entries = schemaEntries(layoutSource.connection());

@@ -436,6 +436,48 @@ void Database::addGeneratedColumn(const QString& table, const QString& column, c
                                                       : QStringLiteral("VIRTUAL")));
 }
 
+void Database::countWrites(const QStringList& tables, const QString& counterTable,
+                           const QString& counterColumn) const {
+    const QString count =
+        QStringLiteral("UPDATE %1 SET %2 = %2 + 1").arg(counterTable, counterColumn);
+    if (target_.engine == Engine::SQLite) {
+        // SQLite's triggers run for each row; there is no statement trigger.
+        for (const QString& table : tables)
+            for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+                run(QStringLiteral("CREATE TRIGGER %1_%2_%3 AFTER %3 ON %1 BEGIN %4; END")
+                        .arg(table, counterTable, QLatin1String(event), count));
+        return;
+    }
+    // Once per transaction: a row changed again and again in one transaction leaves a version
+    // per change that every further change walks past, so a program writing row by row would
+    // slow down with every row. The mark is the transaction's own and goes with it (or with a
+    // savepoint rolled back, together with the count it made).
+    const QString function = counterTable + QStringLiteral("_Count");
+    const QString mark =
+        QStringLiteral("kdt.") + counterTable.toLower() + QStringLiteral("_counted");
+    run(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+            "IF COALESCE(current_setting('%3', true), '') <> '1' THEN %2; "
+            "PERFORM set_config('%3', '1', true); END IF; RETURN NULL; END $$")
+            .arg(function, count, mark));
+    for (const QString& table : tables)
+        run(QStringLiteral("CREATE TRIGGER %1_%2 BEFORE INSERT OR UPDATE OR DELETE OR TRUNCATE ON "
+                           "%1 FOR EACH STATEMENT EXECUTE FUNCTION %3()")
+                .arg(table, counterTable, function));
+}
+
+void Database::stopCountingWrites(const QStringList& tables, const QString& counterTable) const {
+    if (target_.engine == Engine::SQLite) {
+        for (const QString& table : tables)
+            for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+                run(QStringLiteral("DROP TRIGGER IF EXISTS %1_%2_%3")
+                        .arg(table, counterTable, QLatin1String(event)));
+        return;
+    }
+    for (const QString& table : tables)
+        run(QStringLiteral("DROP TRIGGER IF EXISTS %1_%2 ON %1").arg(table, counterTable));
+}
+
 QString Database::textByCharacterCode(const QString& expression) const {
     if (target_.engine == Engine::SQLite)
         return expression;

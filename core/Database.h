@@ -108,6 +108,20 @@ public:
     void addGeneratedColumn(const QString& table, const QString& column, const QString& type,
                             const QString& expression) const;
 
+    // Makes every write to the tables (a row added, changed or removed, on PostgreSQL a table
+    // emptied as well) add one to `counterColumn` of `counterTable`, a table of one row, in the
+    // same transaction as the write, whichever program or role writes. A reader that reads the
+    // counter before the tables knows its copy of them is current while the counter stands.
+    // SQLite counts each row; PostgreSQL counts once per transaction, at its first write
+    // statement, taking the counter's row before the statement touches any row of its own (two
+    // writers then queue at the counter, never holding rows the other one waits for). Names
+    // come from the program, never typed text.
+    void countWrites(const QStringList& tables, const QString& counterTable,
+                     const QString& counterColumn) const;
+    // Writes to the tables count no more (until countWrites is called again); the counter keeps
+    // its value.
+    void stopCountingWrites(const QStringList& tables, const QString& counterTable) const;
+
     // A text expression that sorts and compares by character code on every engine (SQLite does
     // so by itself; PostgreSQL would otherwise follow the database's language rules, which pass
     // over blanks and punctuation), so that lists come in the same order on both.

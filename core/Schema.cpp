@@ -77,6 +77,19 @@ void coverClientNumberAndTown(Database& database) {
 }
 } // namespace
 
+QStringList raceTables() {
+    return {QStringLiteral("LosplaatsCodering"), QStringLiteral("Losplaats"),
+            QStringLiteral("Wedstrijd"), QStringLiteral("WedstrijdDetail")};
+}
+
+void countRaceWrites(Database& database) {
+    database.countWrites(raceTables(), QStringLiteral("RaceChange"), QStringLiteral("Changes"));
+}
+
+void stopCountingRaceWrites(Database& database) {
+    database.stopCountingWrites(raceTables(), QStringLiteral("RaceChange"));
+}
+
 const QList<SchemaStep>& schemaSteps() {
     // Append a change to the newest step with one line; a new version is a new step.
     static const QList<SchemaStep> steps{
@@ -179,6 +192,18 @@ const QList<SchemaStep>& schemaSteps() {
          {
              // The chooser's search reads the client number and town from the index as well.
              schemaAction(coverClientNumberAndTown),
+         }},
+        {11,
+         {
+             // A count of the writes to the race tables, kept by the engine in the writer's own
+             // transaction: a reader that keeps figures added up from them (the portal's pages)
+             // knows at the cost of one row whether anything was stored since.
+             schemaStatement(
+                 QStringLiteral("CREATE TABLE RaceChange (IDRaceChange INTEGER PRIMARY KEY, "
+                                "Changes BIGINT NOT NULL)")),
+             schemaStatement(
+                 QStringLiteral("INSERT INTO RaceChange (IDRaceChange, Changes) VALUES (1, 0)")),
+             schemaAction(countRaceWrites),
          }},
     };
     return steps;

@@ -10,7 +10,7 @@ namespace kdt {
 
 // The schema version this release writes and reads. db/schema.sql makes version 1; the upgrade
 // steps below bring it to this one, for a new database as for an old one.
-constexpr int kSchemaVersion = 10;
+constexpr int kSchemaVersion = 11;
 
 // One statement of an upgrade step. `conflicts`, when given, is a query whose rows would make the
 // statement fail on the data held (two clients with one number for a unique index); its first
@@ -30,6 +30,15 @@ struct SchemaStep {
     int toVersion = 0;
     QList<SchemaChange> changes;
 };
+
+// The tables a race's results are stored in: from layout version kRaceChangeVersion on, every
+// write to them counts in RaceChange, by triggers countRaceWrites makes.
+QStringList raceTables();
+constexpr int kRaceChangeVersion = 11;
+void countRaceWrites(Database& database);
+// Takes the triggers away, leaving the count as it stands (a backup holds plain tables only, and
+// a restore copies the rows first and counts from the count it copied).
+void stopCountingRaceWrites(Database& database);
 
 // Every upgrade step, oldest first; the last one reaches kSchemaVersion.
 const QList<SchemaStep>& schemaSteps();

@@ -286,7 +286,7 @@ Response Portal::route(const Request& request) {
     const auto cached = drawn_.constFind(key);
     // Results a program has just stored show at once: a page is kept only while the race tables
     // hold what it was drawn from.
-    const QByteArray results = RaceResultsStore(db_).stamp(owner->clientId);
+    const qint64 results = data_.raceChanges();
     if (cached != drawn_.constEnd() && cached->drawn.secsTo(now) < settings_.pageCacheSeconds &&
         cached->drawn <= now && cached->results == results)
         return cached->response;
@@ -301,7 +301,7 @@ Response Portal::route(const Request& request) {
 
 const QList<Portal::PageRoute>& Portal::pageRoutes() {
     static const QList<PageRoute> routes{
-        {QRegularExpression(QStringLiteral("^/pigeons$")), &Portal::pigeons},
+        {QRegularExpression(QStringLiteral("^/pigeons$")), nullptr, &Portal::pigeons},
         {QRegularExpression(QStringLiteral("^/subscriptions$")), &Portal::subscriptions},
         {QRegularExpression(QStringLiteral("^/account$")), &Portal::account},
         {QRegularExpression(QStringLiteral("^/receipt/([1-9][0-9]{0,3})\\.pdf$")),
@@ -321,6 +321,8 @@ QString Portal::errorLanguage(const Request& request) {
 Response Portal::fancierPage(const PageRoute& route, const QStringList& captured,
                              const QByteArray& query, const SessionOwner& owner,
                              const QByteArray& token) {
+    if (route.drawWhole)
+        return (this->*route.drawWhole)(owner, token);
     FancierView fancier = data_.fancier(owner.clientId);
     fancier.formToken = QString::fromLatin1(sessionFormToken(token));
     const PortalTexts t(fancier.language);
@@ -328,9 +330,21 @@ Response Portal::fancierPage(const PageRoute& route, const QStringList& captured
     return (this->*route.draw)(PageRequest{owner, fancier, t, captured, fields});
 }
 
-Response Portal::pigeons(const PageRequest& page) {
-    return htmlResponse(
-        200, pigeonsPage(page.t, page.fancier, data_.pigeons(page.owner.clientId, page.t)));
+Response Portal::pigeons(const SessionOwner& owner, const QByteArray& token) {
+    PigeonsPageRows rows = data_.pigeonsPage(owner.clientId);
+    FancierView fancier = PortalData::fancierView(rows.fancier);
+    fancier.formToken = QString::fromLatin1(sessionFormToken(token));
+    const auto drawn = drawnPigeons_.constFind(owner.clientId);
+    if (drawn != drawnPigeons_.constEnd() && drawn->fancier == fancier &&
+        drawn->pigeons == rows.pigeons)
+        return htmlResponse(200, drawn->body);
+    const PortalTexts t(fancier.language);
+    const QByteArray body = pigeonsPage(t, fancier, PortalData::pigeonViews(rows.pigeons, t));
+    // Each worker keeps its own, one page per fancier: a few hundred of 35 to 120 kB at most.
+    if (drawnPigeons_.size() >= 500)
+        drawnPigeons_.clear();
+    drawnPigeons_.insert(owner.clientId, {fancier, std::move(rows.pigeons), body});
+    return htmlResponse(200, body);
 }
 
 Response Portal::subscriptions(const PageRequest& page) {

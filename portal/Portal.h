@@ -81,9 +81,12 @@ private:
         const QList<QPair<QString, QString>>& query;
     };
     using PageDrawer = Response (Portal::*)(const PageRequest&);
+    using WholePageDrawer = Response (Portal::*)(const SessionOwner&, const QByteArray& token);
     struct PageRoute {
         QRegularExpression path;
         PageDrawer draw;
+        // A page that reads the fancier itself, together with what it shows.
+        WholePageDrawer drawWhole = nullptr;
     };
     // The fanciers' pages, by the pattern of their paths: a new page is one line here.
     static const QList<PageRoute>& pageRoutes();
@@ -91,7 +94,7 @@ private:
     Response fancierPage(const PageRoute& route, const QStringList& captured,
                          const QByteArray& query, const SessionOwner& owner,
                          const QByteArray& token);
-    Response pigeons(const PageRequest& page);
+    Response pigeons(const SessionOwner& owner, const QByteArray& token);
     Response subscriptions(const PageRequest& page);
     Response account(const PageRequest& page);
     Response receipt(const PageRequest& page);
@@ -114,10 +117,18 @@ private:
     struct DrawnPage {
         QDateTime drawn;
         Response response;
-        QByteArray results; // the race tables' stamp the page was drawn with
+        qint64 results = 0; // the race tables' count of writes the page was drawn with
     };
     // By session token and path: the page holds the session's form token.
     QHash<QPair<QByteArray, QString>, DrawnPage> drawn_;
+    // The pigeons page last drawn for each fancier, with the rows it was drawn from: a page whose
+    // fancier and pigeons, read afresh, are the same to the letter is the same page.
+    struct DrawnPigeons {
+        FancierView fancier;
+        QList<PortalPigeon> pigeons;
+        QByteArray body;
+    };
+    QHash<qint32, DrawnPigeons> drawnPigeons_;
     std::shared_ptr<CheckedSessions> checked_;
 };
 

@@ -27,15 +27,24 @@ bool PortalData::accessValid(const SessionOwner& owner) const {
 }
 
 FancierView PortalData::fancier(qint32 clientId) {
-    const std::optional<FancierRow> client = store_.fancier(clientId);
+    return fancierView(store_.fancier(clientId));
+}
+
+FancierView PortalData::fancierView(const std::optional<FancierRow>& client) {
     if (!client)
         return {};
     return {client->name, LanguageForTaal(client->taal), QString()};
 }
 
 QList<PigeonView> PortalData::pigeons(qint32 clientId, const PortalTexts& texts) {
+    return pigeonViews(store_.pigeons(clientId), texts);
+}
+
+QList<PigeonView> PortalData::pigeonViews(const QList<PortalPigeon>& pigeons,
+                                          const PortalTexts& texts) {
     QList<PigeonView> list;
-    for (const PortalPigeon& pigeon : store_.pigeons(clientId)) {
+    list.reserve(pigeons.size());
+    for (const PortalPigeon& pigeon : pigeons) {
         PigeonView view;
         view.id = pigeon.id;
         view.band = RingNumber::compose(pigeon.landcode, pigeon.jaar, pigeon.ringCode);

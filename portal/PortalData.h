@@ -26,7 +26,14 @@ public:
     bool accessValid(const SessionOwner& owner) const;
 
     FancierView fancier(qint32 clientId);
+    // The race tables' count of writes (RaceChange), by a statement kept prepared.
+    qint64 raceChanges() { return store_.raceChanges(); }
     QList<PigeonView> pigeons(qint32 clientId, const PortalTexts& texts);
+    // The pigeons page's rows, in one statement while nothing was stored in the race tables.
+    PigeonsPageRows pigeonsPage(qint32 clientId) { return store_.pigeonsPage(clientId); }
+    static FancierView fancierView(const std::optional<FancierRow>& client);
+    static QList<PigeonView> pigeonViews(const QList<PortalPigeon>& pigeons,
+                                         const PortalTexts& texts);
     QList<SubscriptionView> subscriptions(qint32 clientId) const;
     // The page of the account (1 the newest entries; a page past the last gives the last).
     LedgerView ledger(qint32 clientId, int page, const PortalTexts& texts);

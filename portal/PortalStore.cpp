@@ -1,5 +1,7 @@
 #include "portal/PortalStore.h"
 
+#include "results/store/RaceResultsStore.h"
+
 #include <QSqlError>
 
 namespace kdt::portal {
@@ -90,7 +92,106 @@ std::optional<FancierRow> PortalStore::fancier(qint32 clientId) {
         rows.value(2).toString()};
 }
 
+qint64 PortalStore::raceChanges() {
+    KeptStatements::Rows rows = statements_.run(RaceResultsStore::changesStatement(), {});
+    return rows.next() ? rows.value(0).toLongLong() : 0;
+}
+
+PigeonsPageRows PortalStore::pigeonsPage(qint32 clientId) {
+    // The fancier, the count and the pigeons in one statement, so at one moment: the count is
+    // read with the pigeons, before any sums it vouches for are added up. The fancier's row
+    // comes first (a fancier without pigeons has it alone).
+    static const QString sql =
+        QStringLiteral("SELECT 0 AS Part, Naam, Voornaam, Taal, (") +
+        RaceResultsStore::changesStatement() +
+        QStringLiteral(") AS Changes, NULL AS IDDuif, NULL AS Landcode, NULL AS Jaar, NULL AS "
+                       "RingCode, NULL AS Geslacht, NULL AS Kleur, NULL AS HokNummer, NULL AS "
+                       "Afdeling, NULL AS Status FROM Klanten WHERE IDklant = ? UNION ALL SELECT "
+                       "1, NULL, NULL, NULL, NULL, Duiven.IDDuif, Duiven.Landcode, Duiven.Jaar, "
+                       "Duiven.RingCode, Geslacht.Geslacht, Kleur.Kleur, Hok.HokNummer, "
+                       "Hok.Afdeling, Status.Status FROM Duiven ") +
+        kChoiceJoins + QStringLiteral("WHERE Duiven.IDEigenaar = ? AND ") + kChoicesPresent +
+        QStringLiteral("ORDER BY Part, Landcode NULLS FIRST, RingCode NULLS FIRST, IDDuif");
+    PigeonsPageRows page;
+    {
+        KeptStatements::Rows rows = statements_.run(sql, {clientId, clientId});
+        while (rows.next()) {
+            if (rows.value(0).toInt() == 0) {
+                page.fancier = FancierRow{
+                    (rows.value(1).toString() + QLatin1Char(' ') + rows.value(2).toString())
+                        .trimmed(),
+                    rows.value(3).toString()};
+                page.changes = rows.value(4).toLongLong();
+                continue;
+            }
+            PortalPigeon p;
+            p.id = rows.value(5).toInt();
+            p.landcode = rows.value(6).toString();
+            p.jaar = rows.value(7).toString();
+            p.ringCode = rows.value(8).toString();
+            p.geslacht = rows.value(9).toString();
+            p.kleur = rows.value(10).toString();
+            p.hokNummer = rows.value(11).toString();
+            p.afdeling = rows.value(12).toString();
+            p.status = rows.value(13).toString();
+            page.pigeons.append(std::move(p));
+        }
+    }
+    if (!page.fancier)
+        return page;
+    // The pigeons themselves are read afresh each time (a pigeon renamed, moved or handed over
+    // at the desk shows at once); their results come from what was kept while the count stands.
+    if (fillKeptResults(clientId, page.changes, page.pigeons))
+        return page;
+    keepResults(clientId, page.changes, pigeonsWithResults(clientId));
+    if (!fillKeptResults(clientId, page.changes, page.pigeons))
+        // A pigeon the sums did not see (handed over in between): shown without results now,
+        // its results added up at the next page.
+        results_.remove(clientId);
+    return page;
+}
+
+bool PortalStore::fillKeptResults(qint32 clientId, qint64 changes, QList<PortalPigeon>& pigeons) {
+    const auto kept = results_.constFind(clientId);
+    if (kept == results_.constEnd() || kept->changes != changes)
+        return false;
+    bool known = true;
+    for (PortalPigeon& pigeon : pigeons) {
+        const auto results = kept->byPigeon.constFind(pigeon.id);
+        if (results == kept->byPigeon.constEnd())
+            known = false;
+        else
+            pigeon.results = *results;
+    }
+    return known;
+}
+
+void PortalStore::keepResults(qint32 clientId, qint64 changes, const QList<PortalPigeon>& added) {
+    KeptResults kept;
+    kept.changes = changes;
+    for (const PortalPigeon& pigeon : added)
+        kept.byPigeon.insert(pigeon.id, pigeon.results);
+    // A few hundred fanciers' figures per connection at most.
+    if (results_.size() >= 1000)
+        results_.clear();
+    results_.insert(clientId, std::move(kept));
+}
+
 QList<PortalPigeon> PortalStore::pigeons(qint32 clientId) {
+    // The count first: results stored after it was read make the next call add them up again.
+    const qint64 changes = raceChanges();
+    QList<PortalPigeon> list = receiptPigeons(clientId);
+    if (fillKeptResults(clientId, changes, list))
+        return list;
+    // One statement reads the pigeons and their sums at one moment, after the count was read:
+    // were anything stored between the two, the count has moved on by the next call, which
+    // then adds the sums up again; while it stands, the sums kept are the stored ones.
+    list = pigeonsWithResults(clientId);
+    keepResults(clientId, changes, list);
+    return list;
+}
+
+QList<PortalPigeon> PortalStore::pigeonsWithResults(qint32 clientId) {
     // One statement for the page: each pigeon once per category it has results in (once with
     // empty figures when it has none), the figures as the current pigeons' panels add them up.
     static const QString sql =

@@ -47,6 +47,7 @@ private:
 struct FancierRow {
     QString name; // last name and first name
     QString taal;
+    bool operator==(const FancierRow&) const = default;
 };
 
 // A pigeon of the fancier's pages with its results per category (an empty category: not
@@ -67,6 +68,15 @@ struct PortalPigeon {
     qint32 inzetWedstrijd = 0;
     std::optional<qint32> subscriptionId; // the subscription it was entered on, when known
     PigeonResults results;
+    bool operator==(const PortalPigeon&) const = default;
+};
+
+// The pigeons page's rows: the fancier (none when the client is gone), the race tables' count of
+// writes read with them, and the pigeons.
+struct PigeonsPageRows {
+    std::optional<FancierRow> fancier;
+    qint64 changes = 0;
+    QList<PortalPigeon> pigeons;
 };
 
 struct LedgerRow {
@@ -91,8 +101,14 @@ public:
     explicit PortalStore(Database& database) : db_(database), statements_(database) {}
 
     std::optional<FancierRow> fancier(qint32 clientId);
+    // The race tables' count of writes, as RaceResultsStore::changes() reads it.
+    qint64 raceChanges();
     // The pigeons in the desk's order (country, ring code), with their results.
     QList<PortalPigeon> pigeons(qint32 clientId);
+    // What the pigeons page shows, in one statement while nothing was stored in the race tables
+    // since this connection last added the fancier's results up: the fancier, and their pigeons
+    // with band, sex, colour, housing, status and results (nothing else of PortalPigeon).
+    PigeonsPageRows pigeonsPage(qint32 clientId);
     // The same pigeons without their results, as a receipt lists them.
     QList<PortalPigeon> receiptPigeons(qint32 clientId);
     LedgerSums ledgerSums(qint32 clientId);
@@ -100,8 +116,23 @@ public:
     QList<LedgerRow> ledgerRows(qint32 clientId, int offset, int count);
 
 private:
+    // A fancier's pigeons with their results, drawn in one read of one moment.
+    QList<PortalPigeon> pigeonsWithResults(qint32 clientId);
+    // Gives each pigeon its results kept at `changes`; false when some pigeon has none kept (or
+    // the count moved on since).
+    bool fillKeptResults(qint32 clientId, qint64 changes, QList<PortalPigeon>& pigeons);
+    void keepResults(qint32 clientId, qint64 changes, const QList<PortalPigeon>& added);
+
     Database& db_;
     KeptStatements statements_;
+    // The results of a fancier's pigeons as last added up on this connection, with the race
+    // tables' count of writes they were added up at: used while the count stands, so a page
+    // adds them up again only after something was stored in the race tables.
+    struct KeptResults {
+        qint64 changes = 0;
+        QHash<qint32, PigeonResults> byPigeon; // every pigeon the fancier had then
+    };
+    QHash<qint32, KeptResults> results_;
 };
 
 } // namespace kdt::portal

@@ -13,6 +13,7 @@ struct FancierView {
     QString name;      // last name and first name
     QString language;  // "", "en", "nl", "fr"
     QString formToken; // the session's token for its sign-out form
+    bool operator==(const FancierView&) const = default;
 };
 
 struct SubscriptionView {
@@ -39,6 +40,7 @@ struct PigeonView {
     QString department;
     QString status;
     std::array<CategoryFigures, 4> results; // Speed, Light Fond, Fond, Large Fond
+    bool operator==(const PigeonView&) const = default;
 };
 
 struct LedgerLine {

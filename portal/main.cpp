@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QTextStream>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -26,6 +27,15 @@ bool notWritable(const QString& setting) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A page of 30 to 120 kB is built and freed for every request: kept in the heap, not mapped
+    // from the kernel and handed back each time (which zeroes fresh pages for every answer).
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // Without TZ the C library looks the system's time zone file up again at every reading of
+    // the local time, a few times per request; named once, it is read once (a change of the
+    // system's time zone then takes a restart).
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     // The receipt is drawn with fonts: a GUI application without a display (offscreen).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -74,8 +84,8 @@ int main(int argc, char** argv) {
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("workers"),
                       QStringLiteral("threads that answer requests, each with its own database "
-                                     "connection (4)"),
-                      QStringLiteral("N"), QStringLiteral("4")});
+                                     "connection (8)"),
+                      QStringLiteral("N"), QStringLiteral("8")});
     parser.addOption({QStringLiteral("idle-timeout"),
                       QStringLiteral("seconds a connection may wait idle between requests (30)"),
                       QStringLiteral("SECONDS"), QStringLiteral("30")});

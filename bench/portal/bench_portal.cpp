@@ -6,11 +6,13 @@
 // raw sockets on the same loopback: a static page far below it (a stalled connection layer)
 // makes every ratio meaningless, and the run fails.
 //
-//   bench_portal DATABASE [SECONDS]
+//   bench_portal DATABASE [SECONDS] [-- KDT-PORTAL OPTIONS]
+//   bench_portal DATABASE --sign-in     (prints the fancier's session cookie, for proxy-bench)
 // DATABASE is a benchmark database made by `kdt-db bench` (a file or a postgresql:// URL). The
 // fancier is the client with the lowest number; the bench gives them the pigeons of three more
 // clients when they have fewer than 40 (the benchmark data gives each client 10), and a new
-// access code. Needs wrk (Debian's package) and kdt-portal beside this program.
+// access code. Options after "--" go to every kdt-portal started (--workers 8). Needs wrk
+// (Debian's package) and kdt-portal beside this program.
 #include "bench/BenchSandbox.h"
 #include "clients/store/PortalAccessStore.h"
 #include "core/Database.h"
@@ -241,11 +243,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        out << "usage: bench_portal DATABASE [SECONDS]" << Qt::endl;
+        out << "usage: bench_portal DATABASE [SECONDS] [-- KDT-PORTAL OPTIONS]" << Qt::endl;
         return 2;
     }
     const QString setting = args[1];
-    const int seconds = args.size() > 2 ? args[2].toInt() : 10;
+    const bool signInOnly = args.value(2) == QLatin1String("--sign-in");
+    const int seconds =
+        args.size() > 2 && args[2] != QLatin1String("--") && !signInOnly ? args[2].toInt() : 10;
+    const qsizetype dashes = args.indexOf(QStringLiteral("--"));
+    const QStringList portalOptions = dashes > 0 ? args.mid(dashes + 1) : QStringList();
 
     Database db;
     QString error;
@@ -307,6 +313,10 @@ int main(int argc, char** argv) {
         out << "the sign-in or the pigeons page failed" << Qt::endl;
         return 1;
     }
+    if (signInOnly) {
+        out << cookie << Qt::endl;
+        return 0;
+    }
     const QString staticFile = sandbox.filePath(QStringLiteral("static.html"));
     QFile file(staticFile);
     file.open(QIODevice::WriteOnly);
@@ -344,7 +354,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& run : runs) {
         Server server;
-        if (!server.start(setting, staticFile, run.arguments)) {
+        if (!server.start(setting, staticFile, run.arguments + portalOptions)) {
             out << "kdt-portal did not start" << Qt::endl;
             return 1;
         }

@@ -25,6 +25,7 @@ struct CategoryResult {
     // 999999 is the KDT place of a pigeon outside the ranking, 0 the place of one not placed.
     bool hasBestKdtPlace() const { return bestKdtPlace && *bestKdtPlace != 999999; }
     bool hasBestPlace() const { return bestPlace && *bestPlace != 0; }
+    bool operator==(const CategoryResult&) const = default;
 };
 
 // The four categories in panel order: Speed, Light Fond, Fond, Large Fond (IDCode 1 to 4).

@@ -1,6 +1,5 @@
 #include "results/store/RaceResultsStore.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QSqlRecord>
 
@@ -124,28 +123,12 @@ std::optional<QList<RaceWithResults>> RaceResultsStore::pigeonRaces(qint32 clien
     return races;
 }
 
-QByteArray RaceResultsStore::stamp(qint32 clientId) const {
-    // The races (a small table) whole, and the sums of the client's results: a result added,
-    // removed or corrected changes one of them.
-    QSqlQuery races = db_.run(QStringLiteral(
-        "SELECT COUNT(*), MAX(IDWedstrijd), SUM(IDWedstrijd), SUM(IDLocation), MAX(Datum), "
-        "MIN(Datum) FROM Wedstrijd"));
-    QSqlQuery results =
-        db_.run(QStringLiteral("SELECT COUNT(*), SUM(WedstrijdDetail.IDWedstrijdDetail), "
-                               "SUM(WedstrijdDetail.IDWedstrijd), SUM(WedstrijdDetail.Plaats), "
-                               "SUM(WedstrijdDetail.KDTPLaats), SUM(WedstrijdDetail.KDTPunten), "
-                               "SUM(WedstrijdDetail.Snelheid) FROM WedstrijdDetail "
-                               "INNER JOIN Duiven ON WedstrijdDetail.IDDuif = Duiven.IDDuif "
-                               "WHERE Duiven.IDEigenaar = ?"),
-                {clientId});
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (QSqlQuery* q : {&races, &results}) {
-        if (!q->next())
-            continue;
-        for (int i = 0; i < q->record().count(); ++i)
-            hash.addData(q->value(i).toString().toUtf8() + '|');
-    }
-    return hash.result();
+QString RaceResultsStore::changesStatement() {
+    return QStringLiteral("SELECT Changes FROM RaceChange WHERE IDRaceChange = 1");
+}
+
+qint64 RaceResultsStore::changes() const {
+    return db_.scalar(changesStatement()).toLongLong();
 }
 
 } // namespace kdt

@@ -45,9 +45,11 @@ public:
     std::optional<QList<RaceWithResults>> pigeonRaces(qint32 clientId, qint32 pigeonId) const;
     // The band of a pigeon of the client; nothing when the pigeon is not the client's.
     std::optional<QString> pigeonBand(qint32 clientId, qint32 pigeonId) const;
-    // Changes whenever the race tables change in what a page of the client shows: the races,
-    // and the client's results in them.
-    QByteArray stamp(qint32 clientId) const;
+    // The count of writes to the race tables so far (RaceChange): it goes up in the same
+    // transaction as every write to them, by any program. Read it before the figures it
+    // vouches for.
+    qint64 changes() const;
+    static QString changesStatement();
 
 private:
     const Database& db_;

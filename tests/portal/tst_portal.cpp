@@ -1,14 +1,17 @@
 #include "pigeons/store/CurrentPigeonsStore.h"
 #include "pigeons/store/PigeonStore.h"
 #include "portal/RequestParsing.h"
+#include "results/store/RaceResultsStore.h"
 #include "results/store/ResultsImport.h"
 #include "subscribing/store/BandStore.h"
 #include "tests/portal/PortalFixture.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestSupport.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace kdt;
 using test::PortalFixture;
@@ -1052,6 +1055,91 @@ private slots:
         QVERIFY(QString::fromUtf8(again.body)
                     .contains(QStringLiteral(
                         ">44</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>")));
+    }
+
+    // A pigeon handed over at the desk, with nothing stored in the race tables meanwhile, moves
+    // to its new fancier's strict page at the next request with its results, and leaves the
+    // old fancier's, who then has none left and still sees their own name.
+    void theStrictPageFollowsAPigeonHandedOver_data() { test::addEngineRows(); }
+    void theStrictPageFollowsAPigeonHandedOver() {
+        QFETCH(QString, engine);
+        PortalFixture f(engine);
+        KDT_VERIFY_PORTAL(f);
+        std::unique_ptr<portal::Portal> strict = f.makePortal(0, 0);
+        const QByteArray anna = f.signIn(f.anna.code);
+        const QByteArray bert = f.signIn(f.bert.code);
+        const auto page = [&](const QByteArray& cookie) {
+            return QString::fromUtf8(
+                strict
+                    ->handle(
+                        {"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")})
+                    .body);
+        };
+        const QString bertsWin = QStringLiteral(">100</td>"); // his pigeon's Speed points
+        const QString bertsBand = f.bert.bands[0];
+        QVERIFY(!page(anna).contains(bertsBand));
+        QVERIFY(page(bert).contains(bertsWin));
+        const qint64 changes = RaceResultsStore(f.db()).changes();
+
+        f.db().run(QStringLiteral("UPDATE Duiven SET IDEigenaar = ? WHERE IDDuif = ?"),
+                   {f.anna.client, f.bert.pigeons[0]});
+        QCOMPARE(RaceResultsStore(f.db()).changes(), changes);
+        const QString annas = page(anna);
+        QVERIFY2(annas.contains(bertsBand) && annas.contains(bertsWin), qPrintable(annas));
+        QVERIFY(annas.contains(f.anna.bands[0]));
+        const QString berts = page(bert);
+        QVERIFY(!berts.contains(bertsBand));
+        QVERIFY2(berts.contains(QStringLiteral("DUBOIS Bert")), qPrintable(berts));
+        QVERIFY(berts.contains(QStringLiteral("Aucun pigeon")));
+    }
+
+    // A program of its own writes the race tables under the results role, with none of our
+    // code in between: the strict page shows the result at the next request all the same, and
+    // its removal too.
+    void theStrictPageShowsAResultWrittenUnderTheResultsRole() {
+        if (!test::engines().contains(QStringLiteral("postgresql")))
+            QSKIP("roles are a PostgreSQL matter (KDT_TEST_PG=none)");
+        PortalFixture f(QStringLiteral("postgresql"));
+        KDT_VERIFY_PORTAL(f);
+        std::unique_ptr<portal::Portal> strict = f.makePortal(0, 0);
+        const QByteArray cookie = f.signIn(f.anna.code);
+        const auto page = [&] {
+            return QString::fromUtf8(
+                strict
+                    ->handle(
+                        {"GET", "/pigeons", {{"Cookie", cookie}}, {}, QStringLiteral("127.0.0.1")})
+                    .body);
+        };
+        const QString lightFond =
+            QStringLiteral(">33</td><td class=\"n\" data-label=\"Beste KDT-plaats\">7</td>");
+        QVERIFY(!page().contains(lightFond));
+
+        const QString role =
+            QStringLiteral("kdt_portal_results_%1").arg(QCoreApplication::applicationPid());
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KDT_RESULTS_PASSWORD"), QStringLiteral("r3sults-Pw"));
+        tool.setProcessEnvironment(environment);
+        tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/kdt-db"),
+                   {QStringLiteral("results-role"), f.setting(), role});
+        QVERIFY(tool.waitForFinished(60000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+        QUrl asRole(f.setting());
+        asRole.setUserName(role);
+        {
+            Database writer;
+            QString error;
+            QVERIFY2(writer.open(asRole.toString(), &error), qPrintable(error));
+            writer.run(QStringLiteral(
+                           "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, "
+                           "IDDuif, Plaats, KDTPLaats, KDTPunten) VALUES (900, 2, ?, 9, 7, 33)"),
+                       {f.anna.pigeons[0]});
+            QVERIFY2(page().contains(lightFond), qPrintable(page()));
+            writer.run(QStringLiteral("DELETE FROM WedstrijdDetail WHERE IDWedstrijdDetail = 900"));
+            QVERIFY(!page().contains(lightFond));
+        }
+        f.db().run(QStringLiteral("DROP OWNED BY %1").arg(role));
+        f.db().run(QStringLiteral("DROP ROLE %1").arg(role));
     }
 
     void requestParts_data() {

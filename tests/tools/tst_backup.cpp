@@ -4,6 +4,8 @@
 #include "bench/soak/Invariants.h"
 #include "clients/store/ClientStore.h"
 #include "core/Schema.h"
+#include "portal/PortalStore.h"
+#include "results/store/RaceResultsStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -324,6 +326,74 @@ private slots:
         const SubscriptionIds ids = SubscriptionStore(restored).subscribe(order);
         QCOMPARE(ids.subscription, lastSubscription + 1);
         QCOMPARE(ids.accountEntry, lastEntry + 1);
+    }
+
+    // The race tables' count of writes travels as a row of a backup of plain tables (no
+    // trigger in the file), comes back as it stood, and the restored database counts every
+    // later write: the portal's results kept from before add up a result stored since.
+    void restoredDatabaseCountsRaceWrites_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        for (const QString& from : test::engines())
+            for (const QString& to : test::engines())
+                QTest::newRow(qPrintable(from + " to " + to)) << from << to;
+    }
+    void restoredDatabaseCountsRaceWrites() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QTemporaryDir folder;
+        std::unique_ptr<test::TempDatabase> sourceHolder;
+        std::unique_ptr<test::TempDatabase> targetHolder;
+        const QString source = newTarget(from, folder, "demo.mdb", sourceHolder);
+        QVERIFY(!source.isEmpty());
+        Run run = kdtDb({"demo", source});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        qint64 changes = 0;
+        {
+            Database original;
+            open(original, source);
+            original.run("UPDATE Wedstrijd SET Datum = Datum");
+            changes = RaceResultsStore(original).changes();
+            QVERIFY(changes > 0);
+        }
+        const QString file = folder.filePath("daily.kdtbak");
+        run = kdtDb({"backup", source, file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        {
+            Database backup;
+            openFile(backup, file);
+            QCOMPARE(
+                backup.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'").toInt(),
+                0);
+            QCOMPARE(backup.scalar("SELECT Changes FROM RaceChange").toLongLong(), changes);
+        }
+        const QString target = newTarget(to, folder, "restored.mdb", targetHolder);
+        QVERIFY(!target.isEmpty());
+        run = kdtDb({"restore", file, target});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+
+        Database restored;
+        open(restored, target);
+        QCOMPARE(RaceResultsStore(restored).changes(), changes);
+        const qint32 pigeon = restored.scalar("SELECT MIN(IDDuif) FROM Duiven").toInt();
+        const qint32 owner =
+            restored.scalar("SELECT IDEigenaar FROM Duiven WHERE IDDuif = ?", {pigeon}).toInt();
+        portal::PortalStore portal(restored);
+        const auto entries = [&] {
+            qint64 total = 0;
+            for (const portal::PortalPigeon& shown : portal.pigeons(owner))
+                if (shown.id == pigeon)
+                    for (const CategoryResult& category : shown.results)
+                        total += category.entries;
+            return total;
+        };
+        const qint64 before = entries();
+        restored.run("INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, "
+                     "KDTPLaats, KDTPunten) SELECT MAX(IDWedstrijdDetail) + 1, MIN(IDWedstrijd), "
+                     "?, 3, 2, 40 FROM WedstrijdDetail",
+                     {pigeon});
+        QCOMPARE(RaceResultsStore(restored).changes(), changes + 1);
+        QCOMPARE(entries(), before + 1);
     }
 
     // A SQLite database holding more than the layout (a centre's own table and index) is backed

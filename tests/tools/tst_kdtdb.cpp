@@ -38,27 +38,15 @@ class TestKdtDb : public QObject {
             return folder.filePath("new.mdb");
         holder = std::make_unique<test::TempDatabase>(engine);
         holder->db().run("DROP TABLE InternetMessage");
-        for (const char* table : {"PortalSession",
-                                  "PortalTry",
-                                  "PortalAccess",
-                                  "WedstrijdDetail",
-                                  "Wedstrijd",
-                                  "Losplaats",
-                                  "LosplaatsCodering",
-                                  "RekeningCourant",
-                                  "BTW",
-                                  "BoekingCodes",
-                                  "Inschrijving",
-                                  "Eigenaar",
-                                  "Duiven",
-                                  "Hok",
-                                  "Status",
-                                  "Geslacht",
-                                  "Kleur",
-                                  "Klanten",
-                                  "Vertegenwoordiger",
-                                  "SchemaInfo"})
+        for (const char* table :
+             {"RaceChange",      "PortalSession", "PortalTry",    "PortalAccess",
+              "WedstrijdDetail", "Wedstrijd",     "Losplaats",    "LosplaatsCodering",
+              "RekeningCourant", "BTW",           "BoekingCodes", "Inschrijving",
+              "Eigenaar",        "Duiven",        "Hok",          "Status",
+              "Geslacht",        "Kleur",         "Klanten",      "Vertegenwoordiger",
+              "SchemaInfo"})
             holder->db().run(QStringLiteral("DROP TABLE %1").arg(table));
+        holder->db().run("DROP FUNCTION RaceChange_Count()");
         return holder->setting();
     }
 

@@ -131,6 +131,28 @@ private slots:
                  qPrintable(run.output));
         QCOMPARE(f.db().schemaVersion(), kSchemaVersion);
 
+        // From the upgrade on, every write to the race tables counts, and no other write does.
+        const auto changes = [&f] {
+            return f.db().scalar(QStringLiteral("SELECT Changes FROM RaceChange")).toLongLong();
+        };
+        for (const char* write :
+             {"INSERT INTO Losplaats (IDLosplaats, Naam, Codering) VALUES (90, 'NOYON', 1)",
+              "INSERT INTO Wedstrijd (IDWedstrijd, IDLocation, Datum) VALUES (90, 90, NULL)",
+              "INSERT INTO WedstrijdDetail (IDWedstrijdDetail, IDWedstrijd, IDDuif, Plaats, "
+              "KDTPLaats, KDTPunten) VALUES (90, 90, (SELECT MIN(IDDuif) FROM Duiven), 1, 1, 10)",
+              "UPDATE WedstrijdDetail SET KDTPunten = 12 WHERE IDWedstrijdDetail = 90",
+              "UPDATE Losplaats SET Codering = 2 WHERE IDLosplaats = 90",
+              "UPDATE LosplaatsCodering SET Omschrijving = Omschrijving WHERE IDCode = 2",
+              "DELETE FROM WedstrijdDetail WHERE IDWedstrijdDetail = 90",
+              "DELETE FROM Wedstrijd WHERE IDWedstrijd = 90"}) {
+            const qint64 before = changes();
+            f.db().run(QLatin1String(write));
+            QVERIFY2(changes() > before, write);
+        }
+        const qint64 counted = changes();
+        f.db().run(QStringLiteral("UPDATE Duiven SET Naam = 'Nieuw' WHERE RingCode = '7654321'"));
+        QCOMPARE(changes(), counted);
+
         // The main program: F2 lists a pigeon read on the antenna, F10 stores it.
         {
             std::unique_ptr<mdiBack> window = startSubscriptions(&failure, root.path());

@@ -29,7 +29,8 @@ QStringList PortalReadTables() {
             QStringLiteral("Losplaats"),
             QStringLiteral("Wedstrijd"),
             QStringLiteral("WedstrijdDetail"),
-            QStringLiteral("PortalAccess")};
+            QStringLiteral("PortalAccess"),
+            QStringLiteral("RaceChange")};
 }
 
 QStringList PortalOwnTables() {

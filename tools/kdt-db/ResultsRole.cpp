@@ -33,6 +33,8 @@ void CreateResultsRole(Database& database, const QString& role, const QString& p
         QStringLiteral("GRANT SELECT ON SchemaInfo, LosplaatsCodering TO %1").arg(quotedRole));
     database.run(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1 TO %2")
                      .arg(resultsWrittenTables().join(QStringLiteral(", ")), quotedRole));
+    // Every write to those tables counts itself in RaceChange, as the role that writes.
+    database.run(QStringLiteral("GRANT SELECT, UPDATE ON RaceChange TO %1").arg(quotedRole));
     transaction.commit();
 }
 
