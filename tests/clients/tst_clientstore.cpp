@@ -243,7 +243,7 @@ private slots:
                  qPrintable(pagePlan));
         // The chooser's search reads the index alone.
         QString seekStatement = ChooserSearch::seekStatement(db);
-        for (const char* value : {"0", "'N'", "0", "'N'", "20"})
+        for (const char* value : {"0", "'N'", "'N4'", "0", "'N4'", "20"})
             seekStatement.replace(seekStatement.indexOf(QLatin1Char('?')), 1, value);
         const QString seek = plan(seekStatement);
         QVERIFY2(mentions(seek, sqlite ? QStringLiteral("USING COVERING INDEX Klanten_Volgorde")
