@@ -10,7 +10,8 @@
 //   DATABASE: a file path or postgresql://user@host:port/dbname of a registration desk database
 //   (for example made by "kdt-db bench"), or of an empty PostgreSQL database, which gets the
 //   tables. A database without clients gets 20,000 generated clients. Without DATABASE a
-//   temporary SQLite file is used.
+//   temporary SQLite file is used. For the goal at 200,000 clients:
+//   kdt-db bench TARGET --clients 200000 (the other tables small).
 #include "bench/BareGrid.h"
 #include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
@@ -103,7 +104,8 @@ bool openDatabase(const QString& setting, Database& db) {
 }
 
 // The statement of the reference: the chooser's columns of the rows from the first name at or
-// after the text, on the index of the client order, and nothing else.
+// after the text, on the index of the client order, and nothing else (the count of the names
+// before, for the scroll bar, is the chooser's own work and is timed on its side).
 QString bareSeekStatement(const Database& db) {
     QStringList keys;
     for (const GridQuery::Key& key : ClientStore::clientOrder())
