@@ -240,6 +240,7 @@ qint64 ChooserSearch::countList(qint32 kontakt) {
     // list's start, those after "Z" to "[". They are made by the statement from the alphabet
     // bound once: a value bound for each would cost more than the counting.
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString lastMark = QStringLiteral("[");
     const QString key = orderKeys(db_).first();
     QSqlQuery query = forwardQuery(
         db_,
@@ -250,11 +251,13 @@ qint64 ChooserSearch::countList(qint32 kontakt) {
             "bounds(lo, hi) AS (SELECT mark, LEAD(mark) OVER (ORDER BY %2) FROM marks) "
             "SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= lo AND %1 < hi) "
             "FROM bounds WHERE hi IS NOT NULL "
-            "UNION ALL SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= lo) "
+            // The last mark bound as a value: PostgreSQL plans that open stretch on the index
+            // only when it sees how few names lie past it.
+            "UNION ALL SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= ?) "
             "FROM bounds WHERE hi IS NULL")
             .arg(key, db_.textByCharacterCode(QStringLiteral("mark"))),
         {qint32(alphabet.size()), alphabet, alphabet, qint32(alphabet.size()), QStringLiteral(""),
-         QStringLiteral("["), kontakt, kontakt});
+         lastMark, kontakt, kontakt, lastMark});
     QMap<QString, qint64> between; // in the order of the marks, as the database orders them
     while (query.next())
         between.insert(query.value(0).toString(), query.value(1).toLongLong());
