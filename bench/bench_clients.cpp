@@ -10,7 +10,8 @@
 //   DATABASE: a file path or postgresql://user@host:port/dbname of a registration desk database
 //   (for example made by "kdt-db bench"), or of an empty PostgreSQL database, which gets the
 //   tables. A database without clients gets 20,000 generated clients. Without DATABASE a
-//   temporary SQLite file is used.
+//   temporary SQLite file is used. For the goal at 200,000 clients:
+//   kdt-db bench TARGET --clients 200000 (the other tables small).
 #include "bench/BareGrid.h"
 #include "clients/frmKiesKlant.h"
 #include "clients/frmKlanten.h"
@@ -102,12 +103,23 @@ bool openDatabase(const QString& setting, Database& db) {
     return true;
 }
 
+// The statement of the reference: the chooser's columns of the rows from the first name at or
+// after the text, on the index of the client order, and nothing else (the count of the names
+// before, for the scroll bar, is the chooser's own work and is timed on its side).
+QString bareSeekStatement(const Database& db) {
+    QStringList keys;
+    for (const GridQuery::Key& key : ClientStore::clientOrder())
+        keys << (key.text ? db.textByCharacterCode(key.expression) : key.expression);
+    return QStringLiteral("SELECT Naam, Voornaam, klantnummer, Gemeente, IDklant, %1 FROM Klanten "
+                          "WHERE Kontakt = ? AND %2 >= ? ORDER BY %1 LIMIT ?")
+        .arg(keys.join(QStringLiteral(", ")), keys.first());
+}
+
 // The reference of a keystroke: a bare indexed seek of the rows the chooser shows, prepared
 // once as the chooser's own statement is when it opens.
 class BareSeek {
 public:
-    BareSeek(Database& db, int rows)
-        : query_(db.prepare(ChooserSearch::seekStatement(db))), rows_(rows) {
+    BareSeek(Database& db, int rows) : query_(db.prepare(bareSeekStatement(db))), rows_(rows) {
         query_.setForwardOnly(true);
     }
     void seek(const QString& text) {
@@ -183,7 +195,8 @@ void benchChooserKeystroke(Database& db) {
         {
             frmKiesKlant chooser(db);
             ChooserSearch search(db);
-            search.around(0, QString(), 0, rowsRead); // prepared, as the chooser's is when it opens
+            search.countList(0); // counted and prepared, as the chooser's is when it opens
+            search.around(0, QString(), 0, rowsRead);
             openChooser(chooser);
             (pause ? seekAfterPause : seekAtOnce).append(timed([&] {
                 search.around(0, word.left(1), 0, rowsRead);
@@ -196,6 +209,7 @@ void benchChooserKeystroke(Database& db) {
         warm.append(timed([&] { bare.seek(filter); }));
     QVector<double> seeks;
     ChooserSearch search(db);
+    search.countList(0);
     for (const QString& filter : filters)
         seeks.append(timed([&] { search.around(0, filter, 0, rowsRead); }));
     std::printf("A search reads %d rows (the rows the grid shows and one more).\n", rowsRead);

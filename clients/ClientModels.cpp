@@ -34,7 +34,7 @@ ClientChoiceModel::ClientChoiceModel(Database& database, QObject* parent)
 void ClientChoiceModel::refresh(qint32 kontakt) {
     kontakt_ = kontakt;
     try {
-        listSize_ = ClientStore(db_).chooserCount(kontakt_);
+        listSize_ = search_.countList(kontakt_);
         placeAt(QString());
     } catch (const DbError&) {
         const QScopedValueRollback changing(changing_, true);

@@ -22,6 +22,43 @@
 
 namespace kdt {
 
+namespace {
+// The grid's column header, its size worked out once: the grid asks for it at every layout (as
+// rows come and go at a search), and working it out anew measures every caption's text.
+class SteadyHeader : public QHeaderView {
+public:
+    explicit SteadyHeader(const QHeaderView& original)
+        : QHeaderView(original.orientation(), original.parentWidget()) {
+        setSectionsClickable(original.sectionsClickable());
+        setHighlightSections(original.highlightSections());
+        setStretchLastSection(original.stretchLastSection());
+        setDefaultSectionSize(original.defaultSectionSize());
+        setMinimumSectionSize(original.minimumSectionSize());
+        setObjectName(original.objectName());
+    }
+    QSize sizeHint() const override {
+        if (!hint_.isValid())
+            hint_ = QHeaderView::sizeHint();
+        return hint_;
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LanguageChange)
+            hint_ = QSize();
+        return QHeaderView::event(event);
+    }
+    void headerDataChanged(Qt::Orientation orientation, int first, int last) {
+        hint_ = QSize();
+        QHeaderView::headerDataChanged(orientation, first, last);
+    }
+
+private:
+    mutable QSize hint_;
+};
+} // namespace
+
 // ---- dialog ---------------------------------------------------------------------------------
 
 frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent, qint32 onScreen)
@@ -36,6 +73,7 @@ frmKiesKlant::frmKiesKlant(Database& database, QWidget* parent, qint32 onScreen)
     cmdCancel = ui_->cmdCancel;
     cmdSelect = ui_->cmdSelect;
 
+    grdKlanten->setHorizontalHeader(new SteadyHeader(*grdKlanten->horizontalHeader()));
     model_ = new ClientChoiceModel(database, this);
     ShowReadFailuresOf(model_, this);
     grdKlanten->setModel(model_);

@@ -3,9 +3,11 @@
 #include "clients/store/ClientNumber.h"
 #include "core/RecordIdentity.h"
 
+#include <QMap>
 #include <QSet>
 #include <QSqlError>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace kdt {
 
@@ -228,18 +230,68 @@ ClientStore::ChooserStretch ChooserSearch::around(qint32 kontakt, const QString&
 QString ChooserSearch::seekStatement(const Database& database) {
     const QStringList keys = orderKeys(database);
     return QStringLiteral("%1 WHERE Kontakt = ? AND %2 >= ? ORDER BY %3 LIMIT ?")
-        .arg(chooserSelect(database, keys.first() + QStringLiteral(" < ?")), keys.first(),
-             keys.join(QStringLiteral(", ")));
+        .arg(chooserSelect(database, QStringLiteral("%1 >= ? AND %1 < ?").arg(keys.first())),
+             keys.first(), keys.join(QStringLiteral(", ")));
+}
+
+qint64 ChooserSearch::countList(qint32 kontakt) {
+    // The marks part the list where its names begin with a letter or two letters ("A", "AA" ...
+    // "ZZ"; past the alphabet's end the second letter is none); names before "A" fall to the
+    // list's start, those after "Z" to "[". They are made by the statement from the alphabet
+    // bound once: a value bound for each would cost more than the counting.
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString lastMark = QStringLiteral("[");
+    const QString key = orderKeys(db_).first();
+    QSqlQuery query = forwardQuery(
+        db_,
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= ?), "
+            "marks(mark) AS (SELECT substr(?, a.i, 1) || substr(?, b.i, 1) FROM n a, n b "
+            "WHERE a.i <= ? UNION ALL SELECT ? UNION ALL SELECT ?), "
+            "bounds(lo, hi) AS (SELECT mark, LEAD(mark) OVER (ORDER BY %2) FROM marks) "
+            "SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= lo AND %1 < hi) "
+            "FROM bounds WHERE hi IS NOT NULL "
+            // The last mark bound as a value: PostgreSQL plans that open stretch on the index
+            // only when it sees how few names lie past it.
+            "UNION ALL SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= ?) "
+            "FROM bounds WHERE hi IS NULL")
+            .arg(key, db_.textByCharacterCode(QStringLiteral("mark"))),
+        {qint32(alphabet.size()), alphabet, alphabet, qint32(alphabet.size()), QStringLiteral(""),
+         lastMark, kontakt, kontakt, lastMark});
+    QMap<QString, qint64> between; // in the order of the marks, as the database orders them
+    while (query.next())
+        between.insert(query.value(0).toString(), query.value(1).toLongLong());
+    marks_.clear();
+    marksRank_.clear();
+    qint64 before = 0;
+    for (auto mark = between.cbegin(); mark != between.cend(); ++mark) {
+        marks_ << mark.key();
+        marksRank_ << before;
+        before += mark.value();
+    }
+    markedKontakt_ = kontakt;
+    return before;
+}
+
+std::pair<QString, qint64> ChooserSearch::markBefore(qint32 kontakt, const QString& name) const {
+    if (kontakt != markedKontakt_ || marks_.isEmpty())
+        return {QStringLiteral(""), 0};
+    // The marks are plain letters: compared with a name as the database compares them.
+    const int at = int(std::upper_bound(marks_.begin(), marks_.end(), name) - marks_.begin()) - 1;
+    return {marks_.at(at), marksRank_.at(at)};
 }
 
 ClientStore::ChooserStretch ChooserSearch::readFrom(qint32 kontakt, const QString& name,
                                                     int limit) {
     QSqlQuery& query = prepared(fromQuery_, [this] { return seekStatement(db_); });
-    run(fromQuery_, {kontakt, name, kontakt, name, limit});
+    const auto [mark, markRank] = markBefore(kontakt, name);
+    run(fromQuery_, {kontakt, mark, name, kontakt, name, limit});
     ClientStore::ChooserStretch stretch;
     stretch.from = readChooserRows(query, kChooserWidth + 1);
     query.finish();
     takeRank(stretch);
+    if (stretch.rank >= 0)
+        stretch.rank += markRank;
     return stretch;
 }
 
@@ -325,11 +377,6 @@ std::optional<QVariantList> ClientStore::chooserKeysAtRank(qint32 kontakt, qint6
     if (!query.next())
         return std::nullopt;
     return QVariantList{query.value(0), query.value(1), query.value(2)};
-}
-
-qint64 ClientStore::chooserCount(qint32 kontakt) const {
-    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = ?"), {kontakt})
-        .toLongLong();
 }
 
 QSqlQuery ClientStore::representatives() const {

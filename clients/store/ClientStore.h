@@ -115,8 +115,6 @@ public:
     // The order keys of the row with `rank` rows before it (the last row when the list is shorter
     // than that: none only for an empty list).
     std::optional<QVariantList> chooserKeysAtRank(qint32 kontakt, qint64 rank) const;
-    // How many rows the list holds.
-    qint64 chooserCount(qint32 kontakt) const;
 
     // The client screen's way through the records: the IDklant of the rows of the database
     // (Kontakt value).
@@ -171,18 +169,28 @@ public:
     // rows before, it is one seek, which counts the rows before the found one on the index too.
     ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
                                        int from);
-    // The statement of a search without rows before: Kontakt and the upper-case text (for the
-    // count of the rows before), Kontakt, the upper-case text, the rows.
+    // How many rows the list holds, counted with how many come before each mark ("A", "AA",
+    // "AB" ... "ZZ"): from then on a search counts its rank from the mark at or before its text,
+    // a few names, where it would count every name before it.
+    qint64 countList(qint32 kontakt);
+    // The statement of a search without rows before: Kontakt, the mark and the upper-case text
+    // (for the count of the rows between), Kontakt, the upper-case text, the rows.
     static QString seekStatement(const Database& database);
 
 private:
     ClientStore::ChooserStretch readFrom(qint32 kontakt, const QString& name, int limit);
+    // The last mark at or before the name (the list's start without marks counted) and how many
+    // rows come before it.
+    std::pair<QString, qint64> markBefore(qint32 kontakt, const QString& name) const;
     QSqlQuery& prepared(std::optional<QSqlQuery>& query, const std::function<QString()>& statement);
     void run(std::optional<QSqlQuery>& query, const QVariantList& values);
 
     Database& db_;
     std::optional<QSqlQuery> aroundQuery_;
     std::optional<QSqlQuery> fromQuery_;
+    qint32 markedKontakt_ = -1;
+    QStringList marks_;         // in order, the first "" (the list's start)
+    QVector<qint64> marksRank_; // how many rows come before each mark
 };
 
 } // namespace kdt

@@ -186,6 +186,69 @@ private slots:
         QCOMPARE(model.rowOf(99), -1);
     }
 
+    // The rank a search gives its first row is the count of the names before the text, wherever
+    // the text falls among the letter marks: on one, between two, before "A", after "Z", past
+    // the last name; the contacts are not counted among the clients.
+    void searchRankCountsTheNamesBefore_data() { test::addEngineRows(); }
+    void searchRankCountsTheNamesBefore() {
+        QFETCH(QString, engine);
+        test::TempDatabase temp(engine);
+        KDT_VERIFY_DB(temp);
+        Database& db = temp.db();
+        const QStringList names{QString(),
+                                QStringLiteral("1 APRIL"),
+                                QStringLiteral("A"),
+                                QStringLiteral("AA"),
+                                QStringLiteral("AAB"),
+                                QStringLiteral("ab"),
+                                QStringLiteral("AZZ"),
+                                QStringLiteral("B"),
+                                QStringLiteral("MAES"),
+                                QStringLiteral("MAES"),
+                                QStringLiteral("van Dam"),
+                                QStringLiteral("VANDER"),
+                                QStringLiteral("ZZ"),
+                                QStringLiteral("ZZZ"),
+                                QStringLiteral("[X"),
+                                QStringLiteral("ÉCOLE"),
+                                QStringLiteral("ÖZ")};
+        int id = db.scalar(QStringLiteral("SELECT COALESCE(MAX(IDklant), 0) FROM Klanten")).toInt();
+        for (int kontakt : {0, 1})
+            for (const QString& name : names)
+                db.run(
+                    QStringLiteral("INSERT INTO Klanten (IDklant, Kontakt, Naam) VALUES (?, ?, ?)"),
+                    {++id, kontakt,
+                     name.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(name)});
+        const QString key = db.textByCharacterCode(ClientStore::clientOrder().first().expression);
+        const auto namesBefore = [&](const QString& text) {
+            return db
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0 AND %1 < ?")
+                            .arg(key),
+                        {text})
+                .toLongLong();
+        };
+        ChooserSearch search(db);
+        QCOMPARE(search.countList(0),
+                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM Klanten WHERE Kontakt = 0"))
+                     .toLongLong());
+        for (const QString& text :
+             {QStringLiteral(""),    QStringLiteral("0"),       QStringLiteral("1 B"),
+              QStringLiteral("A"),   QStringLiteral("AA"),      QStringLiteral("AAA"),
+              QStringLiteral("AB"),  QStringLiteral("ABA"),     QStringLiteral("AZ"),
+              QStringLiteral("B"),   QStringLiteral("MAES"),    QStringLiteral("MAESX"),
+              QStringLiteral("VAN"), QStringLiteral("VAN DAM"), QStringLiteral("VANDE"),
+              QStringLiteral("ZZ"),  QStringLiteral("ZZZZ"),    QStringLiteral("["),
+              QStringLiteral("[Y"),  QStringLiteral("É"),       QStringLiteral("ÖZ")}) {
+            const ClientStore::ChooserStretch stretch = search.around(0, text, 0, 3);
+            if (stretch.from.isEmpty())
+                QCOMPARE(namesBefore(text), qint64(names.size())); // past the last name
+            else
+                QCOMPARE(stretch.rank, namesBefore(text));
+        }
+        // Past the last name the statement finds no row, and no rank.
+        QVERIFY(search.around(0, QString(QChar(0xFFFD)), 0, 3).from.isEmpty());
+    }
+
     // A database of layout 2 upgraded: the client lists' pages and the chooser's search are read
     // through the index of the client order, with no sort of the table.
     void clientOrderIsIndexed_data() { test::addEngineRows(); }
@@ -243,7 +306,7 @@ private slots:
                  qPrintable(pagePlan));
         // The chooser's search reads the index alone.
         QString seekStatement = ChooserSearch::seekStatement(db);
-        for (const char* value : {"0", "'N'", "0", "'N'", "20"})
+        for (const char* value : {"0", "'N'", "'N4'", "0", "'N4'", "20"})
             seekStatement.replace(seekStatement.indexOf(QLatin1Char('?')), 1, value);
         const QString seek = plan(seekStatement);
         QVERIFY2(mentions(seek, sqlite ? QStringLiteral("USING COVERING INDEX Klanten_Volgorde")
