@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
@@ -238,13 +237,6 @@ void Database::close() {
     connectionName_.clear();
     transactionDepth_ = 0;
     rollbackOnly_ = false;
-}
-
-void Database::moveToThread(QThread* thread) {
-    if (connectionName_.isEmpty())
-        return;
-    if (QSqlDriver* driver = connection().driver())
-        driver->moveToThread(thread);
 }
 
 bool Database::isOpen() const {

@@ -7,7 +7,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
-#include <QThread>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -62,9 +61,6 @@ public:
     bool openRaw(const DatabaseTarget& target, QString* error);
     void close();
     bool isOpen() const;
-    // Hands the open connection to `thread`, from the thread that opened it: a connection is
-    // used by one thread at a time, the one it belongs to.
-    void moveToThread(QThread* thread);
 
     Engine engine() const { return target_.engine; }
     // Whether the file lies on a network file system (NFS, SMB/CIFS and the like), judged by

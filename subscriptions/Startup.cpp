@@ -41,22 +41,16 @@ Database& programDatabase() {
 }
 
 std::unique_ptr<mdiBack> startSubscriptions(QString* failure, const QString& folder) {
-    std::unique_ptr<mdiBack> window;
     DeskStartup startup;
     startup.programFolder = folder;
     startup.messageTitle = Titles::kDesk;
     startup.beforeDatabase = readProgramSettings;
-    // The main window is made on the work area while the database opens; it is shown only once
-    // the database is there, and a start-up that fails shows none.
-    startup.whileDatabaseOpens = [&window] {
-        window = std::make_unique<mdiBack>();
-        window->placeOnWorkArea();
-    };
     if (!StartDesk(startup, failure))
         return nullptr;
     // With a language switched on, the string table is reached as filed (entries 1000 higher).
     LanguageOffset = LanguageSetting != 0 ? 1000 : 0;
 
+    auto window = std::make_unique<mdiBack>();
     window->showOnWorkArea();
     window->showMenu();
     return window;

@@ -44,7 +44,7 @@ mdiBack::~mdiBack() {
     qDeleteAll(screens);
 }
 
-void mdiBack::placeOnWorkArea() {
+void mdiBack::showOnWorkArea() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const double twipsPerPixel = 1440.0 / (screen ? screen->logicalDotsPerInch() : 96.0);
@@ -55,14 +55,6 @@ void mdiBack::placeOnWorkArea() {
     setGeometry(area);
     // The user neither moves nor resizes the main window.
     setFixedSize(area.size());
-    // Its window on the display is made now, to be mapped when it is shown.
-    create();
-    placed_ = true;
-}
-
-void mdiBack::showOnWorkArea() {
-    if (!placed_)
-        placeOnWorkArea();
     show();
     // The icon is painted once the window is on the display: the menu does not wait for it.
     QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(programIconPixmap(64))); });

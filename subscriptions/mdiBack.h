@@ -17,10 +17,7 @@ public:
     explicit mdiBack(QWidget* parent = nullptr);
     ~mdiBack() override;
 
-    // Takes the screen's work area into ScreenArea (twips) and makes the window cover it, not
-    // shown yet.
-    void placeOnWorkArea();
-    // Shows the window on the work area (placing it there first when that was not done).
+    // Takes the screen's work area into ScreenArea (twips) and covers it.
     void showOnWorkArea();
     // Shows the menu inside the window.
     void showMenu();
@@ -49,7 +46,6 @@ private:
     frmMenu* menu_ = nullptr;
     bool ending_ = false;
     bool programEnded_ = false;
-    bool placed_ = false;
     std::function<void()> endAction_;
 };
 

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QThread>
-#include <future>
 
 namespace kdt {
 
@@ -34,23 +32,6 @@ QChar systemDecimalSeparator() {
     return zero.size() > 1 ? zero.at(1) : QLatin1Char('.');
 }
 
-namespace {
-// A connection to a server takes as long as building the first screen: the database opens on a
-// thread of its own meanwhile, and its connection is handed to this thread when it is ready.
-bool openWhileWorking(Database& database, const QString& setting, const std::function<void()>& work,
-                      QString* error) {
-    QThread* const here = QThread::currentThread();
-    std::future<bool> opened = std::async(std::launch::async, [&database, &setting, here, error] {
-        const bool open = database.open(setting, error);
-        database.moveToThread(here);
-        return open;
-    });
-    if (work)
-        work(); // a failure here still waits for the opening (the future's destructor)
-    return opened.get();
-}
-} // namespace
-
 bool StartDesk(const DeskStartup& startup, QString* failure) {
     const QString programFolder = startup.programFolder.isEmpty()
                                       ? QCoreApplication::applicationDirPath()
@@ -66,7 +47,7 @@ bool StartDesk(const DeskStartup& startup, QString* failure) {
 
     Database& database = DeskDatabase();
     QString error;
-    if (!openWhileWorking(database, DatabasePath, startup.whileDatabaseOpens, &error)) {
+    if (!database.open(DatabasePath, &error)) {
         *failure =
             QCoreApplication::translate("DeskStartup", "The database %1 cannot be opened.\r%2")
                 .arg(DatabasePath, error);

@@ -19,10 +19,6 @@ struct DeskStartup {
     // (settings, configuration file, printer), given the folder that holds the database and
     // KDT.CNF when no setting names them. False with `failure` set stops the start-up.
     std::function<bool(const QString& deskFolder, QString* failure)> beforeDatabase;
-    // The program's own work while the database opens (it opens on a thread of its own and is
-    // handed to this one afterwards): building what the first screen needs, nothing shown and
-    // nothing that reads the database.
-    std::function<void()> whileDatabaseOpens;
 };
 
 // The start-up both programs share: the decimal separator of the system, the first start on a
