@@ -6,6 +6,9 @@
 // display is there (run it under xvfb-run), whole programs from launch until the X server maps
 // their window (this process waits for the MapNotify of a window of the launched process on its
 // own X connection, so neither side pays for polling). Goal: at most 1.2 x the bare window.
+// The reference, in the process and launched (bare_window.cpp), is a bare Qt main window shown
+// on the screen's work area at a fixed size as Subscriptions shows its own, through the same
+// platform plugin and with the same default fonts, drawing nothing of its own.
 #include "bench/BenchSandbox.h"
 #include "core/Database.h"
 #include "core/Settings.h"
@@ -16,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,7 +155,9 @@ int main(int argc, char* argv[]) {
         bare << timeShown([] {
             auto window = std::make_unique<QMainWindow>();
             window->setWindowTitle("bare");
-            window->resize(1024, 768);
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            window->setGeometry(area);
+            window->setFixedSize(area.size());
             window->show();
             return window;
         });

@@ -47,8 +47,9 @@ kdt_layer(results/store DEPENDS core)
 # documents/ draws the printed documents on any paged device, with Qt Gui and no screen either.
 kdt_layer(documents DEPENDS core QT Gui SYSTEM PkgConfig::QRENCODE)
 kdt_layer(serial DEPENDS core QT SerialPort)
-# Documents reach the printers through libcups, which tells what became of each job (README).
-kdt_layer(ui DEPENDS serial documents QT Gui Widgets PrintSupport SYSTEM Cups::Cups)
+# Documents reach the printers through libcups, which tells what became of each job (README);
+# ui/PrintQueue loads it at the first print, so only its headers are used at build time.
+kdt_layer(ui DEPENDS serial documents QT Gui Widgets PrintSupport)
 
 kdt_layer(clients DEPENDS ui clients/store)
 kdt_layer(transponders DEPENDS ui transponders/store)

@@ -87,7 +87,10 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
             db.setPort(target.port);
             db.setUserName(target.user);
             db.setDatabaseName(target.databaseName);
-            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+            // The session's settings travel with the connection request: no round trip of
+            // their own after it (notices below warnings stay out of the engine's messages).
+            db.setConnectOptions(
+                QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning'"));
         }
         if (!db.open()) {
             *error = errorText(db.lastError());
@@ -101,18 +104,16 @@ bool Database::openRaw(const DatabaseTarget& target, QString* error) {
 }
 
 bool Database::prepareConnection(QSqlDatabase& db, QString* error) {
-    const bool sqlite = target_.engine == Engine::SQLite;
-    {
+    if (target_.engine == Engine::SQLite) {
         QSqlQuery setup(db);
-        if (!setup.exec(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
-                               : QStringLiteral("SET client_min_messages TO WARNING"))) {
+        if (!setup.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
             *error = errorText(setup.lastError());
             return false;
         }
         // A SQLite built without foreign keys accepts the pragma and ignores it: the deletes of
         // rows still referred to would then go through unguarded.
-        if (sqlite && !(setup.exec(QStringLiteral("PRAGMA foreign_keys")) && setup.next() &&
-                        setup.value(0).toInt() == 1)) {
+        if (!(setup.exec(QStringLiteral("PRAGMA foreign_keys")) && setup.next() &&
+              setup.value(0).toInt() == 1)) {
             *error = QCoreApplication::translate(
                 "Database", "The database engine cannot guard the links between "
                             "records (foreign keys are not switched on).");

@@ -1250,6 +1250,10 @@ Lancez « kdt-db COMMAND --help » pour les options d&apos;une commande.
         <source>the document could not be drawn</source>
         <translation>le document n&apos;a pas pu être mis en page</translation>
     </message>
+    <message>
+        <source>the print system&apos;s library (libcups.so.2) cannot be loaded</source>
+        <translation>la bibliothèque du système d&apos;impression (libcups.so.2) ne peut pas être chargée</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -1250,6 +1250,10 @@ Voer &quot;kdt-db COMMAND --help&quot; uit voor de opties van een opdracht.
         <source>the document could not be drawn</source>
         <translation>het document kon niet opgemaakt worden</translation>
     </message>
+    <message>
+        <source>the print system&apos;s library (libcups.so.2) cannot be loaded</source>
+        <translation>de bibliotheek van het afdruksysteem (libcups.so.2) kan niet geladen worden</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QLibrary>
 #include <QPdfWriter>
 #include <QTimer>
 #include <cups/cups.h>
@@ -12,6 +13,68 @@
 namespace kdt {
 
 namespace {
+
+// The print system's library is loaded when the first document goes to a queue, not at every
+// start of a program: it brings some twenty libraries of its own (encryption, Kerberos, service
+// discovery) whose loading alone made the start-up a quarter slower.
+struct Cups {
+    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&::cupsCreateJob) createJob = nullptr;
+    decltype(&::cupsStartDocument) startDocument = nullptr;
+    decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&::cupsFinishDocument) finishDocument = nullptr;
+    decltype(&::cupsCancelJob2) cancelJob2 = nullptr;
+    decltype(&::cupsUser) user = nullptr;
+    decltype(&::cupsDoRequest) doRequest = nullptr;
+    decltype(&::httpAssembleURIf) assembleURIf = nullptr;
+    decltype(&::ippPort) port = nullptr;
+    decltype(&::ippNewRequest) newRequest = nullptr;
+    decltype(&::ippAddString) addString = nullptr;
+    decltype(&::ippAddStrings) addStrings = nullptr;
+    decltype(&::ippAddInteger) addInteger = nullptr;
+    decltype(&::ippFindAttribute) findAttribute = nullptr;
+    decltype(&::ippGetInteger) getInteger = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&::ippDelete) deleteIpp = nullptr;
+    bool loaded = false;
+};
+
+template <typename Function> bool resolve(QLibrary& library, const char* name, Function* function) {
+    *function = reinterpret_cast<Function>(library.resolve(name));
+    return *function != nullptr;
+}
+
+Cups loadCups() {
+    Cups cups;
+    QLibrary library(QStringLiteral("cups"), 2);
+    if (!library.load())
+        return cups;
+    // The library stays loaded for the rest of the program: QLibrary unloads only on unload().
+    cups.loaded = resolve(library, "cupsLastErrorString", &cups.lastErrorString) &&
+                  resolve(library, "cupsCreateJob", &cups.createJob) &&
+                  resolve(library, "cupsStartDocument", &cups.startDocument) &&
+                  resolve(library, "cupsWriteRequestData", &cups.writeRequestData) &&
+                  resolve(library, "cupsFinishDocument", &cups.finishDocument) &&
+                  resolve(library, "cupsCancelJob2", &cups.cancelJob2) &&
+                  resolve(library, "cupsUser", &cups.user) &&
+                  resolve(library, "cupsDoRequest", &cups.doRequest) &&
+                  resolve(library, "httpAssembleURIf", &cups.assembleURIf) &&
+                  resolve(library, "ippPort", &cups.port) &&
+                  resolve(library, "ippNewRequest", &cups.newRequest) &&
+                  resolve(library, "ippAddString", &cups.addString) &&
+                  resolve(library, "ippAddStrings", &cups.addStrings) &&
+                  resolve(library, "ippAddInteger", &cups.addInteger) &&
+                  resolve(library, "ippFindAttribute", &cups.findAttribute) &&
+                  resolve(library, "ippGetInteger", &cups.getInteger) &&
+                  resolve(library, "ippGetString", &cups.getString) &&
+                  resolve(library, "ippDelete", &cups.deleteIpp);
+    return cups;
+}
+
+const Cups& cups() {
+    static const Cups loaded = loadCups();
+    return loaded;
+}
 
 // How long the states are watched after submitting: a queue that prints takes its jobs within
 // a second; one that waits says so at once.
@@ -29,7 +92,7 @@ QString plainReason(QString text) {
 }
 
 QString lastCupsError() {
-    return plainReason(QString::fromUtf8(cupsLastErrorString()));
+    return plainReason(QString::fromUtf8(cups().lastErrorString()));
 }
 
 // One copy of the document as a PDF in the printer's page layout; empty when it cannot be drawn.
@@ -52,29 +115,29 @@ QByteArray copyAsPdf(const PrintRequest& request, const QPageLayout& layout) {
 int submit(const QByteArray& queue, const QString& title, const QByteArray& pdf, QString* reason) {
     const QByteArray name = title.toUtf8();
     const int job =
-        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), 0, nullptr);
+        cups().createJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), 0, nullptr);
     if (job == 0) {
         *reason = lastCupsError();
         return 0;
     }
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(),
-                                  CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
-    sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) ==
-                       HTTP_STATUS_CONTINUE;
+    bool sent = cups().startDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(),
+                                     CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+    sent = sent && cups().writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                                           size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
     // The document is finished in every case, so that the connection is ready for the next one.
-    const bool finished =
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    const bool finished = cups().finishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <=
+                          IPP_STATUS_OK_EVENTS_COMPLETE;
     if (sent && finished)
         return job;
     *reason = lastCupsError();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    cups().cancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
     return 0;
 }
 
 QByteArray printerUri(const QByteArray& queue) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", queue.constData());
+    cups().assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                        cups().port(), "/printers/%s", queue.constData());
     return QByteArray(uri);
 }
 
@@ -82,26 +145,26 @@ QByteArray printerUri(const QByteArray& queue) {
 // print system did not answer.
 ipp_t* askAttributes(const QByteArray& queue, int jobId, const char* const* names, int count) {
     ipp_t* request =
-        ippNewRequest(jobId ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 printerUri(queue).constData());
+        cups().newRequest(jobId ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                     printerUri(queue).constData());
     if (jobId)
-        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count,
-                  nullptr, names);
-    return cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        cups().addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    cups().addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                     cups().user());
+    cups().addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count,
+                      nullptr, names);
+    return cups().doRequest(CUPS_HTTP_DEFAULT, request, "/");
 }
 
 int enumValue(ipp_t* response, const char* name) {
-    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ENUM);
-    return attribute ? ippGetInteger(attribute, 0) : 0;
+    ipp_attribute_t* attribute = cups().findAttribute(response, name, IPP_TAG_ENUM);
+    return attribute ? cups().getInteger(attribute, 0) : 0;
 }
 
 QString textValue(ipp_t* response, const char* name) {
-    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_TEXT);
-    const char* text = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
+    ipp_attribute_t* attribute = cups().findAttribute(response, name, IPP_TAG_TEXT);
+    const char* text = attribute ? cups().getString(attribute, 0, nullptr) : nullptr;
     return text ? plainReason(QString::fromUtf8(text)) : QString();
 }
 
@@ -117,7 +180,7 @@ JobState jobState(const QByteArray& queue, int jobId) {
     if (response) {
         job.state = enumValue(response, "job-state");
         job.message = textValue(response, "job-printer-state-message");
-        ippDelete(response);
+        cups().deleteIpp(response);
     }
     return job;
 }
@@ -134,7 +197,7 @@ PrinterState printerState(const QByteArray& queue) {
     if (response) {
         printer.state = enumValue(response, "printer-state");
         printer.message = textValue(response, "printer-state-message");
-        ippDelete(response);
+        cups().deleteIpp(response);
     }
     return printer;
 }
@@ -218,6 +281,11 @@ QueueOutcome PrintOnQueue(const QString& queueName, const QPageLayout& layout,
     QueueOutcome refused;
     refused.state = QueueOutcome::Refused;
     refused.printer = queueName;
+    if (!cups().loaded) {
+        refused.reason = QCoreApplication::translate(
+            "PrintQueue", "the print system's library (libcups.so.2) cannot be loaded");
+        return refused;
+    }
     QList<int> jobs;
     for (int copy = 0; copy < request.copies; ++copy) {
         const QByteArray pdf = copyAsPdf(request, layout);

@@ -8,6 +8,20 @@ using namespace kdt;
 class TestDataStore : public QObject {
     Q_OBJECT
 private slots:
+    // The session's settings come with the connection itself: notices below warnings stay out
+    // of the messages on a PostgreSQL connection as opened by the programs.
+    void postgresSessionKeepsNoticesOut() {
+        if (!test::engines().contains(QStringLiteral("postgresql")))
+            QSKIP("PostgreSQL is left out (KDT_TEST_PG=none)");
+        test::TempDatabase temp(QStringLiteral("postgresql"));
+        KDT_VERIFY_DB(temp);
+        Database program;
+        QString error;
+        QVERIFY2(program.open(temp.setting(), &error), qPrintable(error));
+        QCOMPARE(program.scalar(QStringLiteral("SHOW client_min_messages")).toString(),
+                 QStringLiteral("warning"));
+    }
+
     void nextIdStartsAtOneAndReusesFreedHighest_data() { test::addEngineRows(); }
     void nextIdStartsAtOneAndReusesFreedHighest() {
         QFETCH(QString, engine);

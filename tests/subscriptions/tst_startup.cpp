@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(Database::current().scalar("SELECT COUNT(*) FROM Geslacht").toInt(), 3);
     }
 
+    // The print system's library comes with the first print, not with every start: the
+    // start-up leaves it, and the twenty libraries it brings, unloaded.
+    void startupLeavesThePrintSystemLibraryUnloaded() {
+        test::TempDatabase temp(QStringLiteral("sqlite"));
+        KDT_VERIFY_DB(temp);
+        Settings::setValue("Database", "Database", temp.setting());
+        QTemporaryDir root;
+        Settings::setValue("Systeem", "Root", root.path());
+        QString failure;
+        std::unique_ptr<mdiBack> window = startSubscriptions(&failure, root.path());
+        QVERIFY2(window, qPrintable(failure));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(loaded.contains("libQt6Widgets.so"));
+        QVERIFY2(!loaded.contains("libcups.so"), "libcups is loaded at start-up");
+    }
+
     void settingsNameDatabaseRootAndPrinter_data() { test::addEngineRows(); }
     void settingsNameDatabaseRootAndPrinter() {
         QFETCH(QString, engine);
