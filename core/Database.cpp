@@ -355,10 +355,10 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values) const 
     return query.next() ? query.value(0) : QVariant();
 }
 
-void Database::runPrepared(const QString& sql, const QVariantList& values) {
+QVariant Database::runPrepared(const QString& sql, const QVariantList& values) {
     if (!scope_) {
-        run(sql, values);
-        return;
+        QSqlQuery query = run(sql, values);
+        return query.next() ? query.value(0) : QVariant();
     }
     std::unique_ptr<QSqlQuery>& statement = scope_->statements[sql];
     if (!statement)
@@ -366,6 +366,10 @@ void Database::runPrepared(const QString& sql, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
         statement->bindValue(i, values[i]);
     exec(*statement);
+    const QVariant first =
+        statement->isSelect() && statement->next() ? statement->value(0) : QVariant();
+    statement->finish();
+    return first;
 }
 
 void Database::lockForWriting(const QString& table) {
@@ -376,6 +380,17 @@ void Database::lockForWriting(const QString& table) {
     run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
     if (scope_)
         scope_->locked.insert(table);
+}
+
+void Database::lockForNumbering(const QString& table) {
+    if (target_.engine != Engine::PostgreSQL)
+        return;
+    const QString numbering = table + QStringLiteral(" numbering");
+    if (scope_ && (scope_->locked.contains(table) || scope_->locked.contains(numbering)))
+        return;
+    run(QStringLiteral("LOCK TABLE %1 IN SHARE UPDATE EXCLUSIVE MODE").arg(table));
+    if (scope_)
+        scope_->locked.insert(numbering);
 }
 
 void Database::lockForRowWrites(const QString& table) {
@@ -396,6 +411,14 @@ qint32 Database::nextNumber(const QString& table, const std::function<qint32()>&
     const qint32 next = known != scope_->nextNumbers.cend() ? *known : highestPlusOne();
     scope_->nextNumbers.insert(table, next + 1);
     return next;
+}
+
+void Database::numberTaken(const QString& table, qint32 id) {
+    if (!scope_)
+        return;
+    const auto known = scope_->nextNumbers.find(table);
+    if (known != scope_->nextNumbers.end() && *known <= id)
+        *known = id + 1;
 }
 
 void Database::beforeCommit(std::function<void()> work) {
@@ -443,7 +466,9 @@ QString Database::textByCharacterCode(const QString& expression) const {
 }
 
 QString Database::lockRowsClause() const {
-    return target_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    // The row's changes leave its record number as it is: other desks may go on adding rows
+    // that refer to it (a subscription for the client being edited) without waiting.
+    return target_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR NO KEY UPDATE") : QString();
 }
 
 QVariant Database::dateValue(const QDate& date) const {

@@ -78,12 +78,19 @@ public:
 
     // Inside a Transaction: runs a statement that is prepared once and reused until the
     // transaction ends (a list of rows written together prepares each insert once). Outside one
-    // it is prepared for this run only.
-    void runPrepared(const QString& sql, const QVariantList& values);
+    // it is prepared for this run only. Returns the first value of the first row the statement
+    // hands back (an INSERT ... RETURNING), null when it hands back none.
+    QVariant runPrepared(const QString& sql, const QVariantList& values);
     // Keeps other workstations from writing the table until the transaction ends (PostgreSQL
     // locks it, once per transaction; SQLite holds the file's write lock since BEGIN IMMEDIATE).
     // Readers go on. Call inside a Transaction; `table` comes from the program, never from input.
     void lockForWriting(const QString& table);
+    // Keeps other workstations from numbering the table (adding rows, or handing out another
+    // value that must be unique in it) until the transaction ends, while they go on changing
+    // its rows: PostgreSQL's lock that excludes only itself and the write lock above (which
+    // includes it); SQLite holds the file's write lock since BEGIN IMMEDIATE. Call inside a
+    // Transaction; `table` comes from the program, never from input.
+    void lockForNumbering(const QString& table);
     // Before a transaction locks rows of the table to change them: takes the table's lock for row
     // changes first (PostgreSQL), as the change itself would. A writer holding the table locked
     // is then waited for before any row is held, so it can never be waiting for one of ours
@@ -93,6 +100,9 @@ public:
     // `highestPlusOne` the first time, then counted on, since no one else can add rows meanwhile.
     // Outside a transaction it is computed every time.
     qint32 nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne);
+    // A row numbered `id` was added to the table by a statement that numbered it itself: a count
+    // of nextNumber already under way goes on after it.
+    void numberTaken(const QString& table, qint32 id);
     // Runs `work` inside the outermost open transaction just before it commits, in the order
     // given (at once outside a transaction); a failure of it undoes the whole change. A table
     // locked there is locked last, by a desk that then waits for nothing else before it commits.
