@@ -227,6 +227,7 @@ void Database::close() {
     if (connectionName_.isEmpty())
         return;
     scope_.reset();
+    kept_.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isOpen())
@@ -369,6 +370,30 @@ QVariant Database::runPrepared(const QString& sql, const QVariantList& values) {
     const QVariant first =
         statement->isSelect() && statement->next() ? statement->value(0) : QVariant();
     statement->finish();
+    return first;
+}
+
+void Database::keep(const QString& sql) {
+    if (kept_.count(sql) == 0) {
+        QSqlQuery statement = prepare(sql); // may open a lost connection, dropping the others
+        kept_[sql] = std::make_unique<QSqlQuery>(std::move(statement));
+    }
+}
+
+QVariantList Database::runKept(const QString& sql, const QVariantList& values) {
+    keep(sql);
+    // Out of the list while it runs: a run that opens the connection anew drops the list.
+    std::unique_ptr<QSqlQuery> statement = std::move(kept_[sql]);
+    kept_.erase(sql);
+    for (int i = 0; i < values.size(); ++i)
+        statement->bindValue(i, values[i]);
+    exec(*statement); // a failure leaves it out: prepared again at the next run
+    QVariantList first;
+    if (statement->isSelect() && statement->next())
+        for (int column = 0; column < statement->record().count(); ++column)
+            first << statement->value(column);
+    statement->finish();
+    kept_[sql] = std::move(statement);
     return first;
 }
 
@@ -640,6 +665,7 @@ void Database::reconnectIfLost() const {
         throw DbError(unreachable(QStringLiteral("the connection was lost during the change; "
                                                  "nothing of it was kept.")),
                       true);
+    kept_.clear(); // prepared on the connection that went
     QSqlDatabase db = connection();
     db.close();
     QString error;

@@ -81,6 +81,13 @@ public:
     // it is prepared for this run only. Returns the first value of the first row the statement
     // hands back (an INSERT ... RETURNING), null when it hands back none.
     QVariant runPrepared(const QString& sql, const QVariantList& values);
+    // Runs a statement the program sends again and again with other values (a numbered insert):
+    // prepared once for as long as the connection lasts, so that a run is one exchange with the
+    // server. Returns the first row it hands back (RETURNING), empty when none.
+    QVariantList runKept(const QString& sql, const QVariantList& values);
+    // Prepares the statement runKept will run, when it is not yet: a desk that goes on to take a
+    // lock prepares first, and holds the lock for the run alone.
+    void keep(const QString& sql);
     // Keeps other workstations from writing the table until the transaction ends (PostgreSQL
     // locks it, once per transaction; SQLite holds the file's write lock since BEGIN IMMEDIATE).
     // Readers go on. Call inside a Transaction; `table` comes from the program, never from input.
@@ -190,6 +197,8 @@ private:
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;
     std::unique_ptr<TransactionScope> scope_;
+    // The statements runKept prepared on the connection, released with it.
+    mutable std::map<QString, std::unique_ptr<QSqlQuery>> kept_;
 
     mutable bool lost_ = false;
     mutable quint64 statementsRun_ = 0;

@@ -78,12 +78,13 @@ qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fie
     // The table stays locked to the end of the transaction, so a second writer waits for the
     // number; the rows of a list written together are numbered on from the first, each seeing
     // the ones before it.
-    Transaction transaction(database);
-    database.lockForNumbering(tableName(table));
     QVariantList values;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         values << it.value();
-    const qint32 id = database.runPrepared(sql, values).toInt();
+    Transaction transaction(database);
+    database.keep(sql);
+    database.lockForNumbering(tableName(table));
+    const qint32 id = database.runKept(sql, values).value(0).toInt();
     // A writer that counts numbers on itself in the same transaction goes on after this one.
     database.numberTaken(tableName(table), id);
     transaction.commit();

@@ -464,19 +464,19 @@ void ClientStore::insertNew(ClientRecord& record) {
         marks << QStringLiteral("?");
         values << it.value();
     }
+    const QString insert =
+        QStringLiteral("INSERT INTO Klanten (%1) VALUES (%2) RETURNING IDklant, klantnummer")
+            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     Transaction transaction(db_);
     // Record number and client number are given by the insert itself, so the numbering lock is
     // held for that one statement and the commit.
+    db_.keep(insert);
     lockForNumbering(db_, Numbered::Klanten);
-    QSqlQuery inserted = db_.run(
-        QStringLiteral("INSERT INTO Klanten (%1) VALUES (%2) RETURNING IDklant, klantnummer")
-            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-        values);
-    if (!inserted.next())
+    const QVariantList inserted = db_.runKept(insert, values);
+    if (inserted.size() < 2)
         throw DbError(QStringLiteral("The client's insert handed back no row."));
-    record.id = inserted.value(0).toInt();
-    record.klantnummer = inserted.value(1).toString();
-    inserted.finish();
+    record.id = inserted[0].toInt();
+    record.klantnummer = inserted[1].toString();
     LogChange(db_, record.id, kTable, false, false, QStringLiteral("A"));
     transaction.commit();
 }
@@ -544,37 +544,35 @@ void ClientStore::remove(qint32 id) {
 QString ClientStore::transferToClients(qint32 id) {
     std::optional<ClientRecord> contact = read(id);
     Transaction transaction(db_);
-    for (bool underLock = false;; underLock = true) {
+    for (int pass = 0;; ++pass) {
         if (!contact)
             throw DbError(QCoreApplication::translate(
                 "ClientStore", "The contact was removed at another workstation."));
         // Transferred at another workstation meanwhile: the client keeps the number it was given.
         if (contact->kontakt == 0 && !contact->klantnummer.trimmed().isEmpty())
             return contact->klantnummer;
-        if (!underLock)
-            lockForNumbering(db_, Numbered::Klanten);
         // The number's prefix comes from the names as read: the row is changed only while it
-        // is as read. Under the lock no other desk changes it, so a second pass reads it anew
-        // and goes through.
-        QVariantList values = clientNumberValues(clientNumberPrefix(*contact));
-        values << id << nonNull(contact->naam) << nonNull(contact->voornaam) << contact->kontakt
-               << nonNull(contact->klantnummer);
-        QSqlQuery updated = db_.run(
+        // is as read, and read anew when another desk changed it in between.
+        const QString update =
             QStringLiteral("UPDATE Klanten SET Kontakt = 0, klantnummer = %1 WHERE IDklant = ? "
                            "AND COALESCE(Naam, '') = ? AND COALESCE(Voornaam, '') = ? "
                            "AND Kontakt = ? AND COALESCE(klantnummer, '') = ? "
                            "RETURNING klantnummer")
-                .arg(clientNumberExpression(db_)),
-            values);
-        if (updated.next()) {
-            const QString number = updated.value(0).toString();
-            updated.finish();
+                .arg(clientNumberExpression(db_));
+        db_.keep(update);
+        lockForNumbering(db_, Numbered::Klanten);
+        QVariantList values = clientNumberValues(clientNumberPrefix(*contact));
+        values << id << nonNull(contact->naam) << nonNull(contact->voornaam) << contact->kontakt
+               << nonNull(contact->klantnummer);
+        const QVariantList updated = db_.runKept(update, values);
+        if (!updated.isEmpty()) {
+            const QString number = updated[0].toString();
             LogChange(db_, id, kTable, false, false, QStringLiteral("U"));
             transaction.commit();
             return number;
         }
-        if (underLock) // no other desk writes the table while this one holds its lock
-            throw DbError(QStringLiteral("The contact changed under the numbering lock."));
+        if (pass >= 4)
+            throw ClientChanged();
         contact = read(id);
     }
 }
