@@ -356,10 +356,10 @@ QVariant Database::scalar(const QString& sql, const QVariantList& values) const 
     return query.next() ? query.value(0) : QVariant();
 }
 
-QVariant Database::runPrepared(const QString& sql, const QVariantList& values) {
+void Database::runPrepared(const QString& sql, const QVariantList& values) {
     if (!scope_) {
-        QSqlQuery query = run(sql, values);
-        return query.next() ? query.value(0) : QVariant();
+        run(sql, values);
+        return;
     }
     std::unique_ptr<QSqlQuery>& statement = scope_->statements[sql];
     if (!statement)
@@ -367,10 +367,6 @@ QVariant Database::runPrepared(const QString& sql, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
         statement->bindValue(i, values[i]);
     exec(*statement);
-    const QVariant first =
-        statement->isSelect() && statement->next() ? statement->value(0) : QVariant();
-    statement->finish();
-    return first;
 }
 
 void Database::keep(const QString& sql) {

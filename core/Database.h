@@ -78,9 +78,8 @@ public:
 
     // Inside a Transaction: runs a statement that is prepared once and reused until the
     // transaction ends (a list of rows written together prepares each insert once). Outside one
-    // it is prepared for this run only. Returns the first value of the first row the statement
-    // hands back (an INSERT ... RETURNING), null when it hands back none.
-    QVariant runPrepared(const QString& sql, const QVariantList& values);
+    // it is prepared for this run only.
+    void runPrepared(const QString& sql, const QVariantList& values);
     // Runs a statement the program sends again and again with other values (a numbered insert):
     // prepared once for as long as the connection lasts, so that a run is one exchange with the
     // server. Returns the first row it hands back (RETURNING), empty when none.

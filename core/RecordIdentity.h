@@ -27,8 +27,9 @@ qint32 NextId(Database& database, Numbered table);
 
 // Takes the table's numbering lock for the rest of the caller's Transaction: every other
 // workstation that numbers rows of the table (or hands out another value that must be unique in
-// it, such as a client number) waits until the transaction ends. Take it first, before any other
-// write to the table, so that two workstations never wait for each other.
+// it, such as a client number) waits until the transaction ends; changes of the table's rows go
+// on. Take it before the transaction holds any of the table's rows, so that two workstations
+// never wait for each other, and as late as that allows: reads go before it.
 void lockForNumbering(Database& database, Numbered table);
 
 // The table's next record number as an expression of a statement (the highest plus one, 1 for an
