@@ -228,6 +228,7 @@ void Database::close() {
     if (connectionName_.isEmpty())
         return;
     scope_.reset();
+    kept_.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isOpen())
@@ -369,6 +370,30 @@ void Database::runPrepared(const QString& sql, const QVariantList& values) {
     exec(*statement);
 }
 
+void Database::keep(const QString& sql) {
+    if (kept_.count(sql) == 0) {
+        QSqlQuery statement = prepare(sql); // may open a lost connection, dropping the others
+        kept_[sql] = std::make_unique<QSqlQuery>(std::move(statement));
+    }
+}
+
+QVariantList Database::runKept(const QString& sql, const QVariantList& values) {
+    keep(sql);
+    // Out of the list while it runs: a run that opens the connection anew drops the list.
+    std::unique_ptr<QSqlQuery> statement = std::move(kept_[sql]);
+    kept_.erase(sql);
+    for (int i = 0; i < values.size(); ++i)
+        statement->bindValue(i, values[i]);
+    exec(*statement); // a failure leaves it out: prepared again at the next run
+    QVariantList first;
+    if (statement->isSelect() && statement->next())
+        for (int column = 0; column < statement->record().count(); ++column)
+            first << statement->value(column);
+    statement->finish();
+    kept_[sql] = std::move(statement);
+    return first;
+}
+
 void Database::lockForWriting(const QString& table) {
     if (target_.engine != Engine::PostgreSQL)
         return;
@@ -377,6 +402,17 @@ void Database::lockForWriting(const QString& table) {
     run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
     if (scope_)
         scope_->locked.insert(table);
+}
+
+void Database::lockForNumbering(const QString& table) {
+    if (target_.engine != Engine::PostgreSQL)
+        return;
+    const QString numbering = table + QStringLiteral(" numbering");
+    if (scope_ && (scope_->locked.contains(table) || scope_->locked.contains(numbering)))
+        return;
+    run(QStringLiteral("LOCK TABLE %1 IN SHARE UPDATE EXCLUSIVE MODE").arg(table));
+    if (scope_)
+        scope_->locked.insert(numbering);
 }
 
 void Database::lockForRowWrites(const QString& table) {
@@ -397,6 +433,14 @@ qint32 Database::nextNumber(const QString& table, const std::function<qint32()>&
     const qint32 next = known != scope_->nextNumbers.cend() ? *known : highestPlusOne();
     scope_->nextNumbers.insert(table, next + 1);
     return next;
+}
+
+void Database::numberTaken(const QString& table, qint32 id) {
+    if (!scope_)
+        return;
+    const auto known = scope_->nextNumbers.find(table);
+    if (known != scope_->nextNumbers.end() && *known <= id)
+        *known = id + 1;
 }
 
 void Database::beforeCommit(std::function<void()> work) {
@@ -486,7 +530,9 @@ QString Database::textByCharacterCode(const QString& expression) const {
 }
 
 QString Database::lockRowsClause() const {
-    return target_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    // The row's changes leave its record number as it is: other desks may go on adding rows
+    // that refer to it (a subscription for the client being edited) without waiting.
+    return target_.engine == Engine::PostgreSQL ? QStringLiteral(" FOR NO KEY UPDATE") : QString();
 }
 
 QVariant Database::dateValue(const QDate& date) const {
@@ -658,6 +704,7 @@ void Database::reconnectIfLost() const {
         throw DbError(unreachable(QStringLiteral("the connection was lost during the change; "
                                                  "nothing of it was kept.")),
                       true);
+    kept_.clear(); // prepared on the connection that went
     QSqlDatabase db = connection();
     db.close();
     QString error;

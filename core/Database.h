@@ -80,10 +80,23 @@ public:
     // transaction ends (a list of rows written together prepares each insert once). Outside one
     // it is prepared for this run only.
     void runPrepared(const QString& sql, const QVariantList& values);
+    // Runs a statement the program sends again and again with other values (a numbered insert):
+    // prepared once for as long as the connection lasts, so that a run is one exchange with the
+    // server. Returns the first row it hands back (RETURNING), empty when none.
+    QVariantList runKept(const QString& sql, const QVariantList& values);
+    // Prepares the statement runKept will run, when it is not yet: a desk that goes on to take a
+    // lock prepares first, and holds the lock for the run alone.
+    void keep(const QString& sql);
     // Keeps other workstations from writing the table until the transaction ends (PostgreSQL
     // locks it, once per transaction; SQLite holds the file's write lock since BEGIN IMMEDIATE).
     // Readers go on. Call inside a Transaction; `table` comes from the program, never from input.
     void lockForWriting(const QString& table);
+    // Keeps other workstations from numbering the table (adding rows, or handing out another
+    // value that must be unique in it) until the transaction ends, while they go on changing
+    // its rows: PostgreSQL's lock that excludes only itself and the write lock above (which
+    // includes it); SQLite holds the file's write lock since BEGIN IMMEDIATE. Call inside a
+    // Transaction; `table` comes from the program, never from input.
+    void lockForNumbering(const QString& table);
     // Before a transaction locks rows of the table to change them: takes the table's lock for row
     // changes first (PostgreSQL), as the change itself would. A writer holding the table locked
     // is then waited for before any row is held, so it can never be waiting for one of ours
@@ -93,6 +106,9 @@ public:
     // `highestPlusOne` the first time, then counted on, since no one else can add rows meanwhile.
     // Outside a transaction it is computed every time.
     qint32 nextNumber(const QString& table, const std::function<qint32()>& highestPlusOne);
+    // A row numbered `id` was added to the table by a statement that numbered it itself: a count
+    // of nextNumber already under way goes on after it.
+    void numberTaken(const QString& table, qint32 id);
     // Runs `work` inside the outermost open transaction just before it commits, in the order
     // given (at once outside a transaction); a failure of it undoes the whole change. A table
     // locked there is locked last, by a desk that then waits for nothing else before it commits.
@@ -194,6 +210,8 @@ private:
     int transactionDepth_ = 0;
     bool rollbackOnly_ = false;
     std::unique_ptr<TransactionScope> scope_;
+    // The statements runKept prepared on the connection, released with it.
+    mutable std::map<QString, std::unique_ptr<QSqlQuery>> kept_;
 
     mutable bool lost_ = false;
     mutable quint64 statementsRun_ = 0;

@@ -38,9 +38,10 @@ bool isPlainName(const QString& name) {
 } // namespace
 
 void lockForNumbering(Database& database, Numbered table) {
-    // SQLite took its write lock with BEGIN IMMEDIATE; PostgreSQL locks the one table, so readers
-    // go on while a second writer waits for the number.
-    database.lockForWriting(tableName(table));
+    // SQLite took its write lock with BEGIN IMMEDIATE; PostgreSQL locks the one table against
+    // other numbering, so readers and changes of its rows go on while a second desk waits for
+    // the number.
+    database.lockForNumbering(tableName(table));
 }
 
 QString tableName(Numbered table) {
@@ -55,9 +56,15 @@ qint32 NextId(Database& database, Numbered table) {
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
+QString nextIdExpression(Numbered table) {
+    // The highest alone in its own subquery, which both engines read off the end of the index.
+    return QStringLiteral("COALESCE((SELECT MAX(%1) FROM %2), 0) + 1")
+        .arg(idField(table), tableName(table));
+}
+
 qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fields) {
     QStringList names{idField(table)};
-    QStringList marks{QStringLiteral("?")};
+    QStringList marks{nextIdExpression(table)};
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!isPlainName(it.key()))
             throw DbError(QCoreApplication::translate("RecordIdentity", "Invalid field name %1")
@@ -65,19 +72,21 @@ qint32 insertNumbered(Database& database, Numbered table, const QVariantMap& fie
         names << it.key();
         marks << QStringLiteral("?");
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                             .arg(tableName(table), names.join(QLatin1String(", ")),
-                                 marks.join(QLatin1String(", ")));
+                                 marks.join(QLatin1String(", ")), idField(table));
     // The table stays locked to the end of the transaction, so a second writer waits for the
-    // number, and the rows of a list written together are numbered on from the first.
-    Transaction transaction(database);
-    database.lockForWriting(tableName(table));
-    const qint32 id =
-        database.nextNumber(tableName(table), [&] { return NextId(database, table); });
-    QVariantList values{id};
+    // number; the rows of a list written together are numbered on from the first, each seeing
+    // the ones before it.
+    QVariantList values;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         values << it.value();
-    database.runPrepared(sql, values);
+    Transaction transaction(database);
+    database.keep(sql);
+    database.lockForNumbering(tableName(table));
+    const qint32 id = database.runKept(sql, values).value(0).toInt();
+    // A writer that counts numbers on itself in the same transaction goes on after this one.
+    database.numberTaken(tableName(table), id);
     transaction.commit();
     return id;
 }

@@ -1,10 +1,12 @@
 // kdt-soak: several desks work on one database at random for a while; then every save they were
 // told of is checked against what the database holds.
 //   kdt-soak DATABASE [--processes N] [--seconds T] [--clients N] [--pause MS]
+//            [--figures FILE] [--against FILE]
 // DATABASE is a new SQLite file or an empty PostgreSQL database (postgresql://user@host:port/db).
 // Besides the check it reports the saves per second, each kind of save's median and 99th
 // percentile time, each desk process's memory and, on PostgreSQL, the server's connections and
-// the lock waits seen while the desks worked.
+// the lock waits seen while the desks worked. --figures keeps each kind's times in a file;
+// --against sets this run's 99th percentiles beside those of such a file (a run with fewer desks).
 #include "bench/soak/DeskWork.h"
 #include "bench/soak/Invariants.h"
 #include "core/Schema.h"
@@ -193,6 +195,52 @@ void sampleServer(Database& db, ServerFigures& figures) {
     }
 }
 
+// Each kind's count, median and 99th percentile in ms, one kind a line, tab-separated.
+void writeFigures(const DeskFigures& desks, const QString& path, int processes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "kdt-soak: cannot write %s\n", qPrintable(path));
+        return;
+    }
+    QTextStream stream(&file);
+    stream << "processes\t" << processes << "\n";
+    for (auto it = desks.times.cbegin(); it != desks.times.cend(); ++it)
+        stream << it.key() << "\t" << it->size() << "\t" << percentile(*it, 0.5) << "\t"
+               << percentile(*it, 0.99) << "\n";
+}
+
+// The 99th percentile of each kind against the one in the file of an earlier run: both, and
+// how many times this run's is the other's.
+void compareFigures(const DeskFigures& desks, const QString& path, int processes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "kdt-soak: cannot read %s\n", qPrintable(path));
+        return;
+    }
+    int baseProcesses = 0;
+    QMap<QString, double> baseP99;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() == 2 && f.first() == QLatin1String("processes"))
+            baseProcesses = f.value(1).toInt();
+        else if (f.size() >= 4)
+            baseP99.insert(f.first(), f.value(3).toDouble());
+    }
+    out() << "p99 in ms at " << processes << " desks against " << baseProcesses << " (" << path
+          << "; ratio):\n";
+    for (auto it = desks.times.cbegin(); it != desks.times.cend(); ++it) {
+        const double here = percentile(*it, 0.99);
+        const auto base = baseP99.constFind(it.key());
+        out() << "  " << it.key().leftJustified(18) << " "
+              << QString::number(here, 'f', 2).rightJustified(9) << " ";
+        if (base == baseP99.cend() || *base <= 0)
+            out() << "        -         -\n";
+        else
+            out() << QString::number(*base, 'f', 2).rightJustified(9) << " "
+                  << QString::number(here / *base, 'f', 2).rightJustified(8) << " x\n";
+    }
+}
+
 void reportFigures(const DeskFigures& desks, const ServerFigures& server, bool postgres,
                    qint64 seconds) {
     int saves = 0;
@@ -244,6 +292,9 @@ int main(int argc, char* argv[]) {
     parser.addOption(
         {"desk", "run as desk N alone, writing its journal (no seeding, no check)", "N"});
     parser.addOption({"journal", "with --desk: the desk's journal", "FILE"});
+    parser.addOption({"figures", "keep each kind's count, median and p99 in FILE", "FILE"});
+    parser.addOption(
+        {"against", "set each kind's p99 beside the one of FILE (written by --figures)", "FILE"});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -334,7 +385,12 @@ int main(int argc, char* argv[]) {
           << "violations: " << report.violations.size() << "\n";
     for (const QString& v : report.violations.mid(0, 50))
         out() << "  " << v << "\n";
-    reportFigures(readDeskFigures(paths.mid(1)), server, postgres, seconds);
+    const DeskFigures figures = readDeskFigures(paths.mid(1));
+    reportFigures(figures, server, postgres, seconds);
+    if (parser.isSet("figures"))
+        writeFigures(figures, parser.value("figures"), processes);
+    if (parser.isSet("against"))
+        compareFigures(figures, parser.value("against"), processes);
     out().flush();
     return report.violations.isEmpty() && report.errors.isEmpty() && failedDesks == 0 ? 0 : 1;
 }

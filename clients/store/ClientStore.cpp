@@ -30,21 +30,48 @@ QSqlQuery forwardQuery(Database& db, const QString& sql, const QVariantList& val
     return query;
 }
 
-// The sequence number a stored client number carries under the prefix, or 0 when it is not
-// prefix + the number written with at least six digits.
-qint64 sequenceNumber(const QString& number, const QString& prefix) {
-    if (!number.startsWith(prefix))
-        return 0;
-    const QString digits = number.mid(prefix.size());
-    if (digits.size() < 6)
-        return 0;
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-    const qint64 n = digits.toLongLong();
-    if (n < 1 || QString::number(n).rightJustified(6, QLatin1Char('0')) != digits)
-        return 0;
-    return n;
+// The next free client number under a prefix as an expression of a statement: the lowest n from 1
+// up whose prefix + n (six digits at least) no row holds. The lowest free n is 1 or follows a
+// taken one, so the candidates are 1 and each number under the prefix plus one; numbers of more
+// than nine digits are passed over (a free one lies below them long before). A candidate taken
+// from a row that is not a well-formed number only adds one more that is checked, so it cannot
+// be chosen over the lowest free one. Its values are clientNumberValues().
+QString clientNumberExpression(const Database& db) {
+    const QString digitsOnly = db.engine() == Engine::PostgreSQL
+                                   ? QStringLiteral("SUBSTR(klantnummer, ?) ~ '^[0-9]+$'")
+                                   : QStringLiteral("SUBSTR(klantnummer, ?) NOT GLOB '*[^0-9]*'");
+    const QString written =
+        QStringLiteral("CASE WHEN %1 < 1000000 THEN SUBSTR(CAST(%1 + 1000000 AS TEXT), 2) "
+                       "ELSE CAST(%1 AS TEXT) END");
+    return QStringLiteral(
+               "(SELECT ? || %1 FROM (SELECT MIN(c.n) AS n FROM ("
+               "SELECT 1 AS n UNION ALL "
+               "SELECT CAST(SUBSTR(klantnummer, ?) AS BIGINT) + 1 FROM Klanten "
+               "WHERE klantnummer >= ? AND klantnummer <= ? "
+               "AND LENGTH(klantnummer) BETWEEN ? AND ? AND %2) c "
+               "WHERE NOT EXISTS (SELECT 1 FROM Klanten h WHERE h.klantnummer = ? || %3)) m)")
+        .arg(written.arg(QStringLiteral("m.n")), digitsOnly, written.arg(QStringLiteral("c.n")));
+}
+
+QVariantList clientNumberValues(const QString& prefix) {
+    const int digitsFrom = int(prefix.size()) + 1;
+    return {prefix,
+            digitsFrom,
+            prefix + QStringLiteral("0"),
+            prefix + QStringLiteral("99999999"),
+            digitsFrom + 5,
+            digitsFrom + 8,
+            digitsFrom,
+            prefix};
+}
+
+// A text compared with a column read through COALESCE(column, ''): never bound as Null.
+QVariant nonNull(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString clientNumberPrefix(const ClientRecord& record) {
+    return ClientNumberPrefix(record.naam, record.voornaam);
 }
 
 QVariantMap boundFields(const Database& db, const ClientRecord& r) {
@@ -460,34 +487,95 @@ QString ClientStore::taal(qint32 id) const {
 
 void ClientStore::save(ClientRecord& record, bool isNew,
                        const std::optional<ClientRecord>& asRead) {
-    Transaction transaction(db_);
-    // The client number is chosen and written under the same lock as new rows take, so no other
-    // workstation can hand out the same one in between.
-    lockForNumbering(db_, Numbered::Klanten);
+    if (isNew)
+        insertNew(record);
+    else if (record.kontakt == 0 && (!asRead || asRead->klantnummer.trimmed().isEmpty()))
+        updateGivingNumber(record, asRead);
+    else
+        updateKeepingNumber(record, asRead);
+}
+
+void ClientStore::insertNew(ClientRecord& record) {
     const QVariantMap fields = boundFields(db_, record);
-    if (isNew) {
-        record.id = insertNumbered(db_, Numbered::Klanten, fields);
-        record.klantnummer.clear();
+    QStringList names{QStringLiteral("IDklant"), QStringLiteral("klantnummer")};
+    QStringList marks{nextIdExpression(Numbered::Klanten)};
+    QVariantList values;
+    if (record.kontakt == 0) {
+        marks << clientNumberExpression(db_);
+        values << clientNumberValues(clientNumberPrefix(record));
     } else {
-        const std::optional<ClientRecord> now = readRow(record.id, true);
-        if (!now)
-            throw ClientRemoved();
-        if (!asRead || !sameStoredValues(*now, *asRead))
-            throw ClientChanged();
-        updateRow(db_, record.id, fields);
-        record.klantnummer =
-            db_.scalar(QStringLiteral("SELECT klantnummer FROM Klanten WHERE IDklant = ?"),
-                       {record.id})
-                .toString();
+        marks << QStringLiteral("NULL");
     }
-    if (record.kontakt == 0 && record.klantnummer.trimmed().isEmpty()) {
-        record.klantnummer = MakeClientNumber(*this, record.naam, record.voornaam);
-        db_.run(QStringLiteral("UPDATE Klanten SET klantnummer = ? WHERE IDklant = ?"),
-                {record.klantnummer, record.id});
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        names << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
     }
-    LogChange(db_, record.id, kTable, false, false,
-              isNew ? QStringLiteral("A") : QStringLiteral("U"));
+    const QString insert =
+        QStringLiteral("INSERT INTO Klanten (%1) VALUES (%2) RETURNING IDklant, klantnummer")
+            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    Transaction transaction(db_);
+    // Record number and client number are given by the insert itself, so the numbering lock is
+    // held for that one statement and the commit.
+    db_.keep(insert);
+    lockForNumbering(db_, Numbered::Klanten);
+    const QVariantList inserted = db_.runKept(insert, values);
+    if (inserted.size() < 2)
+        throw DbError(QStringLiteral("The client's insert handed back no row."));
+    record.id = inserted[0].toInt();
+    record.klantnummer = inserted[1].toString();
+    LogChange(db_, record.id, kTable, false, false, QStringLiteral("A"));
     transaction.commit();
+}
+
+void ClientStore::updateKeepingNumber(ClientRecord& record,
+                                      const std::optional<ClientRecord>& asRead) {
+    Transaction transaction(db_);
+    // No number is given: the row's lock is enough, taken after the table's lock for row changes
+    // so that a desk giving a number never waits for this row while this desk waits for it.
+    db_.lockForRowWrites(QStringLiteral("Klanten"));
+    const ClientRecord now = rowAsRead(record.id, asRead);
+    updateRow(db_, record.id, boundFields(db_, record));
+    record.klantnummer = now.klantnummer;
+    LogChange(db_, record.id, kTable, false, false, QStringLiteral("U"));
+    transaction.commit();
+}
+
+void ClientStore::updateGivingNumber(ClientRecord& record,
+                                     const std::optional<ClientRecord>& asRead) {
+    Transaction transaction(db_);
+    // The number is chosen and written under the lock new rows take, so no other workstation can
+    // hand out the same one in between; taken before the row is, as by every other writer.
+    lockForNumbering(db_, Numbered::Klanten);
+    rowAsRead(record.id, asRead);
+    QVariantList values;
+    QStringList assignments;
+    const QVariantMap fields = boundFields(db_, record);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        assignments << it.key() + QStringLiteral(" = ?");
+        values << it.value();
+    }
+    assignments << QStringLiteral("klantnummer = ") + clientNumberExpression(db_);
+    values << clientNumberValues(clientNumberPrefix(record)) << record.id;
+    QSqlQuery updated =
+        db_.run(QStringLiteral("UPDATE Klanten SET %1 WHERE IDklant = ? RETURNING klantnummer")
+                    .arg(assignments.join(QStringLiteral(", "))),
+                values);
+    if (!updated.next())
+        throw ClientRemoved();
+    record.klantnummer = updated.value(0).toString();
+    updated.finish();
+    LogChange(db_, record.id, kTable, false, false, QStringLiteral("U"));
+    transaction.commit();
+}
+
+ClientRecord ClientStore::rowAsRead(qint32 id, const std::optional<ClientRecord>& asRead) const {
+    const std::optional<ClientRecord> now = readRow(id, true);
+    if (!now)
+        throw ClientRemoved();
+    if (!asRead || !sameStoredValues(*now, *asRead))
+        throw ClientChanged();
+    return *now;
 }
 
 void ClientStore::remove(qint32 id) {
@@ -501,20 +589,39 @@ void ClientStore::remove(qint32 id) {
 }
 
 QString ClientStore::transferToClients(qint32 id) {
+    std::optional<ClientRecord> contact = read(id);
     Transaction transaction(db_);
-    lockForNumbering(db_, Numbered::Klanten);
-    const std::optional<ClientRecord> contact = read(id);
-    if (!contact)
-        throw DbError(QCoreApplication::translate(
-            "ClientStore", "The contact was removed at another workstation."));
-    // Transferred at another workstation meanwhile: the client keeps the number it was given.
-    if (contact->kontakt == 0 && !contact->klantnummer.trimmed().isEmpty())
-        return contact->klantnummer;
-    const QString number = MakeClientNumber(*this, contact->naam, contact->voornaam);
-    updateRow(db_, id, {{QStringLiteral("Kontakt"), 0}, {QStringLiteral("klantnummer"), number}});
-    LogChange(db_, id, kTable, false, false, QStringLiteral("U"));
-    transaction.commit();
-    return number;
+    for (int pass = 0;; ++pass) {
+        if (!contact)
+            throw DbError(QCoreApplication::translate(
+                "ClientStore", "The contact was removed at another workstation."));
+        // Transferred at another workstation meanwhile: the client keeps the number it was given.
+        if (contact->kontakt == 0 && !contact->klantnummer.trimmed().isEmpty())
+            return contact->klantnummer;
+        // The number's prefix comes from the names as read: the row is changed only while it
+        // is as read, and read anew when another desk changed it in between.
+        const QString update =
+            QStringLiteral("UPDATE Klanten SET Kontakt = 0, klantnummer = %1 WHERE IDklant = ? "
+                           "AND COALESCE(Naam, '') = ? AND COALESCE(Voornaam, '') = ? "
+                           "AND Kontakt = ? AND COALESCE(klantnummer, '') = ? "
+                           "RETURNING klantnummer")
+                .arg(clientNumberExpression(db_));
+        db_.keep(update);
+        lockForNumbering(db_, Numbered::Klanten);
+        QVariantList values = clientNumberValues(clientNumberPrefix(*contact));
+        values << id << nonNull(contact->naam) << nonNull(contact->voornaam) << contact->kontakt
+               << nonNull(contact->klantnummer);
+        const QVariantList updated = db_.runKept(update, values);
+        if (!updated.isEmpty()) {
+            const QString number = updated[0].toString();
+            LogChange(db_, id, kTable, false, false, QStringLiteral("U"));
+            transaction.commit();
+            return number;
+        }
+        if (pass >= 4)
+            throw ClientChanged();
+        contact = read(id);
+    }
 }
 
 std::optional<ClientRecord> ClientStore::samePerson(const QString& naam, const QString& voornaam,
@@ -533,23 +640,9 @@ std::optional<ClientRecord> ClientStore::samePerson(const QString& naam, const Q
 }
 
 QString ClientStore::nextClientNumber(const QString& prefix) const {
-    // One range scan over the index on klantnummer fetches every number under the prefix; the
-    // lowest free one is then found here instead of asking the database once per candidate.
-    QSqlQuery query =
-        forwardQuery(db_,
-                     QStringLiteral("SELECT klantnummer FROM Klanten "
-                                    "WHERE klantnummer >= ? AND klantnummer <= ?"),
-                     {prefix + QStringLiteral("0"), prefix + QStringLiteral("99999999")});
-    QSet<qint64> taken;
-    while (query.next()) {
-        const qint64 n = sequenceNumber(query.value(0).toString(), prefix);
-        if (n > 0)
-            taken.insert(n);
-    }
-    qint64 n = 1;
-    while (taken.contains(n))
-        ++n;
-    return prefix + QString::number(n).rightJustified(6, QLatin1Char('0'));
+    return db_
+        .scalar(QStringLiteral("SELECT ") + clientNumberExpression(db_), clientNumberValues(prefix))
+        .toString();
 }
 
 } // namespace kdt

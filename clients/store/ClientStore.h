@@ -151,11 +151,18 @@ public:
                                            const QString& postcode, qint32 exceptId = 0) const;
 
     // The next free client number under the prefix: the lowest n from 1 up whose
-    // prefix + n (six digits) no row of Klanten holds, found with one query.
+    // prefix + n (six digits) no row of Klanten holds, found with one query (the same rule the
+    // saves give numbers by, in the statement that writes them).
     QString nextClientNumber(const QString& prefix) const;
 
 private:
     std::optional<ClientRecord> readRow(qint32 id, bool lockRow) const;
+    // The row under its lock, when it is as the editor read it; throws ClientRemoved or
+    // ClientChanged otherwise.
+    ClientRecord rowAsRead(qint32 id, const std::optional<ClientRecord>& asRead) const;
+    void insertNew(ClientRecord& record);
+    void updateKeepingNumber(ClientRecord& record, const std::optional<ClientRecord>& asRead);
+    void updateGivingNumber(ClientRecord& record, const std::optional<ClientRecord>& asRead);
     Database& db_;
 };
 

@@ -1,5 +1,6 @@
 #include "accounts/frmAccount.h"
 #include "accounts/store/AccountStore.h"
+#include "clients/store/ClientStore.h"
 #include "core/RecordIdentity.h"
 #include "tests/accounts/AccountsFixture.h"
 
@@ -108,8 +109,11 @@ private slots:
     }
 
     // A desk holds the ledger locked for a new number and then changes the entry a payment and
-    // an edit are made on at that moment: they wait for it instead of holding the entry while
-    // they wait for the ledger (which the database would end as a deadlock, failing one).
+    // an edit are made on at that moment; no desk waits for another in a circle (which the
+    // database would end as a deadlock, failing one) and every change is kept. On PostgreSQL
+    // the numbering lock holds up no change of a row: the payment and the edit go through
+    // while the desk holds it, and its own change of the entry comes after them. SQLite has
+    // one writer at a time: they wait for the desk, and the edit finds the entry changed.
     void rowChangesWaitForANumberingDesk_data() {
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QString>("work");
@@ -176,9 +180,120 @@ private slots:
                          .scalar("SELECT Credit FROM RekeningCourant WHERE IDrekening = ?", {entry})
                          .toDouble(),
                      25.0);
-        } else { // the entry was changed meanwhile: the edit is refused, not a failure
+        } else if (engine == "sqlite") { // changed meanwhile: the edit is refused, no failure
             QCOMPARE(error, QStringLiteral("changed"));
+        } else {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(fixture.db()
+                         .scalar("SELECT Omschrijving FROM RekeningCourant WHERE IDrekening = ?",
+                                 {entry})
+                         .toString(),
+                     QStringLiteral("EDITED"));
         }
+    }
+
+    // A desk holds the clients' numbering lock (a new client being added): an edit of a client
+    // that keeps its number is saved at once, while the desk still holds it (PostgreSQL; SQLite
+    // has one writer at a time).
+    void aClientEditKeepingItsNumberDoesNotWaitForNumbering() {
+        if (!engines().contains("postgresql"))
+            QSKIP("PostgreSQL is not available (KDT_TEST_PG)");
+        AccountsFixture fixture("postgresql");
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 client = fixture.addClient("MAES", "An");
+        ClientStore store(fixture.db());
+        const std::optional<ClientRecord> asRead = store.read(client);
+        QVERIFY(asRead && !asRead->klantnummer.isEmpty());
+        QSemaphore locked, saved;
+        bool savedWhileLocked = false;
+        QString deskError;
+        const QString setting = fixture.temp().setting();
+        QThread* desk = QThread::create([&] {
+            Database db;
+            if (!db.open(setting, &deskError)) {
+                locked.release();
+                return;
+            }
+            try {
+                Transaction transaction(db);
+                lockForNumbering(db, Numbered::Klanten);
+                locked.release();
+                savedWhileLocked = saved.tryAcquire(1, 20000);
+                transaction.commit();
+            } catch (const DbError& e) {
+                deskError = e.message();
+            }
+        });
+        desk->start();
+        locked.acquire();
+        ClientRecord edited = *asRead;
+        edited.opmerking = "SEEN";
+        QString error;
+        try {
+            store.save(edited, false, asRead);
+        } catch (const DbError& e) {
+            error = e.message();
+        }
+        saved.release();
+        QVERIFY(desk->wait(30000));
+        delete desk;
+        QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(savedWhileLocked);
+        QCOMPARE(edited.klantnummer, asRead->klantnummer);
+        QCOMPARE(store.read(client)->opmerking, QStringLiteral("SEEN"));
+    }
+
+    // A contact is transferred while another desk, holding the numbering lock, renames it: the
+    // number is given under the new name, not the one read before the lock was had.
+    void aTransferNumbersByTheNamesUnderTheLock_data() { addEngineRows(); }
+    void aTransferNumbersByTheNamesUnderTheLock() {
+        QFETCH(QString, engine);
+        AccountsFixture fixture(engine);
+        KDT_VERIFY_DB(fixture.temp());
+        const qint32 contact =
+            insertNumbered(fixture.db(), Numbered::Klanten,
+                           {{"Kontakt", 1}, {"Naam", "DUBOIS"}, {"Voornaam", "Anna"}});
+        QSemaphore locked, reading;
+        QString deskError;
+        const QString setting = fixture.temp().setting();
+        QThread* desk = QThread::create([&] {
+            Database db;
+            if (!db.open(setting, &deskError)) {
+                locked.release();
+                return;
+            }
+            try {
+                Transaction transaction(db);
+                lockForNumbering(db, Numbered::Klanten);
+                locked.release();
+                reading.tryAcquire(1, 20000);
+                QThread::msleep(300); // the transfer has read the row and waits for the lock
+                db.run("UPDATE Klanten SET Naam = 'PEETERS' WHERE IDklant = ?", {contact});
+                transaction.commit();
+            } catch (const DbError& e) {
+                deskError = e.message();
+            }
+        });
+        desk->start();
+        locked.acquire();
+        reading.release();
+        QString number, error;
+        try {
+            number = ClientStore(fixture.db()).transferToClients(contact);
+        } catch (const DbError& e) {
+            error = e.message();
+        }
+        QVERIFY(desk->wait(30000));
+        delete desk;
+        QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(number, QStringLiteral("PA000001"));
+        const std::optional<ClientRecord> stored = ClientStore(fixture.db()).read(contact);
+        QVERIFY(stored);
+        QCOMPARE(stored->naam, QStringLiteral("PEETERS"));
+        QCOMPARE(stored->kontakt, 0);
+        QCOMPARE(stored->klantnummer, QStringLiteral("PA000001"));
     }
 
     // Another desk deletes the entry: a payment on it, an edit opened on it and an edit saved
