@@ -125,24 +125,25 @@ SubscribeResult PigeonStore::subscribe(const QList<ListedPigeon>& pigeons,
         return result;
     try {
         Transaction transaction(db_);
-        // Held to the end: no other workstation gives a transponder to a pigeon between the
-        // check below and the inserts.
-        db_.lockForWriting(QStringLiteral("Duiven"));
+        // The unique index keeps a code to one pigeon; the check names the pigeon before
+        // anything is written. Other desks go on changing and adding pigeons meanwhile.
         if (std::optional<TransponderTaken> taken = takenTransponder(pigeons))
             throw *taken;
-        for (const ListedPigeon& pigeon : pigeons)
-            result.pigeonIds << storePigeon(pigeon, target);
+        // The subscription's row before the pigeons: the numbering of pigeons, which every
+        // desk adding pigeons waits for, is then never held while waiting for that row.
         QSqlQuery raise =
             db_.run(QStringLiteral("UPDATE Inschrijving SET DuivenIn = "
                                    "COALESCE(DuivenIn, 0) + ? WHERE IDInschrijving = ?"),
                     {qint32(pigeons.size()), target.subscriptionId});
         result.subscriptionCounted = raise.numRowsAffected() > 0;
+        for (const ListedPigeon& pigeon : pigeons)
+            result.pigeonIds << storePigeon(pigeon, target);
         transaction.commit();
     } catch (const TransponderTaken&) {
         throw;
     } catch (const DbError&) {
-        // A code stored by a writer that went round the lock shows as the unique index's
-        // refusal: name the pigeon rather than the index.
+        // A code another desk stored after the check shows as the unique index's refusal:
+        // name the pigeon rather than the index.
         std::optional<TransponderTaken> taken;
         try {
             taken = takenTransponder(pigeons);

@@ -208,22 +208,38 @@ QList<Choice> BandStore::sexes() const {
 BandStore::SaveResult BandStore::saveRingCombination(qint32 idDuif, qint32 idKleur,
                                                      qint32 idGeslacht, const QString& elRing) {
     const QString code = transponderSpelling(elRing);
-    Transaction transaction(db_);
-    // Other desks wait while the code is checked and written, so that none stores it between.
-    db_.lockForWriting(QStringLiteral("Duiven"));
-    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ?"), {idDuif})
-            .toInt() == 0)
-        return SaveResult::NoPigeon;
-    if (!code.isEmpty() &&
-        db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ? AND IDDuif <> ?"),
-                   {code, idDuif})
-                .toInt() > 0)
-        return SaveResult::CodeTaken;
-    db_.run(QStringLiteral("UPDATE Duiven SET IDKleur = ?, IDGeslacht = ?, ELCode = ? WHERE "
-                           "IDDuif = ?"),
-            {idKleur, idGeslacht, code.isEmpty() ? QStringLiteral(" ") : code, idDuif});
-    transaction.commit();
+    try {
+        Transaction transaction(db_);
+        if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ?"), {idDuif})
+                .toInt() == 0)
+            return SaveResult::NoPigeon;
+        if (codeHeldElsewhere(code, idDuif))
+            return SaveResult::CodeTaken;
+        db_.run(QStringLiteral("UPDATE Duiven SET IDKleur = ?, IDGeslacht = ?, ELCode = ? WHERE "
+                               "IDDuif = ?"),
+                {idKleur, idGeslacht, code.isEmpty() ? QStringLiteral(" ") : code, idDuif});
+        transaction.commit();
+    } catch (const DbError&) {
+        // The unique index refuses a code another desk stored after the check: that is the
+        // code being taken, not a failure of the database.
+        bool taken = false;
+        try {
+            taken = codeHeldElsewhere(code, idDuif);
+        } catch (const DbError&) {
+        }
+        if (taken)
+            return SaveResult::CodeTaken;
+        throw;
+    }
     return SaveResult::Saved;
+}
+
+bool BandStore::codeHeldElsewhere(const QString& code, qint32 idDuif) const {
+    return !code.isEmpty() &&
+           db_.scalar(
+                  QStringLiteral("SELECT COUNT(*) FROM Duiven WHERE ELCode = ? AND IDDuif <> ?"),
+                  {code, idDuif})
+                   .toInt() > 0;
 }
 
 } // namespace kdt

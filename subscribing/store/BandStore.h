@@ -119,11 +119,14 @@ public:
         CodeTaken, // another pigeon carries the code: nothing written
     };
     // Writes colour, sex (0 for none) and transponder code (trimmed; a single space when blank)
-    // to the pigeon, unless another pigeon carries the code, checked and written as one step.
+    // to the pigeon, unless another pigeon carries the code (also one another desk stores at the
+    // same moment: the unique index refuses the second).
     SaveResult saveRingCombination(qint32 idDuif, qint32 idKleur, qint32 idGeslacht,
                                    const QString& elRing);
 
 private:
+    bool codeHeldElsewhere(const QString& code, qint32 idDuif) const;
+
     Database& db_;
 };
 

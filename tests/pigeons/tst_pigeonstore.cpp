@@ -2,6 +2,8 @@
 #include "tests/pigeons/PigeonsFixture.h"
 
 #include <QProcess>
+#include <QSemaphore>
+#include <QThread>
 
 using namespace kdt;
 using test::listedPigeon;
@@ -354,6 +356,114 @@ private slots:
         QCOMPARE(f.count("SELECT COUNT(*) FROM InternetMessage m INNER JOIN Duiven d ON "
                          "d.IDDuif = m.IDrecord WHERE m.TabelNaam = 'DUIVEN'"),
                  total);
+    }
+
+    // A desk is saving a change of a pigeon (its transaction still open) while another
+    // subscribes a list: the list is stored at once, while that desk still holds its row, and
+    // both are kept (PostgreSQL; SQLite has one writer at a time).
+    void aSubscribeDoesNotWaitForAPigeonBeingChanged() {
+        if (!test::engines().contains("postgresql"))
+            QSKIP("PostgreSQL is not available (KDT_TEST_PG)");
+        test::PigeonsFixture f("postgresql");
+        KDT_VERIFY_FIXTURE(f);
+        PigeonStore store(f.db());
+        const qint32 changed = store.storePigeon(listedPigeon("BE", "25", "1000001"), f.target());
+        QSemaphore writing, subscribed;
+        bool subscribedWhileWriting = false;
+        QString deskError;
+        const QString setting = f.temp().setting();
+        QThread* desk = QThread::create([&] {
+            Database db;
+            if (!db.open(setting, &deskError)) {
+                writing.release();
+                return;
+            }
+            try {
+                Transaction transaction(db);
+                db.run("UPDATE Duiven SET ELCode = ?, IDKleur = 2 WHERE IDDuif = ?",
+                       {"0A0A0A0A", changed});
+                writing.release();
+                subscribedWhileWriting = subscribed.tryAcquire(1, 20000);
+                transaction.commit();
+            } catch (const DbError& e) {
+                deskError = e.message();
+            }
+        });
+        desk->start();
+        writing.acquire();
+        QString error;
+        SubscribeResult result;
+        try {
+            result = store.subscribe({listedPigeon("BE", "26", "2000001", "0B0B0B0B"),
+                                      listedPigeon("BE", "26", "2000002", "0C0C0C0C")},
+                                     f.target());
+        } catch (const DbError& e) {
+            error = e.message();
+        }
+        subscribed.release();
+        QVERIFY(desk->wait(30000));
+        delete desk;
+        QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(subscribedWhileWriting);
+        QCOMPARE(result.pigeonIds.size(), 2);
+        QCOMPARE(f.count("SELECT COUNT(DISTINCT IDDuif) FROM Duiven"), 3);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ? AND ELCode = '0A0A0A0A' "
+                         "AND IDKleur = 2",
+                         {changed}),
+                 1);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE ELCode IN ('0B0B0B0B', '0C0C0C0C')"),
+                 2);
+    }
+
+    // Another desk gives a pigeon a code of the list while the list is subscribed: whichever
+    // comes second, the list is refused with the pigeon named and nothing of it is stored.
+    void aCodeGivenAtAnotherDeskMeanwhileRefusesTheList_data() { test::addEngineRows(); }
+    void aCodeGivenAtAnotherDeskMeanwhileRefusesTheList() {
+        QFETCH(QString, engine);
+        test::PigeonsFixture f(engine);
+        KDT_VERIFY_FIXTURE(f);
+        PigeonStore store(f.db());
+        const qint32 carrier = store.storePigeon(listedPigeon("BE", "25", "1000001"), f.target());
+        const int duivenIn = f.duivenIn();
+        QSemaphore written;
+        QString deskError;
+        const QString setting = f.temp().setting();
+        QThread* desk = QThread::create([&] {
+            Database db;
+            if (!db.open(setting, &deskError)) {
+                written.release();
+                return;
+            }
+            try {
+                Transaction transaction(db);
+                db.run("UPDATE Duiven SET ELCode = ? WHERE IDDuif = ?", {"0D0D0D0D", carrier});
+                written.release();
+                QThread::msleep(300);
+                transaction.commit();
+            } catch (const DbError& e) {
+                deskError = e.message();
+            }
+        });
+        desk->start();
+        written.acquire();
+        QString refused;
+        try {
+            store.subscribe({listedPigeon("BE", "26", "2000001", "0E0E0E0E"),
+                             listedPigeon("BE", "26", "2000002", "0d0d0d0d")},
+                            f.target());
+        } catch (const TransponderTaken& e) {
+            refused = e.ringNumber();
+        } catch (const DbError& e) {
+            refused = "error: " + e.message();
+        }
+        QVERIFY(desk->wait(30000));
+        delete desk;
+        QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
+        QCOMPARE(refused, PigeonStore::ringNumberOf(listedPigeon("BE", "26", "2000002").pigeon));
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven"), 1);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE ELCode = '0D0D0D0D'"), 1);
+        QCOMPARE(f.duivenIn(), duivenIn);
     }
 };
 
