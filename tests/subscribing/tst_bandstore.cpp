@@ -403,6 +403,61 @@ private slots:
         QCOMPARE(result, BandStore::SaveResult::CodeTaken);
         QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE ELCode = '0A1B2C3D'"), 1);
     }
+
+    // A desk is saving a change of another pigeon (its transaction still open): linking a ring
+    // is saved at once, while that desk still holds its row (PostgreSQL; SQLite has one writer
+    // at a time).
+    void saveRingCombinationDoesNotWaitForAnotherPigeonBeingChanged() {
+        if (!test::engines().contains("postgresql"))
+            QSKIP("PostgreSQL is not available (KDT_TEST_PG)");
+        BandFixture f("postgresql");
+        KDT_VERIFY_DB(f.temp());
+        const qint32 client = f.addClient("PEETERS", "Jan");
+        const qint32 scanned = f.addPigeon(client, "BE", "04", "1", "");
+        const qint32 other = f.addPigeon(client, "BE", "04", "2", "");
+        QSemaphore writing, saved;
+        bool savedWhileWriting = false;
+        QString deskError;
+        const QString setting = f.temp().setting();
+        QThread* desk = QThread::create([&] {
+            Database db;
+            if (!db.open(setting, &deskError)) {
+                writing.release();
+                return;
+            }
+            try {
+                Transaction transaction(db);
+                db.run("UPDATE Duiven SET ELCode = ? WHERE IDDuif = ?", {"0F0F0F0F", other});
+                writing.release();
+                savedWhileWriting = saved.tryAcquire(1, 20000);
+                transaction.commit();
+            } catch (const DbError& e) {
+                deskError = e.message();
+            }
+        });
+        desk->start();
+        writing.acquire();
+        BandStore::SaveResult result = BandStore::SaveResult::NoPigeon;
+        QString error;
+        try {
+            result = BandStore(f.db()).saveRingCombination(scanned, 4, 1, "0A1B2C3D");
+        } catch (const DbError& e) {
+            error = e.message();
+        }
+        saved.release();
+        QVERIFY(desk->wait(30000));
+        delete desk;
+        QVERIFY2(deskError.isEmpty(), qPrintable(deskError));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(savedWhileWriting);
+        QCOMPARE(result, BandStore::SaveResult::Saved);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ? AND ELCode = '0A1B2C3D'",
+                         {scanned}),
+                 1);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM Duiven WHERE IDDuif = ? AND ELCode = '0F0F0F0F'",
+                         {other}),
+                 1);
+    }
 };
 
 KDT_TEST_MAIN_NO_SCREEN(TestBandStore)
