@@ -261,35 +261,55 @@ QString ChooserSearch::seekStatement(const Database& database) {
              keys.first(), keys.join(QStringLiteral(", ")));
 }
 
-qint64 ChooserSearch::countList(qint32 kontakt) {
-    // The marks part the list where its names begin with a letter or two letters ("A", "AA" ...
-    // "ZZ"; past the alphabet's end the second letter is none); names before "A" fall to the
-    // list's start, those after "Z" to "[". They are made by the statement from the alphabet
-    // bound once: a value bound for each would cost more than the counting.
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    const QString lastMark = QStringLiteral("[");
+namespace {
+const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+bool isMarkLetter(QChar letter) {
+    return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z');
+}
+} // namespace
+
+QMap<QString, qint64> ChooserSearch::countBetweenMarks(qint32 kontakt, const QString& prefix,
+                                                       const QString& end, bool openEnd) {
+    // The marks are the prefix and the prefix with each letter after it, up to `end`; they are
+    // made by the statement from the alphabet bound once: a value bound for each would cost more
+    // than the counting. Each count runs on the index from one mark to the next.
     const QString key = orderKeys(db_).first();
-    QSqlQuery query = forwardQuery(
-        db_,
+    QString statement =
         QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= ?), "
-            "marks(mark) AS (SELECT substr(?, a.i, 1) || substr(?, b.i, 1) FROM n a, n b "
-            "WHERE a.i <= ? UNION ALL SELECT ? UNION ALL SELECT ?), "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?), "
+            "marks(mark) AS (SELECT ? || substr(?, i, 1) FROM n UNION ALL SELECT ? "
+            "UNION ALL SELECT ?), "
             "bounds(lo, hi) AS (SELECT mark, LEAD(mark) OVER (ORDER BY %2) FROM marks) "
             "SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= lo AND %1 < hi) "
-            "FROM bounds WHERE hi IS NOT NULL "
-            // The last mark bound as a value: PostgreSQL plans that open stretch on the index
-            // only when it sees how few names lie past it.
-            "UNION ALL SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE Kontakt = ? AND %1 >= ?) "
-            "FROM bounds WHERE hi IS NULL")
-            .arg(key, db_.textByCharacterCode(QStringLiteral("mark"))),
-        {qint32(alphabet.size()), alphabet, alphabet, qint32(alphabet.size()), QStringLiteral(""),
-         lastMark, kontakt, kontakt, lastMark});
+            "FROM bounds WHERE hi IS NOT NULL")
+            .arg(key, db_.textByCharacterCode(QStringLiteral("mark")));
+    QVariantList values{qint32(kAlphabet.size()), prefix, kAlphabet, prefix, end, kontakt};
+    if (openEnd) {
+        // The last mark bound as a value: PostgreSQL plans that open stretch on the index only
+        // when it sees how few names lie past it.
+        statement += QStringLiteral(" UNION ALL SELECT lo, (SELECT COUNT(*) FROM Klanten WHERE "
+                                    "Kontakt = ? AND %1 >= ?) FROM bounds WHERE hi IS NULL")
+                         .arg(key);
+        values << kontakt << end;
+    }
+    QSqlQuery query = forwardQuery(db_, statement, values);
     QMap<QString, qint64> between; // in the order of the marks, as the database orders them
     while (query.next())
         between.insert(query.value(0).toString(), query.value(1).toLongLong());
+    return between;
+}
+
+qint64 ChooserSearch::countList(qint32 kontakt) {
+    // At the opening the marks are the letters ("A" ... "Z"): names before "A" fall to the
+    // list's start, those after "Z" to "[". The two-letter marks of a letter ("VA" ... "VZ") are
+    // counted when a search first needs them, a text of two letters or more: a few short counts
+    // within that letter, where counting them all would hold up the opening.
+    const QMap<QString, qint64> between =
+        countBetweenMarks(kontakt, QStringLiteral(""), QStringLiteral("["), true);
     marks_.clear();
     marksRank_.clear();
+    splitLetters_.clear();
     qint64 before = 0;
     for (auto mark = between.cbegin(); mark != between.cend(); ++mark) {
         marks_ << mark.key();
@@ -300,9 +320,37 @@ qint64 ChooserSearch::countList(qint32 kontakt) {
     return before;
 }
 
-std::pair<QString, qint64> ChooserSearch::markBefore(qint32 kontakt, const QString& name) const {
+void ChooserSearch::splitLetter(qint32 kontakt, QChar letter) {
+    const QString mark(letter);
+    const auto at = std::lower_bound(marks_.begin(), marks_.end(), mark);
+    if (at == marks_.end() || *at != mark)
+        return;
+    const int index = int(at - marks_.begin());
+    const QMap<QString, qint64> between =
+        countBetweenMarks(kontakt, mark, QString(QChar(letter.unicode() + 1)), false);
+    QStringList marks;
+    QVector<qint64> ranks;
+    qint64 before = marksRank_.at(index);
+    for (auto split = between.cbegin(); split != between.cend(); ++split) {
+        marks << split.key();
+        ranks << before;
+        before += split.value();
+    }
+    // The letter's own mark is the first of them: it takes its place, the others follow it.
+    marks_.remove(index);
+    marksRank_.remove(index);
+    for (int i = int(marks.size()) - 1; i >= 0; --i) {
+        marks_.insert(index, marks.at(i));
+        marksRank_.insert(index, ranks.at(i));
+    }
+    splitLetters_.insert(letter);
+}
+
+std::pair<QString, qint64> ChooserSearch::markBefore(qint32 kontakt, const QString& name) {
     if (kontakt != markedKontakt_ || marks_.isEmpty())
         return {QStringLiteral(""), 0};
+    if (name.size() > 1 && isMarkLetter(name.at(0)) && !splitLetters_.contains(name.at(0)))
+        splitLetter(kontakt, name.at(0));
     // The marks are plain letters: compared with a name as the database compares them.
     const int at = int(std::upper_bound(marks_.begin(), marks_.end(), name) - marks_.begin()) - 1;
     return {marks_.at(at), marksRank_.at(at)};

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMap>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 #include <QVector>
@@ -176,9 +178,10 @@ public:
     // rows before, it is one seek, which counts the rows before the found one on the index too.
     ClientStore::ChooserStretch around(qint32 kontakt, const QString& upperName, int before,
                                        int from);
-    // How many rows the list holds, counted with how many come before each mark ("A", "AA",
-    // "AB" ... "ZZ"): from then on a search counts its rank from the mark at or before its text,
-    // a few names, where it would count every name before it.
+    // How many rows the list holds, counted with how many come before each mark ("A" ... "Z",
+    // and "AA" ... "ZZ" within a letter once a search needs them): from then on a search counts
+    // its rank from the mark at or before its text, a few names, where it would count every name
+    // before it.
     qint64 countList(qint32 kontakt);
     // The statement of a search without rows before: Kontakt, the mark and the upper-case text
     // (for the count of the rows between), Kontakt, the upper-case text, the rows.
@@ -188,7 +191,13 @@ private:
     ClientStore::ChooserStretch readFrom(qint32 kontakt, const QString& name, int limit);
     // The last mark at or before the name (the list's start without marks counted) and how many
     // rows come before it.
-    std::pair<QString, qint64> markBefore(qint32 kontakt, const QString& name) const;
+    std::pair<QString, qint64> markBefore(qint32 kontakt, const QString& name);
+    // How many rows lie between each mark from `prefix` (the prefix, then the prefix with each
+    // letter) and the next, the last up to `end`, and past `end` too when `openEnd`.
+    QMap<QString, qint64> countBetweenMarks(qint32 kontakt, const QString& prefix,
+                                            const QString& end, bool openEnd);
+    // Puts the letter's two-letter marks in the place of its own mark.
+    void splitLetter(qint32 kontakt, QChar letter);
     QSqlQuery& prepared(std::optional<QSqlQuery>& query, const std::function<QString()>& statement);
     void run(std::optional<QSqlQuery>& query, const QVariantList& values);
 
@@ -198,6 +207,7 @@ private:
     qint32 markedKontakt_ = -1;
     QStringList marks_;         // in order, the first "" (the list's start)
     QVector<qint64> marksRank_; // how many rows come before each mark
+    QSet<QChar> splitLetters_;  // the letters whose two-letter marks are counted
 };
 
 } // namespace kdt

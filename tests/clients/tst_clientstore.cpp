@@ -188,7 +188,8 @@ private slots:
 
     // The rank a search gives its first row is the count of the names before the text, wherever
     // the text falls among the letter marks: on one, between two, before "A", after "Z", past
-    // the last name; the contacts are not counted among the clients.
+    // the last name, on a letter before and after its two-letter marks are counted; the contacts
+    // are not counted among the clients.
     void searchRankCountsTheNamesBefore_data() { test::addEngineRows(); }
     void searchRankCountsTheNamesBefore() {
         QFETCH(QString, engine);
@@ -238,7 +239,8 @@ private slots:
               QStringLiteral("B"),   QStringLiteral("MAES"),    QStringLiteral("MAESX"),
               QStringLiteral("VAN"), QStringLiteral("VAN DAM"), QStringLiteral("VANDE"),
               QStringLiteral("ZZ"),  QStringLiteral("ZZZZ"),    QStringLiteral("["),
-              QStringLiteral("[Y"),  QStringLiteral("É"),       QStringLiteral("ÖZ")}) {
+              QStringLiteral("[Y"),  QStringLiteral("É"),       QStringLiteral("ÖZ"),
+              QStringLiteral("M"),   QStringLiteral("V"),       QStringLiteral("AAB")}) {
             const ClientStore::ChooserStretch stretch = search.around(0, text, 0, 3);
             if (stretch.from.isEmpty())
                 QCOMPARE(namesBefore(text), qint64(names.size())); // past the last name
