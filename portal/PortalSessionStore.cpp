@@ -3,7 +3,10 @@
 #include "portal/RequestParsing.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRandomGenerator>
+
+#include <mutex>
 
 namespace kdt::portal {
 
@@ -13,6 +16,25 @@ QString addressKey(const QString& address) {
 }
 QString codeKeyText(const QByteArray& codeKey) {
     return QStringLiteral("c:") + QString::fromLatin1(codeKey.toHex());
+}
+
+// Whether this worker is the one of its process to note a session's use this minute. The pages
+// of one busy session come to all workers at once; without this each would queue for the write
+// lock at the same second, and every page waiting behind them would wait as long.
+bool claimSessionTouch(const QString& hash, const QDateTime& now) {
+    static std::mutex mutex;
+    static QHash<QString, QDateTime> touched;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = touched.constFind(hash);
+    if (found != touched.constEnd()) {
+        const qint64 since = found->secsTo(now);
+        if (since >= 0 && since < 60)
+            return false;
+    }
+    if (touched.size() >= 100000)
+        touched.clear();
+    touched.insert(hash, now);
+    return true;
 }
 } // namespace
 
@@ -70,7 +92,7 @@ std::optional<SessionOwner> PortalSessionStore::sessionOwner(const QByteArray& t
         return std::nullopt;
     }
     // A write at most once a minute per session keeps a busy page off the write lock.
-    if (used.secsTo(now) >= 60) {
+    if (used.secsTo(now) >= 60 && claimSessionTouch(hash, now)) {
         try {
             db_.run(QStringLiteral("UPDATE PortalSession SET GebruiktOm = ? WHERE TokenHash = ?"),
                     {db_.dateTimeValue(now), hash});
