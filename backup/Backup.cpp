@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <fcntl.h>
 #include <future>
@@ -66,6 +67,46 @@ void copyFromSqlite(Database& source, Database& copy, const QString& part,
         throw;
     }
     removeWithJournal(stage);
+}
+
+// The rows come from PostgreSQL by COPY, row by row through the program, converting its values
+// to the file's. They are committed to the part file (a backup only once renamed) before the
+// indexes are built, so that a connection of its own computes the checksum and the value check
+// over them meanwhile; the index pages stay in the cache until that reader is done, since the
+// file cannot be written while it reads.
+void copyFromPostgres(Database& source, Database& copy, const QString& part,
+                      const QList<LayoutTable>& layout, CopyReport& report) {
+    DeferredIndexes indexes(copy);
+    {
+        Transaction writing(copy);
+        report.info.takenUtc = utcNow();
+        ReadSnapshot snapshot(source);
+        for (const LayoutTable& table : layout)
+            report.tables.append({table.name, copyRowsFromPostgres(table, source, copy)});
+        snapshot.end();
+        writing.commit();
+    }
+    const BackupInfo info = report.info;
+    std::future<ContentCheck> checked = std::async(std::launch::async, [&part, &layout, info] {
+        BackupReader reader(part);
+        if (!reader.opened())
+            throw DbError(QCoreApplication::translate("Backup", "%1 cannot be opened: %2")
+                              .arg(part, reader.connection().lastError().text()));
+        return checkContent(reader.connection(), layout, info);
+    });
+    Transaction writing(copy);
+    copy.run(QStringLiteral("PRAGMA cache_spill = OFF"));
+    try {
+        indexes.build();
+    } catch (...) {
+        checked.wait();
+        throw;
+    }
+    const ContentCheck content = checked.get();
+    report.info.checksum = content.checksum;
+    report.misfit = content.problem;
+    writeInfoTable(copy, report.info);
+    writing.commit();
 }
 
 void openSqlite(Database& database, const QString& path) {
@@ -239,20 +280,7 @@ CopyReport writeBackup(Database& source, const QString& file) {
         if (source.engine() == Engine::SQLite) {
             copyFromSqlite(source, copy, part, layout, report);
         } else {
-            // Row by row through the program, converting PostgreSQL's values to the file's.
-            Transaction writing(copy);
-            report.info.takenUtc = utcNow();
-            ReadSnapshot snapshot(source);
-            DeferredIndexes indexes(copy);
-            for (const LayoutTable& table : layout)
-                report.tables.append({table.name, copyRowsFromPostgres(table, source, copy)});
-            snapshot.end();
-            indexes.build();
-            const ContentCheck content = checkContent(copy.connection(), layout, report.info);
-            report.info.checksum = content.checksum;
-            report.misfit = content.problem;
-            writeInfoTable(copy, report.info);
-            writing.commit();
+            copyFromPostgres(source, copy, part, layout, report);
         }
         copy.close();
         syncToDisk(part);

@@ -8,8 +8,13 @@
 #include <QUrl>
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <libpq-fe.h>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace kdt::backup {
 
@@ -200,6 +205,86 @@ void bindField(sqlite3_stmt* insert, int at, Kind kind, const char* begin, const
     sqlite3_bind_text(insert, at, field.constData(), int(field.size()), SQLITE_TRANSIENT);
 }
 
+// The lines of a COPY TO STDOUT, read from the server on a thread of their own and handed over
+// in batches of whole lines: the server's work and the transfer go on while the rows of the last
+// batch go into the file. A few batches wait at most.
+class CopyLines {
+public:
+    explicit CopyLines(PGconn* connection) : reader_([this, connection] { read(connection); }) {}
+    ~CopyLines() {
+        discardTheRest();
+        ending();
+    }
+    CopyLines(const CopyLines&) = delete;
+    CopyLines& operator=(const CopyLines&) = delete;
+
+    // The next batch, or none at the end of the lines.
+    std::optional<QByteArray> next() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !batches_.empty() || finished_; });
+        if (batches_.empty())
+            return std::nullopt;
+        QByteArray batch = std::move(batches_.front());
+        batches_.pop_front();
+        changed_.notify_all();
+        return batch;
+    }
+    // The rest is read to its end (the connection is usable again after) and thrown away.
+    void discardTheRest() {
+        {
+            std::lock_guard lock(mutex_);
+            discarding_ = true;
+            batches_.clear();
+        }
+        changed_.notify_all();
+    }
+    // What PQgetCopyData ended with, once the lines are all read (the connection is this
+    // thread's again then): -1 at the end, -2 on a failure.
+    int ending() {
+        if (reader_.joinable())
+            reader_.join();
+        return ending_;
+    }
+
+private:
+    static constexpr qsizetype kBatchBytes = 1 << 18;
+    static constexpr size_t kWaitingBatches = 8;
+
+    void read(PGconn* connection) {
+        QByteArray batch;
+        char* line = nullptr;
+        int size = 0;
+        while ((size = PQgetCopyData(connection, &line, 0)) > 0) {
+            batch.append(line, size);
+            PQfreemem(line);
+            if (batch.size() >= kBatchBytes)
+                hand(std::exchange(batch, QByteArray()));
+        }
+        hand(std::move(batch));
+        std::lock_guard lock(mutex_);
+        ending_ = size;
+        finished_ = true;
+        changed_.notify_all();
+    }
+    void hand(QByteArray batch) {
+        if (batch.isEmpty())
+            return;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return batches_.size() < kWaitingBatches || discarding_; });
+        if (!discarding_)
+            batches_.push_back(std::move(batch));
+        changed_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<QByteArray> batches_;
+    bool finished_ = false;
+    bool discarding_ = false;
+    int ending_ = -1;
+    std::thread reader_;
+};
+
 } // namespace
 
 qint64 copyRowsFromPostgres(const LayoutTable& table, Database& from, Database& to) {
@@ -227,36 +312,40 @@ qint64 copyRowsFromPostgres(const LayoutTable& table, Database& from, Database& 
         failCopy(connection);
     const int count = int(kinds.size());
     qint64 copied = 0;
-    char* line = nullptr;
-    int size = 0;
+    CopyLines lines(connection);
     try {
-        while ((size = PQgetCopyData(connection, &line, 0)) > 0) {
-            const char* at = line;
-            const char* end = line + size - 1; // without the newline
-            for (int c = 0; c < count; ++c) {
-                const char* stop =
-                    c + 1 < count
-                        ? static_cast<const char*>(std::memchr(at, '\t', size_t(end - at)))
-                        : end;
-                if (!stop)
-                    throw DbError(QStringLiteral("COPY gave a row of %1 with too few values")
-                                      .arg(table.name));
-                bindField(insert.get(), c + 1, kinds[c], at, stop);
-                at = stop + 1;
+        while (const std::optional<QByteArray> batch = lines.next()) {
+            const char* at = batch->constData();
+            const char* const batchEnd = at + batch->size();
+            while (at < batchEnd) {
+                const char* end = static_cast<const char*>(
+                    std::memchr(at, '\n', size_t(batchEnd - at))); // COPY escapes a newline
+                if (!end)
+                    end = batchEnd;
+                for (int c = 0; c < count; ++c) {
+                    const char* stop =
+                        c + 1 < count
+                            ? static_cast<const char*>(std::memchr(at, '\t', size_t(end - at)))
+                            : end;
+                    if (!stop)
+                        throw DbError(QStringLiteral("COPY gave a row of %1 with too few values")
+                                          .arg(table.name));
+                    bindField(insert.get(), c + 1, kinds[c], at, stop);
+                    at = stop + 1;
+                }
+                at = end + 1;
+                insert.runAndReset();
+                ++copied;
             }
-            PQfreemem(line);
-            line = nullptr;
-            insert.runAndReset();
-            ++copied;
         }
     } catch (...) {
-        PQfreemem(line);
-        while (PQgetCopyData(connection, &line, 0) > 0)
-            PQfreemem(line);
+        lines.discardTheRest();
+        lines.ending();
         while (PGresult* result = PQgetResult(connection))
             PQclear(result);
         throw;
     }
+    const int size = lines.ending();
     if (size == -2)
         failCopy(connection);
     QString error;
