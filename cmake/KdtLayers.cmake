@@ -62,7 +62,7 @@ kdt_layer(subscriptions DEPENDS pigeons results)
 kdt_layer(subscribing DEPENDS pigeons subscribing/store)
 kdt_layer(loftsync DEPENDS pigeons)
 # The fanciers' pages: the subsystems' stores and the document drawing, never a screen.
-kdt_layer(portal DEPENDS documents pigeons/store results/store QT Gui Network)
+kdt_layer(portal DEPENDS documents pigeons/store results/store QT Gui Network SYSTEM SQLite::SQLite3)
 kdt_layer(tools DEPENDS serial backup results/store)
 
 # The Qt modules a folder may link: its own and those of the folders below it that it uses.

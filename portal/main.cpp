@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <malloc.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 // A SQLite file the portal could read but not write, or whose folder it cannot write.
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     // system's time zone then takes a restart).
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
+    // SQLite counts its memory in use under one lock of the process, taken at every allocation and
+    // free: the workers drawing pages at once queued on it for half their time. The portal reads
+    // no such count; set before the engine starts (its first connection).
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // The receipt is drawn with fonts: a GUI application without a display (offscreen).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
